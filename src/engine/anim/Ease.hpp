@@ -1,0 +1,10 @@
+#pragma once
+// Easing curves as pure functions of normalised time (0..1 -> 0..1 at the ends).
+
+namespace vel {
+
+enum class Ease { Linear, EaseIn, EaseOut, EaseInOut, EaseOutIn, EaseInBack, EaseOutBack, Bounce, InOutBounce, EaseInBounce };
+
+double applyEase(Ease ease, double t);
+
+}  // namespace vel

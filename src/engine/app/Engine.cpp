@@ -1,0 +1,105 @@
+#include "engine/app/Engine.hpp"
+
+#include <SDL.h>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace vel {
+
+Engine::Engine(Platform& platform, std::filesystem::path mediaDir, Size stage)
+    : platform_(platform), mediaDir_(std::move(mediaDir)), stageSize_(stage),
+      stage_(std::make_shared<Stage>(stage.w, stage.h)) {
+    const Size s = platform_.screenSize();
+    setViewport({0, 0, static_cast<float>(s.w), static_cast<float>(s.h)});
+}
+
+Engine::~Engine() {
+    root_.cancel();
+    system_.cancel();
+    stage_->removeChildren(true);
+    releaseDeferred();
+    stage_.reset();
+    releaseDeferred();
+}
+
+Renderer& Engine::renderer() { return platform_.renderer(); }
+audio::Device& Engine::audio() { return platform_.audio(); }
+
+AssetContext Engine::assetContext() { return {&renderer(), &audio(), mediaDir_, &system_, 1}; }
+
+void Engine::setViewport(Rect vp) {
+    viewport_ = vp;
+    platform_.applyViewport(vp, stageSize_);
+}
+
+void Engine::handle(const PlatformEvent& e) {
+    auto toStage = [&](Point p) {
+        if (e.stagePoint || viewport_.w <= 0 || viewport_.h <= 0) return p;
+        return Point{(p.x - viewport_.x) * static_cast<float>(stageSize_.w) / viewport_.w,
+                     (p.y - viewport_.y) * static_cast<float>(stageSize_.h) / viewport_.h};
+    };
+    switch (e.kind) {
+        case PlatformEventKind::TouchBegan: stage_->processTouch(e.id, TouchPhase::Began, toStage(e.pos)); break;
+        case PlatformEventKind::TouchMoved: stage_->processTouch(e.id, TouchPhase::Moved, toStage(e.pos)); break;
+        case PlatformEventKind::TouchEnded: stage_->processTouch(e.id, TouchPhase::Ended, toStage(e.pos)); break;
+        case PlatformEventKind::Activated:
+            if (!active_) {
+                active_ = true;
+                auto fs = activate_;
+                for (auto& f : fs) f();
+            }
+            break;
+        case PlatformEventKind::Deactivated:
+            if (active_) {
+                active_ = false;
+                auto fs = deactivate_;
+                for (auto& f : fs) f();
+            }
+            break;
+        case PlatformEventKind::Quit: quit_ = true; break;
+    }
+}
+
+void Engine::tick(double dt) {
+    ++frames_;
+    events_.clear();
+    platform_.poll(events_);
+    for (const auto& e : events_) handle(e);
+    system_.advance(dt);
+    stage_->broadcastEnterFrame(dt);
+    root_.advance(dt);
+    audio().update(dt);
+    releaseDeferred();
+}
+
+void Engine::step(double dt) {
+    tick(dt);
+    if (platform_.drawsEveryFrame()) render();
+}
+
+void Engine::render() { stage_->renderFrame(renderer()); }
+
+void Engine::runLoop() {
+    // Game logic runs in fixed steps of 1/60 s, so frame-counted behaviour is the same everywhere.
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double acc = 0;
+    while (!quit_) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        acc += static_cast<double>(now - last) / freq;
+        last = now;
+        if (acc > 0.25) acc = 0.25;  // after a stall, do not race to catch up
+        if (acc < kFrame) {
+            SDL_Delay(1);
+            continue;
+        }
+        while (acc >= kFrame && !quit_) {
+            acc -= kFrame;
+            tick(kFrame);
+        }
+        render();
+    }
+}
+
+}  // namespace vel

@@ -1,0 +1,76 @@
+#pragma once
+// The frame loop's owner: the stage, the scheduler tree, the platform's services and life cycle.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Scheduler.hpp"
+#include "engine/assets/AssetManager.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/platform/Platform.hpp"
+
+namespace vel {
+
+class Engine {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    Engine(Platform& platform, std::filesystem::path mediaDir, Size stage = {800, 512});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Platform& platform() { return platform_; }
+    Stage& stage() { return *stage_; }
+    Renderer& renderer();
+    audio::Device& audio();
+    const std::filesystem::path& mediaDir() const { return mediaDir_; }
+
+    // Screens and rooms hang their own schedulers under the root one.
+    Scheduler& rootScheduler() { return root_; }
+    // Loaders and services that no screen may purge run here, before the root scheduler.
+    Scheduler& systemScheduler() { return system_; }
+    AssetContext assetContext();
+
+    // The part of the device screen the stage is drawn into; each axis is scaled by itself.
+    void setViewport(Rect viewportPixels);
+    Rect viewport() const { return viewport_; }
+    // Device pixels per stage point, horizontally.
+    float contentScaleFactor() const { return viewport_.w / static_cast<float>(stageSize_.w); }
+    Size screenSize() const { return platform_.screenSize(); }
+    double nowMs() const { return platform_.wallClockMs(); }
+
+    // One frame: input and life cycle, loaders, schedulers, enter-frame, audio, drawing, releases.
+    void step(double dt = kFrame);
+    void render();  // draws the stage now (the SDL loop does it every frame)
+    std::uint64_t frames() const { return frames_; }
+
+    using Callback = std::function<void()>;
+    void onActivate(Callback f) { activate_.push_back(std::move(f)); }
+    void onDeactivate(Callback f) { deactivate_.push_back(std::move(f)); }
+    bool active() const { return active_; }
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+
+    // Runs frames in real time until the window closes (the SDL platform).
+    void runLoop();
+
+private:
+    void handle(const PlatformEvent& e);
+    void tick(double dt);
+
+    Platform& platform_;
+    std::filesystem::path mediaDir_;
+    Size stageSize_;
+    Rect viewport_;
+    Scheduler system_;
+    Scheduler root_;
+    std::shared_ptr<Stage> stage_;
+    std::vector<PlatformEvent> events_;
+    std::vector<Callback> activate_, deactivate_;
+    bool active_ = true, quit_ = false;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace vel

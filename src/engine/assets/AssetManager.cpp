@@ -1,0 +1,251 @@
+#include "engine/assets/AssetManager.hpp"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include "engine/anim/Scheduler.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace vel {
+
+namespace {
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+bool readFile(const std::filesystem::path& p, std::vector<std::uint8_t>& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const auto n = in.tellg();
+    if (n < 0) return false;
+    in.seekg(0);
+    out.resize(static_cast<std::size_t>(n));
+    return n == 0 || static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), n));
+}
+}  // namespace
+
+AssetManager::AssetManager(AssetContext ctx, std::string label) : ctx_(std::move(ctx)), label_(std::move(label)) {
+    if (ctx_.scheduler) {
+        clock_ = std::make_unique<Scheduler>(*ctx_.scheduler);
+        clock_->everyFrame([this](double) { step(); });
+    }
+    if (ctx_.filesPerFrame < 1) ctx_.filesPerFrame = 1;
+}
+
+AssetManager::~AssetManager() = default;
+
+std::filesystem::path AssetManager::resolve(const std::string& path) const {
+    std::string p = path;
+    if (p.starts_with("./")) p = p.substr(2);
+    if (p.starts_with("media/")) return ctx_.mediaDir / p.substr(6);
+    return ctx_.mediaDir.parent_path() / p;
+}
+
+void AssetManager::enqueue(const std::string& path) {
+    if (std::find(queue_.begin(), queue_.end(), path) != queue_.end()) return;
+    queue_.push_back(path);
+}
+
+void AssetManager::loadQueue(Progress onProgress, std::weak_ptr<void> guard) {
+    auto batch = std::make_shared<Batch>();
+    batch->onProgress = std::move(onProgress);
+    batch->guard = guard;
+    // An empty weak pointer means "no owner to watch"; an expired one means the owner is gone.
+    const std::weak_ptr<void> none;
+    batch->guarded = guard.owner_before(none) || none.owner_before(guard);
+    for (const auto& path : std::exchange(queue_, {})) {
+        auto it = std::find_if(work_.begin(), work_.end(),
+                               [&](const std::shared_ptr<Item>& i) { return !i->done && i->path == path; });
+        if (it != work_.end()) {
+            batch->items.push_back(*it);  // already on its way for an earlier batch: wait for it
+            continue;
+        }
+        auto item = std::make_shared<Item>();
+        item->path = path;
+        work_.push_back(item);
+        batch->items.push_back(std::move(item));
+    }
+    if (batch->items.empty()) {
+        if (batch->onProgress && (!batch->guarded || !batch->guard.expired())) batch->onProgress(1.0);
+        return;
+    }
+    batches_.push_back(std::move(batch));
+}
+
+void AssetManager::step() {
+    if (stepping_) return;
+    stepping_ = true;
+    int budget = ctx_.filesPerFrame;
+    while (budget > 0 && !work_.empty()) {
+        auto item = work_.front();
+        work_.pop_front();
+        if (item->done) continue;
+        loadItem(*item);
+        item->done = true;
+        --budget;
+    }
+    resolveAtlases(nullptr);
+    report();
+    stepping_ = false;
+}
+
+void AssetManager::report() {
+    // Callbacks may queue and load more: work on a snapshot and keep later batches for later.
+    auto current = batches_;
+    for (auto& b : current) {
+        const std::size_t done =
+            static_cast<std::size_t>(std::count_if(b->items.begin(), b->items.end(), [](auto& i) { return i->done; }));
+        if (done == b->items.size()) {
+            resolveAtlases(b.get());
+            std::erase(batches_, b);
+            if (b->onProgress && (!b->guarded || !b->guard.expired())) b->onProgress(1.0);
+        } else if (done != b->reported) {
+            b->reported = done;
+            if (b->onProgress && (!b->guarded || !b->guard.expired()))
+                b->onProgress(static_cast<double>(done) / static_cast<double>(b->items.size()));
+        }
+    }
+}
+
+void AssetManager::loadItem(Item& item) {
+    const std::filesystem::path file = resolve(item.path);
+    const std::string key = file.stem().string();
+    const std::string ext = lower(file.extension().string());
+    std::vector<std::uint8_t> bytes;
+    const bool read = readFile(file, bytes);
+
+    if (ext == ".xml" || ext == ".pex" || ext == ".fnt") {
+        auto doc = std::make_shared<pugi::xml_document>();
+        if (!read || !doc->load_buffer(bytes.data(), bytes.size())) {
+            logLine(read ? "broken XML file " + item.path : "missing file " + item.path);
+            return;
+        }
+        if (TextureAtlas::isAtlas(*doc)) pendingAtlases_[key] = doc;
+        xmls_[key] = std::move(doc);
+        return;
+    }
+    if (ext == ".mp3" || ext == ".wav" || ext == ".ogg") {
+        if (!read) {
+            logLine("missing file " + item.path);
+            return;
+        }
+        if (!ctx_.audio) return;
+        if (auto s = ctx_.audio->decode(bytes, key)) sounds_[key] = std::move(s);
+        return;
+    }
+    // Everything else is a picture, decoded by its content.
+    std::shared_ptr<TextureSource> src;
+    if (read && ctx_.renderer) src = ctx_.renderer->decodeImage(bytes);
+    if (!src) {
+        logLine(read ? "broken picture " + item.path : "missing file " + item.path);
+        textures_[key] = ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;
+        return;
+    }
+    textures_[key] = std::make_shared<Texture>(std::move(src));
+}
+
+void AssetManager::resolveAtlases(const Batch* finished) {
+    for (auto it = pendingAtlases_.begin(); it != pendingAtlases_.end();) {
+        // An atlas whose picture has not come yet waits, unless its own batch is complete.
+        bool final = false;
+        if (finished)
+            for (const auto& i : finished->items)
+                if (resolve(i->path).stem().string() == it->first) final = true;
+        std::string imageKey = TextureAtlas::imageKey(*it->second);
+        auto tex = textures_.find(imageKey);
+        if (tex == textures_.end()) tex = textures_.find(it->first);
+        if (tex == textures_.end() || !tex->second) {
+            if (!final) {
+                ++it;
+                continue;
+            }
+            logLine("atlas " + it->first + " has no picture " + (imageKey.empty() ? it->first : imageKey));
+            if (!ctx_.renderer) {
+                it = pendingAtlases_.erase(it);
+                continue;
+            }
+            atlases_[it->first] = std::make_shared<TextureAtlas>(ctx_.renderer->placeholder(), *it->second);
+        } else {
+            atlases_[it->first] = std::make_shared<TextureAtlas>(tex->second, *it->second);
+        }
+        it = pendingAtlases_.erase(it);
+    }
+}
+
+TexturePtr AssetManager::getTexture(const std::string& key) const {
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    for (const auto& [name, atlas] : atlases_)
+        if (auto t = atlas->texture(key)) return t;
+    return nullptr;
+}
+
+std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix); ++it)
+        out.push_back(it->first);
+    for (const auto& [name, atlas] : atlases_)
+        for (auto& n : atlas->names(prefix)) out.push_back(n);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<TexturePtr> AssetManager::getTextures(const std::string& prefix) const {
+    std::vector<TexturePtr> out;
+    for (const auto& n : getTextureNames(prefix)) out.push_back(getTexture(n));
+    return out;
+}
+
+std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(const std::string& key) const {
+    auto it = atlases_.find(key);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<audio::Sound> AssetManager::getSound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const pugi::xml_document> AssetManager::getXml(const std::string& name) const {
+    auto it = xmls_.find(name);
+    return it == xmls_.end() ? nullptr : it->second;
+}
+
+TexturePtr AssetManager::textureOrPlaceholder(const std::string& key) const {
+    if (auto t = getTexture(key)) return t;
+    if (std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
+        warned_.push_back(key);
+        logLine("no picture named " + key + " in " + label_);
+    }
+    return ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;
+}
+
+void AssetManager::removeTexture(const std::string& key) { textures_.erase(key); }
+void AssetManager::removeTextureAtlas(const std::string& key) {
+    atlases_.erase(key);
+    pendingAtlases_.erase(key);
+}
+void AssetManager::removeSound(const std::string& name) { sounds_.erase(name); }
+void AssetManager::removeXml(const std::string& name) { xmls_.erase(name); }
+
+void AssetManager::purge() {
+    textures_.clear();
+    atlases_.clear();
+    sounds_.clear();
+    xmls_.clear();
+    pendingAtlases_.clear();
+}
+
+std::vector<std::string> AssetManager::soundNames() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : sounds_) out.push_back(k);
+    return out;
+}
+
+}  // namespace vel

@@ -1,0 +1,117 @@
+#pragma once
+// Loads files from the install folder, a few per frame, and hands them out by key: a whole picture by
+// its file name without folder and extension, an atlas region by its name, a sound or an XML file by
+// its file name without extension.
+//
+// Several owners may queue files and ask for loads on the same manager while an earlier load still
+// runs. Each loadQueue() call takes the files queued so far as its batch; its progress reaches 1
+// (exactly once) when every file of its batch is in, at once when the batch is empty. A file queued
+// again while it is still on its way is loaded once and counts for both batches. A file that is
+// missing or broken prints one line, counts as loaded and leaves a visible stand-in picture.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TextureAtlas.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace vel {
+
+class Renderer;
+class Scheduler;
+namespace audio {
+class Device;
+class Sound;
+}  // namespace audio
+
+struct AssetContext {
+    Renderer* renderer = nullptr;
+    audio::Device* audio = nullptr;
+    std::filesystem::path mediaDir;  // "./media/..." paths resolve here
+    Scheduler* scheduler = nullptr;  // the frame clock the loader runs on (never purged by screens)
+    int filesPerFrame = 1;
+};
+
+class AssetManager {
+public:
+    using Progress = std::function<void(double)>;
+
+    AssetManager(AssetContext ctx, std::string label);
+    ~AssetManager();
+    AssetManager(const AssetManager&) = delete;
+    AssetManager& operator=(const AssetManager&) = delete;
+
+    void enqueue(const std::string& path);
+    std::size_t queued() const { return queue_.size(); }
+    // Loads what is queued now. `guard`, when given, drops the callback once its owner is gone.
+    void loadQueue(Progress onProgress, std::weak_ptr<void> guard = {});
+    bool loading() const { return !batches_.empty(); }
+
+    TexturePtr getTexture(const std::string& key) const;
+    // Every region or picture whose key starts with `prefix`, in name order (frame clips).
+    std::vector<TexturePtr> getTextures(const std::string& prefix) const;
+    std::vector<std::string> getTextureNames(const std::string& prefix) const;
+    std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& key) const;
+    std::shared_ptr<audio::Sound> getSound(const std::string& name) const;
+    std::shared_ptr<const pugi::xml_document> getXml(const std::string& name) const;
+    // A texture that is always there: the real one, or the stand-in with one line naming the key.
+    TexturePtr textureOrPlaceholder(const std::string& key) const;
+
+    // Removing a key that is not loaded does nothing. Pictures already handed out stay valid.
+    void removeTexture(const std::string& key);
+    void removeTextureAtlas(const std::string& key);
+    void removeSound(const std::string& name);
+    void removeXml(const std::string& name);
+    void purge();
+
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t atlasCount() const { return atlases_.size(); }
+    std::size_t soundCount() const { return sounds_.size(); }
+    std::vector<std::string> soundNames() const;
+    const std::string& label() const { return label_; }
+    const AssetContext& context() const { return ctx_; }
+    std::filesystem::path resolve(const std::string& path) const;
+
+    // Makes the loader do its per-frame work now (the frame clock calls it; tests may too).
+    void step();
+
+private:
+    struct Item {
+        std::string path;
+        bool done = false;
+    };
+    struct Batch {
+        std::vector<std::shared_ptr<Item>> items;
+        Progress onProgress;
+        std::weak_ptr<void> guard;
+        bool guarded = false;
+        std::size_t reported = 0;
+    };
+    void loadItem(Item& item);
+    void resolveAtlases(const Batch* finished);
+    void report();
+
+    AssetContext ctx_;
+    std::string label_;
+    std::vector<std::string> queue_;
+    std::deque<std::shared_ptr<Item>> work_;
+    std::deque<std::shared_ptr<Batch>> batches_;
+    std::map<std::string, TexturePtr, std::less<>> textures_;
+    std::map<std::string, std::shared_ptr<TextureAtlas>, std::less<>> atlases_;
+    std::map<std::string, std::shared_ptr<audio::Sound>, std::less<>> sounds_;
+    std::map<std::string, std::shared_ptr<const pugi::xml_document>, std::less<>> xmls_;
+    std::map<std::string, std::shared_ptr<const pugi::xml_document>> pendingAtlases_;  // xml key -> xml
+    std::unique_ptr<Scheduler> clock_;
+    bool stepping_ = false;
+    mutable std::vector<std::string> warned_;
+};
+
+}  // namespace vel

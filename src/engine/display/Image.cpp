@@ -1,0 +1,53 @@
+#include "engine/display/Image.hpp"
+
+#include "engine/render/Renderer.hpp"
+
+namespace vel {
+
+Image::Image(TexturePtr tex) { setTexture(std::move(tex)); }
+
+void Image::setTexture(TexturePtr tex, bool keepSize) {
+    tex_ = std::move(tex);
+    if (!keepSize) {
+        w_ = tex_ ? tex_->width() : 0;
+        h_ = tex_ ? tex_->height() : 0;
+    }
+}
+
+void Image::render(Renderer& r, const Matrix& parent, float parentAlpha) {
+    if (!tex_) return;
+    const Matrix m = localMatrix().then(parent);
+    // A trimmed region sits inside its frame at an offset.
+    float x0 = 0, y0 = 0, x1 = w_, y1 = h_;
+    const Rect& f = tex_->frame();
+    if (!f.empty() && !tex_->placeholder() && (f.x != 0 || f.y != 0 || f.w != tex_->region().w || f.h != tex_->region().h)) {
+        // Frame and region are in pixels; map them onto the image's size in points.
+        const float sx = w_ / f.w, sy = h_ / f.h;
+        x0 = -f.x * sx;
+        y0 = -f.y * sy;
+        x1 = x0 + tex_->region().w * sx;
+        y1 = y0 + tex_->region().h * sy;
+    }
+    const Point c[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
+    const Rgba col = Rgba::fromRgb(color, parentAlpha * alpha);
+    const Rgba cols[4] = {col, col, col, col};
+    r.drawQuad(tex_.get(), c, cols, smoothing);
+}
+
+Quad::Quad(float w, float h, std::uint32_t rgb) : w_(w), h_(h) { setColor(rgb); }
+
+void Quad::setColor(std::uint32_t rgb) {
+    for (auto& c : colors_) c = rgb;
+}
+void Quad::setCornerColor(int corner, std::uint32_t rgb) { colors_[corner & 3] = rgb; }
+
+void Quad::render(Renderer& r, const Matrix& parent, float parentAlpha) {
+    const Matrix m = localMatrix().then(parent);
+    const Point c[4] = {m.apply({0, 0}), m.apply({w_, 0}), m.apply({w_, h_}), m.apply({0, h_})};
+    const float a = parentAlpha * alpha;
+    const Rgba cols[4] = {Rgba::fromRgb(colors_[0], a), Rgba::fromRgb(colors_[1], a), Rgba::fromRgb(colors_[2], a),
+                          Rgba::fromRgb(colors_[3], a)};
+    r.drawQuad(nullptr, c, cols, true);
+}
+
+}  // namespace vel

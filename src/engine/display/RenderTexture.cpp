@@ -1,0 +1,32 @@
+#include "engine/display/RenderTexture.hpp"
+
+#include <cmath>
+
+#include "engine/render/Renderer.hpp"
+
+namespace vel {
+
+RenderTexture::RenderTexture(Renderer& r, float width, float height, float scale) : r_(r), scale_(scale) {
+    const int pw = static_cast<int>(std::ceil(width * scale)), ph = static_cast<int>(std::ceil(height * scale));
+    src_ = r_.createTarget(pw, ph);
+    if (src_) {
+        tex_ = std::make_shared<Texture>(src_, Rect{0, 0, static_cast<float>(pw), static_cast<float>(ph)},
+                                         Rect{0, 0, static_cast<float>(pw), static_cast<float>(ph)}, scale);
+        clear();
+    }
+}
+
+void RenderTexture::clear() {
+    if (!src_) return;
+    r_.pushTarget(src_, scale_, true);
+    r_.popTarget();
+}
+
+void RenderTexture::draw(DisplayObject& obj) {
+    if (!src_ || !obj.visible) return;
+    r_.pushTarget(src_, scale_, false);
+    obj.render(r_, Matrix{}, 1.0f);
+    r_.popTarget();
+}
+
+}  // namespace vel

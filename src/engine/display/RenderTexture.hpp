@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/display/DisplayObject.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace vel {
+
+class Renderer;
+
+// A texture that a part of the display tree is drawn into, as it looks at that moment. Its content
+// stays until the next draw.
+class RenderTexture {
+public:
+    RenderTexture(Renderer& r, float width, float height, float scale = 1);
+    // Draws `obj` where it stands in its parent (its own transform and alpha apply).
+    void draw(DisplayObject& obj);
+    void clear();
+    const TexturePtr& texture() const { return tex_; }
+    bool valid() const { return src_ != nullptr; }
+
+private:
+    Renderer& r_;
+    std::shared_ptr<TextureSource> src_;
+    TexturePtr tex_;
+    float scale_;
+};
+
+}  // namespace vel

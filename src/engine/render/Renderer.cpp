@@ -1,0 +1,230 @@
+#include "engine/render/Renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+
+namespace vel {
+
+static_assert(sizeof(SDL_Vertex) == sizeof(float) * 4 + 4, "vertex layout");
+
+Rgba Rgba::fromRgb(std::uint32_t rgb, float alpha) {
+    const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+    return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+            static_cast<std::uint8_t>(rgb & 0xFF), a};
+}
+
+Renderer::Renderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), surface_(target) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    verts_.reserve(4096);
+    idx_.reserve(6144);
+}
+
+Renderer::~Renderer() {
+    cache_.clear();
+    placeholder_.reset();
+    if (r_) SDL_DestroyRenderer(r_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, surface);
+    if (!t) {
+        logLine(std::string("cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_shared<TextureSource>(t, surface->w, surface->h);
+}
+
+std::shared_ptr<TextureSource> Renderer::createTexture(std::span<const std::uint8_t> rgba, int w, int h) {
+    if (w <= 0 || h <= 0 || rgba.size() < static_cast<std::size_t>(w) * h * 4) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    auto src = createTexture(s);
+    SDL_FreeSurface(s);
+    return src;
+}
+
+std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
+                                       std::max(1, h));
+    if (!t) {
+        logLine(std::string("cannot create a render target: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_shared<TextureSource>(t, w, h);
+}
+
+std::shared_ptr<TextureSource> Renderer::decodeImage(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_Load_RW(rw, 1);  // detects the format from the content
+    if (!s) return nullptr;
+    auto src = createTexture(s);
+    SDL_FreeSurface(s);
+    return src;
+}
+
+const std::shared_ptr<TextureSource>& Renderer::placeholderSource() {
+    if (!placeholder_) {
+        constexpr int n = 16;
+        std::vector<std::uint8_t> px(n * n * 4);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const bool on = ((x / 4) + (y / 4)) % 2 == 0;
+                std::uint8_t* p = &px[(y * n + x) * 4];
+                p[0] = on ? 255 : 0;
+                p[1] = 0;
+                p[2] = on ? 255 : 0;
+                p[3] = 255;
+            }
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 32, n * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+        SDL_FreeSurface(s);
+        if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        placeholder_ = std::make_shared<TextureSource>(t, n, n, true);
+    }
+    return placeholder_;
+}
+
+TexturePtr Renderer::placeholder(float w, float h) {
+    auto& src = placeholderSource();
+    return std::make_shared<Texture>(src, Rect{0, 0, static_cast<float>(src->width()), static_cast<float>(src->height())},
+                                     Rect{0, 0, w, h});
+}
+
+TexturePtr Renderer::cached(const void* key, const std::function<TexturePtr()>& make) {
+    auto& slot = cache_[key];
+    if (!slot) slot = make();
+    return slot;
+}
+
+void Renderer::setViewport(Rect viewport, Size stage) {
+    viewport_ = viewport;
+    stage_ = stage;
+    if (targets_.empty()) applyTargetState();
+}
+
+void Renderer::applyTargetState() {
+    if (targets_.empty()) {
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_Rect vp{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), static_cast<int>(viewport_.w),
+                    static_cast<int>(viewport_.h)};
+        SDL_RenderSetViewport(r_, &vp);
+        SDL_RenderSetScale(r_, viewport_.w / static_cast<float>(stage_.w), viewport_.h / static_cast<float>(stage_.h));
+    } else {
+        const auto& t = targets_.back();
+        SDL_SetRenderTarget(r_, t.target->sdl());
+        SDL_RenderSetViewport(r_, nullptr);
+        SDL_RenderSetScale(r_, t.scale, t.scale);
+    }
+}
+
+void Renderer::beginFrame() {
+    drawCalls_ = 0;
+    applyTargetState();
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderSetViewport(r_, nullptr);
+    SDL_RenderSetScale(r_, 1, 1);
+    SDL_RenderClear(r_);
+    applyTargetState();
+}
+
+void Renderer::endFrame() {
+    flush();
+    if (!surface_) SDL_RenderPresent(r_);
+}
+
+void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba colors[4], bool smoothing) {
+    const TextureSource* src = tex ? tex->source().get() : nullptr;
+    if (tex && !src) return;
+    if (src != batchTex_ || (src && smoothing != batchSmooth_)) {
+        flush();
+        batchTex_ = src;
+        batchSmooth_ = smoothing;
+    }
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    if (src && src->width() > 0 && src->height() > 0) {
+        const Rect& r = tex->region();
+        u0 = r.x / src->width();
+        v0 = r.y / src->height();
+        u1 = (r.x + r.w) / src->width();
+        v1 = (r.y + r.h) / src->height();
+    }
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v0, v0, v1, v1};
+    const int base = static_cast<int>(verts_.size());
+    for (int i = 0; i < 4; ++i)
+        verts_.push_back({corners[i].x, corners[i].y, colors[i].r, colors[i].g, colors[i].b, colors[i].a, us[i], vs[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + i);
+}
+
+void Renderer::drawTriangles(std::span<const Point> points, std::span<const int> indices, Rgba color) {
+    if (batchTex_ != nullptr) {
+        flush();
+        batchTex_ = nullptr;
+    }
+    const int base = static_cast<int>(verts_.size());
+    for (const auto& p : points) verts_.push_back({p.x, p.y, color.r, color.g, color.b, color.a, 0, 0});
+    for (int i : indices) idx_.push_back(base + i);
+}
+
+void Renderer::flush() {
+    if (idx_.empty()) {
+        verts_.clear();
+        return;
+    }
+    SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
+    if (t) SDL_SetTextureScaleMode(t, batchSmooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(verts_.data()), static_cast<int>(verts_.size()),
+                       idx_.data(), static_cast<int>(idx_.size()));
+    ++drawCalls_;
+    verts_.clear();
+    idx_.clear();
+}
+
+void Renderer::pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear) {
+    flush();
+    targets_.push_back({target, scale});
+    applyTargetState();
+    if (clear) {
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+        SDL_RenderClear(r_);
+    }
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (!targets_.empty()) targets_.pop_back();
+    applyTargetState();
+}
+
+bool Renderer::writePng(const std::filesystem::path& path) {
+    flush();
+    int w = 0, h = 0;
+    if (surface_) {
+        w = surface_->w;
+        h = surface_->h;
+    } else if (SDL_GetRendererOutputSize(r_, &w, &h) != 0) {
+        return false;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return false;
+    SDL_RenderSetViewport(r_, nullptr);
+    SDL_RenderSetScale(r_, 1, 1);
+    const int rc = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    applyTargetState();
+    bool ok = rc == 0 && IMG_SavePNG(out, path.string().c_str()) == 0;
+    if (!ok) logLine("cannot write screenshot " + path.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(out);
+    return ok;
+}
+
+}  // namespace vel

@@ -1,0 +1,96 @@
+#pragma once
+// The 2D renderer on SDL_Renderer (hardware, or software into a surface for headless runs).
+// Quads and triangles are batched by texture into SDL_RenderGeometry calls.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Geometry.hpp"
+#include "engine/render/Texture.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace vel {
+
+struct Rgba {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    static Rgba fromRgb(std::uint32_t rgb, float alpha = 1.0f);
+};
+
+class Renderer {
+public:
+    // Takes ownership of `r` (and of `target`, the surface a software renderer draws into, if any).
+    Renderer(SDL_Renderer* r, SDL_Surface* target = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return r_; }
+
+    // --- textures
+    std::shared_ptr<TextureSource> createTexture(SDL_Surface* surface);  // does not free the surface
+    std::shared_ptr<TextureSource> createTexture(std::span<const std::uint8_t> rgba, int w, int h);
+    std::shared_ptr<TextureSource> createTarget(int w, int h);
+    // Decodes PNG/JPEG/... by content. nullptr when the bytes are no image.
+    std::shared_ptr<TextureSource> decodeImage(std::span<const std::uint8_t> bytes);
+    // A visible stand-in for a missing picture: a magenta and black checkerboard.
+    const std::shared_ptr<TextureSource>& placeholderSource();
+    TexturePtr placeholder(float w = 64, float h = 64);
+
+    // Textures made once per renderer for a key (font pages); released with the renderer.
+    TexturePtr cached(const void* key, const std::function<TexturePtr()>& make);
+
+    // --- frame
+    // Maps the 800 by 512 stage onto `viewport` (device pixels), each axis scaled by itself.
+    void setViewport(Rect viewport, Size stage);
+    Rect viewport() const { return viewport_; }
+    void beginFrame();  // clears to black
+    void endFrame();    // flushes and presents (software: nothing to present)
+
+    // --- drawing, in stage coordinates (already transformed)
+    void drawQuad(const Texture* tex, const Point corners[4], const Rgba colors[4], bool smoothing);
+    void drawTriangles(std::span<const Point> points, std::span<const int> indices, Rgba color);
+    void flush();
+
+    // Render-to-texture: draw into `target`, whose pixels cover the stage at `scale`.
+    void pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear);
+    void popTarget();
+
+    // Reads the current frame (the default target) as RGBA and writes a PNG. False on failure.
+    bool writePng(const std::filesystem::path& path);
+    // Stats of the last frame, for benchmarks and tests.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        float x, y;
+        std::uint8_t r, g, b, a;
+        float u, v;
+    };
+    void applyTargetState();
+
+    SDL_Renderer* r_;
+    SDL_Surface* surface_;
+    std::shared_ptr<TextureSource> placeholder_;
+    Rect viewport_{0, 0, 800, 512};
+    Size stage_{800, 512};
+    struct TargetState {
+        std::shared_ptr<TextureSource> target;
+        float scale;
+    };
+    std::vector<TargetState> targets_;
+    std::map<const void*, TexturePtr> cache_;
+
+    const TextureSource* batchTex_ = nullptr;
+    bool batchSmooth_ = true;
+    std::vector<Vertex> verts_;
+    std::vector<int> idx_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace vel

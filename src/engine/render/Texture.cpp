@@ -1,0 +1,25 @@
+#include "engine/render/Texture.hpp"
+
+#include <SDL.h>
+
+namespace vel {
+
+TextureSource::TextureSource(SDL_Texture* tex, int w, int h, bool placeholder)
+    : tex_(tex), w_(w), h_(h), placeholder_(placeholder) {}
+
+TextureSource::~TextureSource() {
+    if (tex_) SDL_DestroyTexture(tex_);
+}
+
+Texture::Texture(std::shared_ptr<TextureSource> src)
+    : src_(std::move(src)),
+      region_{0, 0, static_cast<float>(src_ ? src_->width() : 0), static_cast<float>(src_ ? src_->height() : 0)} {}
+
+Texture::Texture(std::shared_ptr<TextureSource> src, Rect region, Rect frame, float scale)
+    : src_(std::move(src)), region_(region), frame_(frame), scale_(scale > 0 ? scale : 1) {}
+
+std::shared_ptr<Texture> Texture::sub(Rect r, Rect frame) const {
+    return std::make_shared<Texture>(src_, Rect{region_.x + r.x, region_.y + r.y, r.w, r.h}, frame, scale_);
+}
+
+}  // namespace vel

@@ -1,0 +1,61 @@
+#pragma once
+// Textures: a GPU (or software) image, and sub-regions of it as handed out by atlases.
+// Textures are shared: an image keeps its texture alive even after the asset manager forgot it.
+#include <memory>
+#include <string>
+
+#include "engine/core/Geometry.hpp"
+
+struct SDL_Texture;
+
+namespace vel {
+
+// The pixels: one renderer texture. Destroyed when the last Texture referring to it goes.
+class TextureSource {
+public:
+    TextureSource(SDL_Texture* tex, int w, int h, bool placeholder = false);
+    ~TextureSource();
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
+
+    SDL_Texture* sdl() const { return tex_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool placeholder() const { return placeholder_; }
+
+private:
+    SDL_Texture* tex_;
+    int w_, h_;
+    bool placeholder_;
+};
+
+class Texture {
+public:
+    // The whole source.
+    explicit Texture(std::shared_ptr<TextureSource> src);
+    // A region of `src` (in source pixels); `frame`, when given, is the untrimmed frame the region sits
+    // in (x, y are the negative offsets of the atlas format).
+    // `scale` is pixels per point (render targets drawn at a content scale).
+    Texture(std::shared_ptr<TextureSource> src, Rect region, Rect frame = {}, float scale = 1);
+
+    float width() const { return (frame_.empty() ? region_.w : frame_.w) / scale_; }
+    float height() const { return (frame_.empty() ? region_.h : frame_.h) / scale_; }
+    float scale() const { return scale_; }
+    const Rect& region() const { return region_; }
+    const Rect& frame() const { return frame_; }
+    const std::shared_ptr<TextureSource>& source() const { return src_; }
+    bool placeholder() const { return src_ && src_->placeholder(); }
+
+    // Builds a region of this texture (coordinates relative to this texture's region).
+    std::shared_ptr<Texture> sub(Rect r, Rect frame = {}) const;
+
+private:
+    std::shared_ptr<TextureSource> src_;
+    Rect region_;
+    Rect frame_;
+    float scale_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace vel
