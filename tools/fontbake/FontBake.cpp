@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 namespace vel::fontbake {
 namespace {
@@ -145,6 +146,128 @@ std::string escapeAttribute(const std::string& s) {
     return out;
 }
 
+// Renders every requested code point the font has, or can compose; the rest go to `missing`.
+bool rasterise(FT_Face face, const BakeRequest& request, std::vector<Glyph>& glyphs,
+               std::vector<char32_t>& missing, std::string& error) {
+    std::map<char32_t, const Composite*> composites;
+    for (const Composite& c : request.composites) composites[c.codePoint] = &c;
+
+    for (char32_t cp : std::set<char32_t>(request.chars.begin(), request.chars.end())) {
+        Glyph g;
+        g.codePoint = cp;
+        g.index = FT_Get_Char_Index(face, cp);
+        if (g.index != 0) {
+            if (!render(face, g.index, g.raster, error)) return false;
+        } else if (auto it = composites.find(cp); it != composites.end() && !it->second->parts.empty()) {
+            std::vector<Raster> parts;
+            for (char32_t part : it->second->parts) {
+                const FT_UInt index = FT_Get_Char_Index(face, part);
+                if (index == 0) {
+                    error = "composite part " + codePointName(part) + " is not in the font";
+                    return false;
+                }
+                if (!render(face, index, parts.emplace_back(), error)) return false;
+            }
+            g.raster = overlay(parts);
+        } else {
+            missing.push_back(cp);
+            continue;
+        }
+        glyphs.push_back(std::move(g));
+    }
+    if (glyphs.empty()) {
+        error = "none of the requested characters is in " + request.fontPath;
+        return false;
+    }
+    return true;
+}
+
+// Packs the glyphs onto the smallest power-of-two page that holds them and draws the page.
+bool drawPage(std::vector<Glyph>& glyphs, const BakeRequest& request, Page& page, std::string& error) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (!glyphs[i].empty()) order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return glyphs[a].raster.height > glyphs[b].raster.height;
+    });
+
+    // 64x64, 128x64, 128x128, 256x128, ...
+    int pw = 64, ph = 64;
+    while (!pack(glyphs, order, pw, ph, request.padding, request.spacing)) {
+        if (pw == ph) pw *= 2; else ph *= 2;
+        if (pw > kMaxPageSide) {
+            error = "the glyphs do not fit on a " + std::to_string(kMaxPageSide) + " pixel page";
+            return false;
+        }
+    }
+
+    page.width = pw;
+    page.height = ph;
+    page.rgba.assign(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph) * 4, 255);
+    for (std::size_t i = 3; i < page.rgba.size(); i += 4) page.rgba[i] = 0;
+    for (const Glyph& g : glyphs) {
+        for (int y = 0; y < g.raster.height; ++y) {
+            for (int x = 0; x < g.raster.width; ++x) {
+                const std::size_t px = static_cast<std::size_t>(g.pageX + request.padding + x);
+                const std::size_t py = static_cast<std::size_t>(g.pageY + request.padding + y);
+                page.rgba[(py * static_cast<std::size_t>(pw) + px) * 4 + 3] =
+                    g.raster.alpha[static_cast<std::size_t>(y * g.raster.width + x)];
+            }
+        }
+    }
+    return true;
+}
+
+std::string describe(FT_Face face, const BakeRequest& request, const std::vector<Glyph>& glyphs, const Page& page) {
+    const FT_Size_Metrics& metrics = face->size->metrics;
+    const int base = roundPixels(metrics.ascender);
+    const int lineHeight = roundPixels(metrics.height);
+    const int p = request.padding;
+
+    std::ostringstream xml;
+    xml << "<?xml version=\"1.0\"?>\n<font>\n";
+    xml << "  <info face=\"" << escapeAttribute(request.face) << "\" size=\"" << request.pixelSize
+        << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\""
+        << " padding=\"" << p << ',' << p << ',' << p << ',' << p << "\" spacing=\"" << request.spacing
+        << ',' << request.spacing << "\" outline=\"0\"/>\n";
+    xml << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << page.width
+        << "\" scaleH=\"" << page.height << "\" pages=\"1\" packed=\"0\" alphaChnl=\"0\" redChnl=\"4\""
+        << " greenChnl=\"4\" blueChnl=\"4\"/>\n";
+    xml << "  <pages>\n    <page id=\"0\" file=\"" << escapeAttribute(request.pageFile) << "\"/>\n  </pages>\n";
+    xml << "  <chars count=\"" << glyphs.size() << "\">\n";
+    for (const Glyph& g : glyphs) {
+        const Raster& r = g.raster;
+        const bool empty = g.empty();
+        xml << "    <char id=\"" << static_cast<std::uint32_t>(g.codePoint) << "\" x=\"" << (empty ? 0 : g.pageX)
+            << "\" y=\"" << (empty ? 0 : g.pageY) << "\" width=\"" << (empty ? 0 : r.width + 2 * p)
+            << "\" height=\"" << (empty ? 0 : r.height + 2 * p) << "\" xoffset=\"" << (empty ? 0 : r.left - p)
+            << "\" yoffset=\"" << (empty ? 0 : base - r.top - p) << "\" xadvance=\"" << r.advance
+            << "\" page=\"0\" chnl=\"15\"/>\n";
+    }
+    xml << "  </chars>\n";
+
+    std::ostringstream kernings;
+    std::size_t kerningCount = 0;
+    if (FT_HAS_KERNING(face)) {
+        for (const Glyph& a : glyphs) {
+            if (a.index == 0) continue;
+            for (const Glyph& b : glyphs) {
+                if (b.index == 0) continue;
+                FT_Vector delta{};
+                if (FT_Get_Kerning(face, a.index, b.index, FT_KERNING_DEFAULT, &delta) != 0) continue;
+                const int amount = roundPixels(delta.x);
+                if (amount == 0) continue;
+                kernings << "    <kerning first=\"" << static_cast<std::uint32_t>(a.codePoint) << "\" second=\""
+                         << static_cast<std::uint32_t>(b.codePoint) << "\" amount=\"" << amount << "\"/>\n";
+                ++kerningCount;
+            }
+        }
+    }
+    xml << "  <kernings count=\"" << kerningCount << "\">\n" << kernings.str() << "  </kernings>\n</font>\n";
+    return xml.str();
+}
+
 }  // namespace
 
 std::string codePointName(char32_t cp) {
@@ -175,117 +298,11 @@ bool bake(const BakeRequest& request, BakedFont& out, std::string& error) {
         return false;
     }
 
-    std::map<char32_t, const Composite*> composites;
-    for (const Composite& c : request.composites) composites[c.codePoint] = &c;
-
     std::vector<Glyph> glyphs;
     out.missing.clear();
-    for (char32_t cp : std::set<char32_t>(request.chars.begin(), request.chars.end())) {
-        Glyph g;
-        g.codePoint = cp;
-        g.index = FT_Get_Char_Index(face.get(), cp);
-        if (g.index != 0) {
-            if (!render(face.get(), g.index, g.raster, error)) return false;
-        } else if (auto it = composites.find(cp); it != composites.end() && !it->second->parts.empty()) {
-            std::vector<Raster> parts;
-            for (char32_t part : it->second->parts) {
-                const FT_UInt index = FT_Get_Char_Index(face.get(), part);
-                if (index == 0) {
-                    error = "composite part " + codePointName(part) + " is not in the font";
-                    return false;
-                }
-                if (!render(face.get(), index, parts.emplace_back(), error)) return false;
-            }
-            g.raster = overlay(parts);
-        } else {
-            out.missing.push_back(cp);
-            continue;
-        }
-        glyphs.push_back(std::move(g));
-    }
-    if (glyphs.empty()) {
-        error = "none of the requested characters is in " + request.fontPath;
-        return false;
-    }
-
-    std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < glyphs.size(); ++i)
-        if (!glyphs[i].empty()) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return glyphs[a].raster.height > glyphs[b].raster.height;
-    });
-
-    // Smallest page first: 64x64, 128x64, 128x128, 256x128, ...
-    int pw = 64, ph = 64;
-    while (!pack(glyphs, order, pw, ph, request.padding, request.spacing)) {
-        if (pw == ph) pw *= 2; else ph *= 2;
-        if (pw > kMaxPageSide) {
-            error = "the glyphs do not fit on a " + std::to_string(kMaxPageSide) + " pixel page";
-            return false;
-        }
-    }
-
-    out.page.width = pw;
-    out.page.height = ph;
-    out.page.rgba.assign(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph) * 4, 255);
-    for (std::size_t i = 3; i < out.page.rgba.size(); i += 4) out.page.rgba[i] = 0;
-    for (const Glyph& g : glyphs) {
-        for (int y = 0; y < g.raster.height; ++y) {
-            for (int x = 0; x < g.raster.width; ++x) {
-                const std::size_t px = static_cast<std::size_t>(g.pageX + request.padding + x);
-                const std::size_t py = static_cast<std::size_t>(g.pageY + request.padding + y);
-                out.page.rgba[(py * static_cast<std::size_t>(pw) + px) * 4 + 3] =
-                    g.raster.alpha[static_cast<std::size_t>(y * g.raster.width + x)];
-            }
-        }
-    }
-
-    const FT_Size_Metrics& metrics = face->size->metrics;
-    const int base = roundPixels(metrics.ascender);
-    const int lineHeight = roundPixels(metrics.height);
-    const int p = request.padding;
-
-    std::ostringstream xml;
-    xml << "<?xml version=\"1.0\"?>\n<font>\n";
-    xml << "  <info face=\"" << escapeAttribute(request.face) << "\" size=\"" << request.pixelSize
-        << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\""
-        << " padding=\"" << p << ',' << p << ',' << p << ',' << p << "\" spacing=\"" << request.spacing
-        << ',' << request.spacing << "\" outline=\"0\"/>\n";
-    xml << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << pw
-        << "\" scaleH=\"" << ph << "\" pages=\"1\" packed=\"0\" alphaChnl=\"0\" redChnl=\"4\""
-        << " greenChnl=\"4\" blueChnl=\"4\"/>\n";
-    xml << "  <pages>\n    <page id=\"0\" file=\"" << escapeAttribute(request.pageFile) << "\"/>\n  </pages>\n";
-    xml << "  <chars count=\"" << glyphs.size() << "\">\n";
-    for (const Glyph& g : glyphs) {
-        const Raster& r = g.raster;
-        const bool empty = g.empty();
-        xml << "    <char id=\"" << static_cast<std::uint32_t>(g.codePoint) << "\" x=\"" << (empty ? 0 : g.pageX)
-            << "\" y=\"" << (empty ? 0 : g.pageY) << "\" width=\"" << (empty ? 0 : r.width + 2 * p)
-            << "\" height=\"" << (empty ? 0 : r.height + 2 * p) << "\" xoffset=\"" << (empty ? 0 : r.left - p)
-            << "\" yoffset=\"" << (empty ? 0 : base - r.top - p) << "\" xadvance=\"" << r.advance
-            << "\" page=\"0\" chnl=\"15\"/>\n";
-    }
-    xml << "  </chars>\n";
-
-    std::ostringstream kernings;
-    std::size_t kerningCount = 0;
-    if (FT_HAS_KERNING(face.get())) {
-        for (const Glyph& a : glyphs) {
-            if (a.index == 0) continue;
-            for (const Glyph& b : glyphs) {
-                if (b.index == 0) continue;
-                FT_Vector delta{};
-                if (FT_Get_Kerning(face.get(), a.index, b.index, FT_KERNING_DEFAULT, &delta) != 0) continue;
-                const int amount = roundPixels(delta.x);
-                if (amount == 0) continue;
-                kernings << "    <kerning first=\"" << static_cast<std::uint32_t>(a.codePoint) << "\" second=\""
-                         << static_cast<std::uint32_t>(b.codePoint) << "\" amount=\"" << amount << "\"/>\n";
-                ++kerningCount;
-            }
-        }
-    }
-    xml << "  <kernings count=\"" << kerningCount << "\">\n" << kernings.str() << "  </kernings>\n</font>\n";
-    out.xml = xml.str();
+    if (!rasterise(face.get(), request, glyphs, out.missing, error)) return false;
+    if (!drawPage(glyphs, request, out.page, error)) return false;
+    out.xml = describe(face.get(), request, glyphs, out.page);
     return true;
 }
 

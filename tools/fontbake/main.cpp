@@ -74,7 +74,8 @@ bool parseComposite(std::string_view s, Composite& out) {
     const std::string_view parts = s.substr(eq + 1);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= parts.size(); ++i) {
-        const bool separator = i == parts.size() || (parts[i] == '+' && i > start && parts[i - 1] != 'U' && parts[i - 1] != 'u');
+        const bool separator =
+            i == parts.size() || (parts[i] == '+' && i > start && parts[i - 1] != 'U' && parts[i - 1] != 'u');
         if (!separator) continue;
         char32_t part = 0;
         if (!parseCodePoint(parts.substr(start, i - start), part)) return false;
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     std::string xmlPath, pngPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (i + 1 >= argc) return fail("missing value after " + std::string(arg) + "\n" + std::string(kUsage));
+        if (i + 1 >= argc) return fail("missing value after " + std::string(arg));
         const std::string_view value = argv[++i];
         long number = 0;
         if (arg == "--font") {
@@ -124,10 +125,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--png") {
             pngPath = value;
         } else if (arg == "--size") {
-            if (!parseNumber(value, number) || number <= 0 || number > 1000) return fail("bad --size " + std::string(value));
+            if (!parseNumber(value, number) || number <= 0 || number > 1000) {
+                return fail("bad --size " + std::string(value));
+            }
             request.pixelSize = static_cast<int>(number);
         } else if (arg == "--padding" || arg == "--spacing") {
-            if (!parseNumber(value, number) || number < 0 || number > 16) return fail("bad " + std::string(arg) + " " + std::string(value));
+            if (!parseNumber(value, number) || number < 0 || number > 16) {
+                return fail("bad " + std::string(arg) + " " + std::string(value));
+            }
             (arg == "--padding" ? request.padding : request.spacing) = static_cast<int>(number);
         } else if (arg == "--chars") {
             if (!parseCharList(value, request.chars)) return fail("bad --chars list " + std::string(value));
@@ -136,7 +141,7 @@ int main(int argc, char** argv) {
             if (!parseComposite(value, c)) return fail("bad --compose " + std::string(value));
             request.composites.push_back(std::move(c));
         } else {
-            return fail("unknown option " + std::string(arg) + "\n" + std::string(kUsage));
+            return fail("unknown option " + std::string(arg));
         }
     }
     if (request.fontPath.empty() || request.face.empty() || request.pixelSize == 0 || request.chars.empty() ||

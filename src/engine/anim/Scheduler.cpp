@@ -5,18 +5,29 @@
 
 namespace vel {
 
+namespace {
+// Frame times are sums of 1/60 s steps; a second of them may fall a hair short of 1.0.
+constexpr double kTimeSlack = 1e-9;
+
+// Whether `w` was ever given an owner (an expired guard still counts: its owner is gone).
+bool watchesSomething(const std::weak_ptr<void>& w) {
+    const std::weak_ptr<void> none;
+    return w.owner_before(none) || none.owner_before(w);
+}
+}  // namespace
+
 Property Property::of(double& v) {
-    return {[&v] { return v; }, [&v](double x) { v = x; }, {}, false};
+    return {[&v] { return v; }, [&v](double x) { v = x; }, {}};
 }
 Property Property::of(float& v) {
-    return {[&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<float>(x); }, {}, false};
+    return {[&v] { return static_cast<double>(v); }, [&v](double x) { v = static_cast<float>(x); }, {}};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Tween
 
 Tween& Tween::animate(Property p, double target) {
-    if (p.guarded) guards_.push_back(p.guard);
+    if (watchesSomething(p.guard)) guards_.push_back(p.guard);
     channels_.push_back({std::move(p), 0, target});
     return *this;
 }
@@ -42,7 +53,7 @@ Tween& Tween::onComplete(std::function<void()> f) {
     return *this;
 }
 Tween& Tween::guard(std::weak_ptr<void> g) {
-    guards_.push_back(std::move(g));
+    if (watchesSomething(g)) guards_.push_back(std::move(g));
     return *this;
 }
 double Tween::progress() const { return duration_ <= 0 ? 1.0 : std::clamp(time_ / duration_, 0.0, 1.0); }
@@ -53,27 +64,29 @@ bool Tween::expired() const {
     return false;
 }
 
-bool Tween::step(double dt) {
+bool Tween::step(double dt, const bool& dropped) {
     if (delay_ > 0) {
         // The delay eats into this frame's time; the rest of the frame already animates.
-        if (dt < delay_) {
+        if (dt + kTimeSlack < delay_) {
             delay_ -= dt;
             return false;
         }
-        dt -= delay_;
+        dt = std::max(0.0, dt - delay_);
         delay_ = 0;
     }
     if (!started_) {
         started_ = true;
         for (auto& c : channels_) c.start = c.prop.get();
         if (onStart_) onStart_();
+        if (dropped) return false;
     }
     time_ += dt;
-    const double ratio = duration_ <= 0 ? 1.0 : std::min(1.0, time_ / duration_);
+    const bool passDone = duration_ <= 0 || time_ + kTimeSlack >= duration_;
+    const double ratio = passDone ? 1.0 : time_ / duration_;
     const double eased = applyEase(ease_, reversed_ ? 1.0 - ratio : ratio);
     for (auto& c : channels_) c.prop.set(c.start + (c.end - c.start) * eased);
     if (onUpdate_) onUpdate_();
-    if (ratio < 1.0) return false;
+    if (dropped || !passDone) return false;
 
     if (repeat_ == 0 || repeat_ > 1) {
         if (repeat_ > 1) --repeat_;
@@ -90,6 +103,13 @@ bool Tween::step(double dt) {
 
 namespace detail {
 
+namespace {
+// The frame clock shared by every scheduler: the number of outermost advances so far, and how many
+// advances are running right now (nested: a parent advancing its children).
+std::uint64_t frameNumber = 0;
+int advancing = 0;
+}  // namespace
+
 class SchedulerCore : public std::enable_shared_from_this<SchedulerCore> {
 public:
     enum class Kind { Tween, Call, Frame, Anim };
@@ -97,12 +117,14 @@ public:
         TaskId id = 0;
         Kind kind = Kind::Call;
         bool dead = false;
+        std::uint64_t born = 0;  // the frame it was added in; 0 when added between frames
         std::unique_ptr<Tween> tween;
         double delay = 0, elapsed = 0;
         std::function<void()> call;
         std::function<void(double)> frame;
         Animatable* anim = nullptr;
         std::weak_ptr<void> guard;
+        bool guarded = false;
     };
 
     std::vector<std::unique_ptr<Entry>> entries;
@@ -120,6 +142,7 @@ public:
         auto e = std::make_unique<Entry>();
         e->id = nextId();
         e->kind = k;
+        e->born = advancing > 0 ? frameNumber : 0;
         entries.push_back(std::move(e));
         return *entries.back();
     }
@@ -144,23 +167,23 @@ public:
     void advance(double dt) {
         if (cancelled) return;
         auto self = shared_from_this();  // the owner may drop us from inside a callback
+        if (advancing++ == 0) ++frameNumber;
         ++depth;
-        const std::size_t n = entries.size();  // entries added during this frame wait for the next
-        for (std::size_t i = 0; i < n && !cancelled; ++i) {
+        for (std::size_t i = 0; i < entries.size() && !cancelled; ++i) {
             Entry* e = entries[i].get();
-            if (e->dead) continue;
+            if (e->dead || e->born == frameNumber) continue;  // entries added this frame wait for the next
             switch (e->kind) {
                 case Kind::Tween:
                     if (e->tween->expired()) {
                         e->dead = true;
-                    } else if (e->tween->step(dt)) {
+                    } else if (e->tween->step(dt, e->dead)) {
                         e->dead = true;
                         if (auto done = std::move(e->tween->onComplete_)) done();
                     }
                     break;
                 case Kind::Call:
                     e->elapsed += dt;
-                    if (e->elapsed + 1e-9 >= e->delay) {
+                    if (e->elapsed + kTimeSlack >= e->delay) {
                         e->dead = true;
                         if (auto f = std::move(e->call)) f();
                     }
@@ -169,7 +192,7 @@ public:
                     e->frame(dt);
                     break;
                 case Kind::Anim:
-                    if (e->guard.expired()) e->dead = true;
+                    if (e->guarded && e->guard.expired()) e->dead = true;
                     else e->anim->advanceTime(dt);
                     break;
             }
@@ -180,6 +203,7 @@ public:
                 if (!c->cancelled) c->advance(dt);
         }
         --depth;
+        --advancing;
         compact();
     }
 
@@ -238,6 +262,7 @@ TaskId Scheduler::everyFrame(std::function<void(double)> fn) {
 TaskId Scheduler::add(Animatable& a, std::weak_ptr<void> guard) {
     auto& e = core_->push(SchedulerCore::Kind::Anim);
     e.anim = &a;
+    e.guarded = watchesSomething(guard);
     e.guard = std::move(guard);
     if (core_->cancelled) e.dead = true;
     return e.id;

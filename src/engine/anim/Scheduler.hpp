@@ -6,8 +6,10 @@
 // cancel(), drops everything it scheduled, so a callback never runs against its destroyed owner.
 // purge() empties this scheduler only: never its parent, its siblings or its children.
 //
-// Frame semantics: entries added during a frame first step on the next frame; a tween takes its start
-// values at its first step; entries that finish in the same frame finish in the order they were added.
+// Frame semantics: one outermost advance() (a root scheduler with everything under it) is a frame.
+// Entries added while any scheduler is advancing first step on the next frame, wherever they were
+// added; a tween takes its start values at its first step; entries that finish in the same frame
+// finish in the order they were added.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,12 +23,11 @@ namespace vel {
 using TaskId = std::uint64_t;
 
 // A numeric property a tween can drive. `guard`, when set, ties the property to its object's life:
-// once the guard has expired the tween is dropped silently.
+// once the guard has expired the tween is dropped silently. An empty guard watches nothing.
 struct Property {
     std::function<double()> get;
     std::function<void(double)> set;
     std::weak_ptr<void> guard;
-    bool guarded = false;
 
     static Property of(double& v);
     static Property of(float& v);
@@ -64,7 +65,9 @@ private:
         Property prop;
         double start = 0, end = 0;
     };
-    bool step(double dt);  // true when finished
+    // True when finished. Stops early, returning false, once `dropped` is set by a callback (the
+    // owner cancelled its scheduler or removed the tween).
+    bool step(double dt, const bool& dropped);
     bool expired() const;
 
     TaskId id_ = 0;
@@ -88,7 +91,8 @@ public:
     Tween& tween(double duration, Ease ease = Ease::Linear);
     TaskId delayedCall(double seconds, std::function<void()> fn);
     TaskId everyFrame(std::function<void(double dt)> fn);
-    // Advances `a` every frame while `guard` lives (pass the object's life token).
+    // Advances `a` every frame while `guard` lives (pass the object's life token; an empty guard
+    // watches nothing, and `a` must then be removed before it goes).
     TaskId add(Animatable& a, std::weak_ptr<void> guard);
 
     bool remove(TaskId id);  // false when the id is not (or no longer) pending here

@@ -91,26 +91,32 @@ void AssetManager::step() {
         --budget;
     }
     resolveAtlases(nullptr);
-    report();
-    stepping_ = false;
+    if (report()) stepping_ = false;
 }
 
-void AssetManager::report() {
-    // Callbacks may queue and load more: work on a snapshot and keep later batches for later.
+bool AssetManager::report() {
+    // Callbacks may queue and load more: work on a snapshot and keep later batches for later. A
+    // callback may also destroy this manager (its owner leaves): then nothing more is touched.
+    const std::weak_ptr<char> alive = life_;
     auto current = batches_;
     for (auto& b : current) {
         const std::size_t done =
             static_cast<std::size_t>(std::count_if(b->items.begin(), b->items.end(), [](auto& i) { return i->done; }));
-        if (done == b->items.size()) {
+        const bool complete = done == b->items.size();
+        if (complete) {
             resolveAtlases(b.get());
             std::erase(batches_, b);
-            if (b->onProgress && (!b->guarded || !b->guard.expired())) b->onProgress(1.0);
         } else if (done != b->reported) {
             b->reported = done;
-            if (b->onProgress && (!b->guarded || !b->guard.expired()))
-                b->onProgress(static_cast<double>(done) / static_cast<double>(b->items.size()));
+        } else {
+            continue;
+        }
+        if (b->onProgress && (!b->guarded || !b->guard.expired())) {
+            b->onProgress(complete ? 1.0 : static_cast<double>(done) / static_cast<double>(b->items.size()));
+            if (alive.expired()) return false;
         }
     }
+    return true;
 }
 
 void AssetManager::loadItem(Item& item) {

@@ -97,7 +97,8 @@ private:
     };
     void loadItem(Item& item);
     void resolveAtlases(const Batch* finished);
-    void report();
+    // Runs the progress callbacks; false when one of them destroyed this manager.
+    bool report();
 
     AssetContext ctx_;
     std::string label_;
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<Scheduler> clock_;
     bool stepping_ = false;
     mutable std::vector<std::string> warned_;
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);  // expires when the manager goes
 };
 
 }  // namespace vel

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "engine/audio/Detail.hpp"
+#include "engine/core/Log.hpp"
 
 namespace vel::audio {
 namespace {
@@ -41,5 +45,13 @@ void Channel::setPan(double pan) {
 }
 
 Device::~Device() = default;
+
+namespace detail {
+void reportEmptyPass(const Sound& sound, double requestedStartMs) {
+    char line[64];
+    std::snprintf(line, sizeof line, "' from %.0f ms (it is %.0f ms long)", requestedStartMs, sound.lengthMs());
+    logLine("audio: nothing to play in '" + sound.name() + line);
+}
+}  // namespace detail
 
 }  // namespace vel::audio

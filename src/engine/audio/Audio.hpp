@@ -36,8 +36,8 @@ private:
 };
 using SoundPtr = std::shared_ptr<Sound>;
 
-// One play of a sound.
-class Channel {
+// One play of a sound. Devices always hand them out as shared pointers.
+class Channel : public std::enable_shared_from_this<Channel> {
 public:
     virtual ~Channel();
     Channel(const Channel&) = delete;

@@ -1,4 +1,4 @@
-#include "engine/audio/SoundProbe.hpp"
+#include "engine/audio/Detail.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -69,16 +69,18 @@ std::optional<Frame> frameAt(Bytes b, std::size_t at, unsigned signature) {
     return f;
 }
 
-// The first offset from `from` where a frame starts that is followed by another of the same
-// stream (or by the end of the data), so a lone 0xFF byte pair is not taken for audio.
+// A frame that is followed by another of the same stream (or by the end of the data), so a lone
+// 0xFF byte pair is not taken for audio.
+bool streamAt(Bytes b, std::size_t at, std::optional<unsigned> signature) {
+    auto f = signature ? frameAt(b, at, *signature) : frameAt(b, at);
+    if (!f) return false;
+    const std::size_t next = at + f->bytes;
+    return next == b.size() || frameAt(b, next, f->signature).has_value();
+}
+
 std::optional<std::size_t> syncFrom(Bytes b, std::size_t from, std::optional<unsigned> signature) {
-    for (std::size_t i = from; i + 4 <= b.size(); ++i) {
-        if (b[i] != 0xFF) continue;
-        auto f = signature ? frameAt(b, i, *signature) : frameAt(b, i);
-        if (!f) continue;
-        const std::size_t next = i + f->bytes;
-        if (next == b.size() || frameAt(b, next, f->signature)) return i;
-    }
+    for (std::size_t i = from; i + 4 <= b.size(); ++i)
+        if (b[i] == 0xFF && streamAt(b, i, signature)) return i;
     return std::nullopt;
 }
 
@@ -132,7 +134,7 @@ std::optional<XingInfo> xingAt(Bytes b, std::size_t at, const Frame& f) {
 
 Probe probeMp3(Bytes b) {
     std::size_t at = 0;
-    while (hasTag(b, at, "ID3\0") || (at + 10 <= b.size() && std::memcmp(b.data() + at, "ID3", 3) == 0)) {
+    while (at + 3 <= b.size() && std::memcmp(b.data() + at, "ID3", 3) == 0) {
         if (at + 10 > b.size()) return {0.0, "cut-off ID3 tag"};
         const std::uint8_t* h = b.data() + at;
         if ((h[6] | h[7] | h[8] | h[9]) & 0x80) return {0.0, "broken ID3 tag"};
@@ -140,7 +142,10 @@ Probe probeMp3(Bytes b) {
         at += 10 + size + (h[5] & 0x10 ? 10 : 0);
         if (at > b.size()) return {0.0, "ID3 tag runs past the end of the file"};
     }
-    auto first = syncFrom(b, at, std::nullopt);
+    // Like the mixer's decoder: audio must start right away, unless behind a tag, after which
+    // padding and junk are skipped.
+    const auto first = at == 0 ? (streamAt(b, 0, std::nullopt) ? std::optional<std::size_t>{0} : std::nullopt)
+                               : syncFrom(b, at, std::nullopt);
     if (!first) return {0.0, "not an MP3 or WAV file"};
     const Frame f = *frameAt(b, *first);
 
@@ -216,6 +221,11 @@ Probe probeWav(Bytes b) {
 }
 
 }  // namespace
+
+bool looksLikeMp3(std::span<const std::uint8_t> bytes) {
+    return (bytes.size() >= 3 && std::memcmp(bytes.data(), "ID3", 3) == 0) ||
+           (bytes.size() >= 2 && bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0);
+}
 
 Probe probeLength(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return {0.0, "the file is empty"};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.hpp"
 #include "engine/display/Stage.hpp"
 
 namespace vel {
@@ -93,6 +94,12 @@ Matrix DisplayObject::globalMatrix() const {
 
 Point DisplayObject::globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
 Point DisplayObject::localToGlobal(Point p) const { return globalMatrix().apply(p); }
+
+bool DisplayObject::containsGlobal(Point global) const {
+    const Matrix m = globalMatrix();
+    if (m.a * m.d - m.b * m.c == 0) return false;  // squashed flat somewhere up the tree
+    return containsLocal(m.inverted().apply(global));
+}
 
 Rect DisplayObject::boundsIn(const DisplayObject* space) const {
     const Rect b = localBounds();
@@ -186,7 +193,7 @@ void DisplayObject::dispatchBubbling(Event& e) {
 namespace {
 Property makeProp(DisplayObject* o, float DisplayObject::*field) {
     return {[o, field] { return static_cast<double>(o->*field); },
-            [o, field](double v) { o->*field = static_cast<float>(v); }, o->lifeToken(), true};
+            [o, field](double v) { o->*field = static_cast<float>(v); }, o->lifeToken()};
 }
 }  // namespace
 
@@ -198,7 +205,7 @@ Property DisplayObject::propScaleX() { return makeProp(this, &DisplayObject::sca
 Property DisplayObject::propScaleY() { return makeProp(this, &DisplayObject::scaleY); }
 Property DisplayObject::propScale() {
     return {[this] { return static_cast<double>(scaleX); },
-            [this](double v) { scaleX = scaleY = static_cast<float>(v); }, lifeToken(), true};
+            [this](double v) { scaleX = scaleY = static_cast<float>(v); }, lifeToken()};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -207,8 +214,13 @@ Property DisplayObject::propScale() {
 DisplayObject* Container::addChild(DisplayObjectPtr child) { return addChildAt(std::move(child), numChildren()); }
 
 DisplayObject* Container::addChildAt(DisplayObjectPtr child, int index) {
-    if (!child || child.get() == this) return nullptr;
+    if (!child) return nullptr;
     DisplayObject* raw = child.get();
+    if (auto* c = dynamic_cast<Container*>(raw); c && c->contains(this)) {
+        logLine("cannot add " + std::string(raw->kind()) + (raw->name.empty() ? "" : " " + raw->name) +
+                " inside itself");
+        return nullptr;
+    }
     if (raw->parent_ == this) {
         setChildIndex(raw, index);
         return raw;
@@ -294,7 +306,9 @@ DisplayObject* Container::hitTest(Point local) {
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* c = children_[static_cast<std::size_t>(i)].get();
         if (!c->visible || !c->touchable) continue;
-        if (DisplayObject* hit = c->hitTest(c->localMatrix().inverted().apply(local))) return hit;
+        const Matrix m = c->localMatrix();
+        if (m.a * m.d - m.b * m.c == 0) continue;  // squashed flat: covers no point at all
+        if (DisplayObject* hit = c->hitTest(m.inverted().apply(local))) return hit;
     }
     return nullptr;
 }

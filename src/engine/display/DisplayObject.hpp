@@ -54,7 +54,7 @@ public:
     // Whether this object's own shape contains the local point (the exact test for polygons).
     virtual bool containsLocal(Point local) const { return localBounds().contains(local); }
     // The exact test against a stage point, wherever the object sits in the tree.
-    bool containsGlobal(Point global) const { return containsLocal(globalToLocal(global)); }
+    bool containsGlobal(Point global) const;
 
     void removeFromParent(bool dispose = false);
     // Releases everything the object holds and takes it off its parent; it is freed once nobody

@@ -12,6 +12,17 @@ namespace vel {
 
 static_assert(sizeof(SDL_Vertex) == sizeof(float) * 4 + 4, "vertex layout");
 
+namespace {
+SDL_BlendMode sdlBlend(BlendMode m) {
+    switch (m) {
+        case BlendMode::Add: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+        case BlendMode::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+}  // namespace
+
 Rgba Rgba::fromRgb(std::uint32_t rgb, float alpha) {
     const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
@@ -115,6 +126,8 @@ void Renderer::setViewport(Rect viewport, Size stage) {
 void Renderer::applyTargetState() {
     if (targets_.empty()) {
         SDL_SetRenderTarget(r_, nullptr);
+        // SDL takes the viewport in units of the current scale: set it at scale 1, then scale.
+        SDL_RenderSetScale(r_, 1, 1);
         SDL_Rect vp{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y), static_cast<int>(viewport_.w),
                     static_cast<int>(viewport_.h)};
         SDL_RenderSetViewport(r_, &vp);
@@ -142,13 +155,15 @@ void Renderer::endFrame() {
     if (!surface_) SDL_RenderPresent(r_);
 }
 
-void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba colors[4], bool smoothing) {
+void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba colors[4], bool smoothing,
+                        BlendMode blend) {
     const TextureSource* src = tex ? tex->source().get() : nullptr;
     if (tex && !src) return;
-    if (src != batchTex_ || (src && smoothing != batchSmooth_)) {
+    if (src != batchTex_ || (src && smoothing != batchSmooth_) || blend != batchBlend_) {
         flush();
         batchTex_ = src;
         batchSmooth_ = smoothing;
+        batchBlend_ = blend;
     }
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     if (src && src->width() > 0 && src->height() > 0) {
@@ -167,9 +182,10 @@ void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba c
 }
 
 void Renderer::drawTriangles(std::span<const Point> points, std::span<const int> indices, Rgba color) {
-    if (batchTex_ != nullptr) {
+    if (batchTex_ != nullptr || batchBlend_ != BlendMode::Normal) {
         flush();
         batchTex_ = nullptr;
+        batchBlend_ = BlendMode::Normal;
     }
     const int base = static_cast<int>(verts_.size());
     for (const auto& p : points) verts_.push_back({p.x, p.y, color.r, color.g, color.b, color.a, 0, 0});
@@ -182,7 +198,14 @@ void Renderer::flush() {
         return;
     }
     SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
-    if (t) SDL_SetTextureScaleMode(t, batchSmooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (t) {
+        // The stand-in checkerboard stays crisp at any size.
+        if (!batchTex_->placeholder())
+            SDL_SetTextureScaleMode(t, batchSmooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(t, sdlBlend(batchBlend_));
+    } else {
+        SDL_SetRenderDrawBlendMode(r_, sdlBlend(batchBlend_));
+    }
     SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(verts_.data()), static_cast<int>(verts_.size()),
                        idx_.data(), static_cast<int>(idx_.size()));
     ++drawCalls_;

@@ -22,6 +22,13 @@ struct Rgba {
     static Rgba fromRgb(std::uint32_t rgb, float alpha = 1.0f);
 };
 
+// How drawn pixels combine with what is already there (straight, not premultiplied, alpha).
+enum class BlendMode {
+    Normal,    // alpha blending
+    Add,       // the colour, weighted by its alpha, is added: glows and fire
+    Multiply,  // the colour darkens what lies below, as far as its alpha goes
+};
+
 class Renderer {
 public:
     // Takes ownership of `r` (and of `target`, the surface a software renderer draws into, if any).
@@ -53,7 +60,8 @@ public:
     void endFrame();    // flushes and presents (software: nothing to present)
 
     // --- drawing, in stage coordinates (already transformed)
-    void drawQuad(const Texture* tex, const Point corners[4], const Rgba colors[4], bool smoothing);
+    void drawQuad(const Texture* tex, const Point corners[4], const Rgba colors[4], bool smoothing,
+                  BlendMode blend = BlendMode::Normal);
     void drawTriangles(std::span<const Point> points, std::span<const int> indices, Rgba color);
     void flush();
 
@@ -88,6 +96,7 @@ private:
 
     const TextureSource* batchTex_ = nullptr;
     bool batchSmooth_ = true;
+    BlendMode batchBlend_ = BlendMode::Normal;
     std::vector<Vertex> verts_;
     std::vector<int> idx_;
     int drawCalls_ = 0;

@@ -132,7 +132,10 @@ void LocalStore::load() {
                 return;
             }
         } catch (const nlohmann::json::exception& e) {
+            // Drop the library's "[json.exception.parse_error.101] " prefix.
             reason = e.what();
+            if (const auto cut = reason.find("] "); reason.starts_with("[json.exception.") && cut != std::string::npos)
+                reason.erase(0, cut + 2);
         } catch (const std::invalid_argument& e) {
             reason = e.what();
         }
@@ -180,17 +183,14 @@ bool LocalStore::flush() {
         logLine(label(name_) + ": moved unreadable " + file.string() + " to " + aside.string());
     }
 
-    std::string text;
+    text_.clear();
     std::size_t replaced = 0;
     try {
-        replaced = appendJson(Value(data_), text, JsonLayout::EntryPerLine);
+        replaced = appendJson(Value(data_), text_, JsonLayout::EntryPerLine);
     } catch (const std::invalid_argument& e) {
         return fail(e.what());
     }
-    text += '\n';
-    if (replaced)
-        logLine(label(name_) + ": replaced " + std::to_string(replaced) +
-                " invalid UTF-8 sequence(s) in strings with U+FFFD");
+    text_ += '\n';
 
     // The folder may have been removed since the store opened.
     std::error_code ec;
@@ -202,7 +202,7 @@ bool LocalStore::flush() {
         ec = lastError();
         return fail("cannot create " + tmp.string() + " (" + ec.message() + ")");
     }
-    ec = writeAll(fd, text);
+    ec = writeAll(fd, text_);
     std::string step = "write";
     if (!ec && ::fsync(fd) != 0) {
         ec = lastError();
@@ -223,6 +223,9 @@ bool LocalStore::flush() {
     }
     if ((ec = syncFolder(folder_)))
         return fail("wrote " + file.string() + " but cannot sync its folder (" + ec.message() + ")");
+    if (replaced)
+        logLine(label(name_) + ": saved, with " + std::to_string(replaced) +
+                " invalid UTF-8 sequence(s) in strings replaced by U+FFFD");
     return true;
 }
 

@@ -26,12 +26,13 @@ public:
     const std::string& name() const { return name_; }
     std::filesystem::path path() const { return folder_ / (name_ + ".json"); }
 
-    // Writes the map atomically (temp file, fsync, rename over the file, fsync the folder).
-    // On failure logs one line, leaves the previous file as it was, keeps the values in memory
-    // and returns false.
+    // Writes the map atomically (temp file <name>.json.tmp, fsync, rename over the file, fsync
+    // the folder), one top-level record per line. On failure logs one line, leaves the previous
+    // file as it was, keeps the values in memory and returns false. An unreadable file that could
+    // not be moved aside at opening is moved now; until it can be, nothing is saved over it.
     bool flush();
 
-    // Empties the map in place and removes the file.
+    // Empties the map in place and removes the file (never an unreadable one still in place).
     void clear();
 
     // $XDG_DATA_HOME/vellorin, else $HOME/.local/share/vellorin, else ./vellorin-data.
@@ -49,6 +50,8 @@ private:
     // An unreadable file that could not be moved aside yet: it must never be saved over.
     bool unreadablePending_ = false;
     std::string unreadableReason_;
+    // Kept between flushes so a save reuses its buffer instead of growing a new one.
+    std::string text_;
 };
 
 }  // namespace vel

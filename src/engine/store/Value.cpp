@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -16,30 +17,19 @@ using nlohmann::json;
 
 // ---- Value -------------------------------------------------------------------------------
 
-bool Value::asBool() const {
-    const bool* b = std::get_if<bool>(&v_);
-    return b ? *b : false;
-}
-
-double Value::asNumber() const {
-    const double* d = std::get_if<double>(&v_);
-    return d ? *d : 0.0;
-}
-
-const std::string& Value::asString() const {
+const std::string& Value::emptyString() {
     static const std::string empty;
-    const std::string* s = std::get_if<std::string>(&v_);
-    return s ? *s : empty;
+    return empty;
 }
 
-ListPtr Value::list() const {
-    const ListPtr* l = std::get_if<ListPtr>(&v_);
-    return l ? *l : nullptr;
+const ListPtr& Value::nullList() {
+    static const ListPtr none;
+    return none;
 }
 
-MapPtr Value::map() const {
-    const MapPtr* m = std::get_if<MapPtr>(&v_);
-    return m ? *m : nullptr;
+const MapPtr& Value::nullMap() {
+    static const MapPtr none;
+    return none;
 }
 
 Value Value::get(const std::string& key) const {
@@ -107,8 +97,8 @@ bool looseEquals(const Value& a, const Value& b) {
             case T::Bool: return a.asBool() == b.asBool();
             case T::Number: return a.asNumber() == b.asNumber();
             case T::String: return a.asString() == b.asString();
-            case T::List: return std::get<ListPtr>(a.v_) == std::get<ListPtr>(b.v_);
-            case T::Map: return std::get<MapPtr>(a.v_) == std::get<MapPtr>(b.v_);
+            case T::List: return a.list() == b.list();
+            case T::Map: return a.map() == b.map();
             case T::Null: break;
         }
         return true;
@@ -172,20 +162,20 @@ json toJsonAt(const Value& v, int depth) {
         case Value::Type::String: return v.asString();
         case Value::Type::List: {
             checkDepth(depth);
-            const ListPtr l = v.list();
+            const ValueList& l = *v.list();
             json arr = json::array();
             auto& out = arr.get_ref<json::array_t&>();
-            out.reserve(l->size());
-            for (const Value& e : *l) out.push_back(toJsonAt(e, depth + 1));
+            out.reserve(l.size());
+            for (const Value& e : l) out.push_back(toJsonAt(e, depth + 1));
             return arr;
         }
         case Value::Type::Map: {
             checkDepth(depth);
-            const MapPtr m = v.map();
+            const ValueMap& m = *v.map();
             json obj = json::object();
             auto& out = obj.get_ref<json::object_t&>();
-            for (const auto& [k, e] : *m) out.emplace_hint(out.end(), k, toJsonAt(e, depth + 1));
-            if (!looksLikeTag(*m)) return obj;
+            for (const auto& [k, e] : m) out.emplace_hint(out.end(), k, toJsonAt(e, depth + 1));
+            if (!looksLikeTag(m)) return obj;
             json wrap = json::object();
             wrap[std::string(kMapTag)] = std::move(obj);
             return wrap;
@@ -262,115 +252,192 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
     return n;
 }
 
+std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// Whether any of the eight bytes is a control character, '"', '\\' or not ASCII.
+bool needsCare(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    const auto anyZero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    const std::uint64_t below20 = (w - 0x20 * ones) & ~w & highs;
+    return (w & highs) | below20 | anyZero(w ^ ('"' * ones)) | anyZero(w ^ ('\\' * ones));
+}
+
+// Writes straight into the string's storage: the string is kept sized to its capacity while
+// writing and trimmed at the end, so each token is a bounds check and a store, not a call.
 class Writer {
 public:
-    Writer(std::string& out, JsonLayout layout) : out_(out), layout_(layout) {}
-    std::size_t replaced() const { return replaced_; }
+    Writer(std::string& out, JsonLayout layout) : out_(out), layout_(layout), start_(out.size()) {
+        out_.resize(std::max(out_.capacity(), start_ + 64));
+        cur_ = out_.data() + start_;
+        lim_ = out_.data() + out_.size();
+    }
+    // Drops a partial text if writing threw.
+    ~Writer() { out_.resize(done_ ? static_cast<std::size_t>(cur_ - out_.data()) : start_); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
-    void value(const Value& v, int depth) {
-        switch (v.type()) {
-            case Value::Type::Null: out_ += "null"; break;
-            case Value::Type::Bool: out_ += v.asBool() ? "true" : "false"; break;
-            case Value::Type::Number: number(v.asNumber()); break;
-            case Value::Type::String: string(v.asString()); break;
-            case Value::Type::List: {
-                checkDepth(depth);
-                const ListPtr l = v.list();
-                const bool lines = entryPerLine(depth);
-                out_ += '[';
-                for (std::size_t i = 0; i < l->size(); ++i) {
-                    if (i) out_ += ',';
-                    if (lines) out_ += '\n';
-                    value((*l)[i], depth + 1);
-                }
-                if (lines && !l->empty()) out_ += '\n';
-                out_ += ']';
-                break;
-            }
-            case Value::Type::Map: {
-                checkDepth(depth);
-                const MapPtr m = v.map();
-                const bool wrap = looksLikeTag(*m);
-                if (wrap) out_ += "{\"$map\":";
-                const bool lines = entryPerLine(depth);
-                out_ += '{';
-                bool first = true;
-                for (const auto& [k, e] : *m) {
-                    if (!first) out_ += ',';
-                    if (lines) out_ += '\n';
-                    first = false;
-                    string(k);
-                    out_ += ':';
-                    value(e, depth + 1);
-                }
-                if (lines && !m->empty()) out_ += '\n';
-                out_ += '}';
-                if (wrap) out_ += '}';
-                break;
-            }
-        }
+    std::size_t write(const Value& v) {
+        value(v, 0);
+        done_ = true;
+        return replaced_;
     }
 
 private:
+    // Scalars are written in line: they are nearly every value, and a call each would cost more
+    // than writing them.
+    void value(const Value& v, int depth) {
+        switch (v.type()) {
+            case Value::Type::Null: put("null"); break;
+            case Value::Type::Bool: put(v.asBool() ? std::string_view("true") : std::string_view("false")); break;
+            case Value::Type::Number: number(v.asNumber()); break;
+            case Value::Type::String: string(v.asString()); break;
+            case Value::Type::List: list(*v.list(), depth); break;
+            case Value::Type::Map: map(*v.map(), depth); break;
+        }
+    }
+
+    [[gnu::noinline]] void list(const ValueList& l, int depth) {
+        checkDepth(depth);
+        const bool lines = entryPerLine(depth);
+        put('[');
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if (i) put(',');
+            if (lines) put('\n');
+            value(l[i], depth + 1);
+        }
+        if (lines && !l.empty()) put('\n');
+        put(']');
+    }
+
+    [[gnu::noinline]] void map(const ValueMap& m, int depth) {
+        checkDepth(depth);
+        const bool wrap = looksLikeTag(m);
+        if (wrap) put("{\"$map\":");
+        const bool lines = entryPerLine(depth);
+        put('{');
+        bool first = true;
+        for (const auto& [k, e] : m) {
+            if (!first) put(',');
+            if (lines) put('\n');
+            first = false;
+            string(k);
+            put(':');
+            value(e, depth + 1);
+        }
+        if (lines && !m.empty()) put('\n');
+        put('}');
+        if (wrap) put('}');
+    }
+
     bool entryPerLine(int depth) const { return layout_ == JsonLayout::EntryPerLine && depth == 0; }
+
+    char* room(std::size_t n) {
+        if (static_cast<std::size_t>(lim_ - cur_) < n) [[unlikely]]
+            grow(n);
+        return cur_;
+    }
+    [[gnu::noinline]] void grow(std::size_t n) {
+        const auto used = static_cast<std::size_t>(cur_ - out_.data());
+        out_.resize(std::max(out_.size() * 2, used + n));
+        cur_ = out_.data() + used;
+        lim_ = out_.data() + out_.size();
+    }
+    void put(char c) { *room(1) = c, ++cur_; }
+    void put(std::string_view s) {
+        std::memcpy(room(s.size()), s.data(), s.size());
+        cur_ += s.size();
+    }
 
     void number(double d) {
         if (!std::isfinite(d)) {
-            out_ += "{\"$number\":\"";
-            out_ += nonFiniteName(d);
-            out_ += "\"}";
+            put("{\"$number\":\"");
+            put(nonFiniteName(d));
+            put("\"}");
             return;
         }
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, d);
-        out_.append(buf, r.ptr);
-        // Shortest form reads back bit for bit; ".0" keeps it a real (and keeps -0 negative).
-        if (std::find_if(buf, r.ptr, [](char c) { return c == '.' || c == 'e'; }) == r.ptr) out_ += ".0";
+        char* const begin = room(32);
+        char* end;
+        // Whole numbers (counters, slots, pages) are most of what a store holds: print them as
+        // integers, which is exact below 1e15 and much cheaper than the shortest-form search.
+        // The ".0" keeps them reals in the file, and keeps -0 negative.
+        if (std::fabs(d) < 1e15) {
+            const auto whole = static_cast<std::int64_t>(d);
+            if (static_cast<double>(whole) == d && !(whole == 0 && std::signbit(d))) {
+                end = std::to_chars(begin, begin + 32, whole).ptr;
+                std::memcpy(end, ".0", 2);
+                cur_ = end + 2;
+                return;
+            }
+        }
+        end = std::to_chars(begin, begin + 32, d).ptr;  // shortest form that reads back bit for bit
+        if (std::find_if(begin, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+            std::memcpy(end, ".0", 2);
+            end += 2;
+        }
+        cur_ = end;
     }
 
     void string(std::string_view s) {
-        static constexpr char kHex[] = "0123456789abcdef";
-        out_ += '"';
-        std::size_t run = 0;
+        // Worst case: every byte becomes a six-byte \u00XX escape.
+        char* p = room(s.size() * 6 + 2);
+        *p++ = '"';
         for (std::size_t i = 0; i < s.size();) {
+            // Eight bytes at a time while none of them needs escaping or checking.
+            for (std::uint64_t w; s.size() - i >= 8 && !needsCare(w = load8(s.data() + i)); i += 8, p += 8)
+                std::memcpy(p, &w, 8);
+            if (i == s.size()) break;
             const auto c = static_cast<unsigned char>(s[i]);
-            if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+                *p++ = static_cast<char>(c);
                 ++i;
                 continue;
             }
             if (c >= 0x80) {
                 if (const std::size_t n = utf8Length(s, i)) {
+                    std::memcpy(p, s.data() + i, n);
+                    p += n;
                     i += n;
-                    continue;
+                } else {
+                    std::memcpy(p, "\xEF\xBF\xBD", 3);
+                    p += 3;
+                    ++replaced_;
+                    ++i;
                 }
+                continue;
             }
-            out_.append(s, run, i - run);
+            *p++ = '\\';
             switch (c) {
-                case '"': out_ += "\\\""; break;
-                case '\\': out_ += "\\\\"; break;
-                case '\n': out_ += "\\n"; break;
-                case '\r': out_ += "\\r"; break;
-                case '\t': out_ += "\\t"; break;
-                case '\b': out_ += "\\b"; break;
-                case '\f': out_ += "\\f"; break;
+                case '"': *p++ = '"'; break;
+                case '\\': *p++ = '\\'; break;
+                case '\n': *p++ = 'n'; break;
+                case '\r': *p++ = 'r'; break;
+                case '\t': *p++ = 't'; break;
+                case '\b': *p++ = 'b'; break;
+                case '\f': *p++ = 'f'; break;
                 default:
-                    if (c >= 0x80) {
-                        out_ += "\xEF\xBF\xBD";
-                        ++replaced_;
-                    } else {
-                        const char esc[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-                        out_.append(esc, sizeof esc);
-                    }
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    std::memcpy(p, "u00", 3);
+                    p[3] = kHex[c >> 4];
+                    p[4] = kHex[c & 0xF];
+                    p += 5;
             }
-            run = ++i;
+            ++i;
         }
-        out_.append(s, run, s.size() - run);
-        out_ += '"';
+        *p++ = '"';
+        cur_ = p;
     }
 
     std::string& out_;
     JsonLayout layout_;
+    std::size_t start_;
+    char* cur_ = nullptr;  // next byte to write
+    char* lim_ = nullptr;  // end of the string's current storage
     std::size_t replaced_ = 0;
+    bool done_ = false;
 };
 
 }  // namespace
@@ -379,10 +446,6 @@ json toJson(const Value& v) { return toJsonAt(v, 0); }
 
 Value fromJson(const json& j) { return fromJsonAt(j, 0); }
 
-std::size_t appendJson(const Value& v, std::string& out, JsonLayout layout) {
-    Writer w(out, layout);
-    w.value(v, 0);
-    return w.replaced();
-}
+std::size_t appendJson(const Value& v, std::string& out, JsonLayout layout) { return Writer(out, layout).write(v); }
 
 }  // namespace vel

@@ -41,6 +41,7 @@ public:
     Value(const char* s) : v_(std::string(s ? s : "")) {}
     Value(std::string s) : v_(std::move(s)) {}
     Value(std::string_view s) : v_(std::string(s)) {}
+    // A null pointer gives a null Value, so isList() always means list() can be used.
     Value(ListPtr l) : v_(std::move(l)) { if (!std::get<ListPtr>(v_)) v_ = std::monostate{}; }
     Value(MapPtr m) : v_(std::move(m)) { if (!std::get<MapPtr>(v_)) v_ = std::monostate{}; }
     // Any other pointer would silently become a bool.
@@ -61,13 +62,29 @@ public:
 
     // Wrong type gives false, 0 or "" rather than failing: records are read by game rules that
     // treat a missing or odd value as "not set".
-    bool asBool() const;
-    double asNumber() const;
-    const std::string& asString() const;
+    bool asBool() const {
+        const bool* b = std::get_if<bool>(&v_);
+        return b && *b;
+    }
+    double asNumber() const {
+        const double* d = std::get_if<double>(&v_);
+        return d ? *d : 0.0;
+    }
+    const std::string& asString() const {
+        const std::string* s = std::get_if<std::string>(&v_);
+        return s ? *s : emptyString();
+    }
 
-    // The shared container itself, or nullptr when this is not one.
-    ListPtr list() const;
-    MapPtr map() const;
+    // The shared container itself, or a null pointer when this is not one. Copy the pointer to
+    // keep the container beyond this Value.
+    const ListPtr& list() const {
+        const ListPtr* l = std::get_if<ListPtr>(&v_);
+        return l ? *l : nullList();
+    }
+    const MapPtr& map() const {
+        const MapPtr* m = std::get_if<MapPtr>(&v_);
+        return m ? *m : nullMap();
+    }
 
     // Map access. get() gives null when the key is absent or this is not a map; set() does
     // nothing on a non-map.
@@ -81,7 +98,9 @@ public:
     void push(Value v);
 
 private:
-    friend bool looseEquals(const Value& a, const Value& b);
+    static const std::string& emptyString();
+    static const ListPtr& nullList();
+    static const MapPtr& nullMap();
 
     // Order matches Type.
     std::variant<std::monostate, bool, double, std::string, ListPtr, MapPtr> v_;
@@ -104,7 +123,10 @@ inline constexpr int kMaxValueDepth = 512;
 // bit. NaN and the infinities, which JSON cannot hold, are the one-key object
 // {"$number": "NaN" | "Infinity" | "-Infinity"}. A real map whose only key is "$number" or
 // "$map" is wrapped as {"$map": {...}} so it never reads back as such a tag. Integers read as
-// doubles. Both throw std::invalid_argument beyond kMaxValueDepth.
+// doubles; NaN reads back as a quiet NaN (its payload is not kept). Lists and maps shared in
+// several places are written once per place and read back as separate copies. toJson copies
+// strings as they are (dump() refuses invalid UTF-8; appendJson below does not). Both throw
+// std::invalid_argument beyond kMaxValueDepth.
 nlohmann::json toJson(const Value& v);
 Value fromJson(const nlohmann::json& j);
 

@@ -70,8 +70,6 @@ public:
           wrap_(style.wordWrap && style.boxWidth > 0),
           limit_(style.boxWidth + kFitTolerance) {}
 
-    float scale() const { return scale_; }
-
     // Pen adjustment before `cur` when it follows `prev` on the same line.
     float gap(const Item* prev, const Item& cur) const {
         if (!prev) return 0;
@@ -110,7 +108,9 @@ public:
             const Item* prev = nullptr;
             std::size_t contentEnd = start;  // just past the last non-space item
             float contentWidth = 0;
-            std::size_t breakEnd = 0, breakNext = 0;  // best break so far: line end, next line start
+            // The last break so far: where the line would end, and where the next would start (past
+            // any spaces at the break, which vanish with it).
+            std::size_t breakEnd = 0, breakNext = 0;
             float breakWidth = 0;
             bool canBreak = false;
             bool overflowed = false;
@@ -143,8 +143,6 @@ public:
                 lines.push_back({start, contentEnd, contentWidth});
                 return;
             }
-            while (start < end && isSpace(items[start].cp)) ++start;  // the break swallows its spaces
-            if (start == end) return;
         }
     }
 

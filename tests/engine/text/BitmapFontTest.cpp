@@ -155,12 +155,32 @@ struct BadCase {
     const char* expect;  // part of the one line logged
 };
 
+// A good <char> with one attribute changed, added, or (value nullptr) dropped.
+std::string charWith(const std::string& name, const char* value) {
+    const std::pair<std::string, std::string> good[] = {{"id", "65"},     {"x", "0"},       {"y", "0"},
+                                                        {"width", "8"},   {"height", "10"}, {"xoffset", "0"},
+                                                        {"yoffset", "0"}, {"xadvance", "9"}};
+    std::string attributes;
+    bool changed = false;
+    for (const auto& [n, v] : good) {
+        if (n == name) changed = true;
+        if (n != name) attributes += " " + n + "=\"" + v + "\"";
+        else if (value) attributes += " " + n + "=\"" + value + "\"";
+    }
+    if (!changed && value) attributes += " " + name + "=\"" + value + "\"";
+    return "<char" + attributes + "/>";
+}
+
 std::vector<BadCase> badCases() {
     const auto with = [](auto change) {
         Description d;
         change(d);
         return d.xml();
     };
+    const auto withChars = [&](const std::string& name, const char* value) {
+        return with([&](Description& d) { d.chars = "<chars>" + charWith(name, value) + "</chars>"; });
+    };
+    const auto withCommon = [&](const char* common) { return with([&](Description& d) { d.common = common; }); };
     return {
         {"empty", "", "XML error"},
         {"truncated", Description{}.xml().substr(0, 150), "XML error"},
@@ -170,42 +190,22 @@ std::vector<BadCase> badCases() {
         {"size not a number", with([](Description& d) { d.info = R"(<info face="F" size="big"/>)"; }), "size=\"big\""},
         {"size zero", with([](Description& d) { d.info = R"(<info face="F" size="0"/>)"; }), "size is 0"},
         {"no common", with([](Description& d) { d.common.clear(); }), "no <common>"},
-        {"no scaleW", with([](Description& d) { d.common = R"(<common lineHeight="20" base="15" scaleH="32"/>)"; }),
-         "scaleW"},
-        {"zero line height",
-         with([](Description& d) { d.common = R"(<common lineHeight="0" base="15" scaleW="64" scaleH="32"/>)"; }),
-         "positive"},
-        {"several pages",
-         with([](Description& d) {
-             d.common = R"(<common lineHeight="20" base="15" scaleW="64" scaleH="32" pages="2"/>)";
-         }),
+        {"no scaleW", withCommon(R"(<common lineHeight="20" base="15" scaleH="32"/>)"), "scaleW"},
+        {"zero line height", withCommon(R"(<common lineHeight="0" base="15" scaleW="64" scaleH="32"/>)"), "positive"},
+        {"several pages", withCommon(R"(<common lineHeight="20" base="15" scaleW="64" scaleH="32" pages="2"/>)"),
          "single-page"},
         {"no chars", with([](Description& d) { d.chars.clear(); }), "no <char>"},
         {"empty chars", with([](Description& d) { d.chars = "<chars count=\"0\"/>"; }), "no <char>"},
-        {"char without advance",
-         with([](Description& d) { d.chars = R"(<chars><char id="65" x="0" y="0" width="1" height="1" xoffset="0" yoffset="0"/></chars>)"; }),
-         "xadvance"},
-        {"fractional x",
-         with([](Description& d) { d.chars = R"(<chars><char id="65" x="1.5" y="0" width="1" height="1" xoffset="0" yoffset="0" xadvance="1"/></chars>)"; }),
-         "x=\"1.5\""},
-        {"rect outside page",
-         with([](Description& d) { d.chars = R"(<chars><char id="65" x="60" y="0" width="8" height="1" xoffset="0" yoffset="0" xadvance="1"/></chars>)"; }),
-         "outside"},
-        {"negative size rect",
-         with([](Description& d) { d.chars = R"(<chars><char id="65" x="6" y="0" width="-2" height="1" xoffset="0" yoffset="0" xadvance="1"/></chars>)"; }),
-         "outside"},
-        {"second page",
-         with([](Description& d) { d.chars = R"(<chars><char id="65" x="0" y="0" width="1" height="1" xoffset="0" yoffset="0" xadvance="1" page="1"/></chars>)"; }),
-         "page 1"},
+        {"char without advance", withChars("xadvance", nullptr), "xadvance"},
+        {"fractional x", withChars("x", "1.5"), "x=\"1.5\""},
+        {"rect outside page", withChars("x", "60"), "outside"},
+        {"negative width", withChars("width", "-2"), "outside"},
+        {"second page", withChars("page", "1"), "page 1"},
+        {"id beyond unicode", withChars("id", "1114112"), "not a code point"},
+        {"huge number", withChars("xoffset", "99999999999999999999"), "xoffset"},
         {"duplicate char",
-         with([](Description& d) { d.chars = R"(<chars><char id="65" x="0" y="0" width="1" height="1" xoffset="0" yoffset="0" xadvance="1"/><char id="65" x="2" y="0" width="1" height="1" xoffset="0" yoffset="0" xadvance="1"/></chars>)"; }),
+         with([](Description& d) { d.chars = "<chars>" + charWith("x", "0") + charWith("x", "20") + "</chars>"; }),
          "twice"},
-        {"id beyond unicode",
-         with([](Description& d) { d.chars = R"(<chars><char id="1114112" x="0" y="0" width="1" height="1" xoffset="0" yoffset="0" xadvance="1"/></chars>)"; }),
-         "not a code point"},
-        {"huge number",
-         with([](Description& d) { d.chars = R"(<chars><char id="65" x="0" y="0" width="1" height="1" xoffset="99999999999999999999" yoffset="0" xadvance="1"/></chars>)"; }),
-         "xoffset"},
         {"kerning without amount",
          with([](Description& d) { d.kernings = R"(<kernings><kerning first="65" second="233"/></kernings>)"; }),
          "amount"},

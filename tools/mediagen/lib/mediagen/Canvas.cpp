@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "mediagen/PixelMath.hpp"
 #include "mediagen/Report.hpp"
 
 namespace vel::mediagen {
@@ -46,6 +47,27 @@ struct Edge {
 
 // Coverage of [lo, hi) by [a, b).
 float overlap(float lo, float hi, float a, float b) { return std::max(0.0f, std::min(hi, b) - std::max(lo, a)); }
+
+// "Source over" with straight alpha; `coverage` scales the source's alpha.
+inline void over(Color& d, Color c, float coverage) {
+    const auto a = static_cast<unsigned>(static_cast<float>(c.a) * std::min(coverage, 1.0f) + 0.5f);
+    if (a == 0) return;
+    if (a >= 255) {
+        d = c;
+        return;
+    }
+    if (d.a == 255) {  // the common case: an opaque background
+        const unsigned keep = 255 - a;
+        auto ch = [&](std::uint8_t s, std::uint8_t t) { return static_cast<std::uint8_t>((s * a + t * keep + 127) / 255); };
+        d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), 255};
+        return;
+    }
+    const float sa = static_cast<float>(a) * (1.0f / 255.0f);
+    const float da = d.a * (1.0f / 255.0f) * (1 - sa);
+    const float oa = sa + da;
+    auto ch = [&](std::uint8_t s, std::uint8_t t) { return static_cast<std::uint8_t>((s * sa + t * da) / oa + 0.5f); };
+    d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), static_cast<std::uint8_t>(oa * 255 + 0.5f)};
+}
 
 }  // namespace
 
@@ -100,39 +122,19 @@ void Canvas::fillGradient(Color top, Color bottom) {
     }
 }
 
-void Canvas::blend(int x, int y, Color c, float coverage) {
-    Color& d = px_[static_cast<std::size_t>(y) * w_ + x];
-    const float sa = c.a * (1.0f / 255.0f) * std::min(coverage, 1.0f);
-    if (sa <= 0) return;
-    if (sa >= 1.0f) {
-        d = c;
-        return;
-    }
-    if (d.a == 255) {
-        d.r = static_cast<std::uint8_t>(d.r + (c.r - d.r) * sa + 0.5f);
-        d.g = static_cast<std::uint8_t>(d.g + (c.g - d.g) * sa + 0.5f);
-        d.b = static_cast<std::uint8_t>(d.b + (c.b - d.b) * sa + 0.5f);
-        return;
-    }
-    const float da = d.a * (1.0f / 255.0f) * (1 - sa);
-    const float oa = sa + da;
-    auto ch = [&](std::uint8_t s, std::uint8_t t) { return static_cast<std::uint8_t>((s * sa + t * da) / oa + 0.5f); };
-    d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), static_cast<std::uint8_t>(oa * 255 + 0.5f)};
-}
+void Canvas::blend(int x, int y, Color c, float coverage) { over(px_[static_cast<std::size_t>(y) * w_ + x], c, coverage); }
 
 void Canvas::blendRow(int y, int x0, int x1, const float* coverage, Color c) {
-    for (int x = x0; x < x1; ++x)
-        if (coverage[x] > 1e-4f) blend(x, y, c, coverage[x]);
+    Color* row = px_.data() + static_cast<std::size_t>(y) * w_;
+    for (int x = x0; x < x1; ++x) over(row[x], c, coverage[x]);
 }
 
 void Canvas::fillRect(Rect r, Color c) {
     if (c.a == 0 || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) return;
     if (r.w <= 0 || r.h <= 0) return;
     const float rx1 = r.x + r.w, ry1 = r.y + r.h;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::max(r.x, -1.0f))));
-    const int x1 = std::min(w_, static_cast<int>(std::ceil(std::min(rx1, static_cast<float>(w_)))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::max(r.y, -1.0f))));
-    const int y1 = std::min(h_, static_cast<int>(std::ceil(std::min(ry1, static_cast<float>(h_)))));
+    const int x0 = floorClamped(r.x, 0, w_), x1 = ceilClamped(rx1, 0, w_);
+    const int y0 = floorClamped(r.y, 0, h_), y1 = ceilClamped(ry1, 0, h_);
     for (int y = y0; y < y1; ++y) {
         const float cy = overlap(static_cast<float>(y), static_cast<float>(y + 1), r.y, ry1);
         for (int x = x0; x < x1; ++x) {
@@ -173,8 +175,7 @@ void Canvas::fillPath(const Path& path, Color c, FillRule rule) {
         }
     }
     if (edges.empty()) return;
-    const int row0 = std::max(0, static_cast<int>(std::floor(std::max(ymin, -1.0f))));
-    const int row1 = std::min(h_, static_cast<int>(std::ceil(std::min(ymax, static_cast<float>(h_)))));
+    const int row0 = floorClamped(ymin, 0, h_), row1 = ceilClamped(ymax, 0, h_);
     if (row0 >= row1) return;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
 
@@ -286,6 +287,7 @@ void Canvas::fillDisc(Point centre, float radius, Color c) {
 }
 
 void Canvas::fillRing(Point centre, float outerRadius, float innerRadius, Color c) {
+    if (!(outerRadius > 0) || !std::isfinite(outerRadius)) return;
     Path p;
     p.addCircle(centre, outerRadius);
     if (innerRadius > 0 && innerRadius < outerRadius) p.addCircle(centre, innerRadius);
@@ -317,9 +319,9 @@ void Canvas::fillMarkedRing(Point centre, float outerRadius, float innerRadius, 
     fillPath(p, body);
 
     // Arrow in the band, pointing outwards at the notch.
-    const float base = inner + band * (inner > 0 ? 0.12f : 0.1f);
-    const float tip = outerRadius - depth - band * 0.06f;
-    const float half = std::min(band * 0.22f, outerRadius * 0.25f);
+    const float base = inner + band * 0.08f;
+    const float tip = outerRadius - depth - band * 0.04f;
+    const float half = std::min(band * 0.32f, outerRadius * 0.3f);
     const Point along{std::cos(theta), std::sin(theta)}, across{-along.y, along.x};
     const Point arrow[] = {
         {centre.x + along.x * tip, centre.y + along.y * tip},

@@ -1,0 +1,46 @@
+#pragma once
+// The saved game, the sound volumes and the hints switch: three named stores, each written
+// through at once, so that quitting at any moment loses nothing.
+#include <filesystem>
+#include <string>
+
+#include "engine/store/LocalStore.hpp"
+#include "engine/store/Value.hpp"
+
+namespace vellorin {
+
+class Save {
+public:
+    static constexpr const char* kGameStore = "Vellorin_Save";
+    static constexpr const char* kSoundStore = "Vellorin_Sounds_Save";
+    static constexpr const char* kHintStore = "Vellorin_Hint_Save";
+
+    // Opens the three stores; a game that was never declared is wiped (see the constructor body).
+    explicit Save(const std::filesystem::path& dataDir);
+
+    vel::LocalStore SavedGameObj;
+    vel::LocalStore SavedSoundObj;
+    vel::LocalStore SavedHintObj;
+
+    void DeclareSavedGame();
+    void SaveCurrentRoom(const std::string& classval, const std::string& val);
+    // The stored value under `roomName` becomes `saveArray` itself (not a copy).
+    void SaveRoomData(const std::string& roomName, const vel::MapPtr& saveArray);
+    void SaveInventoryData(const vel::ListPtr& entries);
+    void SaveMusicVol(double v);
+    void SaveSoundFXVol(double v);
+    void SaveAmbientVol(double v);
+    void SaveHintsToggle(bool v);
+    void ClearSavedGame();
+
+    // Readers. An absent key reads as null.
+    vel::Value game(const std::string& key) const { return vel::Value(SavedGameObj.data()).get(key); }
+    vel::Value sound(const std::string& key) const { return vel::Value(SavedSoundObj.data()).get(key); }
+    vel::Value hint(const std::string& key) const { return vel::Value(SavedHintObj.data()).get(key); }
+    // A room record: the stored map itself, or nullptr when there is none.
+    vel::MapPtr record(const std::string& roomName) const { return game(roomName).map(); }
+    bool declared() const;
+    bool hintsEnabled() const;
+};
+
+}  // namespace vellorin

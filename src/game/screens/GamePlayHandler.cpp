@@ -1,0 +1,197 @@
+#include "screens/GamePlayHandler.hpp"
+
+#include <algorithm>
+
+#include "Game.hpp"
+#include "engine/core/Log.hpp"
+#include "screens/Scene.hpp"
+#include "screens/hud/Menu.hpp"
+#include "screens/hud/ReadOut.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+
+namespace vellorin {
+
+const std::vector<TaggedFile>& GamePlayHandler::hudFiles() {
+    static const std::vector<TaggedFile> files = [] {
+        std::vector<TaggedFile> f = {
+            {"inventory_01", "./media/graphics/HUD/Inventory/Inventory_SpriteSheet_01.png"},
+            {"inventory_02", "./media/graphics/HUD/Inventory/Inventory_SpriteSheet_01.xml"},
+            {"inventory_03", "./media/graphics/HUD/Inventory/Inventory_SpriteSheet_02.png"},
+            {"inventory_04", "./media/graphics/HUD/Inventory/Inventory_SpriteSheet_02.xml"},
+            {"inventory_05", "./media/graphics/HUD/Inventory/armedItem_bg_v002a001.png"},
+            {"hud_readOut", "./media/graphics/HUD/ReadOut/readOutBar_v003a001.png"},
+            {"hud_menu", "./media/graphics/HUD/Menu/element_hud_menu_v003a001.png"},
+            {"hud_hint_01", "./media/graphics/HUD/Hint/questionMake_v001a001.png"},
+            {"hud_hint_02", "./media/graphics/HUD/Hint/hint_bg_03a002.png"},
+        };
+        for (int i = 1; i <= 7; ++i) {
+            const std::string sheet = "./media/graphics/HUD/InventoryDetails/InvenDetails_SpriteSheet_v00" + std::to_string(i);
+            const auto tag = [](int n) { return std::string(n < 10 ? "inven_detail_0" : "inven_detail_") + std::to_string(n); };
+            f.push_back({tag(2 * i - 1), sheet + ".png"});
+            f.push_back({tag(2 * i), sheet + ".xml"});
+        }
+        return f;
+    }();
+    return files;
+}
+
+GamePlayHandler::GamePlayHandler(bool, vel::AssetManager& assets, Game& game, std::shared_ptr<vel::Quad> blackOutRect)
+    : Screen(assets, game), BlackOutRect(std::move(blackOutRect)) {
+    name = "GamePlayHandler";
+    // The first room's first-visit music must be able to start.
+    game.MusicObj->currentSong.reset();
+    whenAddedToStage([this] { onAddedToStage(); });
+}
+
+GamePlayHandler::~GamePlayHandler() = default;
+
+bool GamePlayHandler::hasScene(const std::string& className) { return SceneRegistry::instance().has(className); }
+
+void GamePlayHandler::onAddedToStage() {
+    queueTagged(hudFiles());
+    loadQueue([this] {
+        const vel::Value stored = game().SavedGame.game("CurrentRoomClass");
+        if (stored.isString() && hasScene(stored.asString())) {
+            addInventory();
+            LoadScene(stored.asString(), true);
+            BlackOutRectangleFade(0, 1);
+            return;
+        }
+        if (!stored.isNull())
+            vel::logLine("the saved game names no room (" + stored.asString() + "); starting the opening sequence");
+        LoadIntro();
+    });
+}
+
+void GamePlayHandler::LoadIntro() {
+    auto intro = SceneRegistry::instance().create("IntroSequence", assets(), game());
+    if (!intro) {
+        vel::logLine("the opening sequence is not available in this build");
+        return;
+    }
+    Loaded = PrevLoaded = intro;
+    addChild(intro);
+}
+
+void GamePlayHandler::addInventory() {
+    ReadOutObj = vel::make<ReadOut>(assets());
+    MenuButtonObj = vel::make<Menu>(assets(), game());
+    InventoryObj = vel::make<Inventory>(game(), assets());
+    if (game().SavedGame.hintsEnabled()) vel::logLine("hints are not available in this build");
+    addChildAt(ReadOutObj, 0);
+    MenuButtonObj->x = 695;
+    MenuButtonObj->y = 407;
+    addChildAt(MenuButtonObj, 0);
+    if (HintObj) addChildAt(HintObj, 0);
+    addChildAt(InventoryObj, 0);
+}
+
+void GamePlayHandler::removeInventory() {
+    if (InventoryObj) removeChild(InventoryObj.get());
+    if (ReadOutObj) removeChild(ReadOutObj.get());
+    if (HintObj && game().SavedGame.hintsEnabled()) removeChild(HintObj.get());
+}
+
+void GamePlayHandler::removeMenuButton() {
+    if (MenuButtonObj) removeChild(MenuButtonObj.get());
+}
+
+bool GamePlayHandler::LoadScene(const std::string& ToLoad, bool SetPrev) {
+    if (ToLoad.empty()) return false;
+    auto scene = SceneRegistry::instance().create(ToLoad, assets(), game());
+    if (!scene) {
+        vel::logLine("no room named " + ToLoad + " in this build");
+        return false;
+    }
+    PrevLoaded = Loaded;
+    Loaded = scene;
+    addChildAt(scene, 0);
+    if (SetPrev) PrevLoaded = scene;
+    return true;
+}
+
+bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::function<void()> callback, bool SetPrev) {
+    if (!LoadScene(ToLoad, SetPrev)) return false;
+    if (!callback) return true;
+    const float scale = std::min(1.0f, game().engine().contentScaleFactor());
+    tmpLoadedTex = std::make_unique<vel::RenderTexture>(game().engine().renderer(), 800.0f, 512.0f, scale);
+    tmpLoaded = vel::make<vel::Image>(tmpLoadedTex->texture());
+    tmpLoaded->name = "crossFadeSnapshot";
+    tmpLoaded->alpha = 0;  // empty until the old room is drawn into it; it already takes the touches
+    addChildAt(tmpLoaded, 1);
+    delayedCall(0.5, [this, callback = std::move(callback)] { AlphaFade(0, 1, callback); });
+    return true;
+}
+
+void GamePlayHandler::AlphaFade(double FadeTo, double duration, std::function<void()> OnComplateCallback) {
+    if (PrevLoaded && tmpLoadedTex) tmpLoadedTex->draw(*PrevLoaded);
+    if (PrevLoaded) PrevLoaded->alpha = 0;
+    if (!tmpLoaded) return;
+    tmpLoaded->alpha = 1;
+    AlphaFadeTween = tween(*tmpLoaded, duration)
+                         .animate(tmpLoaded->propAlpha(), FadeTo)
+                         .onComplete([this, cb = std::move(OnComplateCallback)] {
+                             if (cb) cb();
+                             if (tmpLoaded) removeChild(tmpLoaded.get(), true);
+                             tmpLoaded.reset();
+                             tmpLoadedTex.reset();
+                         })
+                         .id();
+}
+
+void GamePlayHandler::BlackOutRectangleFade(double FadeTo, double duration, std::function<void(bool)> OnComplateCallback) {
+    BlackOutRect->alpha = FadeTo == 1 ? 0.0f : 1.0f;
+    BlackOutRect->touchable = true;
+    addChild(BlackOutRect);  // on top of everything; taken off the root if it lay there
+    BORFadeOutTween = juggler()
+                          .tween(duration)
+                          .animate(BlackOutRect->propAlpha(), FadeTo)
+                          .onComplete([this, cb = std::move(OnComplateCallback)] { OnCompleteBlackRectFade(cb); })
+                          .id();
+}
+
+void GamePlayHandler::OnCompleteBlackRectFade(const std::function<void(bool)>& callback) {
+    BlackOutRect->touchable = false;
+    removeChild(BlackOutRect.get());
+    if (callback) callback(true);
+}
+
+void GamePlayHandler::UnloadScene(bool RmvLoaded) {
+    if (!RmvLoaded) {
+        if (PrevLoaded) removeChild(PrevLoaded.get());
+        PrevLoaded.reset();
+        return;
+    }
+    if (Loaded) removeChild(Loaded.get(), true);
+    Loaded.reset();
+    PrevLoaded.reset();
+}
+
+void GamePlayHandler::FadeOut() {
+    auto& music = *game().MusicObj;
+    auto& ambient = *game().AmbientObj;
+    if (music.currentSong) music.soundManager.tweenVolumeComplex(*music.currentSong, 0, 1, "stop");
+    if (ambient.currentAmbient) ambient.soundManager.tweenVolumeComplex(*ambient.currentAmbient, 0, 1, "stop");
+    // The stop outlives this screen only by being on the players' side: it is cut off if the players go.
+    Game* g = &game();
+    g->juggler().delayedCall(0.75, [g] {
+        g->MusicObj->soundManager.stopAllSounds();
+        g->AmbientObj->soundManager.stopAllSounds();
+    });
+    g->BlackOutRectangleFade(1, 1, [this] { Exit(); });
+}
+
+void GamePlayHandler::Exit() {
+    if (MenuButtonObj) removeChild(MenuButtonObj.get());
+    MenuButtonObj.reset();
+    removeChild(BlackOutRect.get());
+    BORFadeOutTween = 0;
+    if (InventoryObj) removeChild(InventoryObj.get());
+    InventoryObj.reset();
+    UnloadScene(true);
+    game().unLoadGamePlay();
+}
+
+}  // namespace vellorin

@@ -1,0 +1,63 @@
+#pragma once
+// The game screen: holds the room on screen and the room being left, performs the black cut and the
+// cross-fade, owns the heads-up layers and leads back to the main menu.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/Image.hpp"
+#include "engine/display/RenderTexture.hpp"
+#include "screens/Screen.hpp"
+
+namespace vellorin {
+
+class ReadOut;
+class Menu;
+class Inventory;
+class Scene;
+
+class GamePlayHandler : public Screen {
+public:
+    GamePlayHandler(bool New, vel::AssetManager& assets, Game& game, std::shared_ptr<vel::Quad> blackOutRect);
+    ~GamePlayHandler() override;
+
+    std::shared_ptr<vel::Quad> BlackOutRect;
+    vel::TaskId BORFadeOutTween = 0;
+    std::shared_ptr<ReadOut> ReadOutObj;
+    std::shared_ptr<Menu> MenuButtonObj;
+    std::shared_ptr<Inventory> InventoryObj;
+    std::shared_ptr<vel::Container> HintObj;  // only when hints were on as play began
+
+    void addInventory();
+    void removeInventory();
+    void removeMenuButton();
+    // Builds the room class `ToLoad` (by name) at the bottom. False, with one line, when no room of
+    // that name exists; nothing changes then.
+    bool LoadScene(const std::string& ToLoad, bool SetPrev = false);
+    bool LoadSceneAlphaFade(const std::string& ToLoad, std::function<void()> callback, bool SetPrev = false);
+    void AlphaFade(double FadeTo, double duration, std::function<void()> OnComplateCallback);
+    void BlackOutRectangleFade(double FadeTo = 1, double duration = 1, std::function<void(bool)> OnComplateCallback = {});
+    void OnCompleteBlackRectFade(const std::function<void(bool)>& callback);
+    void UnloadScene(bool RmvLoaded = false);
+    void FadeOut();
+    void Exit();
+
+    Scene* loaded() const { return Loaded.get(); }
+    Scene* prevLoaded() const { return PrevLoaded.get(); }
+    // Whether a room class of that name can be built.
+    static bool hasScene(const std::string& className);
+
+    static const std::vector<TaggedFile>& hudFiles();
+
+private:
+    void onAddedToStage();
+    void LoadIntro();
+
+    std::shared_ptr<Scene> Loaded;
+    std::shared_ptr<Scene> PrevLoaded;
+    std::unique_ptr<vel::RenderTexture> tmpLoadedTex;
+    std::shared_ptr<vel::Image> tmpLoaded;
+    vel::TaskId AlphaFadeTween = 0;
+};
+
+}  // namespace vellorin

@@ -1,0 +1,196 @@
+#include "screens/ingamescreens/PreloadHolders.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace vellorin {
+
+PreloadHolder::PreloadHolder(vel::AssetManager& a, std::function<void()> increment, std::function<void()> callback,
+                             const MediaPlan& plan)
+    : _increment(std::move(increment)), _callback(std::move(callback)), assets(a), plan_(plan) {
+    OnLoad();
+}
+
+void PreloadHolder::OnLoad() {
+    assets.enqueue(plan_.files[2 * next_].path);
+    assets.enqueue(plan_.files[2 * next_ + 1].path);
+    ++next_;
+    assets.loadQueue(
+        [this](double p) {
+            if (p >= 1.0) onSheetLoaded();
+        },
+        lifeToken());
+}
+
+void PreloadHolder::onSheetLoaded() {
+    if (_increment) _increment();
+    if (next_ < sheets()) OnLoad();
+    else if (_callback) _callback();
+}
+
+// --- the tables. Positions are where the room that takes a picture draws it.
+
+namespace {
+
+// Each sheet is its picture file and the atlas of the same name beside it, in the room's folder.
+std::vector<TaggedFile> sheetFiles(const std::string& folder, std::initializer_list<const char*> pictures) {
+    std::vector<TaggedFile> files;
+    for (const std::string picture : pictures) {
+        const std::string dir = "./media/graphics/InGame/" + folder + "/";
+        files.push_back({"", dir + picture});
+        files.push_back({"", dir + std::filesystem::path(picture).stem().string() + ".xml"});
+    }
+    return files;
+}
+
+// Book pages are drawn over the whole stage from its top left corner.
+PlanPicture page(std::string key, std::string sheet, std::string label, std::string text = {}) {
+    return {std::move(key), {0, 0}, {800, 512}, std::move(sheet), std::move(label), std::move(text)};
+}
+
+// The six sections of the nautilus spiral, from the centre outwards, in seven colours each
+// ("pos<section>c<colour>"), at the places the spiral close-up draws them.
+std::vector<PlanPicture> spiralSections(const std::string& sheet) {
+    struct Section {
+        vel::Point pos, size;
+    };
+    static const Section kSections[] = {
+        {{363, 198}, {107, 117}}, {{305, 79}, {163, 144}},  {{161, 86}, {190, 201}},
+        {{162, 234}, {280, 256}}, {{371, 165}, {291, 311}}, {{290, 1}, {361, 188}},
+    };
+    static const char* const kColours[] = {"unlit", "violet", "magenta", "red", "yellow", "green", "cyan"};
+    std::vector<PlanPicture> out;
+    for (int s = 0; s < 6; ++s)
+        for (int c = 0; c < 7; ++c) {
+            const std::string key = "pos" + std::to_string(s) + "c" + std::to_string(c);
+            out.push_back({key, kSections[s].pos, kSections[s].size, sheet,
+                           "spiral section " + std::to_string(s) + ", " + kColours[c]});
+        }
+    return out;
+}
+
+MediaPlan holderPlan(std::string name, std::vector<TaggedFile> files, std::vector<PlanPicture> pictures,
+                     std::vector<PlanClip> clips = {}) {
+    return {std::move(name), std::move(files), std::move(pictures), std::move(clips), {}, {}};
+}
+
+std::string two(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+}  // namespace
+
+const MediaPlan QueensBookEmbedded::kPlan = holderPlan(
+    "QueensBookEmbedded",
+    sheetFiles("FreighterLocker", {"QueensBook_Sprite.atf"}),
+    {
+        page("queens_page_one", "QueensBook_Sprite", "Great Queens, title page", "GREAT QUEENS OF HISTORY"),
+        page("queens_page_two", "QueensBook_Sprite", "Great Queens, pages 1-2",
+             "I Hatshepsut   II Nefertiti   III Cleopatra"),
+        page("queens_page_three", "QueensBook_Sprite", "Great Queens, pages 3-4",
+             "IV Boudica   V Zenobia   VI Theodora"),
+        page("queens_page_four", "QueensBook_Sprite", "Great Queens, pages 5-6",
+             "VII Eleanor   VIII Zetian   IX Isabella"),
+        page("queens_page_five", "QueensBook_Sprite", "Great Queens, pages 7-8", "X Elizabeth   XI Victoria"),
+    });
+
+const MediaPlan FreightWheelEmbedded::kPlan = holderPlan(
+    "FreightWheelEmbedded",
+    sheetFiles("FreighterWheel", {"FreighterSteeringWheel_Sprite.png", "FreighterPuller_Sprite.png"}),
+    {},
+    {
+        // The wheel is stretched over the room's left side; the throttle lever travels over 24 frames.
+        {"swheel", 12, {478, 512}, "FreighterSteeringWheel_Sprite", "ship's wheel turning"},
+        {"puller", 24, {290, 280}, "FreighterPuller_Sprite", "throttle lever"},
+    });
+
+const MediaPlan PirateTopDeckEmbedded::kPlan = holderPlan(
+    "PirateTopDeckEmbedded",
+    sheetFiles("PirateTopDeck", {"CavePirateTopDeck_Sprite.atf"}),
+    {},
+    {{"wheel_pos", 12, {300, 300}, "CavePirateTopDeck_Sprite", "galleon's wheel turning"}});
+
+const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
+    "FarCoastDingyEmbedded",
+    sheetFiles("FarCoastDingy", {"FarCoastDingy_Sprite_02.png"}),
+    {
+        page("TwentyThousand_page_00", "FarCoastDingy_Sprite_02", "novel, title page",
+             "TWENTY THOUSAND LEAGUES UNDER THE SEA"),
+        page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one",
+             "A shifting reef, or a monster of the deep?"),
+        page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine",
+             "Captain Nemo and his submarine, the NAUTILUS"),
+        page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep",
+             "Mobilis in mobili: the NAUTILUS dives"),
+    });
+
+const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
+    "TriremeDeviceEmbedded",
+    sheetFiles("TriremeDevice", {"TriremeDevice_Sprite.png"}),
+    [] {
+        const std::string s = "TriremeDevice_Sprite";
+        std::vector<PlanPicture> p{
+            {"trireme_device_coin", {70, 1}, {96, 96}, s, "bronze coin"},
+            {"gear_one", {406, 112}, {192, 200}, s, "gear one"},
+            {"gear_two", {518, 354}, {194, 198}, s, "gear two"},
+            {"gear_three", {406, 440}, {112, 112}, s, "gear three"},
+            {"gear_four", {238, 390}, {242, 240}, s, "gear four"},
+            {"trireme_device_disc", {355, 252}, {430, 378}, s, "star disc"},
+            {"cross", {352, 256}, {430, 430}, s, "cross"},
+            {"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed"},
+            {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
+            {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
+        };
+        for (int i = 1; i <= 6; ++i) p.push_back({"arm_" + two(i), {0, 0}, {60, 180}, s, "pointer arm " + two(i)});
+        return p;
+    }());
+
+const MediaPlan SubmarineCaptainsEmbedded::kPlan = holderPlan(
+    "SubmarineCaptainsEmbedded",
+    sheetFiles("SubmarineCaptains", {"SubmarineCaptains_Sprite_02.png"}),
+    {
+        page("chinese_page_01", "SubmarineCaptains_Sprite_02", "captain's book, page 1"),
+        page("chinese_page_02", "SubmarineCaptains_Sprite_02", "captain's book, page 2"),
+        page("chinese_page_03", "SubmarineCaptains_Sprite_02", "captain's book, page 3"),
+    });
+
+const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(
+    "TemplePascalEmbedded",
+    sheetFiles("TemplePascal", {"TemplePascal_Sprite_01.atf"}),
+    [] {
+        const std::string s = "TemplePascal_Sprite_01";
+        return std::vector<PlanPicture>{
+            {"face_squares", {138, 1}, {551, 491}, s, "wall of squares"},
+            {"face_triangle", {138, 1}, {551, 491}, s, "number triangle"},
+            {"face_fade_02", {138, 1}, {551, 491}, s, "wall crumbling"},
+            {"face_fade_03", {138, 1}, {551, 491}, s, "wall almost gone"},
+            {"combo_01", {542, 42}, {150, 140}, s, "combo display"},
+            {"clear_combo", {654, 179}, {80, 60}, s, "clear combo"},
+            {"clear_triangle", {703, 247}, {80, 75}, s, "clear triangle"},
+            {"control_01", {73, 248}, {56, 66}, s, "stone 1 lit"},
+            {"control_02", {159, 141}, {70, 66}, s, "stone 2 lit"},
+            {"control_03", {39, 138}, {76, 70}, s, "stone 3 lit"},
+            {"control_05", {236, 29}, {76, 74}, s, "stone 5 lit"},
+            {"control_07", {113, 9}, {86, 90}, s, "stone 7 lit"},
+        };
+    }());
+
+const MediaPlan ChamberBlueNautilusEmbedded::kPlan = holderPlan(
+    "ChamberBlueNautilusEmbedded",
+    sheetFiles("ChamberBlueNautilus", {"ChamberBlueNautilus_Sprite_01.png"}),
+    spiralSections("ChamberBlueNautilus_Sprite_01"));
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    PlanRegistry::add(QueensBookEmbedded::kPlan) && PlanRegistry::add(FreightWheelEmbedded::kPlan) &&
+    PlanRegistry::add(PirateTopDeckEmbedded::kPlan) && PlanRegistry::add(FarCoastDingyEmbedded::kPlan) &&
+    PlanRegistry::add(TriremeDeviceEmbedded::kPlan) && PlanRegistry::add(SubmarineCaptainsEmbedded::kPlan) &&
+    PlanRegistry::add(TemplePascalEmbedded::kPlan) && PlanRegistry::add(ChamberBlueNautilusEmbedded::kPlan);
+}  // namespace
+
+}  // namespace vellorin

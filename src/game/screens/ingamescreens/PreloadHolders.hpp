@@ -1,0 +1,64 @@
+#pragma once
+// The preload holders: each loads the big sprite sheets of one room into the shared asset manager
+// while the start-up load bar runs, so that the room later takes its regions without loading them.
+// Nothing ever releases these sheets. A holder is a container that never goes on the display tree;
+// the root object keeps the eight of them for the whole run.
+//
+// A holder's table is its MediaPlan: its files come in pairs, a sheet's picture and then its atlas,
+// and each pair is one load (one bar step). Its pictures and clips are the regions that the rooms
+// take, with the sizes the art gives them.
+#include <functional>
+#include <memory>
+
+#include "engine/assets/AssetManager.hpp"
+#include "engine/display/DisplayObject.hpp"
+#include "screens/MediaPlan.hpp"
+
+namespace vellorin {
+
+class PreloadHolder : public vel::Container {
+public:
+    // Called once after each sheet has loaded, and once after the last one.
+    std::function<void()> _increment;
+    std::function<void()> _callback;
+    // The shared asset manager; rooms take the preloaded regions through it.
+    vel::AssetManager& assets;
+
+    const MediaPlan& plan() const { return plan_; }
+    std::size_t sheets() const { return plan_.files.size() / 2; }
+
+protected:
+    // Stores the three, queues the first sheet and starts loading it at once.
+    PreloadHolder(vel::AssetManager& assets, std::function<void()> increment, std::function<void()> callback,
+                  const MediaPlan& plan);
+
+private:
+    // Queues the next sheet (picture and atlas) and loads it.
+    void OnLoad();
+    void onSheetLoaded();
+
+    const MediaPlan& plan_;
+    std::size_t next_ = 0;
+};
+
+#define VELLORIN_PRELOAD_HOLDER(Class)                                                                  \
+    class Class : public PreloadHolder {                                                                \
+    public:                                                                                             \
+        static const MediaPlan kPlan;                                                                   \
+        Class(vel::AssetManager& assets, std::function<void()> increment, std::function<void()> callback) \
+            : PreloadHolder(assets, std::move(increment), std::move(callback), kPlan) {}                \
+    }
+
+// In the order the preloader creates them.
+VELLORIN_PRELOAD_HOLDER(QueensBookEmbedded);
+VELLORIN_PRELOAD_HOLDER(FreightWheelEmbedded);  // two sheets: the steering wheel, then the throttle lever
+VELLORIN_PRELOAD_HOLDER(PirateTopDeckEmbedded);
+VELLORIN_PRELOAD_HOLDER(FarCoastDingyEmbedded);
+VELLORIN_PRELOAD_HOLDER(TriremeDeviceEmbedded);
+VELLORIN_PRELOAD_HOLDER(SubmarineCaptainsEmbedded);
+VELLORIN_PRELOAD_HOLDER(TemplePascalEmbedded);
+VELLORIN_PRELOAD_HOLDER(ChamberBlueNautilusEmbedded);
+
+#undef VELLORIN_PRELOAD_HOLDER
+
+}  // namespace vellorin

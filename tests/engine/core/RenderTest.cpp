@@ -1,0 +1,323 @@
+// Drawing on the software renderer, checked on screenshots decoded back from PNG.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/CoreTestSupport.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Polygon.hpp"
+#include "engine/display/RenderTexture.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/text/BitmapFont.hpp"
+#include "engine/text/FontRegistry.hpp"
+
+namespace vel {
+namespace {
+
+using test::Color;
+using test::near;
+
+constexpr Color kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
+
+struct Render : ::testing::Test {
+    HeadlessPlatform platform;
+    Renderer& r = platform.renderer();
+    std::shared_ptr<Stage> stage = make<Stage>(800, 512);
+    test::TempDir dir;
+
+    test::Picture shot() { return test::screenshot(*stage, r, dir); }
+    std::shared_ptr<Quad> quad(float x, float y, float w, float h, std::uint32_t rgb) {
+        auto q = make<Quad>(w, h, rgb);
+        q->x = x;
+        q->y = y;
+        stage->addChild(q);
+        return q;
+    }
+    // A w by h texture from 0xRRGGBBAA pixels.
+    TexturePtr texture(int w, int h, const std::vector<std::uint32_t>& px) {
+        std::vector<std::uint8_t> bytes;
+        for (std::uint32_t c : px)
+            for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(c >> shift));
+        return std::make_shared<Texture>(r.createTexture(bytes, w, h));
+    }
+};
+
+TEST_F(Render, TheFrameIsTheStageSizeAndBlackWhereNothingIsDrawn) {
+    const auto pic = shot();
+    ASSERT_EQ(pic.width(), 800);
+    ASSERT_EQ(pic.height(), 512);
+    EXPECT_EQ(pic.at(0, 0), kBlack);
+    EXPECT_EQ(pic.at(799, 511), kBlack);
+}
+
+TEST_F(Render, AQuadCoversExactlyItsRectangle) {
+    quad(100, 50, 40, 30, 0xFF0000);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(100, 50), kRed);
+    EXPECT_EQ(pic.at(139, 79), kRed);
+    EXPECT_EQ(pic.at(120, 65), kRed);
+    EXPECT_EQ(pic.at(99, 50), kBlack);
+    EXPECT_EQ(pic.at(140, 50), kBlack);
+    EXPECT_EQ(pic.at(100, 49), kBlack);
+    EXPECT_EQ(pic.at(100, 80), kBlack);
+}
+
+TEST_F(Render, LaterChildrenDrawOverEarlierOnes) {
+    quad(0, 0, 100, 100, 0xFF0000);
+    quad(50, 0, 100, 100, 0x0000FF);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(25, 50), kRed);
+    EXPECT_EQ(pic.at(75, 50), kBlue);
+}
+
+TEST_F(Render, AlphaMultipliesDownTheTree) {
+    auto box = make<Container>();
+    stage->addChild(box);
+    auto a = quad(0, 0, 50, 50, 0xFF0000);
+    auto b = make<Quad>(50, 50, 0xFF0000);
+    b->x = 100;
+    box->addChild(b);
+    a->alpha = 0.5f;
+    b->alpha = 0.5f;
+    box->alpha = 0.5f;
+    auto hidden = quad(200, 0, 50, 50, 0xFF0000);
+    hidden->visible = false;
+    const auto pic = shot();
+    EXPECT_TRUE(near(pic.at(25, 25), {128, 0, 0, 255}, 3)) << pic.at(25, 25);
+    EXPECT_TRUE(near(pic.at(125, 25), {64, 0, 0, 255}, 3)) << pic.at(125, 25);
+    EXPECT_EQ(pic.at(225, 25), kBlack);
+}
+
+TEST_F(Render, AnImageShowsItsTextureStretchedAndTurned) {
+    // Four colours in the quarters of an 8 by 8 texture (the software renderer samples a turned
+    // texture too coarsely to tell the pixels of a 2 by 2 one apart).
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            px.push_back(y < 4 ? (x < 4 ? 0xFF0000FF : 0x00FF00FF) : (x < 4 ? 0xFFFFFFFF : 0x0000FFFF));
+    auto img = make<Image>(texture(8, 8, px));
+    img->smoothing = false;
+    img->setWidth(100);
+    img->setHeight(100);
+    img->x = 100;
+    img->y = 100;
+    stage->addChild(img);
+    auto turned = make<Image>(img->texture());
+    turned->smoothing = false;
+    turned->scaleX = turned->scaleY = 12.5f;
+    turned->pivotX = turned->pivotY = 4;  // the centre, in texture points
+    turned->x = 500;
+    turned->y = 256;
+    turned->rotation = std::numbers::pi_v<float> / 2;  // a quarter turn clockwise
+    stage->addChild(turned);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(110, 110), kRed);
+    EXPECT_EQ(pic.at(190, 110), kGreen);
+    EXPECT_EQ(pic.at(110, 190), kWhite);
+    EXPECT_EQ(pic.at(190, 190), kBlue);
+    EXPECT_EQ(pic.at(95, 95), kBlack);
+    // Turned clockwise: the top left corner goes to the top right, and so on round.
+    EXPECT_EQ(pic.at(540, 216), kRed);
+    EXPECT_EQ(pic.at(540, 296), kGreen);
+    EXPECT_EQ(pic.at(460, 296), kBlue);
+    EXPECT_EQ(pic.at(460, 216), kWhite);
+    EXPECT_EQ(pic.at(500, 200), kBlack) << "the turned image is 100 by 100 about (500, 256)";
+}
+
+TEST_F(Render, ImageTintAndAlphaApply) {
+    auto img = make<Image>(texture(1, 1, {0xFFFFFFFF}));
+    img->setWidth(50);
+    img->setHeight(50);
+    img->color = 0x00FF00;
+    img->alpha = 0.5f;
+    stage->addChild(img);
+    const auto pic = shot();
+    EXPECT_TRUE(near(pic.at(25, 25), {0, 128, 0, 255}, 3)) << pic.at(25, 25);
+}
+
+TEST_F(Render, PicturesFromOneSheetGoOutInOneDrawCall) {
+    auto sheet = texture(4, 1, {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF});
+    for (int i = 0; i < 60; ++i) {
+        auto img = make<Image>(sheet->sub({static_cast<float>(i % 4), 0, 1, 1}));
+        img->x = static_cast<float>(i * 12);
+        img->scaleX = img->scaleY = 10;
+        img->rotation = i % 3 == 0 ? 0.3f : 0;
+        stage->addChild(img);
+    }
+    stage->renderFrame(r);
+    EXPECT_EQ(r.drawCalls(), 1);
+    quad(0, 200, 10, 10, 0xFF0000);  // plain colour after the pictures
+    stage->addChildAt(make<Quad>(10, 10), 30);  // and one in the middle of them
+    stage->renderFrame(r);
+    EXPECT_EQ(r.drawCalls(), 4);
+}
+
+TEST_F(Render, APolygonFillsItsOutlineOnly) {
+    auto spot = make<Polygon>(std::vector<Point>{{241, 100}, {353, 122}, {356, 156}, {386, 172}, {380, 297},
+                                                 {370, 318}, {268, 315}, {228, 275}, {242, 227}},
+                              0x00FF00);
+    stage->addChild(spot);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(300, 200), kGreen);
+    EXPECT_EQ(pic.at(375, 290), kGreen);
+    EXPECT_EQ(pic.at(200, 150), kBlack) << "nothing is drawn towards the origin";
+    EXPECT_EQ(pic.at(120, 50), kBlack);
+    EXPECT_EQ(pic.at(235, 240), kBlack) << "the notch stays open";
+    spot->clear();
+    EXPECT_EQ(shot().at(300, 200), kBlack);
+}
+
+// A renderer of its own, drawing into a bigger surface than the stage, as a window would.
+struct OwnRenderer {
+    explicit OwnRenderer(int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = std::make_unique<Renderer>(SDL_CreateSoftwareRenderer(s), s);
+    }
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST(RenderViewport, MapsTheStageOntoItsRectangleFrameAfterFrame) {
+    OwnRenderer own(1000, 800);
+    Renderer& r = *own.renderer;
+    r.setViewport({100, 80, 400, 256}, {800, 512});  // half size, from (100, 80)
+    auto stage = make<Stage>(800, 512);
+    auto q = make<Quad>(800, 512, 0xFF0000);
+    stage->addChild(q);
+    test::TempDir dir;
+    // A half-scale render texture in between must not disturb the stage's mapping either.
+    RenderTexture rt(r, 100, 100, 0.5f);
+    for (int frame = 0; frame < 3; ++frame) {
+        rt.draw(*q);
+        const auto pic = test::screenshot(*stage, r, dir);
+        EXPECT_EQ(pic.at(100, 80), kRed) << "frame " << frame;
+        EXPECT_EQ(pic.at(499, 335), kRed) << "frame " << frame;
+        EXPECT_EQ(pic.at(99, 80), kBlack) << "frame " << frame;
+        EXPECT_EQ(pic.at(100, 79), kBlack) << "frame " << frame;
+        EXPECT_EQ(pic.at(500, 335), kBlack) << "frame " << frame;
+        EXPECT_EQ(pic.at(499, 336), kBlack) << "frame " << frame;
+    }
+}
+
+TEST(RenderViewport, ScalesEachAxisByItself) {
+    OwnRenderer own(1600, 512);
+    Renderer& r = *own.renderer;
+    r.setViewport({0, 0, 1600, 512}, {800, 512});
+    auto stage = make<Stage>(800, 512);
+    auto q = make<Quad>(100, 100, 0x0000FF);
+    q->x = 100;
+    q->y = 100;
+    stage->addChild(q);
+    test::TempDir dir;
+    for (int frame = 0; frame < 2; ++frame) {
+        const auto pic = test::screenshot(*stage, r, dir);
+        EXPECT_EQ(pic.at(200, 100), kBlue);
+        EXPECT_EQ(pic.at(399, 199), kBlue);
+        EXPECT_EQ(pic.at(400, 150), kBlack);
+        EXPECT_EQ(pic.at(300, 200), kBlack);
+    }
+}
+
+TEST_F(Render, ARenderTextureKeepsTheSubtreeAsItLookedThen) {
+    auto scene = make<Container>();
+    auto part = make<Quad>(20, 20, 0xFF0000);
+    part->x = 10;
+    scene->addChild(part);
+    RenderTexture rt(r, 64, 64);
+    ASSERT_TRUE(rt.valid());
+    rt.draw(*scene);
+    part->setColor(0x00FF00);  // changed after the snapshot
+    auto snap = make<Image>(rt.texture());
+    snap->x = 300;
+    snap->y = 100;
+    stage->addChild(snap);
+    EXPECT_FLOAT_EQ(snap->width(), 64);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(315, 105), kRed) << "the snapshot shows the part where it stood";
+    EXPECT_EQ(pic.at(305, 105), kBlack);
+    EXPECT_EQ(pic.at(335, 125), kBlack);
+    rt.clear();
+    EXPECT_EQ(shot().at(315, 105), kBlack);
+}
+
+TEST_F(Render, AScreenshotThatCannotBeWrittenSaysSoInOneLine) {
+    LogCapture log;
+    EXPECT_FALSE(r.writePng(dir / "no such folder" / "shot.png"));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("shot.png"));
+}
+
+TEST_F(Render, BlendModesCombineWithWhatIsBelow) {
+    quad(0, 0, 300, 100, 0x808080);
+    const Point at[3][4] = {{{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+                            {{100, 0}, {200, 0}, {200, 100}, {100, 100}},
+                            {{200, 0}, {300, 0}, {300, 100}, {200, 100}}};
+    const Rgba red[4] = {{255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}};
+    r.beginFrame();
+    stage->render(r, Matrix{}, 1);
+    auto white = texture(1, 1, {0xFFFFFFFF});
+    r.drawQuad(white.get(), at[0], red, true, BlendMode::Normal);
+    r.drawQuad(white.get(), at[1], red, true, BlendMode::Add);
+    r.drawQuad(white.get(), at[2], red, true, BlendMode::Multiply);
+    r.endFrame();
+    ASSERT_TRUE(r.writePng(dir / "blend.png"));
+    const test::Picture pic(dir / "blend.png");
+    EXPECT_TRUE(near(pic.at(50, 50), {255, 0, 0, 255}, 2)) << pic.at(50, 50);
+    EXPECT_TRUE(near(pic.at(150, 50), {255, 128, 128, 255}, 2)) << pic.at(150, 50);
+    EXPECT_TRUE(near(pic.at(250, 50), {128, 0, 0, 255}, 2)) << pic.at(250, 50);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text fields
+
+// A one-glyph font: "A" is a solid 10 by 20 block.
+std::shared_ptr<text::BitmapFont> blockFont() {
+    static std::vector<std::uint8_t> page;
+    if (page.empty()) {
+        test::TempDir dir;
+        EXPECT_TRUE(test::savePng(dir / "page.png", 16, 32, test::solid(0xFFFFFFFF)));
+        std::ifstream in(dir / "page.png", std::ios::binary);
+        page.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto font = text::BitmapFont::parse(
+        R"(<font><info face="CoreBlock" size="20"/><common lineHeight="20" base="16" scaleW="16" scaleH="32"/>
+           <chars><char id="65" x="0" y="0" width="10" height="20" xoffset="0" yoffset="0" xadvance="12"/></chars></font>)");
+    font->setPageImage(page);
+    return font;
+}
+
+TEST_F(Render, ATextFieldDrawsItsGlyphsInItsBox) {
+    TextField::fonts().add(blockFont());
+    auto field = make<TextField>(200, 40, "AA", "CoreBlock", 20, 0xFF0000);
+    field->setAlign(TextHAlign::Left, TextVAlign::Top);
+    field->x = 100;
+    field->y = 100;
+    stage->addChild(field);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(105, 110), kRed);
+    EXPECT_EQ(pic.at(117, 110), kRed);
+    EXPECT_EQ(pic.at(111, 110), kBlack) << "the gap between the glyphs";
+    EXPECT_EQ(pic.at(125, 110), kBlack);
+    EXPECT_EQ(field->textBounds(), (Rect{0, 0, 22, 20}));
+}
+
+TEST_F(Render, ATextFieldWithAnUnknownFaceDrawsNothingAndSaysSo) {
+    LogCapture log;
+    auto field = make<TextField>(200, 40, "AA", "NoSuchFace", 20);
+    stage->addChild(field);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(100, 20), kBlack);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("NoSuchFace"));
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,422 @@
+#include "engine/store/LocalStore.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "StoreTestSupport.hpp"
+#include "engine/core/Log.hpp"
+
+namespace vel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readText;
+using test::sameValue;
+using test::TempDir;
+using test::writeText;
+
+std::vector<fs::path> entries(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<fs::path> asideFiles(const fs::path& folder, const std::string& name) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(name + ".json.unreadable-")) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Value room(const std::string& id, int visits) {
+    Value r = Value::newMap();
+    r.set("id", id);
+    r.set("visits", visits);
+    r.set("lit", visits % 2 == 0);
+    return r;
+}
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    LogCapture log;
+};
+
+TEST_F(LocalStoreTest, MissingFileStartsEmptyAndCreatesTheFolder) {
+    const fs::path folder = dir.path() / "a" / "b";
+    LocalStore store(folder, "progress");
+    EXPECT_TRUE(store.data()->empty());
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(store.name(), "progress");
+    EXPECT_EQ(store.path(), folder / "progress.json");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(LocalStoreTest, EveryKindOfValueSurvivesAReopen) {
+    Value expected = Value::newMap();
+    {
+        LocalStore store(dir.path(), "game");
+        Value data(store.data());
+        Value numbers = Value::newList();
+        for (double d : {0.1, 1.0 / 3.0, -0.0, 1e-300, 9007199254740994.0, 3.141592653589793, 5e-324,
+                         std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+            numbers.push(d);
+        data.set("numbers", numbers);
+        Value inventory = Value::newList();
+        for (const char* item : {"rope", "lamp", "coin", "Rope"}) inventory.push(item);
+        Value r = room("cellar", 3);
+        r.set("inventory", inventory);
+        r.set("nothing", Value());
+        r.set("nested", Value::newMap());
+        r.get("nested").set("list", Value::newList());
+        r.get("nested").get("list").push(Value::newList());
+        data.set("cellar", r);
+        data.set("flag", false);
+        data.set("note", "Caf\xc3\xa9 \"quoted\"\nline two");
+        data.set("tagLike", Value::newMap());
+        data.get("tagLike").set("$number", "NaN");
+        ASSERT_TRUE(store.flush());
+        expected = fromJson(toJson(data));  // a deep copy to compare with
+    }
+    LocalStore reopened(dir.path(), "game");
+    EXPECT_TRUE(sameValue(Value(reopened.data()), expected));
+    EXPECT_TRUE(reopened.data()->at("cellar").get("nested").get("list").at(0).isList());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(LocalStoreTest, NaNSurvivesAReopen) {
+    {
+        LocalStore store(dir.path(), "game");
+        Value(store.data()).set("nan", std::numeric_limits<double>::quiet_NaN());
+        ASSERT_TRUE(store.flush());
+    }
+    LocalStore reopened(dir.path(), "game");
+    EXPECT_TRUE(std::isnan(reopened.data()->at("nan").asNumber()));
+}
+
+TEST_F(LocalStoreTest, RecordsAreLiveAliasesOfTheStore) {
+    LocalStore store(dir.path(), "game");
+    const MapPtr live = store.data();
+    Value cellar = room("cellar", 1);
+    Value(live).set("cellar", cellar);
+    ASSERT_TRUE(store.flush());
+
+    // Changes made after the record went in, through two different handles.
+    cellar.set("door", "open");
+    Value(store.data()).get("cellar").set("visits", 2);
+    EXPECT_EQ(store.data(), live);
+    ASSERT_TRUE(store.flush());
+
+    LocalStore reopened(dir.path(), "game");
+    const Value back = reopened.data()->at("cellar");
+    EXPECT_EQ(back.get("door").asString(), "open");
+    EXPECT_EQ(back.get("visits").asNumber(), 2.0);
+}
+
+TEST_F(LocalStoreTest, FileHoldsOneRecordPerLine) {
+    LocalStore store(dir.path(), "game");
+    Value data(store.data());
+    data.set("gold", 12);
+    data.set("name", "Ada");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readText(store.path()), "{\n\"gold\":12.0,\n\"name\":\"Ada\"\n}\n");
+    EXPECT_EQ(entries(dir.path()), std::vector<fs::path>{"game.json"});  // no temp file left
+}
+
+struct Unreadable {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+};
+
+std::vector<Unreadable> unreadableKinds() {
+    const auto text = [](std::string s) { return [s](const fs::path& p) { writeText(p, s); }; };
+    return {
+        {"bad JSON", text("{not json}")},
+        {"truncated", text(R"({"cellar": {"visits": 3, "inventory": ["rope", )")},
+        {"empty", text("")},
+        {"a list", text("[1, 2, 3]")},
+        {"a string", text(R"("hello")")},
+        {"a number tag", text(R"({"$number": "NaN"})")},
+        {"invalid UTF-8", text("{\"a\": \"\xff\"}")},
+        {"nested past the limit", text(std::string(100000, '[') + std::string(100000, ']'))},
+        {"a folder", [](const fs::path& p) {
+             fs::create_directory(p);
+             writeText(p / "inside.txt", "keep me");
+         }},
+    };
+}
+
+TEST_F(LocalStoreTest, UnreadableFilesAreMovedAsideIntactAndLogged) {
+    for (const Unreadable& kind : unreadableKinds()) {
+        SCOPED_TRACE(kind.what);
+        TempDir folder;
+        const fs::path file = folder.path() / "game.json";
+        kind.make(file);
+        const bool isFolder = fs::is_directory(file);
+        const std::string before = isFolder ? readText(file / "inside.txt") : readText(file);
+        log.clear();
+
+        LocalStore store(folder.path(), "game");
+        EXPECT_TRUE(store.data()->empty());
+        EXPECT_FALSE(fs::exists(file));
+        const auto aside = asideFiles(folder.path(), "game");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(isFolder ? readText(aside[0] / "inside.txt") : readText(aside[0]), before);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("'game'"));
+        EXPECT_TRUE(log.contains(file.string()));
+        EXPECT_TRUE(log.contains(aside[0].string()));
+
+        // The store carries on and saves beside the moved file.
+        Value(store.data()).set("fresh", true);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(asideFiles(folder.path(), "game"), aside);
+    }
+}
+
+TEST_F(LocalStoreTest, MovingAsideNeverOverwritesAnEarlierOne) {
+    const fs::path file = dir.path() / "game.json";
+    for (int i = 0; i < 3; ++i) {
+        writeText(file, "broken " + std::to_string(i));
+        LocalStore store(dir.path(), "game");
+    }
+    std::vector<std::string> contents;
+    for (const fs::path& p : asideFiles(dir.path(), "game")) contents.push_back(readText(p));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"broken 0", "broken 1", "broken 2"}));
+    EXPECT_EQ(log.lines().size(), 3u);
+}
+
+// Sets the immutable attribute on a folder (nothing can be renamed or created in it, even by
+// root) and clears it again on destruction.
+class Immutable {
+public:
+    explicit Immutable(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
+            int on = flags_ | FS_IMMUTABLE_FL;
+            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &on) == 0;
+        }
+    }
+    ~Immutable() {
+        release();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    bool active() const { return set_; }
+    void release() {
+        if (set_) ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+        set_ = false;
+    }
+
+private:
+    int fd_;
+    int flags_ = 0;
+    bool set_ = false;
+};
+
+TEST_F(LocalStoreTest, UnreadableFileThatCannotMoveIsNeverSavedOverOrCleared) {
+    const fs::path file = dir.path() / "game.json";
+    writeText(file, "{broken");
+    std::optional<LocalStore> store;
+    {
+        Immutable lock(dir.path());
+        if (!lock.active()) GTEST_SKIP() << "this filesystem cannot make a folder immutable";
+        store.emplace(dir.path(), "game");
+        EXPECT_TRUE(store->data()->empty());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("could not be moved aside"));
+
+        Value(store->data()).set("fresh", true);
+        EXPECT_FALSE(store->flush());
+        store->clear();
+        EXPECT_EQ(readText(file), "{broken");
+        EXPECT_EQ(log.lines().size(), 2u);
+    }
+    // Once the folder allows it, the next flush moves the file aside first.
+    Value(store->data()).set("fresh", true);
+    EXPECT_TRUE(store->flush());
+    const auto aside = asideFiles(dir.path(), "game");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readText(aside[0]), "{broken");
+    EXPECT_TRUE(LocalStore(dir.path(), "game").data()->at("fresh").asBool());
+}
+
+// Each failure leaves the saved file exactly as it was, leaves no temp file of ours behind and
+// keeps the values in memory.
+class FailedFlush : public LocalStoreTest {
+protected:
+    void SetUp() override {
+        store.emplace(dir.path(), "game");
+        Value(store->data()).set("cellar", room("cellar", 1));
+        ASSERT_TRUE(store->flush());
+        saved = readText(store->path());
+        Value(store->data()).get("cellar").set("visits", 2);
+    }
+    void expectFailedCleanly(const std::string& reason) {
+        log.clear();
+        EXPECT_FALSE(store->flush());
+        ASSERT_EQ(log.lines().size(), 1u) << reason;
+        EXPECT_TRUE(log.contains("'game'"));
+        EXPECT_TRUE(log.contains(reason)) << log.lines()[0];
+        EXPECT_EQ(store->data()->at("cellar").get("visits").asNumber(), 2.0);
+    }
+    fs::path tmp() const { return dir.path() / "game.json.tmp"; }
+
+    std::optional<LocalStore> store;
+    std::string saved;
+};
+
+TEST_F(FailedFlush, TempPathTaken) {
+    fs::create_directory(tmp());
+    writeText(tmp() / "someone.else", "x");
+    expectFailedCleanly("cannot create");
+    EXPECT_EQ(readText(store->path()), saved);
+    EXPECT_EQ(readText(tmp() / "someone.else"), "x");  // not ours to remove
+
+    fs::remove_all(tmp());
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(LocalStore(dir.path(), "game").data()->at("cellar").get("visits").asNumber(), 2.0);
+}
+
+TEST_F(FailedFlush, WriteCutShort) {
+    // A file size limit stands in for a full disk: the write fails part way.
+    Value(store->data()).set("padding", std::string(64 * 1024, 'p'));
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectFailedCleanly("cannot write");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_EQ(readText(store->path()), saved);
+    EXPECT_FALSE(fs::exists(tmp()));
+}
+
+TEST_F(FailedFlush, TargetReplacedByAFolder) {
+    fs::remove(store->path());
+    fs::create_directory(store->path());
+    writeText(store->path() / "inside.txt", "keep me");
+    expectFailedCleanly("cannot rename");
+    EXPECT_EQ(readText(store->path() / "inside.txt"), "keep me");
+    EXPECT_FALSE(fs::exists(tmp()));
+}
+
+TEST_F(FailedFlush, MapContainsItself) {
+    Value cellar = store->data()->at("cellar");
+    cellar.set("self", cellar);
+    expectFailedCleanly("contain itself");
+    EXPECT_EQ(readText(store->path()), saved);
+    EXPECT_FALSE(fs::exists(tmp()));
+    cellar.map()->erase("self");  // break the cycle so the map is freed
+}
+
+TEST_F(LocalStoreTest, InvalidUtf8IsReplacedAndReported) {
+    {
+        LocalStore store(dir.path(), "game");
+        Value(store.data()).set("name", "bad \xff byte");
+        EXPECT_TRUE(store.flush());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("'game'"));
+        EXPECT_TRUE(log.contains("UTF-8"));
+    }
+    LocalStore reopened(dir.path(), "game");
+    EXPECT_EQ(reopened.data()->at("name").asString(), "bad \xEF\xBF\xBD byte");
+}
+
+TEST_F(LocalStoreTest, ClearEmptiesTheSameMapAndRemovesTheFile) {
+    LocalStore store(dir.path(), "game");
+    const MapPtr live = store.data();
+    Value(live).set("cellar", room("cellar", 1));
+    ASSERT_TRUE(store.flush());
+
+    store.clear();
+    EXPECT_EQ(store.data(), live);
+    EXPECT_TRUE(live->empty());
+    EXPECT_FALSE(fs::exists(store.path()));
+    EXPECT_TRUE(LocalStore(dir.path(), "game").data()->empty());
+
+    store.clear();  // nothing left to remove: quietly fine
+    EXPECT_TRUE(log.lines().empty());
+    Value(live).set("again", 1);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(LocalStore(dir.path(), "game").data()->at("again").asNumber(), 1.0);
+}
+
+TEST_F(LocalStoreTest, NamesThatAreNotPlainFileNamesAreRefused) {
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "a/b", "../escape", std::string("nul\0x", 5)})
+        EXPECT_THROW(LocalStore(dir.path(), name), std::invalid_argument) << name;
+    EXPECT_TRUE(entries(dir.path()).empty());
+}
+
+// Sets or unsets an environment variable for its lifetime.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(LocalStoreFolder, DefaultDataFolderFollowsTheEnvironment) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"/data/xdg", "/home/ada", "/data/xdg/vellorin"},
+        {"relative/xdg", "/home/ada", "/home/ada/.local/share/vellorin"},
+        {"", "/home/ada", "/home/ada/.local/share/vellorin"},
+        {nullptr, "/home/ada", "/home/ada/.local/share/vellorin"},
+        {nullptr, nullptr, fs::current_path() / "vellorin-data"},
+        {nullptr, "", fs::current_path() / "vellorin-data"},
+    };
+    for (const Case& c : cases) {
+        EnvVar xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
+        EXPECT_EQ(LocalStore::defaultDataFolder(), c.expected)
+            << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
+    }
+}
+
+}  // namespace
+}  // namespace vel

@@ -1,0 +1,79 @@
+// The narration bar: slides, holds, replacements, early hides and touches.
+#include <gtest/gtest.h>
+
+#include "PlayFixture.hpp"
+#include "screens/hud/ReadOut.hpp"
+#include "screens/ingamescreens/Room.hpp"
+
+namespace vellorin {
+namespace {
+
+class ReadOutBar : public testing::PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        play("TestRoomA");
+        game->wait(1.5);
+    }
+    ReadOut& bar() { return *manager().ReadOutObj; }
+};
+
+TEST_F(ReadOutBar, ALineSlidesInHoldsAndSlidesOut) {
+    bar().ToggleReadOut("The door is sealed tight.");
+    game->wait(0.25);
+    EXPECT_FLOAT_EQ(bar().barY(), 0);
+    EXPECT_EQ(bar().text(), "The door is sealed tight.");
+    game->wait(3.2);
+    EXPECT_FLOAT_EQ(bar().barY(), 0);
+    game->wait(0.35);
+    EXPECT_FLOAT_EQ(bar().barY(), ReadOut::kHiddenY);
+    EXPECT_FALSE(bar().shown());
+}
+
+TEST_F(ReadOutBar, ASecondLineRestartsTheHold) {
+    bar().ToggleReadOut("One.");
+    game->wait(2);
+    bar().ToggleReadOut("Two.");
+    EXPECT_EQ(bar().text(), "Two.");
+    game->wait(3.2);
+    EXPECT_FLOAT_EQ(bar().barY(), 0);
+    game->wait(0.35);
+    EXPECT_FLOAT_EQ(bar().barY(), ReadOut::kHiddenY);
+}
+
+TEST_F(ReadOutBar, HideThenShowDuringTheSlideOutOfAReplacedLineNeverLeavesTheBarStuck) {
+    bar().ToggleReadOut("One.");
+    game->wait(1);
+    bar().ToggleReadOut("Two.");  // replaced: its hold ends in a slide-out that still counts as shown
+    game->wait(3.25 + 0.1);       // that slide-out is under way
+    bar().HideReadOut();
+    bar().ToggleReadOut("Three.");
+    game->wait(0.3);
+    EXPECT_FLOAT_EQ(bar().barY(), 0);
+    EXPECT_EQ(bar().text(), "Three.");
+    game->wait(3.5);
+    EXPECT_FLOAT_EQ(bar().barY(), ReadOut::kHiddenY);  // it left after its own hold
+    EXPECT_FALSE(bar().shown());
+}
+
+TEST_F(ReadOutBar, ATouchOnTheShownBarClearsItAndNeverReachesTheRoomBeneath) {
+    auto* room = dynamic_cast<Room*>(scene());
+    ASSERT_TRUE(room);
+    bar().ToggleReadOut("A line.");
+    game->wait(0.3);
+    game->tap({250, 50});
+    game->wait(0.3);
+    EXPECT_FLOAT_EQ(bar().barY(), ReadOut::kHiddenY);
+    EXPECT_FALSE(room->busy());
+}
+
+TEST_F(ReadOutBar, ARoomsPurgeDoesNotTouchTheBar) {
+    bar().ToggleReadOut("A line.");
+    game->wait(0.1);
+    scene()->purge();
+    game->wait(3.6);
+    EXPECT_FLOAT_EQ(bar().barY(), ReadOut::kHiddenY);
+}
+
+}  // namespace
+}  // namespace vellorin

@@ -1,0 +1,232 @@
+#include "HeadlessGame.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "Game.hpp"
+#include "Main.hpp"
+#include "engine/app/Engine.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Polygon.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/store/Value.hpp"
+#include "screens/GamePlayHandler.hpp"
+#include "screens/hud/GoBackButton.hpp"
+#include "screens/hud/ReadOut.hpp"
+#include "screens/ingamescreens/Room.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin::testkit {
+
+std::filesystem::path defaultMedia() {
+    if (const char* env = std::getenv("VELLORIN_MEDIA"); env && *env) return env;
+    return std::filesystem::current_path() / "media";
+}
+
+HeadlessGame::HeadlessGame(Options opts) : opts_(std::move(opts)) {}
+
+HeadlessGame::~HeadlessGame() { quit(); }
+
+void HeadlessGame::launch() {
+    quit();
+    platform_ = std::make_unique<vel::HeadlessPlatform>(opts_.screen);
+    main_ = std::make_unique<Main>(*platform_, opts_.mediaDir, opts_.dataDir);
+}
+
+void HeadlessGame::quit() {
+    main_.reset();
+    platform_.reset();
+}
+
+Game& HeadlessGame::game() {
+    if (!main_) throw std::logic_error("the game is not running");
+    return main_->game();
+}
+
+vel::Engine& HeadlessGame::engine() {
+    if (!main_) throw std::logic_error("the game is not running");
+    return main_->engine();
+}
+
+void HeadlessGame::frame() {
+    if (!main_) return;
+    platform_->advanceClock(vel::Engine::kFrame);
+    main_->engine().step(vel::Engine::kFrame);
+}
+
+void HeadlessGame::wait(double seconds) {
+    const long n = std::lround(seconds / vel::Engine::kFrame);
+    for (long i = 0; i < n && main_; ++i) frame();
+}
+
+void HeadlessGame::touchBegin(vel::Point p, int id) {
+    if (platform_) platform_->touch(vel::PlatformEventKind::TouchBegan, id, p);
+}
+void HeadlessGame::touchMove(vel::Point p, int id) {
+    if (platform_) platform_->touch(vel::PlatformEventKind::TouchMoved, id, p);
+}
+void HeadlessGame::touchEnd(vel::Point p, int id) {
+    if (platform_) platform_->touch(vel::PlatformEventKind::TouchEnded, id, p);
+}
+
+void HeadlessGame::tap(vel::Point p) {
+    touchBegin(p);
+    touchEnd(p);
+    frame();
+}
+
+void HeadlessGame::drag(vel::Point from, vel::Point to, int steps) {
+    steps = std::max(1, steps);
+    touchBegin(from);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        touchMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        frame();
+    }
+    touchEnd(to);
+    frame();
+}
+
+void HeadlessGame::deactivate() {
+    if (platform_) platform_->lifecycle(vel::PlatformEventKind::Deactivated);
+    frame();
+}
+void HeadlessGame::activate() {
+    if (platform_) platform_->lifecycle(vel::PlatformEventKind::Activated);
+    frame();
+}
+
+bool HeadlessGame::screenshot(const std::filesystem::path& file) {
+    if (!main_) return false;
+    main_->engine().render();
+    return main_->engine().renderer().writePng(file);
+}
+
+namespace {
+nlohmann::json dump(const vel::DisplayObject& o) {
+    nlohmann::json j;
+    j["kind"] = o.kind();
+    if (!o.name.empty()) j["name"] = o.name;
+    j["x"] = o.x;
+    j["y"] = o.y;
+    if (o.alpha != 1) j["alpha"] = o.alpha;
+    if (!o.visible) j["visible"] = false;
+    if (!o.touchable) j["touchable"] = false;
+    if (auto* t = dynamic_cast<const vel::TextField*>(&o)) j["text"] = t->text();
+    if (auto* c = dynamic_cast<const vel::Container*>(&o)) {
+        auto& kids = j["children"] = nlohmann::json::array();
+        for (const auto& ch : c->children()) kids.push_back(dump(*ch));
+    }
+    return j;
+}
+vel::DisplayObject* findIn(vel::DisplayObject* o, const std::string& name) {
+    if (o->name == name) return o;
+    if (auto* c = dynamic_cast<vel::Container*>(o))
+        for (const auto& ch : c->children())
+            if (auto* f = findIn(ch.get(), name)) return f;
+    return nullptr;
+}
+}  // namespace
+
+nlohmann::json HeadlessGame::tree() const {
+    if (!main_) return nullptr;
+    return dump(main_->engine().stage());
+}
+
+vel::DisplayObject* HeadlessGame::find(const std::string& name) const {
+    return main_ ? findIn(&main_->engine().stage(), name) : nullptr;
+}
+
+nlohmann::json HeadlessGame::store(const std::string& which) const {
+    if (!main_) return nullptr;
+    auto& save = main_->game().SavedGame;
+    const auto& s = which == "sound" ? save.SavedSoundObj : which == "hint" ? save.SavedHintObj : save.SavedGameObj;
+    return vel::toJson(vel::Value(s.data()));
+}
+
+nlohmann::json HeadlessGame::record(const std::string& name) const {
+    if (!main_) return nullptr;
+    return vel::toJson(main_->game().SavedGame.game(name));
+}
+
+nlohmann::json HeadlessGame::sounds() const {
+    nlohmann::json out = nlohmann::json::array();
+    if (!main_) return out;
+    auto& g = main_->game();
+    auto add = [&](const char* player, const SoundManager& m) {
+        for (const auto& s : m.playing())
+            out.push_back({{"player", player}, {"id", s.id}, {"volume", s.volume}, {"position", s.positionMs}});
+    };
+    add("sfx", g.SoundFXObj->soundManager);
+    add("music", g.MusicObj->soundManager);
+    add("ambient", g.AmbientObj->soundManager);
+    return out;
+}
+
+Scene* HeadlessGame::scene() const {
+    if (!main_) return nullptr;
+    auto& m = main_->game().screenGamePlayHandler;
+    return m ? m->loaded() : nullptr;
+}
+
+Room* HeadlessGame::room() const { return dynamic_cast<Room*>(scene()); }
+
+nlohmann::json HeadlessGame::hotspots() const {
+    nlohmann::json out = nlohmann::json::array();
+    Room* r = room();
+    if (!r) return out;
+    for (const auto& h : r->liveHotspots()) {
+        nlohmann::json pts = nlohmann::json::array();
+        for (const auto& p : h.shape->points()) {
+            const vel::Point g = h.shape->localToGlobal(p);
+            pts.push_back({g.x, g.y});
+        }
+        out.push_back({{"name", h.name}, {"outline", pts}});
+    }
+    return out;
+}
+
+std::optional<vel::Point> HeadlessGame::hotspotPoint(const std::string& name) const {
+    Room* r = room();
+    if (!r) return std::nullopt;
+    const auto live = r->liveHotspots();
+    const vel::Polygon* target = nullptr;
+    for (const auto& h : live)
+        if (h.name == name) target = h.shape;
+    if (!target) return std::nullopt;
+    const vel::Rect b = target->boundsIn(nullptr);
+    std::optional<vel::Point> fallback;
+    // A fine grid over the outline's bounds: the first point inside it and no other live hotspot wins.
+    constexpr int n = 40;
+    for (int j = 1; j < n; ++j)
+        for (int i = 1; i < n; ++i) {
+            const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
+            if (!target->containsGlobal(p)) continue;
+            bool alone = true;
+            for (const auto& h : live)
+                if (h.shape != target && h.shape->containsGlobal(p)) alone = false;
+            if (alone) return p;
+            if (!fallback) fallback = p;
+        }
+    return fallback;
+}
+
+std::optional<vel::Point> HeadlessGame::backButtonPoint() const {
+    Room* r = room();
+    if (!r || !r->backButton() || !r->backButton()->SourceImage || !r->backButton()->parent()) return std::nullopt;
+    const vel::Rect b = r->backButton()->SourceImage->boundsIn(nullptr);
+    return vel::Point{b.x + b.w / 2, b.y + b.h / 2};
+}
+
+nlohmann::json HeadlessGame::readout() const {
+    if (!main_) return nullptr;
+    auto& m = main_->game().screenGamePlayHandler;
+    if (!m || !m->ReadOutObj) return nullptr;
+    return {{"shown", m->ReadOutObj->shown()}, {"text", m->ReadOutObj->text()}};
+}
+
+}  // namespace vellorin::testkit

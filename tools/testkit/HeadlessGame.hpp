@@ -1,0 +1,89 @@
+#pragma once
+// The whole game on the headless platform: a virtual clock, taps on stage points, and views of the
+// display tree, the stores and the sounds asked for. Tests and vellorin-script drive the game here.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Geometry.hpp"
+#include "engine/platform/Platform.hpp"
+
+namespace vellorin {
+class Main;
+class Game;
+class Scene;
+class Room;
+}  // namespace vellorin
+
+namespace vel {
+class Engine;
+class DisplayObject;
+}  // namespace vel
+
+namespace vellorin::testkit {
+
+struct Options {
+    std::filesystem::path dataDir;   // where the three stores live
+    std::filesystem::path mediaDir;  // the install folder's media
+    vel::Size screen{800, 512};      // the pretended device screen
+};
+
+// The media folder the build generated (VELLORIN_MEDIA, set for the tests), else ./media.
+std::filesystem::path defaultMedia();
+
+class HeadlessGame {
+public:
+    explicit HeadlessGame(Options opts);
+    ~HeadlessGame();
+
+    // Starts the program as on a device; a second launch after quit() starts it again.
+    void launch();
+    // Ends the program abruptly: the stores keep what was flushed.
+    void quit();
+    bool running() const { return main_ != nullptr; }
+
+    void frame();                 // one frame of 1/60 s
+    void wait(double seconds);    // frames of 1/60 s covering `seconds`
+    void tap(vel::Point p);       // a touch begins and ends at p, then one frame
+    void touchBegin(vel::Point p, int id = 1);
+    void touchMove(vel::Point p, int id = 1);
+    void touchEnd(vel::Point p, int id = 1);
+    void drag(vel::Point from, vel::Point to, int steps = 10);
+    void deactivate();
+    void activate();
+
+    Game& game();
+    vel::Engine& engine();
+    vel::HeadlessPlatform& platform() { return *platform_; }
+    const Options& options() const { return opts_; }
+
+    bool screenshot(const std::filesystem::path& file);
+    nlohmann::json tree() const;
+    nlohmann::json store(const std::string& which = "game") const;
+    nlohmann::json record(const std::string& name) const;
+    nlohmann::json sounds() const;
+
+    // The scene on screen (a room, or a scene of the opening), when play runs.
+    Scene* scene() const;
+    Room* room() const;
+    // The live hotspots of the room on screen, by name, with their outlines in stage points.
+    nlohmann::json hotspots() const;
+    // A stage point inside the live hotspot `name`, preferring one no other live hotspot contains.
+    std::optional<vel::Point> hotspotPoint(const std::string& name) const;
+    // The centre of the room's back button, when it shows.
+    std::optional<vel::Point> backButtonPoint() const;
+    nlohmann::json readout() const;
+
+    // The first object in the tree, depth first, named `name` (nullptr when none).
+    vel::DisplayObject* find(const std::string& name) const;
+
+private:
+    Options opts_;
+    std::unique_ptr<vel::HeadlessPlatform> platform_;
+    std::unique_ptr<Main> main_;
+};
+
+}  // namespace vellorin::testkit
