@@ -3,7 +3,7 @@
 #   ./test.sh             the suite
 #   ./test.sh --sanitize  the suite built with AddressSanitizer and UndefinedBehaviorSanitizer
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
-install_missing xvfb xdotool
+install_missing xvfb xdotool imagemagick
 BUILD="$ROOT/build"
 ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then

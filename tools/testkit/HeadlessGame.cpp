@@ -10,6 +10,7 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/Polygon.hpp"
 #include "engine/display/TextField.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/store/Value.hpp"
 #include "screens/GamePlayHandler.hpp"
 #include "screens/hud/GoBackButton.hpp"

@@ -4,6 +4,11 @@
 
 namespace vel {
 
+namespace {
+// Frame times are sums of 1/60 s steps, which fall a hair short of the exact durations.
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
+
 MovieClip::MovieClip(std::vector<TexturePtr> frames, double fps)
     : Image(frames.empty() ? nullptr : frames.front()), frames_(std::move(frames)), fps_(fps > 0 ? fps : 12) {
     durations_.assign(frames_.size(), 1.0 / fps_);
@@ -54,14 +59,17 @@ void MovieClip::showFrame(int frame) {
 
 void MovieClip::advanceTime(double dt) {
     if (!playing_ || frames_.empty() || dt <= 0) return;
-    if (loop && time_ >= totalTime_) time_ = 0;
-    if (!loop && time_ >= totalTime_) return;
+    if (time_ + kTimeSlack >= totalTime_) {
+        if (!loop) return;
+        time_ = 0;
+    }
     time_ += dt;
     bool completed = false;
-    if (time_ >= totalTime_) {
+    if (time_ + kTimeSlack >= totalTime_) {
         completed = true;
         if (loop) {
-            while (time_ >= totalTime_ && totalTime_ > 0) time_ -= totalTime_;
+            while (time_ + kTimeSlack >= totalTime_ && totalTime_ > 0) time_ -= totalTime_;
+            time_ = std::max(0.0, time_);
         } else {
             time_ = totalTime_;
             playing_ = false;
@@ -72,7 +80,7 @@ void MovieClip::advanceTime(double dt) {
         double t = 0;
         for (int i = 0; i < numFrames(); ++i) {
             t += durations_[static_cast<std::size_t>(i)];
-            if (time_ < t) {
+            if (time_ + kTimeSlack < t) {
                 frame = i;
                 break;
             }

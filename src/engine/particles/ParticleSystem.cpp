@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr int kMostParticles = 100000;  // beyond this a description is a typo, not an effect
+// Frame times are sums of 1/60 s steps, which fall a hair short of the exact durations.
+constexpr double kTimeSlack = 1e-9;
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -332,7 +334,7 @@ void ParticleSystem::advanceTime(double dt) {
         emitClock_ -= interval;
     }
     emitTime_ -= dt;
-    if (emitTime_ <= 0) stop();
+    if (emitTime_ <= kTimeSlack) stop();
 }
 
 Rect ParticleSystem::localBounds() const {

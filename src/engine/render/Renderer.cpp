@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <numbers>
 
 #include "engine/core/Log.hpp"
 
@@ -30,6 +32,8 @@ Rgba Rgba::fromRgb(std::uint32_t rgb, float alpha) {
 }
 
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), surface_(target) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     verts_.reserve(4096);
     idx_.reserve(6144);
@@ -206,11 +210,66 @@ void Renderer::flush() {
     } else {
         SDL_SetRenderDrawBlendMode(r_, sdlBlend(batchBlend_));
     }
-    SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(verts_.data()), static_cast<int>(verts_.size()),
-                       idx_.data(), static_cast<int>(idx_.size()));
+    // A textured batch holds nothing but quads (triangles always go out untextured).
+    if (t && software_) blitQuads(t);
+    else drawGeometry(t, 0, verts_.size());
     ++drawCalls_;
     verts_.clear();
     idx_.clear();
+}
+
+void Renderer::drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t endVertex) {
+    if (endVertex <= firstVertex) return;
+    if (firstVertex > 0) {
+        // A run of quads from the middle of the batch: its indices count from its first vertex.
+        const auto base = static_cast<int>(firstVertex);
+        for (std::size_t i = firstVertex / 4 * 6; i < endVertex / 4 * 6; ++i) idx_[i] -= base;
+    }
+    SDL_RenderGeometry(r_, t, reinterpret_cast<const SDL_Vertex*>(verts_.data() + firstVertex),
+                       static_cast<int>(endVertex - firstVertex), idx_.data() + firstVertex / 4 * 6,
+                       static_cast<int>((endVertex - firstVertex) / 4 * 6));
+}
+
+void Renderer::blitQuads(SDL_Texture* t) {
+    const float tw = static_cast<float>(batchTex_->width()), th = static_cast<float>(batchTex_->height());
+    const auto whole = [](float v, int& out) {
+        out = static_cast<int>(std::lround(v));
+        return std::abs(v - static_cast<float>(out)) < 1e-3f;
+    };
+    std::size_t run = 0;  // the first vertex of the quads that still have to go out as triangles
+    for (std::size_t q = 0; q < verts_.size(); q += 4) {
+        const Vertex* v = &verts_[q];  // top left, top right, bottom right, bottom left of the picture
+        const float ux = v[1].x - v[0].x, uy = v[1].y - v[0].y;  // along the picture's width
+        const float vx = v[3].x - v[0].x, vy = v[3].y - v[0].y;  // along its height
+        const float w = std::hypot(ux, uy), h = std::hypot(vx, vy);
+        SDL_Rect src;
+        const bool rect = std::abs(v[2].x - (v[0].x + ux + vx)) < 0.01f &&
+                          std::abs(v[2].y - (v[0].y + uy + vy)) < 0.01f && std::abs(ux * vx + uy * vy) < 1e-4f * w * h;
+        const bool oneColour = std::memcmp(&v[0].r, &v[1].r, 4) == 0 && std::memcmp(&v[0].r, &v[2].r, 4) == 0 &&
+                               std::memcmp(&v[0].r, &v[3].r, 4) == 0;
+        if (!rect || !oneColour || !whole(v[0].u * tw, src.x) || !whole(v[0].v * th, src.y) ||
+            !whole((v[1].u - v[0].u) * tw, src.w) || !whole((v[3].v - v[0].v) * th, src.h))
+            continue;  // skewed, shaded or off the pixel grid: stays in the triangle run
+        drawGeometry(t, run, q);
+        run = q + 4;
+        if (w < 1e-4f || h < 1e-4f) continue;
+        // A picture seen from behind (negative scale) is a mirrored one, turned.
+        const bool mirrored = ux * vy - uy * vx < 0;
+        const float ax = mirrored ? -ux : ux, ay = mirrored ? -uy : uy;
+        const float cx = (v[0].x + v[2].x) / 2, cy = (v[0].y + v[2].y) / 2;
+        const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+        SDL_SetTextureColorMod(t, v[0].r, v[0].g, v[0].b);
+        SDL_SetTextureAlphaMod(t, v[0].a);
+        if (!mirrored && std::abs(ay) < 1e-4f * w && ax > 0) {
+            SDL_RenderCopyF(r_, t, &src, &dst);
+        } else {
+            const double degrees = std::atan2(ay, ax) * 180.0 / std::numbers::pi;
+            SDL_RenderCopyExF(r_, t, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+    }
+    drawGeometry(t, run, verts_.size());
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
 }
 
 void Renderer::pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear) {

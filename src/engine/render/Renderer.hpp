@@ -1,6 +1,8 @@
 #pragma once
 // The 2D renderer on SDL_Renderer (hardware, or software into a surface for headless runs).
-// Quads and triangles are batched by texture into SDL_RenderGeometry calls.
+// Quads and triangles are batched by texture into SDL_RenderGeometry calls. SDL's software renderer
+// fills triangles pixel by pixel but blits rectangles, turned ones too, several times faster: there
+// a batch of pictures goes out as one blit per picture instead.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace vel {
 
@@ -71,7 +74,7 @@ public:
 
     // Reads the current frame (the default target) as RGBA and writes a PNG. False on failure.
     bool writePng(const std::filesystem::path& path);
-    // Stats of the last frame, for benchmarks and tests.
+    // Stats of the last frame, for benchmarks and tests: the batches sent to SDL.
     int drawCalls() const { return drawCalls_; }
 
 private:
@@ -81,9 +84,12 @@ private:
         float u, v;
     };
     void applyTargetState();
+    void blitQuads(SDL_Texture* t);
+    void drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t endVertex);
 
     SDL_Renderer* r_;
     SDL_Surface* surface_;
+    bool software_ = false;
     std::shared_ptr<TextureSource> placeholder_;
     Rect viewport_{0, 0, 800, 512};
     Size stage_{800, 512};

@@ -4,6 +4,7 @@
 
 #include "Game.hpp"
 #include "engine/core/Log.hpp"
+#include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
 #include "screens/hud/Menu.hpp"
 #include "screens/hud/ReadOut.hpp"
@@ -13,6 +14,26 @@
 
 namespace vellorin {
 
+namespace {
+// The heads-up pictures other than the inventory's (which the inventory's own tables describe).
+const MediaPlan kHudPlan = [] {
+    MediaPlan p;
+    p.name = "HUD";
+    p.files = {{"hud_readOut", "./media/graphics/HUD/ReadOut/readOutBar_v003a001.png"},
+               {"hud_menu", "./media/graphics/HUD/Menu/element_hud_menu_v003a001.png"},
+               {"hud_hint_01", "./media/graphics/HUD/Hint/questionMake_v001a001.png"},
+               {"hud_hint_02", "./media/graphics/HUD/Hint/hint_bg_03a002.png"},
+               {"goback", "./media/graphics/HUD/GoBack/element_hud_goBack_v003a001.png"}};
+    p.pictures = {{"readOutBar_v003a001", {0, -113}, {670, 113}, "", "narration"},
+                  {"element_hud_menu_v003a001", {695, 407}, {100, 100}, "", "Menu"},
+                  {"questionMake_v001a001", {740, 310}, {56, 56}, "", "?"},
+                  {"hint_bg_03a002", {0, 0}, {600, 400}, "", "Hint"},
+                  {"element_hud_goBack_v003a001", {690, 0}, {110, 80}, "", "Back"}};
+    return p;
+}();
+const bool kHudPlanAdded = PlanRegistry::add(kHudPlan);
+}  // namespace
+
 const std::vector<TaggedFile>& GamePlayHandler::hudFiles() {
     static const std::vector<TaggedFile> files = [] {
         std::vector<TaggedFile> f = {
@@ -21,11 +42,10 @@ const std::vector<TaggedFile>& GamePlayHandler::hudFiles() {
             {"inventory_03", "./media/graphics/HUD/Inventory/Inventory_SpriteSheet_02.png"},
             {"inventory_04", "./media/graphics/HUD/Inventory/Inventory_SpriteSheet_02.xml"},
             {"inventory_05", "./media/graphics/HUD/Inventory/armedItem_bg_v002a001.png"},
-            {"hud_readOut", "./media/graphics/HUD/ReadOut/readOutBar_v003a001.png"},
-            {"hud_menu", "./media/graphics/HUD/Menu/element_hud_menu_v003a001.png"},
-            {"hud_hint_01", "./media/graphics/HUD/Hint/questionMake_v001a001.png"},
-            {"hud_hint_02", "./media/graphics/HUD/Hint/hint_bg_03a002.png"},
         };
+        // The narration bar, the menu button and the two hint pictures; the back arrow loads itself.
+        for (const auto& h : kHudPlan.files)
+            if (h.tag != "goback") f.push_back(h);
         for (int i = 1; i <= 7; ++i) {
             const std::string sheet = "./media/graphics/HUD/InventoryDetails/InvenDetails_SpriteSheet_v00" + std::to_string(i);
             const auto tag = [](int n) { return std::string(n < 10 ? "inven_detail_0" : "inven_detail_") + std::to_string(n); };

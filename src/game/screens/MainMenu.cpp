@@ -394,7 +394,7 @@ void MainMenu::fadeOut() {
     game().MusicObj->soundManager.tweenVolumeComplex("MainTheme", 0, 2, "stop");
     std::weak_ptr<vel::DisplayObject> self = weak_from_this();
     game().BlackOutRectangleFade(1, 1, [this, self] {
-        if (self.lock()) Exit();
+        if (auto alive = self.lock(); alive && !disposed()) Exit();
     });
 }
 

@@ -54,24 +54,12 @@ void PreLoader::IncreaseBarSize(bool complete) {
 
 void PreLoader::OnLoadComplete() {
     LoadBar->setWidth(kBarFull);
-    handOverHolders();
+    game().takeHolders(*this);
     FadeDelay = delayedCall(kWait, [this] {
         // The plate's fade is started first, so that its completion (which opens the menu) runs first.
         if (auto plate = game().screenStartUp) plate->fadeOutCompany();
         fadeOut();
     });
-}
-
-void PreLoader::handOverHolders() const {
-    Game& g = game();
-    g.QueensBookImages = QueensBookImages;
-    g.FreighterWheelImages = FreighterWheelImages;
-    g.PirateTopDeckImages = PirateTopDeckImages;
-    g.FarCoastDingyImages = FarCoastDingyImages;
-    g.TriremeDeviceImages = TriremeDeviceImages;
-    g.SubmarineCaptainsImages = SubmarineCaptainsImages;
-    g.TemplePascalImages = TemplePascalImages;
-    g.ChamberBlueNautilusImages = ChamberBlueNautilusImages;
 }
 
 void PreLoader::fadeOut() {

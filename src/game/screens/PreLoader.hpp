@@ -40,8 +40,6 @@ public:
     void IncreaseBarSize(bool complete = false);
     // Fills the bar, hands the holders to the root and, a second later, starts both fades.
     void OnLoadComplete();
-    // Copies the eight holder fields (those created so far) into the root's fields of the same names.
-    void handOverHolders() const;
     // Fades from the current alpha to 0 over 2 seconds, then DisposeOf.
     void fadeOut();
     // Disposes of the preloader unless the root already has.

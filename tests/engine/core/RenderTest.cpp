@@ -133,6 +133,48 @@ TEST_F(Render, AnImageShowsItsTextureStretchedAndTurned) {
     EXPECT_EQ(pic.at(500, 200), kBlack) << "the turned image is 100 by 100 about (500, 256)";
 }
 
+TEST_F(Render, MirroredAndShearedPicturesLandWhereTheirTransformsSay) {
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            px.push_back(y < 4 ? (x < 4 ? 0xFF0000FF : 0x00FF00FF) : (x < 4 ? 0xFFFFFFFF : 0x0000FFFF));
+    const TexturePtr quarters = texture(8, 8, px);
+    std::vector<std::shared_ptr<Image>> images;
+    const auto place = [&](Container& parent, float x, float y, float sx, float sy, float turn) {
+        auto img = make<Image>(quarters);
+        img->smoothing = false;
+        img->x = x;
+        img->y = y;
+        img->scaleX = sx;
+        img->scaleY = sy;
+        img->rotation = turn;
+        parent.addChild(img);
+        images.push_back(img);
+    };
+    place(*stage, 200, 100, -10, 10, 0);     // mirrored left to right
+    place(*stage, 400, 180, 10, -10, 0);     // upside down
+    place(*stage, 550, 100, -10, -10, 0.5f);  // both, and turned
+    auto squashed = make<Container>();
+    squashed->x = 150;
+    squashed->y = 350;
+    squashed->scaleX = 2;  // a turned child of a stretched parent is sheared
+    stage->addChild(squashed);
+    place(*squashed, 0, 0, 8, 8, 0.6f);
+    const auto pic = shot();
+    for (const auto& img : images) {
+        const struct {
+            Point local;
+            Color want;
+        } probes[] = {{{2, 2}, kRed}, {{6, 2}, kGreen}, {{2, 6}, kWhite}, {{6, 6}, kBlue}};
+        for (const auto& p : probes) {
+            const Point g = img->localToGlobal(p.local);
+            EXPECT_EQ(pic.at(static_cast<int>(g.x), static_cast<int>(g.y)), p.want)
+                << "scale " << img->scaleX << ", " << img->scaleY << " turn " << img->rotation << " at " << g.x
+                << ", " << g.y;
+        }
+    }
+}
+
 TEST_F(Render, ImageTintAndAlphaApply) {
     auto img = make<Image>(texture(1, 1, {0xFFFFFFFF}));
     img->setWidth(50);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,11 +62,7 @@ inline std::vector<std::string> regionsOf(const MediaPlan& plan, const std::stri
         if (p.sheet == sheet) out.push_back(p.key);
     for (const auto& c : plan.clips)
         if (c.sheet == sheet)
-            for (int i = 0; i < c.frames; ++i) {
-                char n[8];
-                std::snprintf(n, sizeof n, "_%02d", i);
-                out.push_back(c.prefix + n);
-            }
+            for (int i = 0; i < c.frames; ++i) out.push_back(c.prefix + (i < 10 ? "_0" : "_") + std::to_string(i));
     return out;
 }
 

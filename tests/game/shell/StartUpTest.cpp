@@ -246,9 +246,9 @@ TEST_F(StartUp, FadesStartOneSecondAfterTheLastLoadAndLastTwoSeconds) {
     writeAllMedia();
     game_.launch();
     ASSERT_GE(runUntil([&] { return barWidth() == 410; }), 0);
-    auto* pre = preloader();
-    auto* screen = plate();
-    const auto life = pre->lifeToken();
+    // Held here: the root lets go of both screens when the plate's exit opens the menu.
+    const auto pre = game().PreLoaderObj;
+    const auto screen = game().screenStartUp;
 
     const int wait = runUntil([&] { return screen->alpha < 1 || pre->alpha < 1; });
     EXPECT_EQ(wait, kWaitFrames);
@@ -264,9 +264,12 @@ TEST_F(StartUp, FadesStartOneSecondAfterTheLastLoadAndLastTwoSeconds) {
     });
     EXPECT_EQ(fade, kFadeFrames - 1);  // the frame that began the fade was its first step
     EXPECT_NEAR(lastAlpha, 1.0 / kFadeFrames, 1e-4);
-    // The plate's exit has run: the menu was asked for, and the preloader is gone either way.
+    // The plate's exit has run and opened the menu, which took both screens away.
     EXPECT_EQ(screen->CompanyPlate, nullptr);
-    EXPECT_TRUE(life.expired() || pre->disposed());
+    EXPECT_TRUE(screen->disposed());
+    EXPECT_TRUE(pre->disposed());
+    EXPECT_EQ(game().childIndex(screen.get()), -1);
+    EXPECT_EQ(game().childIndex(pre.get()), -1);
 }
 
 TEST_F(StartUp, AfterwardsThePlateIsReleasedAndTheSheetsStay) {
@@ -291,19 +294,24 @@ TEST_F(StartUp, TouchesDuringStartUpChangeNothing) {
     auto record = [&](bool touch) {
         std::vector<Look> looks;
         game_.launch();
-        for (int f = 0; f < 600 && (f == 0 || plateTextureLoaded()); ++f) {
+        bool plateSeen = false;
+        for (int f = 0; f < 600 && !(plateSeen && !plateTextureLoaded()); ++f) {
             if (touch && f % 7 == 0) {
                 const auto p = spots[(f / 7) % spots.size()];
                 if (plate() && (f / 7) % 2 == 0)
                     for (auto* o : {static_cast<vel::Container*>(plate()), static_cast<vel::Container*>(preloader())})
-                        if (o) EXPECT_FALSE(o->contains(game_.engine().stage().hitTest(p)));
+                        if (o) {
+                            EXPECT_FALSE(o->contains(game_.engine().stage().hitTest(p)));
+                        }
                 game_.touchBegin(p);
                 game_.touchEnd(p);
             }
             game_.frame();
+            plateSeen = plateSeen || plateTextureLoaded();
             int n = 0;
             for (auto* h : holders()) n += h != nullptr;
-            looks.push_back({plate()->alpha, plate()->CompanyPlate ? plate()->CompanyPlate->alpha : -1.0f,
+            const auto* s = plate();
+            looks.push_back({s ? s->alpha : -1.0f, s && s->CompanyPlate ? s->CompanyPlate->alpha : -1.0f,
                              preloader() ? preloader()->alpha : -1.0f, barWidth(), n});
         }
         game_.quit();

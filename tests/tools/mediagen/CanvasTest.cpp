@@ -276,6 +276,14 @@ TEST(BadInput, HugeCoordinatesAreClipped) {
     EXPECT_EQ(c.pixel(8, 8), kRed);
     const std::vector<Point> needle{{0, 8}, {1e30f, 8.0001f}, {0, 8.0002f}};
     c.fillPolygon(needle, colors::black);  // must not crash
+    Canvas d(16, 16);
+    d.fillRect({1e30f, 1e30f, 5, 5}, kRed);
+    d.fillRect({-1e30f, 2, 1e30f, 3}, kRed);  // ends at x = 0
+    d.fillDisc({1e30f, 8}, 4, kRed);
+    d.drawLine({-1e30f, 4}, {1e30f, 4}, 1e-30f, kRed);
+    EXPECT_TRUE(std::all_of(d.pixels().begin(), d.pixels().end(), [](Color p) { return p.a < 2; }));
+    d.fillDisc({8, 8}, 1e30f, kRed);
+    EXPECT_EQ(d.pixel(8, 8), kRed);  // the huge disc covers everything
 }
 
 TEST(BadInput, OutOfRangeSizesAreReportedAndClamped) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,37 @@ TEST(Labels, ReportWhenEvenTheSmallestSizeIsTooBig) {
             if (c.pixel(x, y) != kGround) {
                 EXPECT_TRUE(pixelInside(x, y, box)) << x << "," << y;
             }
+}
+
+TEST(TextBadInput, NonsenseSizesAndBoxesDrawNothingOrStayInside) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    Canvas c(100, 60, kGround);
+    auto style = [](auto&& tweak) {
+        TextStyle s = styled(Align::Centre, 20);
+        tweak(s);
+        return s;
+    };
+    const Rect box{10, 10, 80, 40};
+    drawText(c, "size", box, style([&](TextStyle& s) { s.size = nan; }));
+    drawText(c, "size", box, style([](TextStyle& s) { s.size = -4; }));
+    drawText(c, "far", {1e30f, 1e30f, 80, 40}, styled(Align::Left));
+    drawText(c, "far", {-1e30f, 0, 1e30f, 40}, styled(Align::Right));
+    drawText(c, "box", {nan, 0, 50, 50}, styled(Align::Left));
+    drawText(c, "spacing\nspacing", box, style([&](TextStyle& s) { s.lineSpacing = nan; }));
+    drawText(c, "giant", box, style([&](TextStyle& s) { s.size = inf; }));
+    drawText(c, "halo", box, style([&](TextStyle& s) {
+        s.outline = colors::black, s.outlineWidth = 1e30f;
+        s.shadow = colors::black, s.shadowOffset = {nan, 1e30f};
+    }));
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (c.pixel(x, y) != kGround) {
+                ASSERT_TRUE(pixelInside(x, y, box)) << x << "," << y;
+            }
+    LogCapture log;
+    EXPECT_EQ(drawLabel(c, "label", box, style([&](TextStyle& s) { s.size = nan; })), 0);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_LE(drawLabel(c, "label", box, style([&](TextStyle& s) { s.size = 1e30f; })), 40);
 }
 
 }  // namespace

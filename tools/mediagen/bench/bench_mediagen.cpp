@@ -101,11 +101,12 @@ bool soundJob(const fs::path& dir, int i) {
                      kind == CueKind::Effect ? 96 : 128);
 }
 
-// 150 backgrounds (800x512 JPEG), 150 small sheets (PNG + XML) and 160 MP3s of 1-3 s.
+// 150 backgrounds (800x512 JPEG), 150 small sheets (PNG + XML) and 160 MP3s of 1-3 s, on the
+// given number of threads (0: all hardware threads).
 void BM_MediaTree(benchmark::State& state) {
     for (auto _ : state) {
         TempTree tree;
-        ParallelJobs jobs;
+        ParallelJobs jobs(static_cast<unsigned>(state.range(0)));
         for (int i = 0; i < 150; ++i) {
             const std::string room = "room_" + std::to_string(i);
             jobs.add(room, [&tree, room] { return saveJpeg(background(room), tree.root / "rooms" / (room + ".jpg"), 85); });
@@ -116,7 +117,7 @@ void BM_MediaTree(benchmark::State& state) {
         state.counters["threads"] = jobs.threads();
     }
 }
-BENCHMARK(BM_MediaTree)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_MediaTree)->Arg(8)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_Background(benchmark::State& state) {
     int i = 0;

@@ -1,6 +1,5 @@
 #include "screens/ingamescreens/PreloadHolders.hpp"
 
-#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -77,11 +76,7 @@ MediaPlan holderPlan(std::string name, std::vector<TaggedFile> files, std::vecto
     return {std::move(name), std::move(files), std::move(pictures), std::move(clips), {}, {}};
 }
 
-std::string two(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
+std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
 

@@ -25,7 +25,6 @@ public:
     vel::AssetManager& assets;
 
     const MediaPlan& plan() const { return plan_; }
-    std::size_t sheets() const { return plan_.files.size() / 2; }
 
 protected:
     // Stores the three, queues the first sheet and starts loading it at once.
@@ -33,6 +32,7 @@ protected:
                   const MediaPlan& plan);
 
 private:
+    std::size_t sheets() const { return plan_.files.size() / 2; }
     // Queues the next sheet (picture and atlas) and loads it.
     void OnLoad();
     void onSheetLoaded();

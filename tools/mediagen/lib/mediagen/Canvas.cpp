@@ -24,8 +24,7 @@ float signedArea(std::span<const Point> pts) {
     return static_cast<float>(a / 2);
 }
 
-// Stroke pieces are all added counter-clockwise on screen (negative signed area with y down), so
-// that their union fills under NonZero.
+// Stroke pieces are all given the same orientation, so that their union fills under NonZero.
 void addOriented(Path& path, std::vector<Point>& pts) {
     if (signedArea(pts) > 0) std::reverse(pts.begin(), pts.end());
     path.addContour(pts);
@@ -35,7 +34,7 @@ int circleSegments(float radius) {
     constexpr float tolerance = 0.03f;
     if (radius <= tolerance * 2) return 8;
     const float step = std::acos(1.0f - tolerance / radius);
-    return std::clamp(static_cast<int>(std::ceil(kPi / step)), 8, 720);
+    return static_cast<int>(std::clamp(std::ceil(kPi / step), 8.0f, 720.0f));  // NaN-free: step > 0 or kPi/0 = inf
 }
 
 Point polar(Point c, float r, float angle) { return {c.x + r * std::cos(angle), c.y + r * std::sin(angle)}; }
@@ -50,7 +49,8 @@ float overlap(float lo, float hi, float a, float b) { return std::max(0.0f, std:
 
 // "Source over" with straight alpha; `coverage` scales the source's alpha.
 inline void over(Color& d, Color c, float coverage) {
-    const auto a = static_cast<unsigned>(static_cast<float>(c.a) * std::min(coverage, 1.0f) + 0.5f);
+    const float k = coverage > 0 ? std::min(coverage, 1.0f) : 0.0f;  // NaN gives 0
+    const auto a = static_cast<unsigned>(static_cast<float>(c.a) * k + 0.5f);
     if (a == 0) return;
     if (a >= 255) {
         d = c;

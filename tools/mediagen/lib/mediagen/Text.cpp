@@ -242,16 +242,23 @@ struct Layout {
     Rect inner;  // the box less the halo margin
 };
 
+// Halo sizes within reason (a few pixels is what reads well; more only costs time).
+constexpr float kMaxHalo = 32;
+constexpr float kMaxSize = 2048;  // pixels per em
+float outlineOf(const TextStyle& s) { return std::isfinite(s.outlineWidth) ? std::clamp(s.outlineWidth, 0.0f, kMaxHalo) : 0; }
+int shadowShift(float v) { return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, -kMaxHalo, kMaxHalo))) : 0; }
+
 Layout layoutText(std::string_view utf8, Rect box, const TextStyle& style) {
     Layout out;
     if (!(style.size > 0) || !std::isfinite(style.size) || !std::isfinite(box.x) || !std::isfinite(box.y) ||
         !std::isfinite(box.w) || !std::isfinite(box.h))
         return out;
-    out.face = fonts().face(style.face, std::min(style.size, 2048.0f));
+    out.face = fonts().face(style.face, std::min(style.size, kMaxSize));
     if (!out.face) return out;
-    float margin = std::max(0.0f, style.outlineWidth);
+    float margin = outlineOf(style);
     if (style.shadow.a)
-        margin = std::max({margin, std::fabs(style.shadowOffset.x), std::fabs(style.shadowOffset.y)});
+        margin = std::max({margin, static_cast<float>(std::abs(shadowShift(style.shadowOffset.x))),
+                           static_cast<float>(std::abs(shadowShift(style.shadowOffset.y)))});
     out.inner = {box.x + margin, box.y + margin, std::max(0.0f, box.w - 2 * margin), std::max(0.0f, box.h - 2 * margin)};
     const std::u32string text = decodeUtf8(utf8);
     if (text.empty()) {
@@ -339,7 +346,7 @@ TextBlock drawText(Canvas& canvas, std::string_view utf8, Rect box, const TextSt
             const Glyph& g = face.glyph(p.index, true);
             // Glyph origin in mask pixels, skipped while wholly outside (in double: boxes may be huge).
             const double gxd = std::round(double(left) + p.x) + g.left - mx0, gyd = baseline - g.top - my0;
-            if (gxd >= mw || gxd + g.w <= 0 || gyd >= mh || gyd + g.h <= 0) continue;
+            if (!(gxd < mw && gxd + g.w > 0 && gyd < mh && gyd + g.h > 0)) continue;
             const int gx = static_cast<int>(gxd), gy = static_cast<int>(gyd);
             for (int y = std::max(0, -gy); y < std::min(g.h, mh - gy); ++y) {
                 const std::uint8_t* src = g.bits.data() + static_cast<std::size_t>(y) * g.w;
@@ -353,11 +360,11 @@ TextBlock drawText(Canvas& canvas, std::string_view utf8, Rect box, const TextSt
     }
     if (!inked) return lay.block;
 
-    const bool outlined = style.outline.a && style.outlineWidth > 0;
-    std::vector<std::uint8_t> halo = outlined ? dilate(mask, mw, mh, style.outlineWidth) : std::vector<std::uint8_t>{};
+    const bool outlined = style.outline.a && outlineOf(style) > 0;
+    std::vector<std::uint8_t> halo = outlined ? dilate(mask, mw, mh, outlineOf(style)) : std::vector<std::uint8_t>{};
     if (style.shadow.a) {
-        const auto shadow = shifted(outlined ? halo : mask, mw, mh, static_cast<int>(std::lround(style.shadowOffset.x)),
-                                    static_cast<int>(std::lround(style.shadowOffset.y)));
+        const auto shadow = shifted(outlined ? halo : mask, mw, mh, shadowShift(style.shadowOffset.x),
+                                    shadowShift(style.shadowOffset.y));
         canvas.blendCoverage(mx0, my0, mw, mh, shadow, style.shadow);
     }
     if (outlined) canvas.blendCoverage(mx0, my0, mw, mh, halo, style.outline);
@@ -370,6 +377,7 @@ float drawLabel(Canvas& canvas, std::string_view utf8, Rect box, TextStyle style
         report("label \"" + std::string(utf8.substr(0, 60)) + "\": text size " + std::to_string(style.size) + " is not usable");
         return 0;
     }
+    style.size = std::min(style.size, kMaxSize);
     style.align = Align::Centre;
     style.valign = VAlign::Middle;
     minSize = std::max(1.0f, std::min(minSize, style.size));

@@ -16,7 +16,7 @@ enum class Align { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
-    float size = 18;  // pixels per em
+    float size = 18;  // pixels per em (at most 2048)
     Color color = colors::white;
     FontFace face = FontFace::Regular;
     Align align = Align::Left;
@@ -24,9 +24,9 @@ struct TextStyle {
     bool wrap = true;          // break lines at spaces (and inside words longer than the box)
     float lineSpacing = 1.0f;  // times the font's own line height
     Color outline = colors::transparent;
-    float outlineWidth = 0;  // pixels around every glyph
+    float outlineWidth = 0;  // pixels around every glyph (at most 32)
     Color shadow = colors::transparent;
-    Point shadowOffset{2, 2};
+    Point shadowOffset{2, 2};  // rounded to whole pixels (at most 32 each way)
 };
 
 struct TextBlock {

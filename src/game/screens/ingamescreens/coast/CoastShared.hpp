@@ -1,0 +1,32 @@
+#pragma once
+// What the coast's rooms read of one another's records. The statue and its eyes puzzle keep the
+// statue's records, and the buoy's close-up keeps the buoy's; the rooms that see them from afar
+// draw them from the same reading, so every view of the statue and of the buoy agrees.
+#include "Save.hpp"
+
+namespace vellorin {
+
+// The statue as its eyes puzzle ("CoastMoaiEyes") and its own room ("CoastMoai") left it.
+struct StatueView {
+    bool leftEye = false;      // a red stone sits in the left eye
+    bool rightEye = false;     // and in the right one
+    bool eyesSolved = false;   // both stones set: the mouth may open
+    bool mouthPopped = false;  // the mouth has sprung open once (its own record says so)
+    bool mouthOpen = false;    // eyes solved, popped and standing open now
+    bool discInMouth = false;  // open, with the wooden disc not yet taken
+
+    static StatueView read(const Save& save);
+};
+
+// The weather buoy as its close-up ("CoastBuoy") left it. Its stages never go back: panels on,
+// panels off with the wires bared, wires taken; the stone is taken on its own.
+struct BuoyView {
+    bool stoneTaken = false;
+    bool panelsOff = false;
+    bool wiresTaken = false;  // counts only once the panels are off
+
+    bool wiresShow() const { return panelsOff && !wiresTaken; }
+    static BuoyView read(const Save& save);
+};
+
+}  // namespace vellorin

@@ -1,0 +1,171 @@
+#include "screens/ingamescreens/coast/Raft.hpp"
+
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kLatchLine = "A plastic half-moon fitting on the door. Something should fit into it.";
+constexpr const char* kSealedLine = "The door is sealed tight. Watertight, as a raft's door should be.";
+constexpr const char* kLetterLine = "I hope someone is as worried about me as they are about that scientist.";
+constexpr const char* kLetterText =
+    "SEARCH CALLED OFF\n\nNo trace has been found of the scientist who sailed alone for the uncharted islands "
+    "three weeks ago. The coastguard has ended its search. Anyone with news is asked to come forward.";
+}  // namespace
+
+const MediaPlan Raft::plan = [] {
+    MediaPlan p;
+    p.name = "Raft";
+    p.title = "Inside the raft";
+    p.files = roomFiles("Raft", "raft",
+                        {"raft_bg.jpg", "Raft_Sprite.atf", "Raft_Sprite.xml", "PrintOut_Sprite.atf", "PrintOut_Sprite.xml"});
+    p.pictures = {
+        {"raft_bg", {0, 0}, {800, 512}, "", "inside the raft: sealed door, latch, letter, box"},
+        {"doorOpen", {115, 0}, {420, 260}, "Raft_Sprite", "the door standing open, the beach beyond"},
+        {"handle_up", {118, 95}, {220, 110}, "Raft_Sprite", "the white handle fitted on the latch"},
+        {"box_handle", {582, 251}, {130, 90}, "Raft_Sprite", "the handle lying in the open box"},
+        {"box_dark", {425, 193}, {350, 170}, "Raft_Sprite", "the box's closed lid, in shadow"},
+        {"box_lift", {425, 193}, {350, 170}, "Raft_Sprite", "the box's closed lid, in daylight"},
+        {"printOut", {100, 0}, {580, 512}, "PrintOut_Sprite", "the printed letter", kLetterText},
+    };
+    p.hotspots = {
+        {"hit_box", "closed", {{503, 312}, {545, 193}, {767, 197}, {736, 350}}, "box"},
+        {"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "open box"},
+        {"hit_latch", "1", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {261, 179}, {201, 185}}, "latch"},
+        {"hit_latch", "2", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {331, 136}, {333, 181}, {228, 195}},
+         "latch with handle"},
+        {"hit_latch", "3", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {261, 179}, {255, 241}, {205, 246}},
+         "latch, door open"},
+        {"hit_door", "", {{246, 51}, {507, 39}, {475, 178}, {421, 203}, {361, 222}, {300, 215}, {251, 196}}, "door"},
+        {"hit_letter", "",
+         {{41, 291}, {50, 268}, {160, 231}, {186, 245}, {215, 334}, {284, 352}, {317, 380}, {236, 446}, {99, 410}},
+         "letter"},
+        {"hit_openLetter", "",
+         {{100, 0}, {532, 0}, {583, 120}, {617, 225}, {638, 316}, {670, 504}, {188, 507}, {165, 302}, {139, 166}, {116, 67}},
+         "the open letter"},
+    };
+    return p;
+}();
+static const bool kRaftPlan = PlanRegistry::add(Raft::plan);
+
+void Raft::onLoadAssets() {
+    setBackground("raft_bg");
+    doorOpen = picture("doorOpen", false);
+    handle_up = picture("handle_up", false);
+    Handle = picture("box_handle", false);
+    box_lid = picture("box_dark");
+    for (auto* prop : {doorOpen.get(), handle_up.get(), Handle.get(), box_lid.get()}) prop->smoothing = false;
+
+    // The box is worked only in its close-up; here it shows as it was left.
+    const bool lidOpen = recordIs("RaftBox", "Lid", "open");
+    box_lid->visible = !lidOpen;
+    Handle->visible = lidOpen && !recordIs("RaftBox", "Handle", "PickedUp");
+    hit_box = CreateHit("hit_box", lidOpen ? "open" : "closed");
+
+    handleAttached = is("Handle", "Attached");
+    doorIsOpen = handleAttached && is("Door", "open");
+    doorOpen->visible = doorIsOpen;
+    handle_up->visible = handleAttached && !doorIsOpen;
+    if (doorIsOpen) showLid("box_lift");
+    CreateLatchHit(!handleAttached ? 1 : doorIsOpen ? 3 : 2);
+
+    hit_door = CreateHit("hit_door");
+    hit_letter = CreateHit("hit_letter");
+
+    if (is("Letter", "open")) OpenLetter(false);
+
+    fadeOutBeds({"Waves_01"});
+}
+
+void Raft::onTap(vel::Point p) {
+    if (LetterIsOpen) {
+        if (hits(hit_openLetter, p)) say(kLetterLine);
+        return;
+    }
+    if (hits(hit_box, p)) {
+        FadeOut("RaftBox", true);
+    } else if (hits(hit_letter, p)) {
+        sfx().PlaySFX_PageTurn();
+        hideReadOut();
+        save("Letter", "open");
+        OpenLetter(true);
+    } else if (!handleAttached) {
+        if (hits(hit_latch, p)) LatchHandler();
+        else if (hits(hit_door, p)) say(kSealedLine);
+    } else if (doorIsOpen) {
+        if (hits(hit_latch, p)) ShutDoor();
+        else if (hits(hit_door, p)) FadeOut("Coast", true);
+    } else if (hits(hit_door, p) || hits(hit_latch, p)) {
+        OpenDoor();
+    }
+}
+
+// The back button exists only while the letter is open: it closes the letter.
+void Raft::onBack() {
+    if (!LetterIsOpen) return;
+    sfx().PlaySFX_PageTurn();
+    hideReadOut();
+    RemoveLetter();
+    LetterIsOpen = false;
+    save("Letter", "closed");
+}
+
+void Raft::LatchHandler() {
+    if (!armed("item_Handle")) {
+        say(kLatchLine);
+        return;
+    }
+    sfx().PlaySFX_Thump();
+    inventory()->removeItemFromInventory("item_Handle", "item_Handle");
+    handleAttached = true;
+    CreateLatchHit(2);
+    save("Handle", "Attached");
+    handle_up->visible = true;
+}
+
+void Raft::OpenDoor() {
+    sfx().PlaySFX_DrawerClose();
+    CreateLatchHit(3);
+    doorOpen->visible = true;
+    handle_up->visible = false;
+    doorIsOpen = true;
+    showLid("box_lift");
+    save("Door", "open");
+}
+
+void Raft::ShutDoor() {
+    sfx().PlaySFX_DrawerOpen();
+    CreateLatchHit(2);
+    doorOpen->visible = false;
+    handle_up->visible = true;
+    doorIsOpen = false;
+    showLid("box_dark");
+    save("Door", "close");
+}
+
+void Raft::OpenLetter(bool fade) {
+    LetterIsOpen = true;
+    openDocument("printOut", {100, 0}, fade, [this] { hit_openLetter = CreateHit("hit_openLetter"); });
+}
+
+void Raft::RemoveLetter() {
+    clearHit(hit_openLetter);
+    closeDocument();
+}
+
+void Raft::CreateLatchHit(int state) {
+    clearHit(hit_latch);
+    hit_latch = CreateHit("hit_latch", std::to_string(state));
+}
+
+// Swaps the lid's picture in place; the prop keeps the name of the picture it shows. (A picture swap
+// that renames is wanted by most rooms with props that change: it belongs in the room base.)
+void Raft::showLid(const char* key) {
+    box_lid->setTexture(tex(key));
+    box_lid->name = key;
+}
+
+VELLORIN_SCENE(Raft);
+
+}  // namespace vellorin

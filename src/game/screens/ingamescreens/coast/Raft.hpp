@@ -1,0 +1,36 @@
+#pragma once
+// Inside the closed raft, the first room of play: a sealed watertight door with a plastic latch, a
+// letter lying on the floor and a box (its close-up holds the white handle). The handle fitted on the
+// latch lets the door open onto the beach. The letter opens over the room; the back button shows only
+// while it is open, and only closes it.
+#include "screens/ingamescreens/Room.hpp"
+
+namespace vellorin {
+
+class Raft : public Room {
+public:
+    static const MediaPlan plan;
+    Raft(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+
+private:
+    void onLoadAssets() override;
+    void onTap(vel::Point p) override;
+    void onBack() override;
+
+    void LatchHandler();
+    void OpenDoor();
+    void ShutDoor();
+    void OpenLetter(bool fade);
+    void RemoveLetter();
+    // Builds hit_latch in state 1 (no handle), 2 (handle up, door shut) or 3 (door open).
+    void CreateLatchHit(int state);
+    void showLid(const char* key);
+
+    std::shared_ptr<vel::Image> doorOpen, handle_up, Handle, box_lid;
+    std::shared_ptr<vel::Polygon> hit_box, hit_latch, hit_door, hit_letter, hit_openLetter;
+    bool handleAttached = false;
+    bool doorIsOpen = false;
+    bool LetterIsOpen = false;
+};
+
+}  // namespace vellorin

@@ -1,0 +1,62 @@
+// The generated media cover the game: every file a screen or room queues is there and decodes with the
+// game's own loaders, every picture and clip it asks for resolves, and every sound of the players'
+// tables is in the tree. A room added without its media fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../shell/PlayFixture.hpp"
+#include "engine/core/Log.hpp"
+#include "screens/MediaPlan.hpp"
+#include "screens/Scene.hpp"
+#include "screens/sounds/SoundCatalogue.hpp"
+
+namespace vellorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path inTree(const std::string& mediaPath) {
+    std::string p = mediaPath;
+    if (p.starts_with("./")) p = p.substr(2);
+    if (p.starts_with("media/")) p = p.substr(6);
+    return testkit::defaultMedia() / p;
+}
+
+TEST(MediaTree, EveryQueuedFileAndEverySoundIsInTheTree) {
+    ASSERT_FALSE(PlanRegistry::all().empty());
+    for (const MediaPlan* plan : PlanRegistry::all())
+        for (const auto& f : plan->files) EXPECT_TRUE(fs::is_regular_file(inTree(f.path))) << plan->name << ": " << f.path;
+    for (const auto& s : soundCatalogue()) EXPECT_TRUE(fs::is_regular_file(inTree(s.path))) << s.id << ": " << s.path;
+}
+
+class EveryScene : public testing::PlayFixture {};
+
+// Entering each room from a fresh game: nothing it loads or asks for may be missing.
+TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {
+    const auto names = SceneRegistry::instance().names();
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        if (name.starts_with("TestRoom")) continue;  // rooms of the shell's own tests
+        SCOPED_TRACE(name);
+        game->quit();
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+        fs::create_directories(dataDir);
+        vel::LogCapture log;
+        play(name);
+        game->wait(1.5);
+        EXPECT_EQ(sceneName(), name);
+        for (const auto& line : log.lines()) {
+            const bool missing = line.find("missing") != std::string::npos || line.find("broken") != std::string::npos ||
+                                 line.find("no picture") != std::string::npos ||
+                                 line.find("no frames") != std::string::npos ||
+                                 line.find("not in the Sound Manager") != std::string::npos ||
+                                 line.find("no outline") != std::string::npos;
+            EXPECT_FALSE(missing) << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vellorin
