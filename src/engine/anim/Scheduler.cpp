@@ -104,10 +104,15 @@ bool Tween::step(double dt, const bool& dropped) {
 namespace detail {
 
 namespace {
-// The frame clock shared by every scheduler: the number of outermost advances so far, and how many
-// advances are running right now (nested: a parent advancing its children).
+// The frame clock shared by every scheduler: the number of frames begun so far, and how many
+// advances (nested: a parent advancing its children) and frame scopes are open right now.
 std::uint64_t frameNumber = 0;
 int advancing = 0;
+
+void beginFrameSpan() {
+    if (advancing++ == 0) ++frameNumber;
+}
+void endFrameSpan() { --advancing; }
 }  // namespace
 
 class SchedulerCore : public std::enable_shared_from_this<SchedulerCore> {
@@ -167,7 +172,7 @@ public:
     void advance(double dt) {
         if (cancelled) return;
         auto self = shared_from_this();  // the owner may drop us from inside a callback
-        if (advancing++ == 0) ++frameNumber;
+        beginFrameSpan();
         ++depth;
         for (std::size_t i = 0; i < entries.size() && !cancelled; ++i) {
             Entry* e = entries[i].get();
@@ -203,7 +208,7 @@ public:
                 if (!c->cancelled) c->advance(dt);
         }
         --depth;
-        --advancing;
+        endFrameSpan();
         compact();
     }
 
@@ -220,6 +225,9 @@ public:
 }  // namespace detail
 
 using detail::SchedulerCore;
+
+FrameScope::FrameScope() { detail::beginFrameSpan(); }
+FrameScope::~FrameScope() { detail::endFrameSpan(); }
 
 Scheduler::Scheduler() : core_(std::make_shared<SchedulerCore>()) {}
 

@@ -6,10 +6,10 @@
 // cancel(), drops everything it scheduled, so a callback never runs against its destroyed owner.
 // purge() empties this scheduler only: never its parent, its siblings or its children.
 //
-// Frame semantics: one outermost advance() (a root scheduler with everything under it) is a frame.
-// Entries added while any scheduler is advancing first step on the next frame, wherever they were
-// added; a tween takes its start values at its first step; entries that finish in the same frame
-// finish in the order they were added.
+// Frame semantics: one outermost advance() (a root scheduler with everything under it) is a frame,
+// unless a FrameScope makes several advances one frame. Entries added during a frame first step on
+// the next frame, wherever they were added; a tween takes its start values at its first step;
+// entries that finish in the same frame finish in the order they were added.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,6 +78,17 @@ private:
     std::vector<Channel> channels_;
     std::function<void()> onStart_, onUpdate_, onComplete_;
     std::vector<std::weak_ptr<void>> guards_;
+};
+
+// Makes everything from its making to its end one frame: advances of several root schedulers, and
+// what runs between them. The engine's frame step holds one around its loaders, enter-frame
+// listeners and screens.
+class FrameScope {
+public:
+    FrameScope();
+    ~FrameScope();
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
 };
 
 class Scheduler {

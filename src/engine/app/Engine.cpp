@@ -66,9 +66,13 @@ void Engine::tick(double dt) {
     events_.clear();
     platform_.poll(events_);
     for (const auto& e : events_) handle(e);
-    system_.advance(dt);
-    stage_->broadcastEnterFrame(dt);
-    root_.advance(dt);
+    {
+        // Whatever loaders, enter-frame listeners or screens schedule now starts next frame.
+        FrameScope frame;
+        system_.advance(dt);
+        stage_->broadcastEnterFrame(dt);
+        root_.advance(dt);
+    }
     audio().update(dt);
     releaseDeferred();
 }

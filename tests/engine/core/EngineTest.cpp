@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Engine.hpp"
@@ -48,6 +49,26 @@ TEST_F(EngineFixture, AFrameRunsLoadersThenEnterFrameThenScreens) {
     q->on(EventType::EnterFrame, [&](Event&) { order.push_back("enter frame"); });
     engine.step();
     EXPECT_EQ(order, (std::vector<std::string>{"loaders", "enter frame", "screens"}));
+}
+
+TEST_F(EngineFixture, WhatAFrameSchedulesStartsOnTheNextWhoeverSchedulesIt) {
+    // A loader's callback and an enter-frame listener scheduling work for a screen: neither runs in
+    // the frame that scheduled it.
+    std::vector<std::string> ran;
+    engine.systemScheduler().delayedCall(0, [&] {
+        engine.rootScheduler().delayedCall(0, [&] { ran.push_back("after loader"); });
+    });
+    auto q = make<Quad>(1, 1);
+    engine.stage().addChild(q);
+    bool once = false;
+    q->on(EventType::EnterFrame, [&](Event&) {
+        if (std::exchange(once, true)) return;
+        engine.rootScheduler().delayedCall(0, [&] { ran.push_back("after enter frame"); });
+    });
+    engine.step();
+    EXPECT_TRUE(ran.empty());
+    engine.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"after loader", "after enter frame"}));
 }
 
 TEST_F(EngineFixture, ObjectsDroppedDuringAFrameAreFreedAtItsEnd) {

@@ -227,21 +227,27 @@ struct OwnRenderer {
     std::unique_ptr<Renderer> renderer;
 };
 
-TEST(RenderViewport, MapsTheStageOntoItsRectangleFrameAfterFrame) {
+TEST(RenderViewport, KeepsTheStageOnItsRectangleAroundASnapshotMidFrame) {
     OwnRenderer own(1000, 800);
     Renderer& r = *own.renderer;
     r.setViewport({100, 80, 400, 256}, {800, 512});  // half size, from (100, 80)
-    auto stage = make<Stage>(800, 512);
-    auto q = make<Quad>(800, 512, 0xFF0000);
-    stage->addChild(q);
+    auto left = make<Quad>(400, 512, 0xFF0000);
+    auto right = make<Quad>(400, 512, 0x0000FF);
+    right->x = 400;
+    RenderTexture snapshot(r, 50, 50, 2);  // a high-density one
     test::TempDir dir;
-    // A half-scale render texture in between must not disturb the stage's mapping either.
-    RenderTexture rt(r, 100, 100, 0.5f);
-    for (int frame = 0; frame < 3; ++frame) {
-        rt.draw(*q);
-        const auto pic = test::screenshot(*stage, r, dir);
+    for (int frame = 0; frame < 2; ++frame) {
+        r.beginFrame();
+        left->render(r, Matrix{}, 1);
+        snapshot.draw(*left);  // taken in the middle of drawing the frame
+        right->render(r, Matrix{}, 1);
+        r.endFrame();
+        ASSERT_TRUE(r.writePng(dir / "frame.png"));
+        const test::Picture pic(dir / "frame.png");
         EXPECT_EQ(pic.at(100, 80), kRed) << "frame " << frame;
-        EXPECT_EQ(pic.at(499, 335), kRed) << "frame " << frame;
+        EXPECT_EQ(pic.at(299, 335), kRed) << "frame " << frame;
+        EXPECT_EQ(pic.at(300, 80), kBlue) << "frame " << frame;
+        EXPECT_EQ(pic.at(499, 335), kBlue) << "frame " << frame;
         EXPECT_EQ(pic.at(99, 80), kBlack) << "frame " << frame;
         EXPECT_EQ(pic.at(100, 79), kBlack) << "frame " << frame;
         EXPECT_EQ(pic.at(500, 335), kBlack) << "frame " << frame;

@@ -180,17 +180,22 @@ protected:
         game->wait(0.6);
     }
 
-    // Taps the item as a player would: opening the bar and turning pages as needed.
-    void tapItem(const std::string& name) {
+    // Opens the bar and turns to the item's page as a player would.
+    void reach(const std::string& name) {
         for (int step = 0; step < 8; ++step) {
             const auto p = inv().nextTapFor(name);
             ASSERT_TRUE(p) << name << " is not in the bar";
-            const bool isItem = *p == *inv().stagePointOf(name);
+            if (*p == *inv().stagePointOf(name)) return;
             game->tap(*p);
             game->wait(0.3);
-            if (isItem) return;
         }
         FAIL() << "could not reach " << name;
+    }
+    // Taps the item as a player would.
+    void tapItem(const std::string& name) {
+        reach(name);
+        game->tap(*inv().stagePointOf(name));
+        game->wait(0.3);
     }
     void tapArmedBox() { game->tap({660, 467}); }
     void tapRightArrow() { game->tap(bar().hit_RightArrow->localToGlobal({517, 53})); }

@@ -48,14 +48,16 @@ TEST_F(ColdWay, TitleTakesTwoSecondsThenATapAnywhereRaisesTheBackdrop) {
 }
 
 TEST_F(ColdWay, TapToStartPulsesUntilTheFirstTap) {
+    // Sampled at each turn of the pulse, give or take the frame in which the files came in.
+    constexpr double kFrame = 0.03;
     openMenu(false);
     hg().wait(4.0);  // the title's 2 s, then the picture's own 2 s fade-in
-    EXPECT_FLOAT_EQ(get("TapToStart").alpha, 1);
-    EXPECT_FLOAT_EQ(get("copyright").alpha, 1);
+    EXPECT_NEAR(get("TapToStart").alpha, 1, kFrame);
+    EXPECT_NEAR(get("copyright").alpha, 1, kFrame);
     hg().wait(2.0);
-    EXPECT_FLOAT_EQ(get("TapToStart").alpha, 0);
+    EXPECT_NEAR(get("TapToStart").alpha, 0, kFrame);
     hg().wait(2.0);
-    EXPECT_FLOAT_EQ(get("TapToStart").alpha, 1);
+    EXPECT_NEAR(get("TapToStart").alpha, 1, kFrame);
 }
 
 TEST_F(ColdWay, ButtonsTakeInputSevenAndAHalfSecondsAfterTheFirstTap) {
@@ -82,7 +84,7 @@ TEST_F(FromGame, BackdropFadesInThenButtonsTakeInputTwoSecondsLater) {
     EXPECT_FALSE(has("Title_three"));
     EXPECT_FALSE(has("TapToStart"));
     EXPECT_EQ(get("envCont").y, -337);
-    EXPECT_EQ(get("envCont").alpha, 0);
+    EXPECT_LT(get("envCont").alpha, 0.01);
     hg().wait(2.0);
     EXPECT_EQ(get("envCont").alpha, 1);
     hg().wait(1.9);

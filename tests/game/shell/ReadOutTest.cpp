@@ -71,7 +71,7 @@ TEST_F(ReadOutBar, ARoomsPurgeDoesNotTouchTheBar) {
     bar().ToggleReadOut("A line.");
     game->wait(0.1);
     scene()->purge();
-    game->wait(3.6);
+    game->wait(3.7);  // in, hold and out: 3.75 s from the line
     EXPECT_FLOAT_EQ(bar().barY(), ReadOut::kHiddenY);
 }
 

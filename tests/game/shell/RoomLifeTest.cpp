@@ -101,7 +101,7 @@ TEST_F(RoomLife, ResumeRebuildsTheStoredRoomUnderTheHeadsUpLayersAndFadesInFromB
     EXPECT_LT(m.childIndex(m.MenuButtonObj.get()), m.childIndex(m.ReadOutObj.get()));
     ASSERT_EQ(m.BlackOutRect->parent(), &m);
     EXPECT_GT(m.BlackOutRect->alpha, 0.3f);
-    game->wait(0.5);
+    game->wait(1.0);  // the fade from black lasts 1 s from the moment the room was built
     EXPECT_EQ(m.BlackOutRect->parent(), nullptr);
     EXPECT_EQ(stored("CurrentRoomClass").asString(), "TestRoomA");
     EXPECT_EQ(stored("CurrentRoomName").asString(), "TestRoomAObj");

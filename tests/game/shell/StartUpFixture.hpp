@@ -20,7 +20,7 @@
 #include "screens/StartUpScreen.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
 
-namespace vellorin::test {
+namespace vellorin::test::startup {
 
 namespace fs = std::filesystem;
 
@@ -149,4 +149,4 @@ protected:
     testkit::HeadlessGame game_;
 };
 
-}  // namespace vellorin::test
+}  // namespace vellorin::test::startup

@@ -80,6 +80,10 @@ std::shared_ptr<vel::Image> Room::setBackground(const std::string& key) {
     if (bg) removeChild(bg.get(), true);
     bg = vel::make<vel::Image>(tex(key));
     bg->name = key;
+    // The background covers the whole stage, so that every touch on the room area reaches the room,
+    // even when its picture is missing and only the stand-in shows.
+    bg->setWidth(800);
+    bg->setHeight(512);
     addChildAt(bg, 0);
     return bg;
 }

@@ -21,9 +21,9 @@ const MediaPlan CoastCorner::plan = [] {
     p.pictures = {
         {"coastCorner_bg", {0, 0}, {800, 512}, "",
          "the beach corner: the statue (mouth open, empty), the cove, the yacht, the trees"},
-        {"moai_eye_eye_left", {178, 200}, {14, 12}, "CoastCorner_Sprite", "red stone"},
-        {"moai_eye_eye_right", {201, 196}, {14, 12}, "CoastCorner_Sprite", "red stone"},
-        {"moai_disc", {210, 262}, {18, 16}, "CoastCorner_Sprite", "disc"},
+        {"moai_eye_eye_left", {178, 200}, {23, 18}, "CoastCorner_Sprite", "red"},
+        {"moai_eye_eye_right", {201, 196}, {23, 18}, "CoastCorner_Sprite", "red"},
+        {"moai_disc", {210, 262}, {28, 18}, "CoastCorner_Sprite", "disc"},
         {"moai_mouth", {196, 249}, {44, 30}, "CoastCorner_Sprite", "mouth shut"},
     };
     p.hotspots = {

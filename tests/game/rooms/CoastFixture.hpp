@@ -1,0 +1,202 @@
+#pragma once
+// Play in the rooms of the coast: items seeded into the saved inventory and armed by tapping them in
+// the bar as a player would, taps that land on the room itself (not on a heads-up layer above it),
+// what the narration bar says, which effects, songs and beds sound, and where a way out leads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../shell/PlayFixture.hpp"
+#include "engine/app/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Polygon.hpp"
+#include "screens/GamePlayHandler.hpp"
+#include "screens/hud/ReadOut.hpp"
+#include "screens/ingamescreens/Room.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/inventory/ItemCatalogue.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+
+namespace vellorin::testing {
+
+class CoastPlay : public PlayFixture {
+protected:
+    // Resumes play in `room` and waits until the fade-in from black is over and the back arrow is in.
+    void enter(const std::string& room) {
+        play(room);
+        game->wait(0.5);
+    }
+
+    // The saved inventory holds these items, in slots 0, 1, ... (before launch).
+    void seedItems(std::initializer_list<std::string_view> items) {
+        auto list = std::make_shared<vel::ValueList>();
+        int slot = 0;
+        for (std::string_view name : items) {
+            const ItemInfo* info = findItem(name);
+            ASSERT_TRUE(info) << name;
+            vel::Value e = vel::Value::newList();
+            e.push(name);
+            e.push(info->barKey);
+            e.push(slot);
+            e.push(slot / Inventory::kSlotsPerPage + 1);
+            list->push_back(e);
+            ++slot;
+        }
+        seed("Inventory", vel::Value(list));
+    }
+
+    Inventory& bag() { return *manager().InventoryObj; }
+    bool holds(std::string_view item) { return bag().holds(item); }
+    std::string armedItem() { return bag().armedItemName(); }
+
+    // Taps the item in the bar, as a player would, until it is armed.
+    void arm(std::string_view item) {
+        for (int i = 0; i < 6 && !bag().isArmed(item); ++i) {
+            const auto p = bag().nextTapFor(item);
+            ASSERT_TRUE(p) << item << " is not in the bar";
+            game->tap(*p);
+            game->wait(0.3);
+        }
+        ASSERT_TRUE(bag().isArmed(item)) << item;
+    }
+    // Puts away the close-up that a pick-up opens over the room.
+    void closeCloseUp() {
+        if (bag().closeUpOpen()) bag().ToggleCloseUp();
+        game->wait(0.6);
+    }
+
+    // A stage point inside the live hotspot `name`, in no other live hotspot, where a touch reaches
+    // the room (not the narration bar, the inventory, the menu button or the back arrow).
+    vel::Point at(const std::string& name) {
+        Room* room = game->room();
+        if (!room) {
+            ADD_FAILURE() << "no room on screen";
+            return {};
+        }
+        const auto live = room->liveHotspots();
+        const vel::Polygon* target = nullptr;
+        for (const auto& h : live)
+            if (h.name == name) target = h.shape;
+        if (!target) {
+            ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
+            return {};
+        }
+        const vel::Rect b = target->boundsIn(nullptr);
+        constexpr int n = 40;
+        for (int j = 1; j < n; ++j)
+            for (int i = 1; i < n; ++i) {
+                const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
+                if (!target->containsGlobal(p)) continue;
+                if (std::any_of(live.begin(), live.end(),
+                                [&](const auto& h) { return h.shape != target && h.shape->containsGlobal(p); }))
+                    continue;
+                if (reachesRoom(p)) return p;
+            }
+        ADD_FAILURE() << "no free point of " << name;
+        return {};
+    }
+    void tapOn(const std::string& hotspot) { game->tap(at(hotspot)); }
+    void tapBack() {
+        const auto p = game->backButtonPoint();
+        ASSERT_TRUE(p) << "no back arrow in " << sceneName();
+        game->tap(*p);
+    }
+    bool reachesRoom(vel::Point p) {
+        const vel::DisplayObject* hit = game->engine().stage().hitTest(p);
+        for (const vel::DisplayObject* o = hit; o; o = o->parent())
+            if (o == scene()) return !room()->backButton() || !isIn(hit, room()->backButton());
+        return false;
+    }
+
+    // The line the narration bar shows, "" while it is hidden; and a quiet bar for the next tap.
+    std::string line() {
+        const ReadOut& r = *manager().ReadOutObj;
+        return r.shown() ? r.text() : std::string();
+    }
+    void hushLine() {
+        manager().ReadOutObj->HideReadOut();
+        game->wait(0.3);
+    }
+
+    // The ids that `player` ("sfx", "music", "ambient") plays now.
+    std::vector<std::string> sounding(const std::string& player) {
+        std::vector<std::string> ids;
+        for (const auto& s : game->sounds())
+            if (s["player"] == player) ids.push_back(s["id"].get<std::string>());
+        return ids;
+    }
+    bool sounds(const std::string& player, const std::string& id) {
+        const auto ids = sounding(player);
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+    double positionOf(const std::string& player, const std::string& id) {
+        for (const auto& s : game->sounds())
+            if (s["player"] == player && s["id"] == id) return s["position"].get<double>();
+        return -1;
+    }
+    Music& music() { return *game->game().MusicObj; }
+    Ambient& ambient() { return *game->game().AmbientObj; }
+
+    // The picture of the room named after its texture key, and whether it shows.
+    vel::DisplayObject* pictureOf(const std::string& key) {
+        Room* r = room();
+        return r ? findIn(r, key) : nullptr;
+    }
+    bool shows(const std::string& key) {
+        const vel::DisplayObject* o = pictureOf(key);
+        return o && o->visible && o->alpha > 0;
+    }
+    std::vector<std::string> liveHotspots() {
+        std::vector<std::string> names;
+        if (Room* r = room())
+            for (const auto& h : r->liveHotspots()) names.push_back(h.name);
+        return names;
+    }
+    bool live(const std::string& hotspot) {
+        const auto names = liveHotspots();
+        return std::find(names.begin(), names.end(), hotspot) != names.end();
+    }
+    std::string text(const std::string& key, const std::string& room = {}) {
+        return game->game().SavedGame.game(room.empty() ? sceneName() : room).get(key).asString();
+    }
+    vel::MapPtr recordOf(const std::string& room) { return game->game().SavedGame.record(room); }
+
+    // Taps `p` and checks the way out: a cross-fade to `target` when that room is in the build, else one
+    // line naming it while this room stays on screen and keeps answering.
+    void expectWayOut(vel::Point p, const std::string& target) {
+        const std::string here = sceneName();
+        vel::LogCapture log;
+        game->tap(p);
+        if (GamePlayHandler::hasScene(target)) {
+            EXPECT_EQ(sceneName(), target) << "from " << here;
+            EXPECT_TRUE(game->find("crossFadeSnapshot")) << "not a cross-fade from " << here << " to " << target;
+        } else {
+            EXPECT_EQ(sceneName(), here);
+            EXPECT_TRUE(log.contains(target)) << target;
+            EXPECT_TRUE(room() && room()->touchable);
+        }
+    }
+
+    Room* room() { return game->room(); }
+
+private:
+    static bool isIn(const vel::DisplayObject* o, const vel::DisplayObject* ancestor) {
+        for (; o; o = o->parent())
+            if (o == ancestor) return true;
+        return false;
+    }
+    static vel::DisplayObject* findIn(vel::DisplayObject* o, const std::string& name) {
+        if (o->name == name) return o;
+        if (auto* c = dynamic_cast<vel::Container*>(o))
+            for (const auto& ch : c->children())
+                if (auto* f = findIn(ch.get(), name)) return f;
+        return nullptr;
+    }
+};
+
+}  // namespace vellorin::testing
