@@ -118,6 +118,8 @@ nlohmann::json dump(const vel::DisplayObject& o) {
     if (!o.visible) j["visible"] = false;
     if (!o.touchable) j["touchable"] = false;
     if (auto* t = dynamic_cast<const vel::TextField*>(&o)) j["text"] = t->text();
+    if (auto* i = dynamic_cast<const vel::Image*>(&o); i && i->texture() && !i->texture()->name().empty())
+        j["texture"] = i->texture()->name();
     if (auto* c = dynamic_cast<const vel::Container*>(&o)) {
         auto& kids = j["children"] = nlohmann::json::array();
         for (const auto& ch : c->children()) kids.push_back(dump(*ch));

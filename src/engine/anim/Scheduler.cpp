@@ -104,15 +104,10 @@ bool Tween::step(double dt, const bool& dropped) {
 namespace detail {
 
 namespace {
-// The frame clock shared by every scheduler: the number of frames begun so far, and how many
-// advances (nested: a parent advancing its children) and frame scopes are open right now.
+// The frame clock shared by every scheduler: the number of outermost advances so far, and how many
+// advances are running right now (nested: a parent advancing its children).
 std::uint64_t frameNumber = 0;
 int advancing = 0;
-
-void beginFrameSpan() {
-    if (advancing++ == 0) ++frameNumber;
-}
-void endFrameSpan() { --advancing; }
 }  // namespace
 
 class SchedulerCore : public std::enable_shared_from_this<SchedulerCore> {
@@ -172,7 +167,7 @@ public:
     void advance(double dt) {
         if (cancelled) return;
         auto self = shared_from_this();  // the owner may drop us from inside a callback
-        beginFrameSpan();
+        if (advancing++ == 0) ++frameNumber;
         ++depth;
         for (std::size_t i = 0; i < entries.size() && !cancelled; ++i) {
             Entry* e = entries[i].get();
@@ -208,7 +203,7 @@ public:
                 if (!c->cancelled) c->advance(dt);
         }
         --depth;
-        endFrameSpan();
+        --advancing;
         compact();
     }
 
@@ -225,9 +220,6 @@ public:
 }  // namespace detail
 
 using detail::SchedulerCore;
-
-FrameScope::FrameScope() { detail::beginFrameSpan(); }
-FrameScope::~FrameScope() { detail::endFrameSpan(); }
 
 Scheduler::Scheduler() : core_(std::make_shared<SchedulerCore>()) {}
 

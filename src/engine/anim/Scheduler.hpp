@@ -6,10 +6,11 @@
 // cancel(), drops everything it scheduled, so a callback never runs against its destroyed owner.
 // purge() empties this scheduler only: never its parent, its siblings or its children.
 //
-// Frame semantics: one outermost advance() (a root scheduler with everything under it) is a frame,
-// unless a FrameScope makes several advances one frame. Entries added during a frame first step on
-// the next frame, wherever they were added; a tween takes its start values at its first step;
-// entries that finish in the same frame finish in the order they were added.
+// Frame semantics: one outermost advance() (a root scheduler with everything under it) is a frame.
+// Entries added during it first step on the next one, wherever in the tree they were added; a tween
+// takes its start values at its first step; entries that finish in the same frame finish in the
+// order they were added. (The engine advances its loaders' root before the screens' root, so what a
+// loader's callback schedules for a screen already runs in that frame's second advance.)
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,17 +79,6 @@ private:
     std::vector<Channel> channels_;
     std::function<void()> onStart_, onUpdate_, onComplete_;
     std::vector<std::weak_ptr<void>> guards_;
-};
-
-// Makes everything from its making to its end one frame: advances of several root schedulers, and
-// what runs between them. The engine's frame step holds one around its loaders, enter-frame
-// listeners and screens.
-class FrameScope {
-public:
-    FrameScope();
-    ~FrameScope();
-    FrameScope(const FrameScope&) = delete;
-    FrameScope& operator=(const FrameScope&) = delete;
 };
 
 class Scheduler {

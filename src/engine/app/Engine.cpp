@@ -66,13 +66,9 @@ void Engine::tick(double dt) {
     events_.clear();
     platform_.poll(events_);
     for (const auto& e : events_) handle(e);
-    {
-        // Whatever loaders, enter-frame listeners or screens schedule now starts next frame.
-        FrameScope frame;
-        system_.advance(dt);
-        stage_->broadcastEnterFrame(dt);
-        root_.advance(dt);
-    }
+    system_.advance(dt);
+    stage_->broadcastEnterFrame(dt);
+    root_.advance(dt);
     audio().update(dt);
     releaseDeferred();
 }

@@ -151,9 +151,11 @@ void AssetManager::loadItem(Item& item) {
     if (!src) {
         logLine(read ? "broken picture " + item.path : "missing file " + item.path);
         textures_[key] = ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;
+        if (textures_[key]) textures_[key]->setName(key);
         return;
     }
     textures_[key] = std::make_shared<Texture>(std::move(src));
+    textures_[key]->setName(key);
 }
 
 void AssetManager::resolveAtlases(const Batch* finished) {
@@ -229,7 +231,10 @@ TexturePtr AssetManager::textureOrPlaceholder(const std::string& key) const {
         warned_.push_back(key);
         logLine("no picture named " + key + " in " + label_);
     }
-    return ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;
+    if (!ctx_.renderer) return nullptr;
+    auto stand = ctx_.renderer->placeholder();
+    stand->setName(key);
+    return stand;
 }
 
 void AssetManager::removeTexture(const std::string& key) { textures_.erase(key); }

@@ -31,6 +31,7 @@ TextureAtlas::TextureAtlas(TexturePtr sheet, const pugi::xml_document& xml) : sh
         } else {
             regions_[name] = sheet_->sub(region, frame);
         }
+        regions_[name]->setName(name);
     }
 }
 

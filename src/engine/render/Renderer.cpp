@@ -219,7 +219,6 @@ void Renderer::flush() {
 }
 
 void Renderer::drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t endVertex) {
-    if (endVertex <= firstVertex) return;
     if (firstVertex > 0) {
         // A run of quads from the middle of the batch: its indices count from its first vertex.
         const auto base = static_cast<int>(firstVertex);
@@ -237,6 +236,9 @@ void Renderer::blitQuads(SDL_Texture* t) {
         return std::abs(v - static_cast<float>(out)) < 1e-3f;
     };
     std::size_t run = 0;  // the first vertex of the quads that still have to go out as triangles
+    const auto triangles = [&](std::size_t end) {
+        if (end > run) drawGeometry(t, run, end);  // their colours are in their corners, not the tint
+    };
     for (std::size_t q = 0; q < verts_.size(); q += 4) {
         const Vertex* v = &verts_[q];  // top left, top right, bottom right, bottom left of the picture
         const float ux = v[1].x - v[0].x, uy = v[1].y - v[0].y;  // along the picture's width
@@ -250,7 +252,7 @@ void Renderer::blitQuads(SDL_Texture* t) {
         if (!rect || !oneColour || !whole(v[0].u * tw, src.x) || !whole(v[0].v * th, src.y) ||
             !whole((v[1].u - v[0].u) * tw, src.w) || !whole((v[3].v - v[0].v) * th, src.h))
             continue;  // skewed, shaded or off the pixel grid: stays in the triangle run
-        drawGeometry(t, run, q);
+        triangles(q);
         run = q + 4;
         if (w < 1e-4f || h < 1e-4f) continue;
         // A picture seen from behind (negative scale) is a mirrored one, turned.
@@ -267,8 +269,8 @@ void Renderer::blitQuads(SDL_Texture* t) {
             SDL_RenderCopyExF(r_, t, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
     }
-    drawGeometry(t, run, verts_.size());
-    SDL_SetTextureColorMod(t, 255, 255, 255);
+    triangles(verts_.size());
+    SDL_SetTextureColorMod(t, 255, 255, 255);  // leave the texture untinted for whoever draws it next
     SDL_SetTextureAlphaMod(t, 255);
 }
 

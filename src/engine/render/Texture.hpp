@@ -46,6 +46,10 @@ public:
     const std::shared_ptr<TextureSource>& source() const { return src_; }
     bool placeholder() const { return src_ && src_->placeholder(); }
 
+    // The key the asset manager hands it out by ("" for textures made otherwise); for diagnostics.
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
     // Builds a region of this texture (coordinates relative to this texture's region).
     std::shared_ptr<Texture> sub(Rect r, Rect frame = {}) const;
 
@@ -54,6 +58,7 @@ private:
     Rect region_;
     Rect frame_;
     float scale_ = 1;
+    std::string name_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

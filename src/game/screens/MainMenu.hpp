@@ -97,7 +97,7 @@ private:
 
     // A fade of `obj`'s alpha on the menu's scheduler.
     vel::Tween& fade(vel::DisplayObject& obj, double to, double seconds, vel::Ease ease = vel::Ease::Linear);
-    // One move between pages: every piece travels together over 2 s, ease-in-out, and `arrived`
+    // One move between pages: every part moves together over 2 s, ease-in-out, and `arrived`
     // runs once they are all in place.
     struct Slide {
         vel::Property prop;

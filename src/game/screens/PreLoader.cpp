@@ -55,7 +55,7 @@ void PreLoader::IncreaseBarSize(bool complete) {
 void PreLoader::OnLoadComplete() {
     LoadBar->setWidth(kBarFull);
     game().takeHolders(*this);
-    FadeDelay = delayedCall(kWait, [this] {
+    delayedCall(kWait, [this] {
         // The plate's fade is started first, so that its completion (which opens the menu) runs first.
         if (auto plate = game().screenStartUp) plate->fadeOutCompany();
         fadeOut();
@@ -63,7 +63,7 @@ void PreLoader::OnLoadComplete() {
 }
 
 void PreLoader::fadeOut() {
-    FadeTween = tween(*this, kFade).animate(propAlpha(), 0).onComplete([this] { DisposeOf(); }).id();
+    tween(*this, kFade).animate(propAlpha(), 0).onComplete([this] { DisposeOf(); });
 }
 
 void PreLoader::DisposeOf() {

@@ -3,6 +3,7 @@
 // sheets, strictly one after the other. Each finished sheet widens the bar by 40 points, and the end
 // of the chain once more, from 10 to 410. One second after the last load the plate and the bar fade
 // out together over 2 seconds. It takes no touches.
+#include <functional>
 #include <memory>
 
 #include "engine/display/Polygon.hpp"
@@ -44,9 +45,6 @@ public:
     void fadeOut();
     // Disposes of the preloader unless the root already has.
     void DisposeOf();
-
-    vel::TaskId FadeTween = 0;
-    vel::TaskId FadeDelay = 0;  // the second between the last load and the fades
 
 private:
     void CreateLoadBar();

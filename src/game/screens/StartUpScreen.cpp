@@ -1,12 +1,14 @@
 #include "screens/StartUpScreen.hpp"
 
+#include <string>
+
 #include "Game.hpp"
 
 namespace vellorin {
 
 const MediaPlan StartUpScreen::kPlan{
     "StartUpScreen",
-    {{"", "./media/graphics/MainMenu/startup/plate_Pellawick_v003a001.png"}},
+    {{"", std::string("./media/graphics/MainMenu/startup/") + kPlate + ".png"}},
     {{kPlate, {184, 125}, {432, 262}, "", "the maker's plate"}},
     {},
     {},
@@ -29,14 +31,11 @@ void StartUpScreen::onLoadAssets() {
     CompanyPlate = image(p.key, p.pos.x, p.pos.y);
     CompanyPlate->alpha = 0;
     addChild(CompanyPlate);
-    CompanyFadeTween = tween(*CompanyPlate, kFade)
-                           .animate(CompanyPlate->propAlpha(), 1)
-                           .onComplete([this] { game().addPreLoader(); })
-                           .id();
+    tween(*CompanyPlate, kFade).animate(CompanyPlate->propAlpha(), 1).onComplete([this] { game().addPreLoader(); });
 }
 
 void StartUpScreen::fadeOutCompany() {
-    CompanyFadeTween = tween(*this, kFade).animate(propAlpha(), 0).onComplete([this] { Exit(); }).id();
+    tween(*this, kFade).animate(propAlpha(), 0).onComplete([this] { Exit(); });
 }
 
 void StartUpScreen::Exit() {
@@ -44,7 +43,6 @@ void StartUpScreen::Exit() {
     // The plate image would keep the picture's pixels alive for as long as anybody holds this screen.
     if (CompanyPlate) removeChild(CompanyPlate.get(), true);
     CompanyPlate.reset();
-    CompanyFadeTween = 0;
     game().addMainMenu(false);
 }
 

@@ -24,7 +24,6 @@ public:
     void Exit();
 
     std::shared_ptr<vel::Image> CompanyPlate;  // empty until the plate has loaded, and after Exit
-    vel::TaskId CompanyFadeTween = 0;          // the fade-in, later the fade-out
 
 private:
     void onLoadAssets();

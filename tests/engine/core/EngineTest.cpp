@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/app/Engine.hpp"
@@ -51,24 +50,20 @@ TEST_F(EngineFixture, AFrameRunsLoadersThenEnterFrameThenScreens) {
     EXPECT_EQ(order, (std::vector<std::string>{"loaders", "enter frame", "screens"}));
 }
 
-TEST_F(EngineFixture, WhatAFrameSchedulesStartsOnTheNextWhoeverSchedulesIt) {
-    // A loader's callback and an enter-frame listener scheduling work for a screen: neither runs in
-    // the frame that scheduled it.
+TEST_F(EngineFixture, WhatALoaderSchedulesForAScreenRunsInTheSameFrame) {
+    // Loaders advance before the screens: a screen's work scheduled by a loader's callback runs in
+    // the screens' advance of the same frame; work a screen schedules for itself waits a frame.
     std::vector<std::string> ran;
     engine.systemScheduler().delayedCall(0, [&] {
-        engine.rootScheduler().delayedCall(0, [&] { ran.push_back("after loader"); });
-    });
-    auto q = make<Quad>(1, 1);
-    engine.stage().addChild(q);
-    bool once = false;
-    q->on(EventType::EnterFrame, [&](Event&) {
-        if (std::exchange(once, true)) return;
-        engine.rootScheduler().delayedCall(0, [&] { ran.push_back("after enter frame"); });
+        engine.rootScheduler().delayedCall(0, [&] {
+            ran.push_back("screen work from the loader");
+            engine.rootScheduler().delayedCall(0, [&] { ran.push_back("screen work from the screen"); });
+        });
     });
     engine.step();
-    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(ran, std::vector<std::string>{"screen work from the loader"});
     engine.step();
-    EXPECT_EQ(ran, (std::vector<std::string>{"after loader", "after enter frame"}));
+    EXPECT_EQ(ran.size(), 2u);
 }
 
 TEST_F(EngineFixture, ObjectsDroppedDuringAFrameAreFreedAtItsEnd) {

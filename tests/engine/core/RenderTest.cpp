@@ -186,6 +186,34 @@ TEST_F(Render, ImageTintAndAlphaApply) {
     EXPECT_TRUE(near(pic.at(25, 25), {0, 128, 0, 255}, 3)) << pic.at(25, 25);
 }
 
+TEST_F(Render, ATintStaysWithItsOwnPicture) {
+    // A tinted picture, then a sheared one and a plain one from the same texture, in one batch.
+    auto white = texture(8, 8, std::vector<std::uint32_t>(64, 0xFFFFFFFF));
+    auto tinted = make<Image>(white);
+    tinted->color = 0x00FF00;
+    tinted->scaleX = tinted->scaleY = 5;
+    stage->addChild(tinted);
+    auto stretched = make<Container>();
+    stretched->x = 100;
+    stretched->scaleX = 3;
+    stage->addChild(stretched);
+    auto sheared = make<Image>(white);
+    sheared->scaleX = sheared->scaleY = 5;
+    sheared->rotation = 0.4f;
+    sheared->x = 10;
+    stretched->addChild(sheared);
+    auto plain = make<Image>(white);
+    plain->scaleX = plain->scaleY = 5;
+    plain->x = 300;
+    stage->addChild(plain);
+    const auto pic = shot();
+    EXPECT_EQ(r.drawCalls(), 1);
+    EXPECT_EQ(pic.at(20, 20), kGreen);
+    const Point inSheared = sheared->localToGlobal({4, 4});
+    EXPECT_EQ(pic.at(static_cast<int>(inSheared.x), static_cast<int>(inSheared.y)), kWhite);
+    EXPECT_EQ(pic.at(320, 20), kWhite);
+}
+
 TEST_F(Render, PicturesFromOneSheetGoOutInOneDrawCall) {
     auto sheet = texture(4, 1, {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF});
     for (int i = 0; i < 60; ++i) {

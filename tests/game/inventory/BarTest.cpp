@@ -197,8 +197,8 @@ TEST_F(Bar, EachCombinationMakesItsResultInTheTappedItemsSlotAndSetsItsFlag) {
 
 TEST_F(Bar, ACombinationTheOtherWayRoundFillsTheOtherSlotEvenFromAnotherPage) {
     play();
-    holdingQuietly({"item_Flint", "item_Sticks", "item_Gourd", "item_Pestle", "item_Celtic", "item_Compass",
-                    "item_Marcasite"});
+    holdingQuietly(
+        {"item_Flint", "item_Sticks", "item_Gourd", "item_Pestle", "item_Celtic", "item_Compass", "item_Marcasite"});
     ASSERT_TRUE(inv().isArmed("item_Marcasite"));  // on page 2
     tapItem("item_Flint");                         // on page 1
     EXPECT_EQ(inv().entries().back().name, "item_FlintAndMarcasite");

@@ -83,9 +83,21 @@ TEST_F(CloseUp, ATapOnThePictureShowsTheLineAgainAndATapElsewhereClosesIt) {
         bool closes;
     };
     const Case cases[] = {
-        {"inside the picture's hotspot", [] { return vel::Point{400, 200}; }, false},
-        {"a corner of the picture, outside the hotspot", [] { return vel::Point{170, 10}; }, true},
-        {"the backdrop", [] { return vel::Point{40, 300}; }, true},
+        {"inside the picture's hotspot",
+         [] {
+             return vel::Point{400, 200};
+         },
+         false},
+        {"a corner of the picture, outside the hotspot",
+         [] {
+             return vel::Point{170, 10};
+         },
+         true},
+        {"the backdrop",
+         [] {
+             return vel::Point{40, 300};
+         },
+         true},
         {"the back arrow", [this] { return backArrow(); }, true},
     };
     play();
@@ -101,7 +113,9 @@ TEST_F(CloseUp, ATapOnThePictureShowsTheLineAgainAndATapElsewhereClosesIt) {
         game->tap(c.point());
         EXPECT_EQ(inv().closeUpOpen(), !c.closes) << c.where;
         EXPECT_EQ(readOut().shown(), !c.closes) << c.where;
-        if (!c.closes) EXPECT_EQ(readOut().text(), findItem("item_Mushroom")->description) << c.where;
+        if (!c.closes) {
+            EXPECT_EQ(readOut().text(), findItem("item_Mushroom")->description) << c.where;
+        }
         using Plays = std::map<std::string, int>;
         EXPECT_EQ(playsSince(before), (c.closes ? Plays{{"PowmTwo", 1}} : Plays{})) << c.where;
         EXPECT_TRUE(inv().isArmed("item_Mushroom")) << c.where;

@@ -72,6 +72,7 @@ inline void writePlanMedia(const fs::path& media, const MediaPlan& plan, bool sm
             writePng(file, static_cast<int>(whole->size.x), static_cast<int>(whole->size.y));
             continue;
         }
+        fs::create_directories(file.parent_path());
         std::ofstream xml(fs::path(file).replace_extension(".xml"));
         xml << "<TextureAtlas imagePath=\"" << file.filename().string() << "\">\n";
         int x = 0, y = 0, rowH = 0, sheetW = 0;
@@ -134,8 +135,8 @@ protected:
         s.flush();
     }
     static vel::Value entry(const std::string& name, int slot, int page) {
-        return vel::Value(std::make_shared<vel::ValueList>(
-            vel::ValueList{name, std::string(findItem(name)->barKey), slot, page}));
+        return vel::Value(
+            std::make_shared<vel::ValueList>(vel::ValueList{name, std::string(findItem(name)->barKey), slot, page}));
     }
     static vel::Value list(std::initializer_list<vel::Value> entries) {
         return vel::Value(std::make_shared<vel::ValueList>(entries));

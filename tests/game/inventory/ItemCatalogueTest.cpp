@@ -76,16 +76,17 @@ TEST(ItemCatalogue, KeysFollowTheNamingRuleSaveTheSpelledOutExceptions) {
 }
 
 TEST(ItemCatalogue, CloseUpsLieInFourPlaces) {
-    const vel::Rect top{160, 0, 390, 382}, gourd{180, 25, 390, 382}, wide{125, 35, 512, 382}, standard{180, 35, 390, 382};
-    const std::set<std::string_view> wideItems{"item_Card",   "item_FlintAndMarcasite", "item_Jaw",   "item_K2SO",
-                                               "item_Ladder", "item_Logs",              "item_PirateTube",
-                                               "item_PirateTubeEmpty", "item_Rope",     "item_Torch", "item_TorchStick",
-                                               "item_TorchTar", "item_Wires"};
+    const vel::Rect top{160, 0, 390, 382}, gourd{180, 25, 390, 382}, wide{125, 35, 512, 382},
+        standard{180, 35, 390, 382};
+    const std::set<std::string_view> wideItems{
+        "item_Card",       "item_FlintAndMarcasite", "item_Jaw",  "item_K2SO",  "item_Ladder",     "item_Logs",
+        "item_PirateTube", "item_PirateTubeEmpty",   "item_Rope", "item_Torch", "item_TorchStick", "item_TorchTar",
+        "item_Wires"};
     for (const auto& it : itemCatalogue()) {
         const vel::Rect want = it.name == "item_Mushroom" || it.name == "item_Sticks" ? top
-                               : it.name == "item_Gourd"                             ? gourd
-                               : wideItems.count(it.name)                            ? wide
-                                                                                     : standard;
+                               : it.name == "item_Gourd"                              ? gourd
+                               : wideItems.count(it.name)                             ? wide
+                                                                                      : standard;
         EXPECT_EQ(it.detailRect, want) << it.name;
     }
 }
@@ -136,8 +137,9 @@ TEST(InventoryPlans, NameEveryPictureOnTheSheetsTheRoomManagerQueues) {
     EXPECT_EQ(Inventory::kPlan.files.size(), 5u);
     EXPECT_EQ(InventoryDetail::kPlan.files.size(), 14u);
 
-    for (const char* key : {"inventory_v06", "arrow_left_v001a002", "arrow_right_v001a002", "invenToggleClosed_v003a001",
-                            "invenToggleOpen_v003a001", "element_ArmedHighlight_v001a001", "armedItem_bg_v002a001"}) {
+    for (const char* key :
+         {"inventory_v06", "arrow_left_v001a002", "arrow_right_v001a002", "invenToggleClosed_v003a001",
+          "invenToggleOpen_v003a001", "element_ArmedHighlight_v001a001", "armedItem_bg_v002a001"}) {
         const PlanPicture* p = Inventory::kPlan.picture(key);
         ASSERT_NE(p, nullptr) << key;
         EXPECT_TRUE(barSheets.count(p->sheet.empty() ? p->key : p->sheet)) << key;

@@ -144,6 +144,19 @@ TEST_F(Items, ARemovalDisarmsWhicheverItemWasArmedQuietly) {
     EXPECT_TRUE(inv().barOpen());
 }
 
+TEST_F(Items, ARemovalThatKeepsTheArmedItemNeverKeepsTheRemovedOne) {
+    play();
+    holding({"item_Mushroom", "item_Sticks"});
+    inv().removeItemFromInventory("item_Mushroom", "item_Mushroom", true);
+    EXPECT_TRUE(inv().isArmed("item_Sticks"));
+    EXPECT_EQ(inv().detailImage->alpha, 0);  // the armed box empties all the same
+    EXPECT_EQ(highlightPage(), &bar().page(1));
+    inv().removeItemFromInventory("item_Sticks", "item_Sticks", true);
+    EXPECT_FALSE(inv().isArmed("item_Sticks"));
+    EXPECT_FALSE(room().armed("item_Sticks"));
+    EXPECT_EQ(highlightPage(), nullptr);
+}
+
 TEST_F(Items, RemovingAnItemThatIsNotHeldChangesNothing) {
     play();
     holding({"item_Mushroom"});
@@ -235,7 +248,7 @@ TEST_F(Items, AnItemWithEverySlotTakenWaitsInTheSavedInventoryForTheFirstFreeOne
     }
     EXPECT_EQ(inv().entries().size(), 31u);
     inv().AddItemToInventory(late, late, items[30].barKey);  // armed again
-    remove(std::string(items[4].name));  // frees slot 4, on page 1
+    remove(std::string(items[4].name));                      // frees slot 4, on page 1
     const Entry placed = inv().entries().back();
     EXPECT_EQ(placed.name, late);
     EXPECT_EQ(placed.slot, 4);
@@ -249,9 +262,10 @@ TEST_F(Items, AnItemWithEverySlotTakenWaitsInTheSavedInventoryForTheFirstFreeOne
 
 TEST_F(Items, ASwapKeepsTheSlotArmsTheNewItemAndListsItLast) {
     play();
-    holding({"item_Gourd", "item_Mushroom", "item_Sticks", "item_Pestle", "item_Celtic", "item_Compass", "item_Puller"});
-    tapToggle();     // the bar closes
-    tapArmedBox();   // and the close-up
+    holding(
+        {"item_Gourd", "item_Mushroom", "item_Sticks", "item_Pestle", "item_Celtic", "item_Compass", "item_Puller"});
+    tapToggle();    // the bar closes
+    tapArmedBox();  // and the close-up
     game->wait(0.6);
     ASSERT_EQ(inv().currentPage(), 2);
     const auto before = plays();
@@ -262,7 +276,8 @@ TEST_F(Items, ASwapKeepsTheSlotArmsTheNewItemAndListsItLast) {
     EXPECT_EQ(inv().entries().back().page, 1);
     EXPECT_FALSE(inv().holds("item_Gourd"));
     EXPECT_EQ(inv().entries().size(), 7u);
-    EXPECT_EQ(storedJson("Inventory").back(), nlohmann::json::parse(R"(["item_GourdWater","inven_gourdWater_sm",0,1])"));
+    EXPECT_EQ(storedJson("Inventory").back(),
+              nlohmann::json::parse(R"(["item_GourdWater","inven_gourdWater_sm",0,1])"));
     EXPECT_EQ(bar().item("item_Gourd"), nullptr);
     EXPECT_EQ(bar().item("item_GourdWater")->x, 0);
     EXPECT_EQ(inv().currentPage(), 1);

@@ -15,21 +15,36 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/Polygon.hpp"
 #include "screens/GamePlayHandler.hpp"
+#include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
 #include "screens/ingamescreens/Room.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/inventory/ItemCatalogue.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
 
 namespace vellorin::testing {
 
 class CoastPlay : public PlayFixture {
 protected:
-    // Resumes play in `room` and waits until the fade-in from black is over and the back arrow is in.
+    // Resumes play in `room` and waits until the fade-in from black is over and the effects are in.
     void enter(const std::string& room) {
         play(room);
-        game->wait(0.5);
+        untilTheBlackIsGone();
+        const SoundManager& effects = game->game().SoundFXObj->soundManager;
+        for (int i = 0; i < 300 && !effects.soundIsAdded("Powm"); ++i) game->frame();
+        ASSERT_TRUE(effects.soundIsAdded("Powm"));
+    }
+    // Steps frame by frame until the room on screen has laid its background `key`.
+    void untilBuilt(const std::string& key) {
+        for (int i = 0; i < 60 && !pictureOf(key); ++i) game->frame();
+        ASSERT_TRUE(pictureOf(key)) << key;
+    }
+    // The first moment after a resume at which taps reach the room.
+    void untilTheBlackIsGone() {
+        for (int i = 0; i < 300 && manager().BlackOutRect->parent(); ++i) game->frame();
+        ASSERT_FALSE(manager().BlackOutRect->parent());
     }
 
     // The saved inventory holds these items, in slots 0, 1, ... (before launch).
@@ -64,10 +79,12 @@ protected:
         }
         ASSERT_TRUE(bag().isArmed(item)) << item;
     }
-    // Puts away the close-up that a pick-up opens over the room.
+    // Puts away the close-up that a pick-up opens over the room (once it has faded in).
     void closeCloseUp() {
+        game->wait(Inventory::kFade + 0.1);
         if (bag().closeUpOpen()) bag().ToggleCloseUp();
-        game->wait(0.6);
+        game->wait(Inventory::kFade + 0.1);
+        ASSERT_FALSE(bag().closeUpOpen());
     }
 
     // A stage point inside the live hotspot `name`, in no other live hotspot, where a touch reaches

@@ -7,13 +7,12 @@ namespace {
 
 class CoastBeach : public testing::CoastPlay {
 protected:
-    // Enters the beach from the corner's back arrow, so that the build falls within a frame or two.
+    // Enters the beach from the corner's back arrow and stops at the frame that builds it.
     void walkInFromTheCorner() {
         enter("CoastCorner");
         tapBack();
-        game->wait(0.1);
         ASSERT_EQ(sceneName(), "Coast");
-        ASSERT_TRUE(pictureOf("coast_bg"));
+        untilBuilt("coast_bg");
     }
 };
 
@@ -36,7 +35,9 @@ TEST_F(CoastBeach, TheThemeStartsEvenOverTheSongTheOpeningLeftCurrent) {
 }
 
 TEST_F(CoastBeach, LeavingAtOnceStillStartsTheThemeInTheNextRoom) {
-    walkInFromTheCorner();
+    play("Coast");
+    untilTheBlackIsGone();
+    ASSERT_FALSE(music().currentSong);
     tapOn("hit_CoastJungle");
     game->wait(2);
     EXPECT_EQ(sceneName(), "CoastJungle");

@@ -11,9 +11,7 @@
 #include "../shell/PlayFixture.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/display/Image.hpp"
 #include "engine/display/Polygon.hpp"
-#include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
 #include "screens/ingamescreens/Room.hpp"
 #include "screens/inventory/Inventory.hpp"
@@ -350,6 +348,7 @@ TEST_P(YachtSheets, StayLoadedUnderClearedTagsAndLoadAgainUnderTheSameKey) {
     ASSERT_NE(sceneName(), c.room);
     for (const char* n : {"_01", "_02", "_03"}) EXPECT_FALSE(game->game().CheckAsset(tag + n)) << n;
     EXPECT_FALSE(assets().getTexture(c.background));
+    ASSERT_FALSE(first.expired());
     EXPECT_EQ(assets().getTexture(c.sheet), first.lock());
 
     go(c.comeBack);

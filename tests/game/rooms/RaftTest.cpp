@@ -2,6 +2,7 @@
 // latch, the door, and the letter that opens over the raft.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -144,28 +145,23 @@ TEST_P(RaftRestores, FromItsOwnRecordAndTheBoxs) {
 INSTANTIATE_TEST_SUITE_P(
     States, RaftRestores,
     ::testing::Values(
-        RaftRestore{"new game", {}, {}, true, false, false, false, "box_dark", "closed", "1"},
-        RaftRestore{"box open", {{"Lid", "open"}}, {}, false, true, false, false, "box_dark", "open", "1"},
-        RaftRestore{"box emptied", {{"Lid", "open"}, {"Handle", "PickedUp"}}, {}, false, false, false, false,
+        RaftRestore{"new_game", {}, {}, true, false, false, false, "box_dark", "closed", "1"},
+        RaftRestore{"box_open", {{"Lid", "open"}}, {}, false, true, false, false, "box_dark", "open", "1"},
+        RaftRestore{"box_emptied", {{"Lid", "open"}, {"Handle", "PickedUp"}}, {}, false, false, false, false,
                     "box_dark", "open", "1"},
-        RaftRestore{"box shut again", {{"Lid", "closed"}, {"Handle", "PickedUp"}}, {}, true, false, false, false,
+        RaftRestore{"box_shut_again", {{"Lid", "closed"}, {"Handle", "PickedUp"}}, {}, true, false, false, false,
                     "box_dark", "closed", "1"},
-        RaftRestore{"box word in the wrong case", {{"Lid", "Open"}}, {}, true, false, false, false, "box_dark",
+        RaftRestore{"box_word_in_the_wrong_case", {{"Lid", "Open"}}, {}, true, false, false, false, "box_dark",
                     "closed", "1"},
-        RaftRestore{"handle fitted", {}, {{"Handle", "Attached"}}, true, false, false, true, "box_dark", "closed",
+        RaftRestore{"handle_fitted", {}, {{"Handle", "Attached"}}, true, false, false, true, "box_dark", "closed",
                     "2"},
-        RaftRestore{"door open", {}, {{"Handle", "Attached"}, {"Door", "open"}}, true, false, true, false, "box_lift",
+        RaftRestore{"door_open", {}, {{"Handle", "Attached"}, {"Door", "open"}}, true, false, true, false, "box_lift",
                     "closed", "3"},
-        RaftRestore{"door shut again", {}, {{"Handle", "Attached"}, {"Door", "close"}}, true, false, false, true,
+        RaftRestore{"door_shut_again", {}, {{"Handle", "Attached"}, {"Door", "close"}}, true, false, false, true,
                     "box_dark", "closed", "2"},
-        RaftRestore{"door open without a handle", {}, {{"Door", "open"}}, true, false, false, false, "box_dark",
+        RaftRestore{"door_open_without_a_handle", {}, {{"Door", "open"}}, true, false, false, false, "box_dark",
                     "closed", "1"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RaftRoom, TheLatchWithoutTheHandleArmedOnlyDescribesTheFitting) {
     enter("Raft");
@@ -238,7 +234,7 @@ struct Overlap {
     const char* what;
     Record raft;
     bool doorAfter;
-    bool line;
+    bool fittingsLine;  // the latch's own line (and not the sealed door's)
 };
 
 class RaftOverlap : public RaftRoom, public ::testing::WithParamInterface<Overlap> {};
@@ -247,9 +243,16 @@ class RaftOverlap : public RaftRoom, public ::testing::WithParamInterface<Overla
 TEST_P(RaftOverlap, WhereLatchAndDoorOverlapTheLatchDecides) {
     seedRec("Raft", GetParam().raft);
     enter("Raft");
+    std::string fitting;
+    if (GetParam().fittingsLine) {
+        game->tap(kLatch);
+        fitting = line();
+        ASSERT_NE(fitting, "");
+        game->wait(3.6);
+    }
     game->tap(kLatchAndDoor);
     EXPECT_EQ(shown("doorOpen"), GetParam().doorAfter);
-    EXPECT_EQ(line() != "", GetParam().line);
+    EXPECT_EQ(line(), fitting);
     EXPECT_EQ(sceneName(), "Raft");
 }
 
@@ -320,7 +323,10 @@ TEST_F(RaftRoom, TheLetterFadesInBusyThenOnlyItsPageAndTheBackButtonAnswer) {
 
 TEST_F(RaftRoom, ALetterLeftOpenIsOpenAtOnceOnTheNextEntry) {
     seedRec("Raft", {{"Letter", "open"}});
-    enter("Raft");
+    enter("RaftBox");
+    game->tap(*game->backButtonPoint());
+    game->wait(0.15);  // the raft has just been built under the cross-fade
+    ASSERT_EQ(sceneName(), "Raft");
     ASSERT_TRUE(inRoom("printOut"));
     vel::DisplayObject* document = inRoom("printOut")->parent();
     EXPECT_FLOAT_EQ(document->alpha, 1.0f);
@@ -329,6 +335,7 @@ TEST_F(RaftRoom, ALetterLeftOpenIsOpenAtOnceOnTheNextEntry) {
     ASSERT_TRUE(room().backButton());
     EXPECT_FLOAT_EQ(room().backButton()->alpha, 1.0f);
     EXPECT_GT(room().childIndex(room().backButton()), room().childIndex(document));
+    game->wait(1.5);
     game->tap(kPage);
     EXPECT_NE(line(), "");
 }

@@ -2,6 +2,7 @@
 // (sliders, hints switch, reset dialogue), the other-games page and the way into play.
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "MenuFixture.hpp"
 #include "engine/core/Log.hpp"
@@ -140,6 +141,8 @@ struct DeclareCase {
     Point at;
 };
 
+void PrintTo(const DeclareCase& c, std::ostream* os) { *os << c.name; }
+
 class StartButton : public MenuFixture, public ::testing::WithParamInterface<DeclareCase> {};
 
 TEST_P(StartButton, ResumeOnlyWhenTheSaveIsDeclaredExactlyTrue) {
@@ -170,6 +173,8 @@ struct HitCase {
     Point at;
     Leads leads;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuHits : public MenuFixture, public ::testing::WithParamInterface<HitCase> {};
 
@@ -209,6 +214,8 @@ struct SliderCase {
     std::function<double&(Game&)> level;
     std::function<double(Game&)> playing;  // the live level of a sound of that player, -1 if none
 };
+
+void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.identity; }
 
 class Slider : public MenuFixture, public ::testing::WithParamInterface<SliderCase> {
 public:
@@ -415,6 +422,8 @@ struct TransitionCase {
     Point tap;                                // where a tap would act once it is over
     std::function<void(MenuFixture&)> expect;
 };
+
+void PrintTo(const TransitionCase& c, std::ostream* os) { *os << c.name; }
 
 class Transitions : public MenuFixture, public ::testing::WithParamInterface<TransitionCase> {};
 

@@ -100,6 +100,7 @@ void IntroSequence::CreateEmail() {
     emailSprite->touchable = false;
     addChildAt(emailSprite, childIndex(cabinSprite.get()) + 1);
     email_text = image(kPages[0], 0, 190);
+    email_text->name = "email_text";
     email_text->alpha = 0;
     emailSprite->addChild(email_text);
     tween(*email_text, 0.5).animate(email_text->propAlpha(), 1).onComplete([this] {

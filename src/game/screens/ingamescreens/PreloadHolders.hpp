@@ -18,9 +18,8 @@ namespace vellorin {
 
 class PreloadHolder : public vel::Container {
 public:
-    // Called once after each sheet has loaded, and once after the last one.
-    std::function<void()> _increment;
-    std::function<void()> _callback;
+    std::function<void()> _increment;  // once after each sheet has loaded
+    std::function<void()> _callback;   // once, after the last sheet's step
     // The shared asset manager; rooms take the preloaded regions through it.
     vel::AssetManager& assets;
 

@@ -64,7 +64,10 @@ const MediaPlan Inventory::kPlan = [] {
     // The first half of the catalogue shares the first sheet with the bar's own pictures.
     const auto items = itemCatalogue();
     for (std::size_t i = 0; i < items.size(); ++i)
-        p.pictures.push_back({std::string(items[i].barKey), {0, 0}, kItemSize, i < items.size() / 2 ? kSheetOne : kSheetTwo,
+        p.pictures.push_back({std::string(items[i].barKey),
+                              {0, 0},
+                              kItemSize,
+                              i < items.size() / 2 ? kSheetOne : kSheetTwo,
                               std::string(items[i].name.substr(5))});
     p.hotspots = {
         {"hit_Detail", "", {{10, 80}, {30, 40}, {100, 40}, {100, 150}, {10, 150}}, "armed box"},
@@ -93,7 +96,7 @@ void Inventory::build() {
     addChild(armedBox);
     detailBg = picture(kArmedFrame, 0, 0, false);
     armedBox->addChild(detailBg);
-    detailImage = picture(std::string(itemCatalogue().front().barKey), 24, 50, true);
+    detailImage = picture("inven_mushroom_sm", 24, 50, true);
     detailImage->name = "detailImage";
     detailImage->alpha = 0;
     armedBox->addChild(detailImage);
@@ -205,7 +208,10 @@ void Inventory::CheckSavedState() {
             vel::logLine("the saved inventory gives " + itemName + " no slot; it takes a free one");
             slot = kSlots;
         }
-        AddItemToInventory(itemName, itemName, e.at(kKey).asString(), slot, false);
+        const vel::Value key = e.at(kKey);
+        const ItemInfo* item = findItem(itemName);
+        AddItemToInventory(itemName, itemName, key.isString() || !item ? key.asString() : std::string(item->barKey),
+                           slot, false);
     }
     placeWaiting();
 }
@@ -250,7 +256,8 @@ void Inventory::place(std::size_t index) {
     const int page = pageOfSlot(slot);
     (*e.list())[kPage] = page;
     if (page == 0) {
-        vel::logLine("every slot of the inventory bar is taken; " + itemName + " waits in the saved inventory for a free one");
+        vel::logLine("every slot of the inventory bar is taken; " + itemName +
+                     " waits in the saved inventory for a free one");
         return;
     }
     auto pic = picture(e.at(kKey).asString(), kSlotWidth * static_cast<float>(slot % kSlotsPerPage), 0, true);
@@ -382,7 +389,9 @@ void Inventory::ToggleCloseUp() {
         DetailLoaded = true;
         DetailObj->ChangeImageDetail();
         DetailObj->ReadOutReturns();
-        tween(*DetailObj, kFade).animate(DetailObj->propAlpha(), 1).onComplete([this] { DetailObj->animating = false; });
+        tween(*DetailObj, kFade).animate(DetailObj->propAlpha(), 1).onComplete([this] {
+            DetailObj->animating = false;
+        });
         return;
     }
     if (DetailObj->animating) return;
@@ -401,9 +410,8 @@ void Inventory::toggleInvetory() {
     toggleButton->setTexture(texture(ToggleBar ? kToggleOpen : kToggleClosed));
     // A toggle during a slide turns the bar round from where it is.
     juggler().remove(barSlide_);
-    barSlide_ = tween(*inventoryBarObj, kSlide)
-                    .animate(inventoryBarObj->propY(), ToggleBar ? kBarOpenY : kBarClosedY)
-                    .id();
+    barSlide_ =
+        tween(*inventoryBarObj, kSlide).animate(inventoryBarObj->propY(), ToggleBar ? kBarOpenY : kBarClosedY).id();
     setChildIndex(toggleButton.get(), numChildren() - 1);
 }
 

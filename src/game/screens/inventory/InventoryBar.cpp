@@ -18,7 +18,6 @@ InventoryBar::InventoryBar() {
 }
 
 void InventoryBar::showPage(int n) {
-    shown_ = n;
     for (int i = 1; i <= kPages; ++i) {
         page(i).alpha = i == n ? 1.0f : 0.0f;
         page(i).touchable = i == n;

@@ -25,7 +25,6 @@ public:
 
     // Set_01 to Set_05.
     vel::Container& page(int n) const { return *Set[static_cast<std::size_t>(n - 1)]; }
-    int shownPage() const { return shown_; }
     // That page opaque and taking touches, the other four transparent and ignoring them.
     void showPage(int n);
 
@@ -50,7 +49,6 @@ private:
 
     std::array<std::shared_ptr<vel::Container>, kPages> Set;
     std::map<std::string, std::shared_ptr<vel::Image>, std::less<>> items_;
-    int shown_ = 1;
 };
 
 }  // namespace vellorin

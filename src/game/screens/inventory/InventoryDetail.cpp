@@ -25,7 +25,9 @@ const MediaPlan InventoryDetail::kPlan = [] {
     const auto items = itemCatalogue();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ItemInfo& it = items[i];
-        p.pictures.push_back({std::string(it.detailKey), {it.detailRect.x, it.detailRect.y}, {it.detailRect.w, it.detailRect.h},
+        p.pictures.push_back({std::string(it.detailKey),
+                              {it.detailRect.x, it.detailRect.y},
+                              {it.detailRect.w, it.detailRect.h},
                               "InvenDetails_SpriteSheet_v00" + std::to_string(i / kPicturesPerSheet + 1),
                               std::string(it.name.substr(5)) + " (close-up)"});
     }

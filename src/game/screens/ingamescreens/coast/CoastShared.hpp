@@ -2,6 +2,10 @@
 // What the coast's rooms read of one another's records. The statue and its eyes puzzle keep the
 // statue's records, and the buoy's close-up keeps the buoy's; the rooms that see them from afar
 // draw them from the same reading, so every view of the statue and of the buoy agrees.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "Save.hpp"
 
 namespace vellorin {
@@ -28,5 +32,27 @@ struct BuoyView {
     bool wiresShow() const { return panelsOff && !wiresTaken; }
     static BuoyView read(const Save& save);
 };
+
+// The sea cave as its rooms left it: the fire in its pit ("CoastCave"), and the cylinder lock in the
+// stone door, put in at the door's slot ("CoastCaveDoor") and worked in its close-up ("CoastCaveCombo").
+// The cave and its three close-ups read them alike, so every view of the cave agrees.
+struct CaveView {
+    bool fireLit = false;
+    bool cylinderIn = false;  // a cylinder sits in the door's slot
+    bool thirdRing = false;   // the lock holds all three rings
+    bool lockSolved = false;
+
+    static CaveView read(const Save& save);
+};
+
+// The pirate flags etched on the three rings of the cave's lock, frame by frame, and the frame of each
+// ring that opens it. The lock's art is drawn from this table; the book of sea flags found in the
+// jungle numbers the same flags, so that the clue and the lock always show the same pictures.
+struct CaveLockRing {
+    std::string prefix;              // the ring's frames: prefix and two digits, in frame order
+    std::vector<std::string> flags;  // the flag facing out at each frame
+    int opens = 0;                   // the frame that opens the lock
+};
+const std::array<CaveLockRing, 3>& caveLockRings();
 
 }  // namespace vellorin

@@ -1,0 +1,111 @@
+#include "screens/ingamescreens/coast/CoastCaveBox.hpp"
+
+#include "Game.hpp"
+#include "screens/ingamescreens/coast/CoastShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kLockedLine = "It's locked. There is an impression set into the top.";
+constexpr const char* kNoRockLine = "This box may be worth something. I won't smash it open with a rock.";
+constexpr double kWavesAfter = 1;
+}  // namespace
+
+const MediaPlan CoastCaveBox::plan = [] {
+    MediaPlan p;
+    p.name = "CoastCaveBox";
+    p.title = "The box in the cave";
+    p.files = roomFiles("CoastCaveBox", "coastCaveBox",
+                        {"coastCaveBox_bg.jpg", "CoastCaveBox_Sprite.atf", "CoastCaveBox_Sprite.xml"});
+    p.pictures = {
+        {"coastCaveBox_bg", {0, 0}, {800, 512}, "", "the box, open: its lid raised at the back, a hollow inside"},
+        {"stone", {332, 229}, {150, 100}, "CoastCaveBox_Sprite", "a round red stone"},
+        {"lid", {79, 0}, {636, 476}, "CoastCaveBox_Sprite", "the lid, shut and locked; a round knotwork impression on top"},
+        {"celtic", {326, 64}, {92, 92}, "CoastCaveBox_Sprite", "the medallion, set in the impression"},
+    };
+    p.hotspots = {
+        {"hit_lid", "shut",
+         {{76, 216}, {81, 170}, {163, 7}, {640, 58}, {693, 110}, {713, 258}, {703, 314}, {615, 474}, {138, 412}},
+         "lid"},
+        {"hit_lid", "open", {{164, 0}, {701, 0}, {640, 147}, {190, 101}}, "raised lid"},
+        {"hit_stone", "", {{319, 202}, {503, 223}, {484, 355}, {294, 327}}, "stone"},
+    };
+    p.clues = {"A round impression of knotwork is set into the lid, the size of a medallion."};
+    return p;
+}();
+static const bool kCoastCaveBoxPlan = PlanRegistry::add(CoastCaveBox::plan);
+
+void CoastCaveBox::onLoadAssets() {
+    setBackground("coastCaveBox_bg");
+    const bool unlocked = is("Celtic", "Attached");
+    LidOpen = unlocked && is("Lid", "open");
+    stone = picture("stone", LidOpen && !is("Stone", "PickedUp"));
+    lid = picture("lid", !LidOpen);
+    celtic = picture("celtic", unlocked && !LidOpen);
+    for (auto* prop : {stone.get(), lid.get(), celtic.get()}) prop->smoothing = false;
+
+    hit_lid = CreateHit("hit_lid", LidOpen ? "open" : "shut");
+    if (LidOpen) hit_stone = CreateHit("hit_stone");
+    addBackButton();
+
+    if (CaveView::read(game().SavedGame).fireLit) {
+        ambient().LoadBurningFireOne(true, 999);
+        delayedCall(kWavesAfter, [&a = ambient()] { a.LoadWaves_01(true, 999); });
+    } else {
+        ambient().LoadWaves_01(true, 999);
+    }
+}
+
+void CoastCaveBox::onTap(vel::Point p) {
+    if (hits(hit_lid, p)) {
+        if (is("Celtic", "Attached")) LidHandler();
+        else AttachCeltic();
+    } else if (LidOpen && hits(hit_stone, p)) {
+        StoneHandler();
+    }
+}
+
+void CoastCaveBox::AttachCeltic() {
+    if (armed("item_Celtic")) {
+        sfx().PlaySFX_Thump();
+        sfx().PlaySFX_SuccessLow();
+        inventory()->removeItemFromInventory("item_Celtic", "item_Celtic");
+        celtic->visible = true;
+        save("Celtic", "Attached");
+        return;
+    }
+    sfx().PlaySFX_ThakOne();
+    say(armed("item_RedStoneOne") || armed("item_RedStoneTwo") ? kNoRockLine : kLockedLine);
+}
+
+// Unlocked, the lid only opens and shuts, whatever is armed.
+void CoastCaveBox::LidHandler() {
+    sfx().PlaySFX_Thump();
+    showLid(!LidOpen);
+    save("Lid", LidOpen ? "open" : "close");
+}
+
+void CoastCaveBox::showLid(bool open) {
+    LidOpen = open;
+    lid->visible = !open;
+    celtic->visible = !open;
+    stone->visible = open && !is("Stone", "PickedUp");
+    clearHit(hit_lid);
+    clearHit(hit_stone);
+    hit_lid = CreateHit("hit_lid", open ? "open" : "shut");
+    if (open) hit_stone = CreateHit("hit_stone");
+}
+
+void CoastCaveBox::StoneHandler() {
+    if (is("Stone", "PickedUp")) return;
+    stone->visible = false;
+    save("Stone", "PickedUp");
+    inventory()->AddItemToInventory("item_RedStoneOne", "item_RedStoneOne", "inven_redStoneOne_sm");
+}
+
+VELLORIN_SCENE(CoastCaveBox);
+
+}  // namespace vellorin

@@ -1,0 +1,84 @@
+#include "screens/ingamescreens/coast/CoastCaveDoor.hpp"
+
+#include "Game.hpp"
+#include "screens/ingamescreens/coast/CoastShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kSlotLine = "There's a cylindrical slot built into the door.";
+}  // namespace
+
+const MediaPlan CoastCaveDoor::plan = [] {
+    MediaPlan p;
+    p.name = "CoastCaveDoor";
+    p.title = "The slot in the stone door";
+    p.files = roomFiles("CoastCaveDoor", "coastCaveDoor",
+                        {"coastCaveDoor_bg.jpg", "CoastCaveDoor_Sprite.png", "CoastCaveDoor_Sprite.xml"});
+    p.pictures = {
+        {"coastCaveDoor_bg", {0, 0}, {800, 512}, "", "the stone door: a cylindrical slot cut into it"},
+        {"combo_missingOne", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "cylinder in the slot: two rings, one missing"},
+        {"combo", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "cylinder in the slot: three rings"},
+    };
+    p.hotspots = {
+        {"hit_comboLock", "", {{393, 121}, {563, 148}, {545, 248}, {358, 221}}, "the slot"},
+    };
+    return p;
+}();
+static const bool kCoastCaveDoorPlan = PlanRegistry::add(CoastCaveDoor::plan);
+
+void CoastCaveDoor::onLoadAssets() {
+    setBackground("coastCaveDoor_bg");
+    const CaveView cave = CaveView::read(game().SavedGame);
+    comboAttached = is("ComboLock", "Attached");
+    comboLock = picture(cave.thirdRing ? "combo" : "combo_missingOne", comboAttached);
+    hit_comboLock = CreateHit("hit_comboLock");
+    addBackButton();
+
+    if (cave.fireLit) ambient().LoadBurningFireOne(true, 999);
+    else ambient().LoadWaves_01(true, 999);
+}
+
+void CoastCaveDoor::onTap(vel::Point p) {
+    if (hits(hit_comboLock, p)) ComboHandler();
+}
+
+void CoastCaveDoor::ComboHandler() {
+    if (comboAttached) {
+        FadeOut("CoastCaveCombo", true);
+    } else if (armed("item_PirateTubeEmpty")) {
+        attach("item_PirateTubeEmpty", "combo_missingOne");
+    } else if (armed("item_PirateTube")) {
+        attach("item_PirateTube", "combo");
+        saveInto("CoastCaveCombo", "Third", "Attached");
+    } else {
+        say(kSlotLine);
+    }
+}
+
+// The cylinder goes in showing `picture`; the view stays, and the next tap opens the lock.
+void CoastCaveDoor::attach(const char* item, const char* picture) {
+    sfx().PlaySFX_GearsThree();
+    inventory()->removeItemFromInventory(item, item);
+    comboAttached = true;
+    comboLock->setTexture(tex(picture));
+    comboLock->name = picture;
+    comboLock->visible = true;
+    save("ComboLock", "Attached");
+}
+
+// Only the background is let go. (Keeping a file's tag set through Exit is something the room base
+// could offer beside keepsLoaded; until then the tags of the sheet are set again here.)
+void CoastCaveDoor::Exit(bool blackOut) {
+    Game& g = game();
+    Room::Exit(blackOut);
+    for (const TaggedFile& f : plan.files)
+        if (f.tag != "coastCaveDoor_01") g.TrackAssets(f.tag);
+}
+
+VELLORIN_SCENE(CoastCaveDoor);
+
+}  // namespace vellorin
