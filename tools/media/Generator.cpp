@@ -116,7 +116,11 @@ std::string frameName(const PlanClip& clip, int i) {
 // A room's or a screen's backdrop: the scene, its name, every hotspot outlined and labelled, clues.
 void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key) {
     mg::SceneOptions so;
-    so.kind = (mg::hashSeed(plan.name) & 1) ? mg::SceneKind::Indoor : mg::SceneKind::Outdoor;
+    so.kind = mg::SceneKind::Outdoor;
+    for (const char* inside : {"Raft", "Interior", "Cabin", "Captains", "Lab", "Locker", "Lower", "Table", "Safe",
+                               "Console", "Computer", "Torpedo", "Sonar", "Power", "Chamber", "SpaceShip", "Temple",
+                               "Trunk", "Box", "Combo", "Door", "Puzzle", "Menu"})
+        if (plan.name.find(inside) != std::string::npos) so.kind = mg::SceneKind::Indoor;
     mg::paintScene(c, plan.name + key, so);
     const float w = static_cast<float>(c.width());
     mg::TextStyle title = labelStyle(26, mg::colors::black);

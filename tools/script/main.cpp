@@ -87,8 +87,10 @@ void run(HeadlessGame& g, const std::vector<std::string>& w) {
         if (!p) fail("back: no back button is shown");
         g.tap(*p);
     } else if (c == "item") {
+        need(w, 2, 2, "item NAME");
         needRunning(g, c);
-        notAvailable(c);
+        if (!g.inventory()) notAvailable("item (no inventory outside play)");
+        if (!g.tapItem(w[1])) fail("item: " + w[1] + " is not held");
     } else if (c == "print") {
         need(w, 2, 3, "print room|record NAME|store|inventory|armed|readout|sounds|hotspots|tree");
         needRunning(g, c);
@@ -105,7 +107,8 @@ void run(HeadlessGame& g, const std::vector<std::string>& w) {
             out = scene ? nlohmann::json(scene->className()) : nlohmann::json(nullptr);
         } else if (what == "hotspots") out = g.hotspots();
         else if (what == "readout") out = g.readout();
-        else if (what == "inventory" || what == "armed") notAvailable("print " + what);
+        else if (what == "inventory") out = g.inventoryEntries();
+        else if (what == "armed") out = g.armed();
         else fail("print: unknown thing to print: " + what);
         std::cout << out.dump() << '\n' << std::flush;
     } else {

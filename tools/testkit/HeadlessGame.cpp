@@ -16,6 +16,8 @@
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/inventory/InventoryDetail.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -219,10 +221,16 @@ std::optional<vel::Point> HeadlessGame::hotspotPoint(const std::string& name) co
 }
 
 std::optional<vel::Point> HeadlessGame::backButtonPoint() const {
+    auto centre = [](const GoBackButton* b) -> std::optional<vel::Point> {
+        if (!b || !b->SourceImage || !b->onStage()) return std::nullopt;
+        const vel::Rect r = b->SourceImage->boundsIn(nullptr);
+        return vel::Point{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    // An open close-up lies over the room: its own arrow comes first.
+    if (const Inventory* inv = inventory(); inv && inv->closeUpOpen() && inv->DetailObj)
+        if (auto p = centre(inv->DetailObj->goback.get())) return p;
     Room* r = room();
-    if (!r || !r->backButton() || !r->backButton()->SourceImage || !r->backButton()->parent()) return std::nullopt;
-    const vel::Rect b = r->backButton()->SourceImage->boundsIn(nullptr);
-    return vel::Point{b.x + b.w / 2, b.y + b.h / 2};
+    return r ? centre(r->backButton()) : std::nullopt;
 }
 
 nlohmann::json HeadlessGame::readout() const {
@@ -230,6 +238,40 @@ nlohmann::json HeadlessGame::readout() const {
     auto& m = main_->game().screenGamePlayHandler;
     if (!m || !m->ReadOutObj) return nullptr;
     return {{"shown", m->ReadOutObj->shown()}, {"text", m->ReadOutObj->text()}};
+}
+
+Inventory* HeadlessGame::inventory() const {
+    if (!main_) return nullptr;
+    auto& m = main_->game().screenGamePlayHandler;
+    return m ? m->InventoryObj.get() : nullptr;
+}
+
+nlohmann::json HeadlessGame::inventoryEntries() const {
+    const Inventory* inv = inventory();
+    if (!inv) return nullptr;
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& e : inv->entries()) out.push_back({e.name, e.key, e.slot, e.page});
+    return out;
+}
+
+nlohmann::json HeadlessGame::armed() const {
+    const Inventory* inv = inventory();
+    if (!inv || inv->armedItemName().empty()) return nullptr;
+    return inv->armedItemName();
+}
+
+bool HeadlessGame::tapItem(const std::string& name) {
+    for (int step = 0; step < 8; ++step) {
+        Inventory* inv = inventory();
+        if (!inv || !inv->holds(name)) return false;
+        const auto p = inv->nextTapFor(name);
+        if (!p) return false;
+        const auto target = inv->stagePointOf(name);
+        tap(*p);
+        wait(0.3);
+        if (target && target->x == p->x && target->y == p->y) return true;
+    }
+    return false;
 }
 
 }  // namespace vellorin::testkit

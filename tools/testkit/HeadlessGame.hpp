@@ -16,6 +16,7 @@ class Main;
 class Game;
 class Scene;
 class Room;
+class Inventory;
 }  // namespace vellorin
 
 namespace vel {
@@ -76,6 +77,13 @@ public:
     // The centre of the room's back button, when it shows.
     std::optional<vel::Point> backButtonPoint() const;
     nlohmann::json readout() const;
+    // The inventory during play (nullptr before the heads-up layers exist).
+    Inventory* inventory() const;
+    nlohmann::json inventoryEntries() const;
+    nlohmann::json armed() const;
+    // Taps item `name` in the bar as a player would: opens the bar and turns pages as needed.
+    // False when the item is not held (or there is no inventory).
+    bool tapItem(const std::string& name);
 
     // The first object in the tree, depth first, named `name` (nullptr when none).
     vel::DisplayObject* find(const std::string& name) const;

@@ -15,8 +15,8 @@ struct PlanPicture {
     std::string key;       // texture key: an atlas region, or a whole picture's file name stem
     vel::Point pos;        // where the screen puts it (stage points, or its container's)
     vel::Point size;       // its size in the art
-    std::string sheet;     // the stem of the sheet that holds it ("" for a whole-file picture)
-    std::string label;     // what the placeholder art writes on it (default: the key)
+    std::string sheet = {};  // the stem of the sheet that holds it ("" for a whole-file picture)
+    std::string label = {};  // what the placeholder art writes on it (default: the key)
     std::string text = {}; // legible text the art must carry (a page, a clue)
 };
 
@@ -24,24 +24,24 @@ struct PlanClip {
     std::string prefix;  // regions prefix_00, prefix_01, ... in name order
     int frames = 1;
     vel::Point size;
-    std::string sheet;
+    std::string sheet = {};
     std::string label = {};
 };
 
 struct PlanHotspot {
     std::string name;   // the hotspot field, such as "hit_lid"
-    std::string state;  // "" or the state in which this outline holds ("open", "shut", ...)
+    std::string state = {};  // "" or the state in which this outline holds ("open", "shut", ...)
     std::vector<vel::Point> outline;
     std::string label = {};
 };
 
 struct MediaPlan {
-    std::string name;                 // the class name
-    std::vector<TaggedFile> files;    // in queue order
-    std::vector<PlanPicture> pictures;
-    std::vector<PlanClip> clips;
-    std::vector<PlanHotspot> hotspots;
-    std::vector<std::string> clues;   // text painted on the background
+    std::string name = {};                 // the class name
+    std::vector<TaggedFile> files = {};    // in queue order
+    std::vector<PlanPicture> pictures = {};
+    std::vector<PlanClip> clips = {};
+    std::vector<PlanHotspot> hotspots = {};
+    std::vector<std::string> clues = {};   // text painted on the background
     std::string title = {};           // the scene's name on the placeholder art
 
     const PlanPicture* picture(std::string_view key) const;

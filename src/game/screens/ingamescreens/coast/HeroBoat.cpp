@@ -8,8 +8,8 @@
 namespace vellorin {
 
 namespace {
-// Swaps a prop's picture in place; the prop keeps the name of the picture it shows. (Wanted by every
-// room whose props change picture: it belongs in the room base.)
+// Swaps a prop's picture in place; the prop keeps the name of the picture it shows. (Every room whose
+// props change picture wants this: it belongs in the room base.)
 void showPicture(const Room& room, vel::Image& prop, const char* key) {
     prop.setTexture(room.tex(key));
     prop.name = key;

@@ -6,6 +6,15 @@
 
 namespace vellorin {
 
+namespace {
+// Swaps a prop's picture in place; the prop keeps the name of the picture it shows. (Every room whose
+// props change picture wants this: it belongs in the room base.)
+void showPicture(const Room& room, vel::Image& prop, const char* key) {
+    prop.setTexture(room.tex(key));
+    prop.name = key;
+}
+}  // namespace
+
 const MediaPlan HeroBoatSteering::plan = [] {
     MediaPlan p;
     p.name = "HeroBoatSteering";
@@ -78,14 +87,10 @@ void HeroBoatSteering::ThrottleHandler() {
 }
 
 void HeroBoatSteering::showThrottle() {
-    // The painted lever shows at "0" and "2"; the overlays cover it at "1" and "3". The prop keeps
-    // the name of the picture it shows (a swap the room base should offer every room).
+    // The painted lever shows at "0" and "2"; the overlays cover it at "1" and "3".
     const bool up = ThrottlePos == "1";
     throttle->visible = up || ThrottlePos == "3";
-    if (!throttle->visible) return;
-    const char* key = up ? "throttle_up" : "throttle_down";
-    throttle->setTexture(tex(key));
-    throttle->name = key;
+    if (throttle->visible) showPicture(*this, *throttle, up ? "throttle_up" : "throttle_down");
 }
 
 void HeroBoatSteering::ScrewdriverHandler() {

@@ -12,6 +12,13 @@ constexpr const char* kLetterLine = "I hope someone is as worried about me as th
 constexpr const char* kLetterText =
     "SEARCH CALLED OFF\n\nNo trace has been found of the scientist who sailed alone for the uncharted islands "
     "three weeks ago. The coastguard has ended its search. Anyone with news is asked to come forward.";
+
+// Swaps a prop's picture in place; the prop keeps the name of the picture it shows. (Every room whose
+// props change picture wants this: it belongs in the room base.)
+void showPicture(const Room& room, vel::Image& prop, const char* key) {
+    prop.setTexture(room.tex(key));
+    prop.name = key;
+}
 }  // namespace
 
 const MediaPlan Raft::plan = [] {
@@ -67,7 +74,7 @@ void Raft::onLoadAssets() {
     doorIsOpen = handleAttached && is("Door", "open");
     doorOpen->visible = doorIsOpen;
     handle_up->visible = handleAttached && !doorIsOpen;
-    if (doorIsOpen) showLid("box_lift");
+    if (doorIsOpen) showPicture(*this, *box_lid, "box_lift");
     CreateLatchHit(!handleAttached ? 1 : doorIsOpen ? 3 : 2);
 
     hit_door = CreateHit("hit_door");
@@ -130,7 +137,7 @@ void Raft::OpenDoor() {
     doorOpen->visible = true;
     handle_up->visible = false;
     doorIsOpen = true;
-    showLid("box_lift");
+    showPicture(*this, *box_lid, "box_lift");
     save("Door", "open");
 }
 
@@ -140,7 +147,7 @@ void Raft::ShutDoor() {
     doorOpen->visible = false;
     handle_up->visible = true;
     doorIsOpen = false;
-    showLid("box_dark");
+    showPicture(*this, *box_lid, "box_dark");
     save("Door", "close");
 }
 
@@ -157,13 +164,6 @@ void Raft::RemoveLetter() {
 void Raft::CreateLatchHit(int state) {
     clearHit(hit_latch);
     hit_latch = CreateHit("hit_latch", std::to_string(state));
-}
-
-// Swaps the lid's picture in place; the prop keeps the name of the picture it shows. (A picture swap
-// that renames is wanted by most rooms with props that change: it belongs in the room base.)
-void Raft::showLid(const char* key) {
-    box_lid->setTexture(tex(key));
-    box_lid->name = key;
 }
 
 VELLORIN_SCENE(Raft);

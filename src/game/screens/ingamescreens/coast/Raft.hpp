@@ -24,7 +24,6 @@ private:
     void RemoveLetter();
     // Builds hit_latch in state 1 (no handle), 2 (handle up, door shut) or 3 (door open).
     void CreateLatchHit(int state);
-    void showLid(const char* key);
 
     std::shared_ptr<vel::Image> doorOpen, handle_up, Handle, box_lid;
     std::shared_ptr<vel::Polygon> hit_box, hit_latch, hit_door, hit_letter, hit_openLetter;
