@@ -51,9 +51,9 @@ struct DoorCase {
     bool passage, busy;
 };
 
-class CaveDoorRestores : public SeaCave, public ::testing::WithParamInterface<DoorCase> {};
+class StoneDoorRestores : public SeaCave, public ::testing::WithParamInterface<DoorCase> {};
 
-TEST_P(CaveDoorRestores, FromTheLocksRecordsAndItsOwn) {
+TEST_P(StoneDoorRestores, FromTheLocksRecordsAndItsOwn) {
     const DoorCase& c = GetParam();
     seedRec("CoastCaveDoor", c.door);
     seedRec("CoastCaveCombo", c.combo);
@@ -69,7 +69,7 @@ TEST_P(CaveDoorRestores, FromTheLocksRecordsAndItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, CaveDoorRestores,
+    Records, StoneDoorRestores,
     ::testing::Values(
         DoorCase{"nothing_yet", {}, {}, {}, true, nullptr, "shut", false, false},
         DoorCase{"two_rings_in_the_slot", {{"ComboLock", "Attached"}}, {}, {}, true, "door_comboLock_missingOne", "shut",

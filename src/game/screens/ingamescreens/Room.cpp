@@ -99,6 +99,11 @@ std::shared_ptr<vel::Image> Room::picture(const std::string& key, bool visible) 
     return img;
 }
 
+void Room::showPicture(vel::Image& prop, const std::string& key) const {
+    prop.setTexture(tex(key));
+    prop.name = key;
+}
+
 std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps, bool loop, bool play) {
     auto frames = assets().getTextures(prefix);
     if (frames.empty()) {

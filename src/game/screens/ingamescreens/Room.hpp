@@ -80,6 +80,8 @@ protected:
     std::shared_ptr<vel::Image> setBackground(const std::string& key);
     // A picture of the plan, untouchable, at the plan's position, added on top.
     std::shared_ptr<vel::Image> picture(const std::string& key, bool visible = true);
+    // Swaps a prop's picture in place; the prop takes the name of the picture it shows.
+    void showPicture(vel::Image& prop, const std::string& key) const;
     // A clip of regions sharing `prefix`, on this room's clock; stopped unless `play`.
     std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true);
     // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top.

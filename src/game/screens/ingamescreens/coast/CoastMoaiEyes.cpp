@@ -40,8 +40,7 @@ const MediaPlan CoastMoaiEyes::plan = [] {
          {{518, 145}, {564, 133}, {615, 143}, {648, 172}, {663, 221}, {643, 261}, {600, 267}, {555, 247}, {525, 215}},
          "right eye: an empty round hole"},
     };
-    p.clues = {"Each eye has a round, empty hole where the pupil should be,",
-               "just the size of a small red stone."};
+    p.clues = {"Each eye has a round, empty hole where the pupil should be, just the size of a small red stone."};
     return p;
 }();
 static const bool kCoastMoaiEyesPlan = PlanRegistry::add(CoastMoaiEyes::plan);

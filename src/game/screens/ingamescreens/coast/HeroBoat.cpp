@@ -7,14 +7,6 @@
 
 namespace vellorin {
 
-namespace {
-// Swaps a prop's picture in place; the prop keeps the name of the picture it shows. (Every room whose
-// props change picture wants this: it belongs in the room base.)
-void showPicture(const Room& room, vel::Image& prop, const char* key) {
-    prop.setTexture(room.tex(key));
-    prop.name = key;
-}
-}  // namespace
 
 const MediaPlan HeroBoat::plan = [] {
     MediaPlan p;
@@ -48,12 +40,12 @@ void HeroBoat::onLoadAssets() {
     DoorOpen = is("Door", "open");
     door = picture("door_closed", !DoorOpen);
     shovel = picture("shovel_door_closed", !is("Shovel", "PickedUp"));
-    if (DoorOpen) showPicture(*this, *shovel, "shovel_door_open");
+    if (DoorOpen) showPicture(*shovel, "shovel_door_open");
 
     // The helm as seen from here: the lever shows only at "1" (up) and "3" (down).
     throttle = picture("steering_handle_down", false);
     if (recordIs("HeroBoatSteering", "ThrottlePos", "1")) {
-        showPicture(*this, *throttle, "steering_handle_up");
+        showPicture(*throttle, "steering_handle_up");
         throttle->visible = true;
     } else if (recordIs("HeroBoatSteering", "ThrottlePos", "3")) {
         throttle->visible = true;
@@ -84,7 +76,7 @@ void HeroBoat::DoorHandler() {
     sfx().PlaySFX_MailBox();
     DoorOpen = !DoorOpen;
     door->visible = !DoorOpen;
-    showPicture(*this, *shovel, DoorOpen ? "shovel_door_open" : "shovel_door_closed");
+    showPicture(*shovel, DoorOpen ? "shovel_door_open" : "shovel_door_closed");
     if (DoorOpen) {
         CreateDoorHit(true);
         hit_vista = CreateHit("hit_vista");

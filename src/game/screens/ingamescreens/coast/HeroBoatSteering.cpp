@@ -6,14 +6,6 @@
 
 namespace vellorin {
 
-namespace {
-// Swaps a prop's picture in place; the prop keeps the name of the picture it shows. (Every room whose
-// props change picture wants this: it belongs in the room base.)
-void showPicture(const Room& room, vel::Image& prop, const char* key) {
-    prop.setTexture(room.tex(key));
-    prop.name = key;
-}
-}  // namespace
 
 const MediaPlan HeroBoatSteering::plan = [] {
     MediaPlan p;
@@ -90,7 +82,7 @@ void HeroBoatSteering::showThrottle() {
     // The painted lever shows at "0" and "2"; the overlays cover it at "1" and "3".
     const bool up = ThrottlePos == "1";
     throttle->visible = up || ThrottlePos == "3";
-    if (throttle->visible) showPicture(*this, *throttle, up ? "throttle_up" : "throttle_down");
+    if (throttle->visible) showPicture(*throttle, up ? "throttle_up" : "throttle_down");
 }
 
 void HeroBoatSteering::ScrewdriverHandler() {

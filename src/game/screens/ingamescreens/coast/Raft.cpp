@@ -13,12 +13,6 @@ constexpr const char* kLetterText =
     "SEARCH CALLED OFF\n\nNo trace has been found of the scientist who sailed alone for the uncharted islands "
     "three weeks ago. The coastguard has ended its search. Anyone with news is asked to come forward.";
 
-// Swaps a prop's picture in place; the prop keeps the name of the picture it shows. (Every room whose
-// props change picture wants this: it belongs in the room base.)
-void showPicture(const Room& room, vel::Image& prop, const char* key) {
-    prop.setTexture(room.tex(key));
-    prop.name = key;
-}
 }  // namespace
 
 const MediaPlan Raft::plan = [] {
@@ -74,7 +68,7 @@ void Raft::onLoadAssets() {
     doorIsOpen = handleAttached && is("Door", "open");
     doorOpen->visible = doorIsOpen;
     handle_up->visible = handleAttached && !doorIsOpen;
-    if (doorIsOpen) showPicture(*this, *box_lid, "box_lift");
+    if (doorIsOpen) showPicture(*box_lid, "box_lift");
     CreateLatchHit(!handleAttached ? 1 : doorIsOpen ? 3 : 2);
 
     hit_door = CreateHit("hit_door");
@@ -137,7 +131,7 @@ void Raft::OpenDoor() {
     doorOpen->visible = true;
     handle_up->visible = false;
     doorIsOpen = true;
-    showPicture(*this, *box_lid, "box_lift");
+    showPicture(*box_lid, "box_lift");
     save("Door", "open");
 }
 
@@ -147,7 +141,7 @@ void Raft::ShutDoor() {
     doorOpen->visible = false;
     handle_up->visible = true;
     doorIsOpen = false;
-    showPicture(*this, *box_lid, "box_dark");
+    showPicture(*box_lid, "box_dark");
     save("Door", "close");
 }
 
