@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/render/Renderer.hpp"
 
 namespace vel {
 
@@ -317,11 +318,29 @@ void Container::render(Renderer& r, const Matrix& parent, float parentAlpha) {
     const float a = parentAlpha * alpha;
     if (!visible || a <= 0.0f) return;
     const Matrix m = localMatrix().then(parent);
-    // A child may remove siblings while drawing (it never should); hold a copy of the pointers.
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    // Children under the topmost one that hides the whole target cannot show: skip them. (A room
+    // being left covers the room being built beneath it; a full-screen picture covers the rest.)
+    std::size_t first = 0;
+    if (a >= 1.0f) {
+        const Rect area = r.targetArea();
+        for (std::size_t i = children_.size(); i-- > 1;)
+            if (children_[i]->covers(m, area)) {
+                first = i;
+                break;
+            }
+    }
+    for (std::size_t i = first; i < children_.size(); ++i) {
         DisplayObject* c = children_[i].get();
         if (c->visible && c->alpha > 0.0f) c->render(r, m, a);
     }
+}
+
+bool Container::covers(const Matrix& parent, const Rect& area) const {
+    if (!visible || alpha < 1.0f) return false;
+    const Matrix m = localMatrix().then(parent);
+    for (const auto& c : children_)
+        if (c->covers(m, area)) return true;
+    return false;
 }
 
 void Container::dispose() {

@@ -86,6 +86,9 @@ public:
     Property propScale();  // both axes
 
     virtual void render(Renderer& r, const Matrix& parent, float parentAlpha) {}
+    // Whether this object, drawn with `parent` at full alpha, hides all of `area` (stage points):
+    // what lies beneath it then need not be drawn.
+    virtual bool covers(const Matrix& parent, const Rect& area) const { return false; }
     // For diagnostics: the class name shown by tree dumps.
     virtual const char* kind() const { return "DisplayObject"; }
 
@@ -135,6 +138,7 @@ public:
     Rect localBounds() const override;
     DisplayObject* hitTest(Point local) override;
     void render(Renderer& r, const Matrix& parent, float parentAlpha) override;
+    bool covers(const Matrix& parent, const Rect& area) const override;
     void dispose() override;
     const char* kind() const override { return "Container"; }
 

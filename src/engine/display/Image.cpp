@@ -34,7 +34,25 @@ void Image::render(Renderer& r, const Matrix& parent, float parentAlpha) {
     r.drawQuad(tex_.get(), c, cols, smoothing);
 }
 
+bool Image::covers(const Matrix& parent, const Rect& area) const {
+    if (!visible || alpha < 1.0f || !tex_ || color != 0xFFFFFF || !tex_->source() || !tex_->source()->opaque() ||
+        tex_->placeholder())
+        return false;
+    const Matrix m = localMatrix().then(parent);
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;  // turned or mirrored: not worth it
+    const Point p0 = m.apply({0, 0}), p1 = m.apply({w_, h_});
+    return p0.x <= area.x && p0.y <= area.y && p1.x >= area.x + area.w && p1.y >= area.y + area.h;
+}
+
 Quad::Quad(float w, float h, std::uint32_t rgb) : w_(w), h_(h) { setColor(rgb); }
+
+bool Quad::covers(const Matrix& parent, const Rect& area) const {
+    if (!visible || alpha < 1.0f) return false;
+    const Matrix m = localMatrix().then(parent);
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    const Point p0 = m.apply({0, 0}), p1 = m.apply({w_, h_});
+    return p0.x <= area.x && p0.y <= area.y && p1.x >= area.x + area.w && p1.y >= area.y + area.h;
+}
 
 void Quad::setColor(std::uint32_t rgb) {
     for (auto& c : colors_) c = rgb;

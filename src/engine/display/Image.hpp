@@ -18,6 +18,7 @@ public:
 
     Rect localBounds() const override { return {0, 0, w_, h_}; }
     void render(Renderer& r, const Matrix& parent, float parentAlpha) override;
+    bool covers(const Matrix& parent, const Rect& area) const override;
     const char* kind() const override { return "Image"; }
 
 private:
@@ -32,6 +33,7 @@ public:
     void setColor(std::uint32_t rgb);
     void setCornerColor(int corner, std::uint32_t rgb);
     std::uint32_t cornerColor(int corner) const { return colors_[corner & 3]; }
+    bool covers(const Matrix& parent, const Rect& area) const override;
     void setSize(float w, float h) {
         w_ = w;
         h_ = h;

@@ -25,6 +25,8 @@ void RenderTexture::clear() {
 void RenderTexture::draw(DisplayObject& obj) {
     if (!src_ || !obj.visible) return;
     r_.pushTarget(src_, scale_, false);
+    // A snapshot of a scene that hides its whole area is itself opaque.
+    src_->setOpaque(obj.alpha >= 1.0f && obj.covers(Matrix{}, r_.targetArea()));
     obj.render(r_, Matrix{}, 1.0f);
     r_.popTarget();
 }

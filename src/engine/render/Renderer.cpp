@@ -54,7 +54,10 @@ std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return std::make_shared<TextureSource>(t, surface->w, surface->h);
+    auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
+    Uint32 key = 0;
+    src->setOpaque(!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && SDL_GetColorKey(surface, &key) != 0);
+    return src;
 }
 
 std::shared_ptr<TextureSource> Renderer::createTexture(std::span<const std::uint8_t> rgba, int w, int h) {
@@ -142,6 +145,12 @@ void Renderer::applyTargetState() {
         SDL_RenderSetViewport(r_, nullptr);
         SDL_RenderSetScale(r_, t.scale, t.scale);
     }
+}
+
+Rect Renderer::targetArea() const {
+    if (targets_.empty()) return {0, 0, static_cast<float>(stage_.w), static_cast<float>(stage_.h)};
+    const auto& t = targets_.back();
+    return {0, 0, static_cast<float>(t.target->width()) / t.scale, static_cast<float>(t.target->height()) / t.scale};
 }
 
 void Renderer::beginFrame() {

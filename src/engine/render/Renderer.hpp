@@ -60,6 +60,8 @@ public:
     void setViewport(Rect viewport, Size stage);
     Rect viewport() const { return viewport_; }
     void beginFrame();  // clears to black
+    // The part of the stage the current target shows (the whole stage, or a snapshot's area).
+    Rect targetArea() const;
     void endFrame();    // flushes and presents (software: nothing to present)
 
     // --- drawing, in stage coordinates (already transformed)

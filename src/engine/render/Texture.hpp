@@ -22,11 +22,16 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
     bool placeholder() const { return placeholder_; }
+    // Every pixel is fully opaque (a JPEG, or a snapshot of an opaque scene): drawn at full alpha it
+    // hides whatever lies beneath, which the display tree uses to skip drawing that.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool o) { opaque_ = o; }
 
 private:
     SDL_Texture* tex_;
     int w_, h_;
     bool placeholder_;
+    bool opaque_ = false;
 };
 
 class Texture {

@@ -154,7 +154,7 @@ TEST_F(CaveBox, WithTheFireLitItsBedStartsAtOnceAndTheSurfASecondLater) {
     enter("CoastCaveDoor");
     ASSERT_EQ(sounding("ambient"), std::vector<std::string>{"BurningFireOne"});
     tapBack();
-    game->wait(0.1);
+    game->wait(1.6);
     tapOn("hit_box");
     for (int i = 0; i < 60 && !(sceneName() == "CoastCaveBox" && pictureOf("coastCaveBox_bg")); ++i) game->frame();
     ASSERT_TRUE(pictureOf("coastCaveBox_bg"));

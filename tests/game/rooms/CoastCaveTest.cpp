@@ -458,6 +458,7 @@ class CaveSheets : public SeaCave, public ::testing::WithParamInterface<KeptShee
 
 TEST_P(CaveSheets, StayLoadedUnderClearedTagsAndLoadAgainUnderTheSameKey) {
     const KeptSheets& c = GetParam();
+    seedRec("CoastCaveDoor", {{"ComboLock", "Attached"}});  // so that the slot leads to the lock
     enter(c.room);
     vel::AssetManager& assets = *game->game().assets;
     std::vector<std::weak_ptr<vel::Texture>> first;
@@ -492,7 +493,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "hit_CoastSkeleton", "back"},
         KeptSheets{"CoastCave", "coastCave", 5, "coastCave_bg", {"CoastCave_SpriteSheet", "Fire_SpriteSheet"}, "hit_box",
                    "back"},
-        KeptSheets{"CoastCaveBox", "coastCaveBox", 3, "coastCaveBox_bg", {"CoastCaveBox_Sprite"}, "back", "hit_box"}),
+        KeptSheets{"CoastCaveBox", "coastCaveBox", 3, "coastCaveBox_bg", {"CoastCaveBox_Sprite"}, "back", "hit_box"},
+        KeptSheets{"CoastCaveCombo", "coastCaveCombo", 3, "coastCaveCombo_bg", {"CoastCaveCombo_Sprite"}, "back",
+                   "hit_comboLock"}),
     [](const auto& info) { return std::string(info.param.room); });
 
 }  // namespace

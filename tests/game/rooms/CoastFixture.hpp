@@ -123,6 +123,13 @@ protected:
         ASSERT_TRUE(p) << "no back arrow in " << sceneName();
         game->tap(*p);
     }
+    // Leaves play through the heads-up menu button, as a player would.
+    void tapMenuButton() {
+        const vel::DisplayObject* button = game->find("menuButton");
+        ASSERT_TRUE(button);
+        const vel::Rect b = button->boundsIn(nullptr);
+        game->tap({b.x + b.w / 2, b.y + b.h / 2});
+    }
     bool reachesRoom(vel::Point p) {
         const vel::DisplayObject* hit = game->engine().stage().hitTest(p);
         for (const vel::DisplayObject* o = hit; o; o = o->parent())

@@ -215,6 +215,18 @@ TEST_F(CoastMoaiEyesPlay, QuittingRightAfterTheSecondStoneResumesSolvedWithBothS
     EXPECT_FALSE(busy());
 }
 
+TEST_F(CoastMoaiEyesPlay, LeavingPlayRightAfterTheSolveCutsTheReturnToTheStatue) {
+    seedEyes({{"left_eye", "Attached"}, {"right_eye", "Attached"}});
+    enter("CoastMoaiEyes");
+    tapOn("hit_leftEye");
+    ASSERT_TRUE(busy());
+    tapMenuButton();
+    game->wait(3);
+    EXPECT_FALSE(game->game().screenGamePlayHandler);
+    EXPECT_EQ(stored("CurrentRoomClass").asString(), "CoastMoaiEyes");
+    EXPECT_EQ(text("Solved", "CoastMoaiEyes"), "Yes");
+}
+
 TEST_F(CoastMoaiEyesPlay, TheSurfPlaysHere) {
     enter("CoastMoaiEyes");
     EXPECT_TRUE(sounds("ambient", "Waves_01"));

@@ -94,6 +94,21 @@ TEST_F(CoastMoaiPlay, QuittingDuringTheOpeningFindsTheMouthOpenAtOnceNextTime) {
     EXPECT_FALSE(sounds("sfx", "StoneDrag"));
 }
 
+TEST_F(CoastMoaiPlay, LeavingPlayDuringTheOpeningCutsItsPendingSteps) {
+    seedAll("CoastMoaiEyes", kSolved);
+    seedAll("CoastMoai", {{"Logs", "PickedUp"}});  // so the song is due 1.5 s in
+    enter("CoastCorner");
+    tapOn("hit_CoastMoai");
+    untilBuilt("coastMoai_bg");
+    ASSERT_TRUE(busy());
+    tapMenuButton();
+    game->wait(4);
+    EXPECT_FALSE(game->game().screenGamePlayHandler);
+    EXPECT_FALSE(sounds("sfx", "StoneDrag"));
+    EXPECT_FALSE(sounds("music", "BeatDownOne"));
+    EXPECT_EQ(text("MouthPopped", "CoastMoai"), "Yes");
+}
+
 TEST_F(CoastMoaiPlay, TheSealedMouthHasALineUntilTheEyesAreSolved) {
     seedAll("CoastMoaiEyes", {{"left_eye", "Attached"}});
     enter("CoastMoai");

@@ -33,7 +33,6 @@ const MediaPlan CoastCaveBox::plan = [] {
         {"hit_lid", "open", {{164, 0}, {701, 0}, {640, 147}, {190, 101}}, "raised lid"},
         {"hit_stone", "", {{319, 202}, {503, 223}, {484, 355}, {294, 327}}, "stone"},
     };
-    p.clues = {"A round impression of knotwork is set into the lid, the size of a medallion."};
     return p;
 }();
 static const bool kCoastCaveBoxPlan = PlanRegistry::add(CoastCaveBox::plan);

@@ -19,6 +19,8 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "CoastCaveDoor"; }
+    // The sheet stays in the manager; its tags are cleared, so the next visit loads it again.
+    bool keepsLoaded(const std::string& key) const override { return key == "CoastCaveCombo_Sprite"; }
 
     // One step of ring `ring` (0 to 2), on (`up`) or back.
     void SectionHandler(int ring, bool up);

@@ -16,7 +16,7 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "Coast"; }
-    // This room stores its class name alone as its holder name; the hints word their lines by it.
+    // This room stores its class name alone as its holder name too.
     std::string holderName() const override { return className(); }
 
     std::shared_ptr<vel::Image> buoyStone, buoySolarPanels;
