@@ -8,9 +8,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "Game.hpp"
@@ -36,7 +39,7 @@ struct Play {
     fs::path data = fs::temp_directory_path() / "vellorin-bench-crossfade";
     HeadlessGame game{{data, vellorin::testkit::defaultMedia(), {800, 512}}};
 
-    explicit Play(const char* first) {
+    explicit Play(const char* first, bool background = true) {
         fs::remove_all(data);
         fs::create_directories(data);
         {
@@ -45,18 +48,28 @@ struct Play {
             (*s.data())["CurrentRoomClass"] = vel::Value(first);
             s.flush();
         }
-        game.launch();
+        game.launchWith([background](vel::Engine& e) { e.setBackgroundDecoding(background); });
         auto& g = game.game();
         if (g.screenStartUp) g.removeChild(g.screenStartUp.get(), true);
         g.screenStartUp.reset();
         g.addGamePlay();
-        game.wait(2.5);
+        settle();
+        game.wait(1.2);  // past the fade from black
     }
     ~Play() {
         game.quit();
         fs::remove_all(data);
     }
     vellorin::GamePlayHandler& manager() { return *game.game().screenGamePlayHandler; }
+    // Files decode on worker threads in real time while the virtual clock runs ahead: let frames
+    // pass in real time until every loader is idle.
+    void settle() {
+        auto& g = game.game();
+        for (int i = 0; i < 5000 && (g.assets->loading() || !manager().loaded()); ++i) {
+            game.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     // One frame as the window would run it: the step and the drawing.
     double frame() {
         const auto t0 = Clock::now();
@@ -65,9 +78,20 @@ struct Play {
         game.engine().render();
         return ms(Clock::now() - t0);
     }
+    // One frame's logic alone, without drawing.
+    double step() {
+        const auto t0 = Clock::now();
+        game.platform().advanceClock(vel::Engine::kFrame);
+        game.engine().step();
+        return ms(Clock::now() - t0);
+    }
     // Leaves the room on screen for `to` by a cross-fade, as its FadeOut does.
     void crossFadeTo(const char* to) {
         auto* old = dynamic_cast<vellorin::Room*>(manager().loaded());
+        if (!old) {
+            std::fprintf(stderr, "no room on screen (%s)\n", manager().loaded() ? manager().loaded()->className().c_str() : "none");
+            std::abort();
+        }
         manager().LoadSceneAlphaFade(to, [old] { old->Exit(false); });
     }
 };
@@ -96,7 +120,13 @@ void BM_CrossFadeWorstFrame(benchmark::State& state) {
         play.crossFadeTo(rooms[next]);
         next ^= 1;
         double worst = 0;
-        for (int i = 0; i < 100; ++i) worst = std::max(worst, play.frame());
+        std::vector<double> profile;
+        for (int i = 0; i < 100 || play.game.game().assets->loading(); ++i) {
+            profile.push_back(play.frame());
+            worst = std::max(worst, profile.back());
+        }
+        if (std::getenv("VELLORIN_BENCH_PROFILE"))
+            for (std::size_t i = 0; i < profile.size(); ++i) std::fprintf(stderr, "%zu: %.2f\n", i, profile[i]);
         worstRatio = std::max(worstRatio, worst / median);
         state.SetIterationTime(worst / 1000.0);
         state.counters["plain_ms"] = median;
@@ -106,28 +136,32 @@ void BM_CrossFadeWorstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CrossFadeWorstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// Entering a room: the frames from its building to its first frame ready, minus the frames' plain
-// cost, beside decoding and uploading its three pictures and parsing its two atlases directly.
+// Entering a room, all of its work counted (files read and decoded in the frame, as the headless game
+// does): the frames from its building until it is ready, less what those frames cost anyway,
+// beside decoding and uploading its three pictures and parsing its two atlases directly.
 void BM_EnterRoom(benchmark::State& state) {
-    Play play("CoastSkeleton");
+    Play play("Raft", false);
+    const char* rooms[] = {"CoastSkeleton", "Raft"};
+    int next = 0;
     for (auto _ : state) {
-        // Leave any cached texture of the room behind so that the files load again.
-        play.crossFadeTo("Raft");
-        for (int i = 0; i < 120; ++i) play.frame();
         double plain = 0;
-        for (int i = 0; i < 10; ++i) plain += play.frame();
+        for (int i = 0; i < 10; ++i) plain += play.step();
         plain /= 10;
-        play.crossFadeTo("CoastSkeleton");
+        // A straight swap, as under the black of a cut: the new room builds, the old one leaves.
+        auto* old = dynamic_cast<vellorin::Room*>(play.manager().loaded());
+        play.manager().LoadScene(rooms[next]);
+        next ^= 1;
+        old->Exit(false);
         double spent = 0;
-        for (int i = 0; i < 10; ++i) spent += play.frame() - plain;
+        for (int i = 0; i < 12; ++i) spent += play.step() - plain;
         state.SetIterationTime(std::max(0.0, spent) / 1000.0);
-        for (int i = 0; i < 110; ++i) play.frame();
+        play.game.wait(1);
     }
 }
 BENCHMARK(BM_EnterRoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_RawDecodeOfTheRoomsFiles(benchmark::State& state) {
-    const fs::path dir = vellorin::testkit::defaultMedia() / "graphics/InGame/CoastSkeleton";
+    const fs::path dir = vellorin::testkit::defaultMedia() / "graphics/InGame/Raft";
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 512, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     std::vector<fs::path> pictures, atlases;

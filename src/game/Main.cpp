@@ -18,7 +18,8 @@ vel::Rect viewportFor(vel::Size screen) {
     return vp;
 }
 
-Main::Main(vel::Platform& platform, const std::filesystem::path& mediaDir, const std::filesystem::path& dataDir) {
+Main::Main(vel::Platform& platform, const std::filesystem::path& mediaDir, const std::filesystem::path& dataDir,
+           const std::function<void(vel::Engine&)>& configure) {
     const vel::Size s = platform.screenSize();
     screenWidth = s.w;
     screenHeight = s.h;
@@ -26,6 +27,7 @@ Main::Main(vel::Platform& platform, const std::filesystem::path& mediaDir, const
     platform.setMultiTouch(true);
     engine_ = std::make_unique<vel::Engine>(platform, mediaDir, vel::Size{STAGE_WIDTH, STAGE_HEIGHT});
     engine_->setViewport(viewPort);
+    if (configure) configure(*engine_);
     game_ = vel::make<Game>(*engine_, dataDir);
     engine_->stage().addChild(game_);
 }

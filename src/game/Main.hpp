@@ -2,6 +2,7 @@
 // The entry object: decides the viewport on the device screen, starts the frame loop's engine with
 // the root object, and fixes the logical stage at 800 by 512 points.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/app/Engine.hpp"
@@ -20,7 +21,9 @@ public:
     static constexpr int STAGE_WIDTH = 800;
     static constexpr int STAGE_HEIGHT = 512;
 
-    Main(vel::Platform& platform, const std::filesystem::path& mediaDir, const std::filesystem::path& dataDir);
+    // `configure` may adjust the engine before the root object is made (tests and benchmarks).
+    Main(vel::Platform& platform, const std::filesystem::path& mediaDir, const std::filesystem::path& dataDir,
+         const std::function<void(vel::Engine&)>& configure = {});
     ~Main();
 
     int screenWidth = 0, screenHeight = 0;

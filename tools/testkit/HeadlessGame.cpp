@@ -33,10 +33,12 @@ HeadlessGame::HeadlessGame(Options opts) : opts_(std::move(opts)) {}
 
 HeadlessGame::~HeadlessGame() { quit(); }
 
-void HeadlessGame::launch() {
+void HeadlessGame::launch() { launchWith({}); }
+
+void HeadlessGame::launchWith(const std::function<void(vel::Engine&)>& configure) {
     quit();
     platform_ = std::make_unique<vel::HeadlessPlatform>(opts_.screen);
-    main_ = std::make_unique<Main>(*platform_, opts_.mediaDir, opts_.dataDir);
+    main_ = std::make_unique<Main>(*platform_, opts_.mediaDir, opts_.dataDir, configure);
 }
 
 void HeadlessGame::quit() {

@@ -2,6 +2,7 @@
 // The whole game on the headless platform: a virtual clock, taps on stage points, and views of the
 // display tree, the stores and the sounds asked for. Tests and vellorin-script drive the game here.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
 
     // Starts the program as on a device; a second launch after quit() starts it again.
     void launch();
+    // The same, adjusting the engine before the root object is made.
+    void launchWith(const std::function<void(vel::Engine&)>& configure);
     // Ends the program abruptly: the stores keep what was flushed.
     void quit();
     bool running() const { return main_ != nullptr; }

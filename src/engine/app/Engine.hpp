@@ -32,6 +32,9 @@ public:
     // Loaders and services that no screen may purge run here, before the root scheduler.
     Scheduler& systemScheduler() { return system_; }
     AssetContext assetContext();
+    // Whether asset managers made from now on decode on worker threads (the window does; the
+    // headless game decodes in the frame, so that frame counts are exact).
+    void setBackgroundDecoding(bool on) { backgroundDecode_ = on; }
 
     // The part of the device screen the stage is drawn into; each axis is scaled by itself.
     void setViewport(Rect viewportPixels);
@@ -70,6 +73,7 @@ private:
     std::vector<PlatformEvent> events_;
     std::vector<Callback> activate_, deactivate_;
     bool active_ = true, quit_ = false;
+    bool backgroundDecode_ = false;
     std::uint64_t frames_ = 0;
 };
 

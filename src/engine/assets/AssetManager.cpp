@@ -11,6 +11,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/Renderer.hpp"
 
+#include <SDL.h>
+#include <chrono>
+
 namespace vel {
 
 namespace {
@@ -78,15 +81,64 @@ void AssetManager::loadQueue(Progress onProgress, std::weak_ptr<void> guard) {
     batches_.push_back(std::move(batch));
 }
 
+struct AssetManager::Prepared {
+    bool read = false;
+    std::vector<std::uint8_t> bytes;
+    std::shared_ptr<SDL_Surface> picture;  // decoded, for picture files
+};
+
+namespace {
+bool isPictureExt(const std::string& ext) {
+    return ext != ".xml" && ext != ".pex" && ext != ".fnt" && ext != ".mp3" && ext != ".wav" && ext != ".ogg";
+}
+}  // namespace
+
+std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesystem::path& file) {
+    auto p = std::make_shared<Prepared>();
+    p->read = readFile(file, p->bytes);
+    if (p->read && isPictureExt(lower(file.extension().string()))) {
+        p->picture = Renderer::decodeSurface(p->bytes);
+        p->bytes.clear();
+        p->bytes.shrink_to_fit();
+    }
+    return p;
+}
+
+void AssetManager::start(Item& item) {
+    item.started = true;
+    item.job = std::async(std::launch::async, &AssetManager::prepare, resolve(item.path));
+}
+
 void AssetManager::step() {
     if (stepping_) return;
     stepping_ = true;
     int budget = ctx_.filesPerFrame;
+    if (ctx_.backgroundDecode) {
+        // Keep a few files on their way ahead of the one the queue waits for.
+        constexpr int kAhead = 3;
+        int ahead = 0;
+        for (auto& it : work_) {
+            if (ahead >= kAhead) break;
+            if (it->done) continue;
+            if (!it->started) start(*it);
+            ++ahead;
+        }
+    }
     while (budget > 0 && !work_.empty()) {
         auto item = work_.front();
+        if (item->done) {
+            work_.pop_front();
+            continue;
+        }
+        std::shared_ptr<Prepared> prepared;
+        if (ctx_.backgroundDecode) {
+            if (item->job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;  // next frame
+            prepared = item->job.get();
+        } else {
+            prepared = prepare(resolve(item->path));
+        }
         work_.pop_front();
-        if (item->done) continue;
-        loadItem(*item);
+        loadItem(*item, *prepared);
         item->done = true;
         --budget;
     }
@@ -119,12 +171,12 @@ bool AssetManager::report() {
     return true;
 }
 
-void AssetManager::loadItem(Item& item) {
+void AssetManager::loadItem(Item& item, Prepared& prepared) {
     const std::filesystem::path file = resolve(item.path);
     const std::string key = file.stem().string();
     const std::string ext = lower(file.extension().string());
-    std::vector<std::uint8_t> bytes;
-    const bool read = readFile(file, bytes);
+    const std::vector<std::uint8_t>& bytes = prepared.bytes;
+    const bool read = prepared.read;
 
     if (ext == ".xml" || ext == ".pex" || ext == ".fnt") {
         auto doc = std::make_shared<pugi::xml_document>();
@@ -147,7 +199,7 @@ void AssetManager::loadItem(Item& item) {
     }
     // Everything else is a picture, decoded by its content.
     std::shared_ptr<TextureSource> src;
-    if (read && ctx_.renderer) src = ctx_.renderer->decodeImage(bytes);
+    if (prepared.picture && ctx_.renderer) src = ctx_.renderer->createTexture(prepared.picture.get());
     if (!src) {
         logLine(read ? "broken picture " + item.path : "missing file " + item.path);
         textures_[key] = ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;

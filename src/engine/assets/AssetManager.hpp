@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ struct AssetContext {
     std::filesystem::path mediaDir;  // "./media/..." paths resolve here
     Scheduler* scheduler = nullptr;  // the frame clock the loader runs on (never purged by screens)
     int filesPerFrame = 1;
+    // Read and decode files on worker threads, so that a frame pays only for the upload. Off, every
+    // file is read and decoded in the frame that takes it, which keeps frame counts exact.
+    bool backgroundDecode = false;
 };
 
 class AssetManager {
@@ -84,9 +88,12 @@ public:
     void step();
 
 private:
+    struct Prepared;  // a file read (and a picture decoded), ready for the main thread
     struct Item {
         std::string path;
         bool done = false;
+        bool started = false;
+        std::future<std::shared_ptr<Prepared>> job;
     };
     struct Batch {
         std::vector<std::shared_ptr<Item>> items;
@@ -95,7 +102,9 @@ private:
         bool guarded = false;
         std::size_t reported = 0;
     };
-    void loadItem(Item& item);
+    static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file);
+    void start(Item& item);
+    void loadItem(Item& item, Prepared& prepared);
     void resolveAtlases(const Batch* finished);
     // Runs the progress callbacks; false when one of them destroyed this manager.
     bool report();

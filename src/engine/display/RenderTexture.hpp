@@ -10,7 +10,8 @@ class Renderer;
 // stays until the next draw.
 class RenderTexture {
 public:
-    RenderTexture(Renderer& r, float width, float height, float scale = 1);
+    // An opaque one keeps no alpha: where nothing is drawn it shows black.
+    RenderTexture(Renderer& r, float width, float height, float scale = 1, bool opaque = false);
     // Draws `obj` where it stands in its parent (its own transform and alpha apply).
     void draw(DisplayObject& obj);
     void clear();
@@ -22,6 +23,7 @@ private:
     std::shared_ptr<TextureSource> src_;
     TexturePtr tex_;
     float scale_;
+    bool opaque_;
 };
 
 }  // namespace vel

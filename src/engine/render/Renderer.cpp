@@ -69,9 +69,9 @@ std::shared_ptr<TextureSource> Renderer::createTexture(std::span<const std::uint
     return src;
 }
 
-std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
-                                       std::max(1, h));
+std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h, bool opaque) {
+    SDL_Texture* t = SDL_CreateTexture(r_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA8888,
+                                       SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
     if (!t) {
         logLine(std::string("cannot create a render target: ") + SDL_GetError());
         return nullptr;
@@ -80,14 +80,17 @@ std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h) {
     return std::make_shared<TextureSource>(t, w, h);
 }
 
-std::shared_ptr<TextureSource> Renderer::decodeImage(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<SDL_Surface> Renderer::decodeSurface(std::span<const std::uint8_t> bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_Load_RW(rw, 1);  // detects the format from the content
     if (!s) return nullptr;
-    auto src = createTexture(s);
-    SDL_FreeSurface(s);
-    return src;
+    return std::shared_ptr<SDL_Surface>(s, SDL_FreeSurface);
+}
+
+std::shared_ptr<TextureSource> Renderer::decodeImage(std::span<const std::uint8_t> bytes) {
+    auto s = decodeSurface(bytes);
+    return s ? createTexture(s.get()) : nullptr;
 }
 
 const std::shared_ptr<TextureSource>& Renderer::placeholderSource() {

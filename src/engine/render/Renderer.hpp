@@ -45,9 +45,13 @@ public:
     // --- textures
     std::shared_ptr<TextureSource> createTexture(SDL_Surface* surface);  // does not free the surface
     std::shared_ptr<TextureSource> createTexture(std::span<const std::uint8_t> rgba, int w, int h);
-    std::shared_ptr<TextureSource> createTarget(int w, int h);
+    // A render target; an opaque one has no alpha channel (it always shows its black backdrop
+    // where nothing was drawn), which makes drawing it translucent much cheaper in software.
+    std::shared_ptr<TextureSource> createTarget(int w, int h, bool opaque = false);
     // Decodes PNG/JPEG/... by content. nullptr when the bytes are no image.
     std::shared_ptr<TextureSource> decodeImage(std::span<const std::uint8_t> bytes);
+    // The decoding half alone: needs no renderer, so it may run on any thread.
+    static std::shared_ptr<SDL_Surface> decodeSurface(std::span<const std::uint8_t> bytes);
     // A visible stand-in for a missing picture: a magenta and black checkerboard.
     const std::shared_ptr<TextureSource>& placeholderSource();
     TexturePtr placeholder(float w = 64, float h = 64);

@@ -136,7 +136,9 @@ bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::functio
     if (!LoadScene(ToLoad, SetPrev)) return false;
     if (!callback) return true;
     const float scale = std::min(1.0f, game().engine().contentScaleFactor());
-    tmpLoadedTex = std::make_unique<vel::RenderTexture>(game().engine().renderer(), 800.0f, 512.0f, scale);
+    // A room covers the stage, so its snapshot is opaque: black wherever the room drew nothing, as
+    // the screen itself would show.
+    tmpLoadedTex = std::make_unique<vel::RenderTexture>(game().engine().renderer(), 800.0f, 512.0f, scale, true);
     tmpLoaded = vel::make<vel::Image>(tmpLoadedTex->texture());
     tmpLoaded->name = "crossFadeSnapshot";
     tmpLoaded->alpha = 0;  // empty until the old room is drawn into it; it already takes the touches

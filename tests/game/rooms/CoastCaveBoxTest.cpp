@@ -156,8 +156,7 @@ TEST_F(CaveBox, WithTheFireLitItsBedStartsAtOnceAndTheSurfASecondLater) {
     tapBack();
     game->wait(1.6);
     tapOn("hit_box");
-    for (int i = 0; i < 60 && !(sceneName() == "CoastCaveBox" && pictureOf("coastCaveBox_bg")); ++i) game->frame();
-    ASSERT_TRUE(pictureOf("coastCaveBox_bg"));
+    untilBuilt("coastCaveBox_bg");
     ambient().soundManager.stopSound("Waves_01");  // the cave's surf, to hear the box start its own
     game->wait(0.8);
     EXPECT_TRUE(sounds("ambient", "BurningFireOne"));

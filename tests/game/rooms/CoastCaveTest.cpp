@@ -23,8 +23,7 @@ protected:
     void walkInFromTheBox() {
         enter("CoastCaveBox");
         tapBack();
-        for (int i = 0; i < 60 && !(sceneName() == "CoastCave" && pictureOf("coastCave_bg")); ++i) game->frame();
-        ASSERT_TRUE(pictureOf("coastCave_bg"));
+        untilBuilt("coastCave_bg");
     }
     // The state of the plan whose outline the live hotspot `name` has; none when it is not live.
     std::optional<std::string> form(const std::string& name) {

@@ -42,9 +42,7 @@ protected:
     void walkIn() {
         enter("CoastCaveExterior");
         tapOn("hit_CoastSkeleton");
-        for (int i = 0; i < 60 && !(sceneName() == "CoastSkeleton" && pictureOf("coastSkeleton_bg")); ++i)
-            game->frame();
-        ASSERT_TRUE(pictureOf("coastSkeleton_bg"));
+        untilBuilt("coastSkeleton_bg");
     }
     // How many times the song `id` plays through, from now until it stops.
     int passesOf(const std::string& id) {

@@ -236,11 +236,8 @@ void CoastCave::lightTorch(const char* item, const char* burning, const char* ba
     save(key, "Yes");
 }
 
-// Swaps the pile's picture in place; the prop keeps the name of the picture it shows. (The room base
-// should offer this swap: most rooms whose props change need it.)
 void CoastCave::showPile(const char* key) {
-    sticks_and_logs->setTexture(tex(key));
-    sticks_and_logs->name = key;
+    showPicture(*sticks_and_logs, key);
     sticks_and_logs->visible = true;
 }
 

@@ -64,8 +64,7 @@ void CoastCaveDoor::attach(const char* item, const char* picture) {
     sfx().PlaySFX_GearsThree();
     inventory()->removeItemFromInventory(item, item);
     comboAttached = true;
-    comboLock->setTexture(tex(picture));
-    comboLock->name = picture;
+    showPicture(*comboLock, picture);
     comboLock->visible = true;
     save("ComboLock", "Attached");
 }

@@ -123,9 +123,7 @@ void CoastSkeleton::CloseBook() {
 void CoastSkeleton::TurnPage() {
     sfx().PlaySFX_PageTurn();
     openBookcurrentPage = 1 - openBookcurrentPage;
-    vel::Image* page = documentPage();
-    page->setTexture(tex(kPages[openBookcurrentPage]));
-    page->name = kPages[openBookcurrentPage];
+    showPicture(*documentPage(), kPages[openBookcurrentPage]);
     save("BookCurrentPage", openBookcurrentPage);
 }
 
