@@ -136,18 +136,11 @@ void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key
         const mg::Color col = hueFor(h.name + h.state, 0.7f, 0.95f);
         c.fillPolygon(h.outline, col.withAlpha(70));
         c.strokePolygon(h.outline, 2, col.withAlpha(220));
-        vel::Rect b{h.outline[0].x, h.outline[0].y, 0, 0};
-        float x1 = b.x, y1 = b.y;
-        for (const auto& p : h.outline) {
-            b.x = std::min(b.x, p.x);
-            b.y = std::min(b.y, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
-        }
+        const vel::Rect b = vel::boundsOf(h.outline);
         std::string label = h.label;
         if (label.empty()) label = h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
         if (!h.state.empty()) label += " (" + h.state + ")";
-        mg::drawLabel(c, label, {b.x, b.y, x1 - b.x, y1 - b.y}, labelStyle(15, col), 8);
+        mg::drawLabel(c, label, b, labelStyle(15, col), 8);
     }
     if (!plan.clues.empty()) {
         std::string all;

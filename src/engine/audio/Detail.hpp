@@ -27,4 +27,33 @@ SoundPtr decodeLengthOnly(std::span<const std::uint8_t> bytes, const std::string
 // One line for a play that has nothing to play: a start at or past the end, or an empty sound.
 void reportEmptyPass(const Sound& sound, double requestedStartMs);
 
+// What both back ends' plays share: the device they play on until they end, where they ended, and
+// the order in which they began.
+template <class DeviceT>
+class Play : public Channel {
+public:
+    std::uint64_t order() const { return order_; }
+    bool live() const { return device_ != nullptr; }
+    // Ends the play where it is now, without completion.
+    void halt() {
+        endedAt_ = positionMs();
+        device_ = nullptr;
+        onComplete = nullptr;
+    }
+    // Ends the play after its last pass; onComplete stays for delivery.
+    void finish() {
+        endedAt_ = sound()->lengthMs();
+        device_ = nullptr;
+    }
+
+protected:
+    Play(DeviceT& device, const SoundPtr& sound, double startMs, int loops, double volume, double pan,
+         std::uint64_t order)
+        : Channel(sound, startMs, loops, volume, pan), device_(&device), order_(order) {}
+
+    DeviceT* device_;  // null once the play has ended
+    double endedAt_ = 0.0;
+    std::uint64_t order_;
+};
+
 }  // namespace vel::audio::detail

@@ -14,11 +14,11 @@ namespace {
 
 class HeadlessDevice;
 
-class HeadlessChannel final : public Channel {
+class HeadlessChannel final : public detail::Play<HeadlessDevice> {
 public:
     HeadlessChannel(HeadlessDevice& device, const SoundPtr& sound, double startMs, int loops, double volume,
                     double pan, double nowMs, std::uint64_t order)
-        : Channel(sound, startMs, loops, volume, pan), device_(&device), begunAt_(nowMs), order_(order) {}
+        : Play(device, sound, startMs, loops, volume, pan, order), begunAt_(nowMs) {}
 
     double positionMs() const override;
     bool playing() const override { return device_ != nullptr; }
@@ -29,27 +29,11 @@ public:
         return passes() == 0 ? std::numeric_limits<double>::infinity() : begunAt_ + passes() * passMs();
     }
     bool empty() const { return passMs() <= 0.0; }
-    std::uint64_t order() const { return order_; }
-
-    // Ends the play where it is now, without completion.
-    void halt() {
-        endedAt_ = positionMs();
-        device_ = nullptr;
-        onComplete = nullptr;
-    }
-    // Ends the play after its last pass; onComplete stays for delivery.
-    void finish() {
-        endedAt_ = sound()->lengthMs();
-        device_ = nullptr;
-    }
 
 private:
     void applyMix() override {}
 
-    HeadlessDevice* device_;  // null once the play has ended
     double begunAt_;
-    double endedAt_ = 0.0;
-    std::uint64_t order_;
 };
 
 class HeadlessDevice final : public Device {

@@ -87,11 +87,11 @@ private:
 
 class MixerDevice;
 
-class MixerChannel final : public Channel {
+class MixerChannel final : public detail::Play<MixerDevice> {
 public:
     MixerChannel(MixerDevice& device, const SoundPtr& sound, const MixerSound& samples, double startMs, int loops,
                  double volume, double pan, std::uint64_t order)
-        : Channel(sound, startMs, loops, volume, pan), device_(&device), order_(order) {
+        : Play(device, sound, startMs, loops, volume, pan, order) {
         firstFrame_ = std::min(samples.frames(), static_cast<std::uint32_t>(std::llround(this->startMs() * kRate / 1000.0)));
         passFrames_ = samples.frames() - firstFrame_;
         // A view into the sound's samples: every play shares the one decoded buffer.
@@ -107,23 +107,10 @@ public:
 
     Mix_Chunk* view() { return &view_; }
     std::uint32_t passFrames() const { return passFrames_; }
-    std::uint64_t order() const { return order_; }
-    bool live() const { return device_ != nullptr; }
     void started(int slot, std::uint32_t gen, std::uint64_t clock) {
         slot_ = slot;
         gen_ = gen;
         startClock_ = clock;
-    }
-    // Ends the play where it is now, without completion.
-    void halt() {
-        endedAt_ = positionMs();
-        device_ = nullptr;
-        onComplete = nullptr;
-    }
-    // Ends the play after its last pass; onComplete stays for delivery.
-    void finish() {
-        endedAt_ = sound()->lengthMs();
-        device_ = nullptr;
     }
     // Mix_PlayChannel's loop count: repeats after the first pass, -1 for endless.
     int mixerLoops() const { return passes() == 0 ? -1 : passes() - 1; }
@@ -131,15 +118,12 @@ public:
 private:
     void applyMix() override;
 
-    MixerDevice* device_;  // null once the play has ended
-    std::uint64_t order_;
     Mix_Chunk view_{};
     std::uint32_t firstFrame_ = 0;
     std::uint32_t passFrames_ = 0;
     int slot_ = -1;
     std::uint32_t gen_ = 0;
     std::uint64_t startClock_ = 0;
-    double endedAt_ = 0.0;
 };
 
 // Balance rather than constant power: centred sounds play at full level on both sides.

@@ -1,6 +1,8 @@
 #pragma once
 // Plain 2D geometry in stage points: origin top left, x right, y down.
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace vel {
 
@@ -20,6 +22,19 @@ struct Rect {
     bool empty() const { return w <= 0 || h <= 0; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The smallest rectangle holding every point (empty for no points).
+inline Rect boundsOf(std::span<const Point> pts) {
+    if (pts.empty()) return {};
+    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+    for (const auto& p : pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 // Affine 2D transform: [a c tx; b d ty].
 struct Matrix {

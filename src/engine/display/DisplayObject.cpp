@@ -108,14 +108,7 @@ Rect DisplayObject::boundsIn(const DisplayObject* space) const {
     if (space) m = m.then(space->globalMatrix().inverted());
     const Point pts[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.w, b.y}), m.apply({b.x + b.w, b.y + b.h}),
                           m.apply({b.x, b.y + b.h})};
-    float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
-    for (const auto& p : pts) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return boundsOf(pts);
 }
 
 float DisplayObject::width() const { return boundsIn(parent_).w; }

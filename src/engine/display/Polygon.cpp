@@ -18,17 +18,7 @@ void Polygon::clear() {
     tris_.clear();
 }
 
-Rect Polygon::localBounds() const {
-    if (pts_.empty()) return {};
-    float x0 = pts_[0].x, y0 = pts_[0].y, x1 = x0, y1 = y0;
-    for (const auto& p : pts_) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect Polygon::localBounds() const { return boundsOf(pts_); }
 
 bool Polygon::contains(const std::vector<Point>& pts, Point p) {
     if (pts.size() < 3) return false;
