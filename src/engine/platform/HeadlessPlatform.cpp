@@ -15,8 +15,7 @@ HeadlessPlatform::HeadlessPlatform(Size screen, Size surface)
       clockMs_(static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch())
                                        .count())) {
-    // The format textures and snapshots use too, so that drawing them takes the fast same-format paths.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, surface.w, surface.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, surface.w, surface.h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) logLine(std::string("cannot create the software renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(r, s);
