@@ -26,7 +26,7 @@ namespace vellorin::testkit {
 
 std::filesystem::path defaultMedia() {
     if (const char* env = std::getenv("VELLORIN_MEDIA"); env && *env) return env;
-    return std::filesystem::current_path() / "media";
+    return VELLORIN_BUILD_MEDIA;  // the tree the build generated
 }
 
 HeadlessGame::HeadlessGame(Options opts) : opts_(std::move(opts)) {}

@@ -33,7 +33,7 @@ struct Options {
     vel::Size screen{800, 512};      // the pretended device screen
 };
 
-// The media folder the build generated (VELLORIN_MEDIA, set for the tests), else ./media.
+// The media folder: $VELLORIN_MEDIA, else the tree the build generated.
 std::filesystem::path defaultMedia();
 
 class HeadlessGame {
