@@ -293,6 +293,8 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
     documentPage_ = image(pageKey, pagePos.x, pagePos.y);
     document_->addChild(documentPage_);
     addChild(document_);
+    // A room whose back button stays on screen keeps it as it is; otherwise it comes with the page.
+    backStays_ = goback && goback->parent() == this;
     addBackButton();  // on top of the document
     if (!fade) {
         document_->alpha = 1;
@@ -302,8 +304,10 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
     }
     Animating = true;
     document_->alpha = 0;
-    goback->alpha = 0;
-    tween(*goback, 0.5).animate(goback->propAlpha(), 1);
+    if (!backStays_) {
+        goback->alpha = 0;
+        tween(*goback, 0.5).animate(goback->propAlpha(), 1);
+    }
     tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
         Animating = false;
         if (opened) opened();
@@ -313,10 +317,10 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
 void Room::closeDocument(std::function<void()> closed) {
     if (!document_) return;
     Animating = true;
-    if (goback) tween(*goback, 0.5).animate(goback->propAlpha(), 0);
+    if (goback && !backStays_) tween(*goback, 0.5).animate(goback->propAlpha(), 0);
     tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {
         Animating = false;
-        removeBackButton();
+        if (!backStays_) removeBackButton();
         if (goback) goback->alpha = 1;
         removeChild(document_.get(), true);
         document_.reset();

@@ -130,10 +130,12 @@ protected:
 
     // --- document overlays (letters, books, a compass)
     // Lays a half-black backing and the page picture `pageKey` at `pagePos` over the room, with the back
-    // button on top; with `fade` both come in over 0.5 s (the room is busy meanwhile). `opened` runs when
+    // button on top; with `fade` they come in over 0.5 s (the room is busy meanwhile); a back button the
+    // room already showed stays as it is. `opened` runs when
     // the document is fully shown.
     void openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened = {});
-    // Fades the document and the back button out over 0.5 s (busy meanwhile), then takes both off.
+    // Fades the document (and the back button, unless the room showed it before the document)
+    // out over 0.5 s (busy meanwhile), then takes them off.
     void closeDocument(std::function<void()> closed = {});
     bool documentOpen() const { return document_ != nullptr; }
     vel::Image* documentPage() const { return documentPage_.get(); }
@@ -157,6 +159,7 @@ private:
     std::vector<std::pair<std::string, vel::MapPtr>> neighbourMaps_;
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
+    bool backStays_ = false;
 };
 
 }  // namespace vellorin

@@ -116,8 +116,7 @@ void CoastSkeleton::CloseBook() {
     clearHit(hit_openBookNext);
     clearHit(hit_openBookBack);
     purge();
-    // The document takes the back button with it; here it stays, for the way out.
-    closeDocument([this] { addBackButton(); });
+    closeDocument();  // the back button was on the room before the book: it stays, for the way out
 }
 
 void CoastSkeleton::TurnPage() {
