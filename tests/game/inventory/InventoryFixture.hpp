@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../shell/PlayFixture.hpp"
 #include "Game.hpp"
 #include "HeadlessGame.hpp"
 #include "engine/app/Engine.hpp"
@@ -111,29 +112,11 @@ inline const fs::path& inventoryMedia() {
     return folder.path;
 }
 
-class InventoryFixture : public ::testing::Test {
+class InventoryFixture : public testing::PlayFixture {
 protected:
     static constexpr const char* kEffects[] = {"ItemPickUp", "ClickTiny", "PowmTwo", "InvenOpen"};
 
-    void SetUp() override {
-        dataDir = fs::temp_directory_path() / ("vellorin-inventory-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        game = std::make_unique<testkit::HeadlessGame>(testkit::Options{dataDir, inventoryMedia(), {800, 512}});
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dataDir);
-    }
-
-    // Seeds the game store as a declared game (before play).
-    void seed(const std::string& key, vel::Value v) {
-        vel::LocalStore s(dataDir, Save::kGameStore);
-        (*s.data())["DeclareSave"] = vel::Value(true);
-        (*s.data())[key] = std::move(v);
-        s.flush();
-    }
+    fs::path mediaFolder() override { return inventoryMedia(); }
     static vel::Value entry(const std::string& name, int slot, int page) {
         return vel::Value(
             std::make_shared<vel::ValueList>(vel::ValueList{name, std::string(findItem(name)->barKey), slot, page}));
@@ -145,13 +128,8 @@ protected:
     // Launches and resumes play in the test room, past the black fade and the effects' loading.
     void play() {
         seed("CurrentRoomClass", vel::Value("InventoryTestRoom"));
-        game->launch();
+        startPlay();
         Game& g = game->game();
-        if (g.screenStartUp) g.removeChild(g.screenStartUp.get(), true);
-        g.screenStartUp.reset();
-        if (g.PreLoaderObj) g.removeChild(g.PreLoaderObj.get(), true);
-        g.PreLoaderObj.reset();
-        g.addGamePlay();
         game->wait(2.2);  // one effect file a frame, then every id is registered at once
         for (const char* id : kEffects)
             g.SoundFXObj->soundManager.addSound(id, std::make_shared<vel::audio::Sound>(id, 600000.0));
@@ -163,13 +141,11 @@ protected:
     }
 
     Game& root() { return game->game(); }
-    GamePlayHandler& manager() { return *root().screenGamePlayHandler; }
     Inventory& inv() { return *manager().InventoryObj; }
     InventoryBar& bar() { return *inv().inventoryBarObj; }
     InventoryDetail& closeUp() { return *inv().DetailObj; }
     ReadOut& readOut() { return *manager().ReadOutObj; }
     InventoryTestRoom& room() { return dynamic_cast<InventoryTestRoom&>(*manager().loaded()); }
-    vel::Value stored(const std::string& key) { return root().SavedGame.game(key); }
     nlohmann::json storedJson(const std::string& key) { return game->record(key); }
     vel::TexturePtr tex(const std::string& key) { return root().assets->getTexture(key); }
 
@@ -226,9 +202,6 @@ protected:
         return out;
     }
     vel::Container* highlightPage() { return inv().armedHighlight->parent(); }
-
-    fs::path dataDir;
-    std::unique_ptr<testkit::HeadlessGame> game;
 };
 
 }  // namespace vellorin::test

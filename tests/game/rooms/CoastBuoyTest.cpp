@@ -10,11 +10,7 @@ using Record = std::vector<std::pair<const char*, const char*>>;
 
 class CoastBuoyPlay : public testing::CoastPlay {
 protected:
-    void seedBuoy(const Record& r) {
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : r) (*m)[k] = v;
-        seed("CoastBuoy", vel::Value(m));
-    }
+    void seedBuoy(const Record& r) { seedRecord("CoastBuoy", r); }
     vel::MapPtr buoy() { return recordOf("CoastBuoy"); }
     static const MediaPlan& buoyPlan() { return *PlanRegistry::find("CoastBuoy"); }
 };
@@ -208,13 +204,7 @@ TEST_F(CoastBuoyPlay, TheCuttersTakeTheWiresAndNothingElseDoes) {
 
 TEST_F(CoastBuoyPlay, TheUndergrowthAndTheBuoysTopEachHaveALine) {
     enter("CoastBuoy");
-    std::vector<std::string> lines;
-    for (const char* h : {"hit_fern", "hit_plants", "hit_plantsTwo", "hit_bouyTwo"}) {
-        tapOn(h);
-        lines.push_back(line());
-        EXPECT_FALSE(lines.back().empty()) << h;
-        hushLine();
-    }
+    std::vector<std::string> lines = linesOf({"hit_fern", "hit_plants", "hit_plantsTwo", "hit_bouyTwo"});
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(std::unique(lines.begin(), lines.end()), lines.end());
 }
@@ -224,10 +214,7 @@ TEST_F(CoastBuoyPlay, ThePathLeadsSilentlyToTheJunglesEdgeAndTheArrowBackToTheBe
     expectWayOut(at("hit_jungle"), "JungleEdge");
     EXPECT_TRUE(sounding("sfx").empty());
     enter("CoastBuoy");
-    const auto back = game->backButtonPoint();
-    ASSERT_TRUE(back);
-    expectWayOut(*back, "CoastJungle");
-    EXPECT_TRUE(sounds("sfx", "Powm"));
+    expectBackArrowTo("CoastJungle");
 }
 
 TEST_F(CoastBuoyPlay, ItsChangesShowOnTheBeachOnceBack) {

@@ -1,6 +1,5 @@
 // The box in the sea cave: locked until the Celtic medallion is set in its lid, then opened and shut
 // at each tap, with a red stone inside to take once; and the cave's view of it afterwards.
-#include <optional>
 
 #include "CoastFixture.hpp"
 #include "engine/display/Image.hpp"
@@ -12,22 +11,6 @@ using Record = std::vector<std::pair<const char*, const char*>>;
 
 class CaveBox : public testing::CoastPlay {
 protected:
-    void seedRec(const std::string& room, const Record& kv) {
-        if (kv.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : kv) (*m)[k] = vel::Value(v);
-        seed(room, vel::Value(m));
-    }
-    // The state of the plan whose outline the live hotspot `name` has; none when it is not live.
-    std::optional<std::string> form(const std::string& name) {
-        for (const auto& h : room()->liveHotspots()) {
-            if (h.name != name) continue;
-            for (const auto& planned : room()->plan().hotspots)
-                if (planned.name == name && planned.outline == h.shape->points()) return planned.state;
-            return "?";
-        }
-        return std::nullopt;
-    }
     void tapLid() {
         hushLine();
         tapOn("hit_lid");
@@ -46,7 +29,7 @@ class CaveBoxRestores : public CaveBox, public ::testing::WithParamInterface<Box
 
 TEST_P(CaveBoxRestores, FromItsRecord) {
     const BoxCase& c = GetParam();
-    seedRec("CoastCaveBox", c.box);
+    seedRecord("CoastCaveBox", c.box);
     enter("CoastCaveBox");
     EXPECT_EQ(shows("lid"), c.lid);
     EXPECT_EQ(shows("celtic"), c.celtic);
@@ -102,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Items, CaveBoxLocked,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CaveBox, OnceUnlockedTheLidOpensAndShutsWhateverIsArmed) {
-    seedRec("CoastCaveBox", {{"Celtic", "Attached"}, {"Stone", "PickedUp"}});
+    seedRecord("CoastCaveBox", {{"Celtic", "Attached"}, {"Stone", "PickedUp"}});
     seedItems({"item_RedStoneTwo"});
     enter("CoastCaveBox");
     arm("item_RedStoneTwo");
@@ -122,7 +105,7 @@ TEST_F(CaveBox, OnceUnlockedTheLidOpensAndShutsWhateverIsArmed) {
 }
 
 TEST_F(CaveBox, TheStoneIsTakenOnceAndItsPlaceIsBareEverAfter) {
-    seedRec("CoastCaveBox", {{"Celtic", "Attached"}, {"Lid", "open"}});
+    seedRecord("CoastCaveBox", {{"Celtic", "Attached"}, {"Lid", "open"}});
     enter("CoastCaveBox");
     tapOn("hit_stone");
     EXPECT_FALSE(shows("stone"));
@@ -150,7 +133,7 @@ TEST_F(CaveBox, TheBackButtonReturnsToTheCave) {
 }
 
 TEST_F(CaveBox, WithTheFireLitItsBedStartsAtOnceAndTheSurfASecondLater) {
-    seedRec("CoastCave", {{"Fire", "Lit"}});
+    seedRecord("CoastCave", {{"Fire", "Lit"}});
     enter("CoastCaveDoor");
     ASSERT_EQ(sounding("ambient"), std::vector<std::string>{"BurningFireOne"});
     tapBack();

@@ -14,11 +14,7 @@ const char* const kDown[] = {"hit_Sec0_down", "hit_Sec1_down", "hit_Sec2_down"};
 
 class FlagLock : public testing::CoastPlay {
 protected:
-    void seedLock(const Record& kv) {
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : kv) (*m)[k] = v;
-        seed("CoastCaveCombo", vel::Value(m));
-    }
+    void seedLock(const Record& kv) { seedRecord("CoastCaveCombo", kv); }
     vel::MovieClip& ring(int r) { return *dynamic_cast<vel::MovieClip*>(pictureOf(caveLockRings()[r].prefix)); }
     int frame(int r) { return ring(r).currentFrame(); }
     std::array<int, 3> frames() { return {frame(0), frame(1), frame(2)}; }

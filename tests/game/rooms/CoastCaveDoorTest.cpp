@@ -10,12 +10,6 @@ using Record = std::vector<std::pair<const char*, vel::Value>>;
 
 class CaveDoorSlot : public testing::CoastPlay {
 protected:
-    void seedRec(const std::string& room, const Record& kv) {
-        if (kv.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : kv) (*m)[k] = v;
-        seed(room, vel::Value(m));
-    }
     // The cylinder's picture in the slot, "" when the slot shows empty.
     std::string cylinder() {
         for (const char* key : {"combo", "combo_missingOne"})
@@ -33,8 +27,8 @@ struct SlotCase {
 class CaveDoorRestores : public CaveDoorSlot, public ::testing::WithParamInterface<SlotCase> {};
 
 TEST_P(CaveDoorRestores, FromItsRecordAndTheLocks) {
-    seedRec("CoastCaveDoor", GetParam().door);
-    seedRec("CoastCaveCombo", GetParam().combo);
+    seedRecord("CoastCaveDoor", GetParam().door);
+    seedRecord("CoastCaveCombo", GetParam().combo);
     enter("CoastCaveDoor");
     EXPECT_EQ(cylinder(), GetParam().cylinder);
     EXPECT_TRUE(live("hit_comboLock"));
@@ -87,7 +81,7 @@ TEST_F(CaveDoorSlot, TheEmptyCylinderGoesInWithTwoRingsAndTheNextTapOpensTheLock
 
 // The full cylinder puts the third ring into the lock's record, keeping what the lock wrote there.
 TEST_F(CaveDoorSlot, ScenarioTheFullCylinderBringsTheThirdRingToTheLock) {
-    seedRec("CoastCaveCombo", {{"Sec0", 2}});
+    seedRecord("CoastCaveCombo", {{"Sec0", 2}});
     seedItems({"item_PirateTube"});
     enter("CoastCaveDoor");
     arm("item_PirateTube");
@@ -114,7 +108,7 @@ TEST_F(CaveDoorSlot, ScenarioTheFullCylinderBringsTheThirdRingToTheLock) {
 }
 
 TEST_F(CaveDoorSlot, WithTheCylinderInEveryTapOpensTheLockWhateverIsArmed) {
-    seedRec("CoastCaveDoor", {{"ComboLock", "Attached"}});
+    seedRecord("CoastCaveDoor", {{"ComboLock", "Attached"}});
     seedItems({"item_PirateTube"});
     enter("CoastCaveDoor");
     arm("item_PirateTube");
@@ -158,7 +152,7 @@ struct BedCase {
 class CaveDoorBeds : public CaveDoorSlot, public ::testing::WithParamInterface<BedCase> {};
 
 TEST_P(CaveDoorBeds, TheFireOrTheSurfAndNothingElse) {
-    seedRec("CoastCave", GetParam().cave);
+    seedRecord("CoastCave", GetParam().cave);
     for (const char* room : {"CoastCaveDoor", "CoastCaveCombo"}) {
         SCOPED_TRACE(room);
         enter(room);

@@ -43,13 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CaveExterior, TheShoreRocksForestAndWallEachHaveTheirOwnLine) {
     enter("CoastCaveExterior");
-    std::vector<std::string> lines;
-    for (const char* h : {"hit_shore", "hit_rockCoast", "hit_tree", "hit_rockwall"}) {
-        tapOn(h);
-        lines.push_back(line());
-        EXPECT_FALSE(lines.back().empty()) << h;
-        hushLine();
-    }
+    std::vector<std::string> lines = linesOf({"hit_shore", "hit_rockCoast", "hit_tree", "hit_rockwall"});
     for (std::size_t i = 0; i < lines.size(); ++i)
         for (std::size_t j = i + 1; j < lines.size(); ++j) EXPECT_NE(lines[i], lines[j]);
     EXPECT_EQ(sceneName(), "CoastCaveExterior");

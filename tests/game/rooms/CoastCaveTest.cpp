@@ -1,7 +1,6 @@
 // The sea cave: the door, its cylinder and the passage drawn from the lock's records, the door opening
 // by itself after the lock is solved, the fire pit filled and lit, the torches lit at the fire, the
 // box shown as its close-up left it, the beds, the ways out, and the sheets the cave's rooms keep.
-#include <optional>
 
 #include "CoastFixture.hpp"
 #include "engine/display/MovieClip.hpp"
@@ -13,27 +12,11 @@ using Record = std::vector<std::pair<const char*, const char*>>;
 
 class SeaCave : public testing::CoastPlay {
 protected:
-    void seedRec(const std::string& room, const Record& kv) {
-        if (kv.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : kv) (*m)[k] = vel::Value(v);
-        seed(room, vel::Value(m));
-    }
     // Back from the box's close-up, until the cave has just been built (its timed steps start then).
     void walkInFromTheBox() {
         enter("CoastCaveBox");
         tapBack();
         untilBuilt("coastCave_bg");
-    }
-    // The state of the plan whose outline the live hotspot `name` has; none when it is not live.
-    std::optional<std::string> form(const std::string& name) {
-        for (const auto& h : room()->liveHotspots()) {
-            if (h.name != name) continue;
-            for (const auto& planned : room()->plan().hotspots)
-                if (planned.name == name && planned.outline == h.shape->points()) return planned.state;
-            return "?";
-        }
-        return std::nullopt;
     }
     vel::MovieClip* flames() { return dynamic_cast<vel::MovieClip*>(pictureOf("fire_")); }
     std::string fire() { return text("Fire", "CoastCave"); }
@@ -54,9 +37,9 @@ class StoneDoorRestores : public SeaCave, public ::testing::WithParamInterface<D
 
 TEST_P(StoneDoorRestores, FromTheLocksRecordsAndItsOwn) {
     const DoorCase& c = GetParam();
-    seedRec("CoastCaveDoor", c.door);
-    seedRec("CoastCaveCombo", c.combo);
-    seedRec("CoastCave", c.cave);
+    seedRecord("CoastCaveDoor", c.door);
+    seedRecord("CoastCaveCombo", c.combo);
+    seedRecord("CoastCave", c.cave);
     play("CoastCave");  // at once: the door's own wait starts with the build
     ASSERT_EQ(sceneName(), "CoastCave");
     EXPECT_EQ(shows("door_door"), c.doorShown);
@@ -89,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SeaCave, TheFirstEntryAfterTheLockIsSolvedWaitsTwoSecondsDeafThenOpensTheDoor) {
-    seedRec("CoastCaveDoor", {{"ComboLock", "Attached"}});
-    seedRec("CoastCaveCombo", {{"Third", "Attached"}, {"Solved", "Yes"}});
+    seedRecord("CoastCaveDoor", {{"ComboLock", "Attached"}});
+    seedRecord("CoastCaveCombo", {{"Third", "Attached"}, {"Solved", "Yes"}});
     walkInFromTheBox();
     EXPECT_EQ(text("Door"), "open");
     EXPECT_TRUE(room()->busy());
@@ -114,7 +97,7 @@ TEST_F(SeaCave, TheFirstEntryAfterTheLockIsSolvedWaitsTwoSecondsDeafThenOpensThe
 }
 
 TEST_F(SeaCave, TheDoorOpeningOverASongStartsNoOther) {
-    seedRec("CoastCaveCombo", {{"Solved", "Yes"}});
+    seedRecord("CoastCaveCombo", {{"Solved", "Yes"}});
     walkInFromTheBox();
     music().LoadPianoOne(true, 1);
     game->wait(3.5);
@@ -124,7 +107,7 @@ TEST_F(SeaCave, TheDoorOpeningOverASongStartsNoOther) {
 }
 
 TEST_F(SeaCave, AGameQuitDuringTheWaitResumesWithTheDoorOpen) {
-    seedRec("CoastCaveCombo", {{"Solved", "Yes"}});
+    seedRecord("CoastCaveCombo", {{"Solved", "Yes"}});
     play("CoastCave");
     ASSERT_TRUE(room()->busy());
     game->quit();
@@ -143,9 +126,9 @@ TEST_F(SeaCave, WhileTheLockIsUnsolvedTheDoorLeadsToItsSlot) {
 }
 
 TEST_F(SeaCave, ASolvedDoorShutsAndOpensSilentlyAtATapAndThePassageLeadsOnWhileOpen) {
-    seedRec("CoastCaveDoor", {{"ComboLock", "Attached"}});
-    seedRec("CoastCaveCombo", {{"Solved", "Yes"}});
-    seedRec("CoastCave", {{"Door", "closed"}});
+    seedRecord("CoastCaveDoor", {{"ComboLock", "Attached"}});
+    seedRecord("CoastCaveCombo", {{"Solved", "Yes"}});
+    seedRecord("CoastCave", {{"Door", "closed"}});
     enter("CoastCave");
     tapOn("hit_door");
     EXPECT_FALSE(shows("door_door"));
@@ -177,7 +160,7 @@ class CaveFireRestores : public SeaCave, public ::testing::WithParamInterface<Pi
 
 TEST_P(CaveFireRestores, FromTheRecord) {
     const PileCase& c = GetParam();
-    if (c.fire) seedRec("CoastCave", {{"Fire", c.fire}});
+    if (c.fire) seedRecord("CoastCave", {{"Fire", c.fire}});
     enter("CoastCave");
     for (const char* key : {"sticks", "logs", "sticks_and_logs"})
         EXPECT_EQ(shows(key), c.pile && std::string(c.pile) == key) << key;
@@ -209,7 +192,7 @@ class CaveFirePit : public SeaCave, public ::testing::WithParamInterface<PitCase
 
 TEST_P(CaveFirePit, TakesWhatFitsItsStateAndRefusesTheRest) {
     const PitCase& c = GetParam();
-    if (c.fire) seedRec("CoastCave", {{"Fire", c.fire}});
+    if (c.fire) seedRecord("CoastCave", {{"Fire", c.fire}});
     if (c.armed) seedItems({c.armed});
     enter("CoastCave");
     if (c.armed) arm(c.armed);
@@ -218,7 +201,9 @@ TEST_P(CaveFirePit, TakesWhatFitsItsStateAndRefusesTheRest) {
     EXPECT_EQ(fire(), c.after);
     if (c.effect) EXPECT_TRUE(sounds("sfx", c.effect)) << c.effect;
     else EXPECT_TRUE(sounding("sfx").empty() || sounding("sfx") == std::vector<std::string>{"ClickTiny"});
-    if (c.armed) EXPECT_EQ(holds(c.armed), !c.usedUp);
+    if (c.armed) {
+        EXPECT_EQ(holds(c.armed), !c.usedUp);
+    }
     EXPECT_EQ(line() != "", c.line);
 }
 
@@ -257,7 +242,7 @@ TEST_F(SeaCave, EachStateOfThePitHasItsOwnLookAndRefusalLines) {
                         {"Lit", nullptr},        {"Lit", "item_Torch"}};
     std::vector<std::string> lines;
     for (const Ask& a : asks) {
-        if (a.fire) seedRec("CoastCave", {{"Fire", a.fire}});
+        if (a.fire) seedRecord("CoastCave", {{"Fire", a.fire}});
         seedItems({"item_FlintAndMarcasite", "item_Torch"});
         enter("CoastCave");
         if (a.armed) arm(a.armed);
@@ -284,7 +269,7 @@ class CaveTorches : public SeaCave, public ::testing::WithParamInterface<TorchCa
 
 TEST_P(CaveTorches, TheFireLightsTheTorchInItsOwnSlot) {
     const TorchCase& c = GetParam();
-    seedRec("CoastCave", {{"Fire", "Lit"}});
+    seedRecord("CoastCave", {{"Fire", "Lit"}});
     seedItems({"item_Shell", c.torch});
     enter("CoastCave");
     arm(c.torch);
@@ -354,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, CaveFireScenario,
                          [](const auto& info) { return std::string(info.param.first).substr(5) + "_first"; });
 
 TEST_F(SeaCave, LightingTheFireOverASongStartsNoOtherButTheFireBedAtOnce) {
-    seedRec("CoastCave", {{"Fire", "LogsAndSticks"}});
+    seedRecord("CoastCave", {{"Fire", "LogsAndSticks"}});
     seedItems({"item_FlintAndMarcasite"});
     enter("CoastCave");
     music().LoadBeachStrings(true, 1);
@@ -377,7 +362,7 @@ struct BoxCase {
 class CaveBoxShown : public SeaCave, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(CaveBoxShown, AsItsCloseUpLeftIt) {
-    seedRec("CoastCaveBox", GetParam().box);
+    seedRecord("CoastCaveBox", GetParam().box);
     enter("CoastCave");
     EXPECT_EQ(shows("box_open"), GetParam().open);
     EXPECT_EQ(shows("box_celtic"), GetParam().celtic);
@@ -429,7 +414,7 @@ TEST_F(SeaCave, WithNoFireOnlyTheSurfStartsAndTheCaveDripsFadeOut) {
 }
 
 TEST_F(SeaCave, WithTheFireLitItsBedStartsAtOnceAndTheSurfHalfASecondLater) {
-    seedRec("CoastCave", {{"Fire", "Lit"}});
+    seedRecord("CoastCave", {{"Fire", "Lit"}});
     enter("CoastCaveBox");
     game->wait(1.2);
     ambient().soundManager.stopSound("Waves_01");
@@ -457,7 +442,7 @@ class CaveSheets : public SeaCave, public ::testing::WithParamInterface<KeptShee
 
 TEST_P(CaveSheets, StayLoadedUnderClearedTagsAndLoadAgainUnderTheSameKey) {
     const KeptSheets& c = GetParam();
-    seedRec("CoastCaveDoor", {{"ComboLock", "Attached"}});  // so that the slot leads to the lock
+    seedRecord("CoastCaveDoor", {{"ComboLock", "Attached"}});  // so that the slot leads to the lock
     enter(c.room);
     vel::AssetManager& assets = *game->game().assets;
     std::vector<std::weak_ptr<vel::Texture>> first;

@@ -13,20 +13,12 @@ struct StatueCase {
     bool left, right, mouthShut, disc;
 };
 
-class CoastCornerStatue : public testing::CoastPlay, public ::testing::WithParamInterface<StatueCase> {
-protected:
-    void seedAll(const char* room, const Record& r) {
-        if (r.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : r) (*m)[k] = v;
-        seed(room, vel::Value(m));
-    }
-};
+class CoastCornerStatue : public testing::CoastPlay, public ::testing::WithParamInterface<StatueCase> {};
 
 TEST_P(CoastCornerStatue, ShowsWhatTheStatuesRecordsHold) {
     const StatueCase& c = GetParam();
-    seedAll("CoastMoaiEyes", c.eyes);
-    seedAll("CoastMoai", c.statue);
+    seedRecord("CoastMoaiEyes", c.eyes);
+    seedRecord("CoastMoai", c.statue);
     enter("CoastCorner");
     EXPECT_EQ(shows("moai_eye_eye_left"), c.left);
     EXPECT_EQ(shows("moai_eye_eye_right"), c.right);
@@ -60,13 +52,7 @@ class CoastCornerPlay : public testing::CoastPlay {};
 
 TEST_F(CoastCornerPlay, SandWaterAndSkyEachGiveTheirOwnLine) {
     enter("CoastCorner");
-    std::vector<std::string> lines;
-    for (const char* h : {"hit_sand", "hit_waves", "hit_Sky"}) {
-        tapOn(h);
-        lines.push_back(line());
-        EXPECT_FALSE(lines.back().empty()) << h;
-        hushLine();
-    }
+    std::vector<std::string> lines = linesOf({"hit_sand", "hit_waves", "hit_Sky"});
     EXPECT_NE(lines[0], lines[1]);
     EXPECT_NE(lines[1], lines[2]);
     EXPECT_NE(lines[0], lines[2]);
@@ -83,20 +69,12 @@ TEST_F(CoastCornerPlay, TheHotspotWaysOutAreSilentCrossFades) {
                                                          {"hit_CoastCaveExterior", "CoastCaveExterior"},
                                                          {"hit_CoastBoat", "HeroBoat"},
                                                          {"hit_Jungle", "CoastJungle"}};
-    for (const auto& [hotspot, target] : ways) {
-        SCOPED_TRACE(hotspot);
-        enter("CoastCorner");
-        expectWayOut(at(hotspot), target);
-        EXPECT_TRUE(sounding("sfx").empty());
-    }
+    expectSilentWaysOut("CoastCorner", ways);
 }
 
 TEST_F(CoastCornerPlay, TheBackArrowLeadsToTheLandingBeachWithItsEffect) {
     enter("CoastCorner");
-    const auto back = game->backButtonPoint();
-    ASSERT_TRUE(back);
-    expectWayOut(*back, "Coast");
-    EXPECT_TRUE(sounds("sfx", "Powm"));
+    expectBackArrowTo("Coast");
 }
 
 TEST_F(CoastCornerPlay, TheSurfStartsBesideWhateverBedPlaysAndLeavesItOn) {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../shell/PlayFixture.hpp"
@@ -65,7 +68,6 @@ protected:
         seed("Inventory", vel::Value(list));
     }
 
-    Inventory& bag() { return *manager().InventoryObj; }
     bool holds(std::string_view item) { return bag().holds(item); }
     std::string armedItem() { return bag().armedItemName(); }
 
@@ -78,13 +80,6 @@ protected:
             game->wait(0.3);
         }
         ASSERT_TRUE(bag().isArmed(item)) << item;
-    }
-    // Puts away the close-up that a pick-up opens over the room (once it has faded in).
-    void closeCloseUp() {
-        game->wait(Inventory::kFade + 0.1);
-        if (bag().closeUpOpen()) bag().ToggleCloseUp();
-        game->wait(Inventory::kFade + 0.1);
-        ASSERT_FALSE(bag().closeUpOpen());
     }
 
     // A stage point inside the live hotspot `name`, in no other live hotspot, where a touch reaches
@@ -137,11 +132,7 @@ protected:
         return false;
     }
 
-    // The line the narration bar shows, "" while it is hidden; and a quiet bar for the next tap.
-    std::string line() {
-        const ReadOut& r = *manager().ReadOutObj;
-        return r.shown() ? r.text() : std::string();
-    }
+    // A quiet narration bar for the next tap.
     void hushLine() {
         manager().ReadOutObj->HideReadOut();
         game->wait(0.3);
@@ -162,6 +153,19 @@ protected:
         for (const auto& s : game->sounds())
             if (s["player"] == player && s["id"] == id) return s["position"].get<double>();
         return -1;
+    }
+    // How many times the song `id` plays through, from now until it stops.
+    int passesOf(const std::string& id) {
+        int passes = 0;
+        double last = -1;
+        for (int i = 0; i < 60 * 60; ++i) {
+            const double pos = positionOf("music", id);
+            if (pos < 0) break;
+            if (pos < last - 1000 || last < 0) ++passes;
+            last = pos;
+            game->frame();
+        }
+        return passes;
     }
     Music& music() { return *game->game().MusicObj; }
     Ambient& ambient() { return *game->game().AmbientObj; }
@@ -206,6 +210,34 @@ protected:
         }
     }
 
+    // Each way out of `room`, from a fresh entry: a tap on its hotspot leads to its target in silence.
+    void expectSilentWaysOut(const std::string& room, std::span<const std::pair<const char*, const char*>> ways) {
+        for (const auto& [hotspot, target] : ways) {
+            SCOPED_TRACE(hotspot);
+            enter(room);
+            expectWayOut(at(hotspot), target);
+            EXPECT_TRUE(sounding("sfx").empty());
+        }
+    }
+    // The back arrow leads to `target`, with its effect.
+    void expectBackArrowTo(const std::string& target) {
+        const auto back = game->backButtonPoint();
+        ASSERT_TRUE(back);
+        expectWayOut(*back, target);
+        EXPECT_TRUE(sounds("sfx", "Powm"));
+    }
+    // The line each hotspot gives at a tap (none may be empty), the bar hushed after each.
+    std::vector<std::string> linesOf(std::initializer_list<const char*> hotspots) {
+        std::vector<std::string> lines;
+        for (const char* h : hotspots) {
+            tapOn(h);
+            lines.push_back(line());
+            EXPECT_FALSE(lines.back().empty()) << h;
+            hushLine();
+        }
+        return lines;
+    }
+
     Room* room() { return game->room(); }
 
 private:
@@ -213,13 +245,6 @@ private:
         for (; o; o = o->parent())
             if (o == ancestor) return true;
         return false;
-    }
-    static vel::DisplayObject* findIn(vel::DisplayObject* o, const std::string& name) {
-        if (o->name == name) return o;
-        if (auto* c = dynamic_cast<vel::Container*>(o))
-            for (const auto& ch : c->children())
-                if (auto* f = findIn(ch.get(), name)) return f;
-        return nullptr;
     }
 };
 

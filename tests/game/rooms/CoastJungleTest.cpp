@@ -16,11 +16,7 @@ class CoastJungleBuoy : public testing::CoastPlay, public ::testing::WithParamIn
 
 TEST_P(CoastJungleBuoy, ShowsWhatTheBuoysRecordHolds) {
     const BuoyCase& c = GetParam();
-    if (!c.buoy.empty()) {
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : c.buoy) (*m)[k] = v;
-        seed("CoastBuoy", vel::Value(m));
-    }
+    if (!c.buoy.empty()) seedRecord("CoastBuoy", c.buoy);
     enter("CoastJungle");
     EXPECT_EQ(shows("buoy_redStone"), c.stone);
     for (const char* key : {"buoy_solarPanels", "buoy_wires"})
@@ -69,12 +65,7 @@ TEST_F(CoastJunglePlay, TheHotspotWaysOutAreSilentCrossFades) {
                                                          {"hit_Ravine", "RavineCanyon"},
                                                          {"hit_Jungle", "JungleEdge"},
                                                          {"hit_Buoy", "CoastBuoy"}};
-    for (const auto& [hotspot, target] : ways) {
-        SCOPED_TRACE(hotspot);
-        enter("CoastJungle");
-        expectWayOut(at(hotspot), target);
-        EXPECT_TRUE(sounding("sfx").empty());
-    }
+    expectSilentWaysOut("CoastJungle", ways);
 }
 
 TEST_F(CoastJunglePlay, TheRavinesOutlineReachesUpToTheTopEdgeInASliver) {
@@ -84,10 +75,7 @@ TEST_F(CoastJunglePlay, TheRavinesOutlineReachesUpToTheTopEdgeInASliver) {
 
 TEST_F(CoastJunglePlay, TheBackArrowLeadsToTheLandingBeachWithItsEffect) {
     enter("CoastJungle");
-    const auto back = game->backButtonPoint();
-    ASSERT_TRUE(back);
-    expectWayOut(*back, "Coast");
-    EXPECT_TRUE(sounds("sfx", "Powm"));
+    expectBackArrowTo("Coast");
 }
 
 TEST_F(CoastJunglePlay, TheSurfOfTheBeachesFadesOutAndTheCricketsStart) {

@@ -14,12 +14,7 @@ using Record = std::vector<std::pair<const char*, const char*>>;
 
 class CoastMoaiEyesPlay : public testing::CoastPlay {
 protected:
-    void seedEyes(const Record& r) {
-        if (r.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : r) (*m)[k] = v;
-        seed("CoastMoaiEyes", vel::Value(m));
-    }
+    void seedEyes(const Record& r) { seedRecord("CoastMoaiEyes", r); }
     vel::MapPtr eyes() { return recordOf("CoastMoaiEyes"); }
     std::string eyeHotspot(const std::string& side) { return side == "left" ? "hit_leftEye" : "hit_rightEye"; }
     bool busy() { return room()->busy(); }
@@ -172,7 +167,9 @@ TEST_F(CoastMoaiEyesPlay, TheBareHandLinesFollowWhatTheEyesHold) {
         const std::string l = line();
         EXPECT_FALSE(l.empty());
         auto [it, fresh] = byGroup.emplace(group, l);
-        if (!fresh) EXPECT_EQ(l, it->second);
+        if (!fresh) {
+            EXPECT_EQ(l, it->second);
+        }
     }
     std::set<std::string> distinct;
     for (const auto& [group, l] : byGroup) distinct.insert(l);
@@ -193,10 +190,7 @@ TEST_F(CoastMoaiEyesPlay, AfterTheSolveTheArrowReturnsQuietlyButEveryEyeTapSolve
 
     enter("CoastMoaiEyes");
     game->wait(1.5);
-    const auto back = game->backButtonPoint();
-    ASSERT_TRUE(back);
-    expectWayOut(*back, "CoastMoai");
-    EXPECT_TRUE(sounds("sfx", "Powm"));
+    expectBackArrowTo("CoastMoai");
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
 }
 

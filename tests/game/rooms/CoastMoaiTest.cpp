@@ -11,12 +11,6 @@ const Record kSolved = {{"left_eye", "Attached"}, {"right_eye", "Attached"}, {"S
 
 class CoastMoaiPlay : public testing::CoastPlay {
 protected:
-    void seedAll(const char* room, const Record& r) {
-        if (r.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : r) (*m)[k] = v;
-        seed(room, vel::Value(m));
-    }
     bool busy() { return room()->busy(); }
 };
 
@@ -31,8 +25,8 @@ class CoastMoaiRestores : public CoastMoaiPlay, public ::testing::WithParamInter
 // States that need no opening sequence: what shows once the room is in.
 TEST_P(CoastMoaiRestores, FromTheEyesAndItsOwnRecord) {
     const StatueCase& c = GetParam();
-    seedAll("CoastMoaiEyes", c.eyes);
-    seedAll("CoastMoai", c.statue);
+    seedRecord("CoastMoaiEyes", c.eyes);
+    seedRecord("CoastMoai", c.statue);
     enter("CoastMoai");
     EXPECT_FALSE(busy());
     EXPECT_EQ(shows("logs"), c.logs);
@@ -58,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoastMoaiPlay, TheFirstEntryAfterTheEyesAreSolvedOpensTheMouthTwoSecondsIn) {
-    seedAll("CoastMoaiEyes", kSolved);
+    seedRecord("CoastMoaiEyes", kSolved);
     enter("CoastCorner");
     tapOn("hit_CoastMoai");
     untilBuilt("coastMoai_bg");
@@ -83,7 +77,7 @@ TEST_F(CoastMoaiPlay, TheFirstEntryAfterTheEyesAreSolvedOpensTheMouthTwoSecondsI
 }
 
 TEST_F(CoastMoaiPlay, QuittingDuringTheOpeningFindsTheMouthOpenAtOnceNextTime) {
-    seedAll("CoastMoaiEyes", kSolved);
+    seedRecord("CoastMoaiEyes", kSolved);
     play("CoastMoai");
     ASSERT_TRUE(busy());
     game->quit();
@@ -95,8 +89,8 @@ TEST_F(CoastMoaiPlay, QuittingDuringTheOpeningFindsTheMouthOpenAtOnceNextTime) {
 }
 
 TEST_F(CoastMoaiPlay, LeavingPlayDuringTheOpeningCutsItsPendingSteps) {
-    seedAll("CoastMoaiEyes", kSolved);
-    seedAll("CoastMoai", {{"Logs", "PickedUp"}});  // so the song is due 1.5 s in
+    seedRecord("CoastMoaiEyes", kSolved);
+    seedRecord("CoastMoai", {{"Logs", "PickedUp"}});  // so the song is due 1.5 s in
     enter("CoastCorner");
     tapOn("hit_CoastMoai");
     untilBuilt("coastMoai_bg");
@@ -110,7 +104,7 @@ TEST_F(CoastMoaiPlay, LeavingPlayDuringTheOpeningCutsItsPendingSteps) {
 }
 
 TEST_F(CoastMoaiPlay, TheSealedMouthHasALineUntilTheEyesAreSolved) {
-    seedAll("CoastMoaiEyes", {{"left_eye", "Attached"}});
+    seedRecord("CoastMoaiEyes", {{"left_eye", "Attached"}});
     enter("CoastMoai");
     tapOn("hit_mouth");
     EXPECT_FALSE(line().empty());
@@ -119,8 +113,8 @@ TEST_F(CoastMoaiPlay, TheSealedMouthHasALineUntilTheEyesAreSolved) {
 }
 
 TEST_F(CoastMoaiPlay, TheDiscIsTakenThenEachTapShutsOrOpensTheMouth) {
-    seedAll("CoastMoaiEyes", kSolved);
-    seedAll("CoastMoai", {{"MouthPopped", "Yes"}, {"Mouth", "open"}, {"MusicQue", "Yes"}});
+    seedRecord("CoastMoaiEyes", kSolved);
+    seedRecord("CoastMoai", {{"MouthPopped", "Yes"}, {"Mouth", "open"}, {"MusicQue", "Yes"}});
     enter("CoastMoai");
     tapOn("hit_mouth");
     EXPECT_FALSE(shows("wood_circle"));
@@ -178,8 +172,8 @@ class CoastMoaiSong : public CoastMoaiPlay, public ::testing::WithParamInterface
 
 TEST_P(CoastMoaiSong, StartsOnceAfterTheSolvedEntry) {
     const SongCase& c = GetParam();
-    seedAll("CoastMoaiEyes", kSolved);
-    seedAll("CoastMoai", c.statue);
+    seedRecord("CoastMoaiEyes", kSolved);
+    seedRecord("CoastMoai", c.statue);
     enter("CoastCorner");
     tapOn("hit_CoastMoai");
     untilBuilt("coastMoai_bg");
@@ -196,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Records, CoastMoaiSong,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoastMoaiPlay, TheSongWaitsForASilentSolvedVisitAndPlaysOnlyOnce) {
-    seedAll("CoastMoaiEyes", kSolved);
-    seedAll("CoastMoai", {{"MouthPopped", "Yes"}, {"Mouth", "open"}});
+    seedRecord("CoastMoaiEyes", kSolved);
+    seedRecord("CoastMoai", {{"MouthPopped", "Yes"}, {"Mouth", "open"}});
     enter("CoastCorner");
     music().currentSong = "BeachStrings";
     tapOn("hit_CoastMoai");
@@ -219,7 +213,7 @@ TEST_F(CoastMoaiPlay, TheSongWaitsForASilentSolvedVisitAndPlaysOnlyOnce) {
 }
 
 TEST_F(CoastMoaiPlay, NoSongBeforeTheEyesAreSolved) {
-    seedAll("CoastMoai", {{"Logs", "PickedUp"}});
+    seedRecord("CoastMoai", {{"Logs", "PickedUp"}});
     enter("CoastMoai");
     game->wait(2);
     EXPECT_TRUE(sounding("music").empty());
@@ -228,13 +222,7 @@ TEST_F(CoastMoaiPlay, NoSongBeforeTheEyesAreSolved) {
 
 TEST_F(CoastMoaiPlay, TheStatuesFourLookLinesDiffer) {
     enter("CoastMoai");
-    std::vector<std::string> lines;
-    for (const char* h : {"hit_mountain", "hit_moai_nose", "hit_other_moai", "hit_moai_base"}) {
-        tapOn(h);
-        lines.push_back(line());
-        EXPECT_FALSE(lines.back().empty()) << h;
-        hushLine();
-    }
+    std::vector<std::string> lines = linesOf({"hit_mountain", "hit_moai_nose", "hit_other_moai", "hit_moai_base"});
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(std::unique(lines.begin(), lines.end()), lines.end());
 }
@@ -244,17 +232,9 @@ TEST_F(CoastMoaiPlay, TheWaysOutAreSilentCrossFadesAndTheArrowReturnsToTheCorner
                                                          {"hit_JungleEdge", "JungleEdge"},
                                                          {"hit_CoastCaveExterior", "CoastCaveExterior"},
                                                          {"hit_CoastMoaiEyes", "CoastMoaiEyes"}};
-    for (const auto& [hotspot, target] : ways) {
-        SCOPED_TRACE(hotspot);
-        enter("CoastMoai");
-        expectWayOut(at(hotspot), target);
-        EXPECT_TRUE(sounding("sfx").empty());
-    }
+    expectSilentWaysOut("CoastMoai", ways);
     enter("CoastMoai");
-    const auto back = game->backButtonPoint();
-    ASSERT_TRUE(back);
-    expectWayOut(*back, "CoastCorner");
-    EXPECT_TRUE(sounds("sfx", "Powm"));
+    expectBackArrowTo("CoastCorner");
 }
 
 TEST_F(CoastMoaiPlay, TheCricketsFadeOutAndTheSurfStarts) {

@@ -9,12 +9,7 @@ using Record = std::vector<std::pair<const char*, vel::Value>>;
 
 class Skeleton : public testing::CoastPlay {
 protected:
-    void seedSkeleton(const Record& kv) {
-        if (kv.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : kv) (*m)[k] = v;
-        seed("CoastSkeleton", vel::Value(m));
-    }
+    void seedSkeleton(const Record& kv) { seedRecord("CoastSkeleton", kv); }
     // Enters with the song already marked as played, unless the test is about it.
     void enterQuietly(Record kv = {}) {
         kv.emplace_back("FirstTime", "Yes");
@@ -43,19 +38,6 @@ protected:
         enter("CoastCaveExterior");
         tapOn("hit_CoastSkeleton");
         untilBuilt("coastSkeleton_bg");
-    }
-    // How many times the song `id` plays through, from now until it stops.
-    int passesOf(const std::string& id) {
-        int passes = 0;
-        double last = -1;
-        for (int i = 0; i < 60 * 60; ++i) {
-            const double pos = positionOf("music", id);
-            if (pos < 0) break;
-            if (pos < last - 1000 || last < 0) ++passes;
-            last = pos;
-            game->frame();
-        }
-        return passes;
     }
 };
 

@@ -108,12 +108,7 @@ TEST_F(CoastBeach, EachWayOutIsASilentCrossFade) {
     const std::pair<const char*, const char*> ways[] = {
         {"hit_CoastJungle", "CoastJungle"}, {"hit_CoastCorner", "CoastCorner"}, {"hit_Raft", "Raft"}};
     seedRecord("Coast", {{"FirstTime", "Yes"}});
-    for (const auto& [hotspot, target] : ways) {
-        SCOPED_TRACE(hotspot);
-        enter("Coast");
-        expectWayOut(at(hotspot), target);
-        EXPECT_TRUE(sounding("sfx").empty());
-    }
+    expectSilentWaysOut("Coast", ways);
 }
 
 TEST_F(CoastBeach, ATapOnNoHotspotDoesNothing) {

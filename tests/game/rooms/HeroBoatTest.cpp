@@ -2,13 +2,11 @@
 // stairs, the sea view and its three runs of lines, and the helm (lever, screwdriver, lines).
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "../shell/PlayFixture.hpp"
+#include "../shell/StandInPlay.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/display/Polygon.hpp"
@@ -24,10 +22,6 @@ namespace {
 
 using Record = std::vector<std::pair<const char*, const char*>>;
 
-#define BOAT_COUNT_EFFECT(id, folder, file) +1
-constexpr int kEffectFiles = 0 VELLORIN_SOUND_FX(BOAT_COUNT_EFFECT, BOAT_COUNT_EFFECT);
-#undef BOAT_COUNT_EFFECT
-
 // Points inside one hotspot only (and clear of the narration bar), unless named otherwise.
 // The deck:
 constexpr vel::Point kStairs{100, 300}, kSteering{600, 200}, kClosedDoor{300, 150}, kOpenDoor{340, 160},
@@ -40,73 +34,11 @@ constexpr vel::Point kScrewdriver{560, 400}, kWheel{420, 200}, kLever{300, 200},
 // The stairs and the view:
 constexpr vel::Point kWater{350, 250}, kSky{400, 140}, kSea{400, 230}, kNearSea{400, 400};
 
-class BoatPlay : public testing::PlayFixture {
+class BoatPlay : public testing::StandInPlay {
 protected:
-    void seedRec(const std::string& room, const Record& kv) {
-        if (kv.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : kv) (*m)[k] = vel::Value(v);
-        seed(room, vel::Value(m));
-    }
-
-    // Resumes in `room` once the black has lifted and the effects are in; every effect then gets a
-    // silent stand-in, so a play shows among the sounds whatever the media folder holds.
-    void enter(const std::string& room) {
-        play(room);
-        game->wait(kEffectFiles / 60.0 + 0.1);
-        SoundManager& fx = game->game().SoundFXObj->soundManager;
-#define BOAT_STAND_IN(id, folder, file) fx.addSound(#id, std::make_shared<vel::audio::Sound>(#id, 50.0));
-        VELLORIN_SOUND_FX(BOAT_STAND_IN, BOAT_STAND_IN)
-#undef BOAT_STAND_IN
-        ASSERT_EQ(sceneName(), room);
-    }
-    // Through a cross-fade to its end.
-    void tapAndSettle(vel::Point p) {
-        game->tap(p);
-        game->wait(1.6);
-    }
     void back() { tapAndSettle(*game->backButtonPoint()); }
-
-    bool sounding(const std::string& id) {
-        for (const auto& s : game->sounds())
-            if (s["id"] == id) return true;
-        return false;
-    }
-    Room& room() { return *game->room(); }
-    Inventory& inventory() { return *manager().InventoryObj; }
     vel::AssetManager& assets() { return *game->game().assets; }
     Music& music() { return *game->game().MusicObj; }
-    std::string line() { return manager().ReadOutObj->shown() ? manager().ReadOutObj->text() : std::string(); }
-
-    vel::DisplayObject* inRoom(const std::string& name) {
-        std::function<vel::DisplayObject*(vel::DisplayObject*)> find = [&](vel::DisplayObject* o) -> vel::DisplayObject* {
-            if (o->name == name) return o;
-            if (auto* c = dynamic_cast<vel::Container*>(o))
-                for (const auto& ch : c->children())
-                    if (auto* f = find(ch.get())) return f;
-            return nullptr;
-        };
-        return find(&room());
-    }
-    bool shown(const std::string& name) {
-        auto* o = inRoom(name);
-        return o && o->visible && o->alpha > 0;
-    }
-    // The state of the plan whose outline the live hotspot `name` has; none when it is not live.
-    std::optional<std::string> live(const std::string& name) {
-        for (const auto& h : room().liveHotspots()) {
-            if (h.name != name) continue;
-            for (const auto& planned : room().plan().hotspots)
-                if (planned.name == name && planned.outline == h.shape->points()) return planned.state;
-            return "?";
-        }
-        return std::nullopt;
-    }
-    void closeCloseUp() {
-        game->wait(0.6);
-        if (inventory().closeUpOpen()) inventory().ToggleCloseUp();
-        game->wait(0.6);
-    }
     // The song was asked for: it plays when its file is in the media folder; without it the music
     // player names the missing file.
     static bool askedForBeachStrings(const Music& m, const vel::LogCapture& log) {
@@ -132,8 +64,8 @@ class HeroBoatDeckRestores : public HeroBoatDeck, public ::testing::WithParamInt
 
 TEST_P(HeroBoatDeckRestores, FromItsOwnRecordAndTheHelms) {
     const DeckRestore& c = GetParam();
-    seedRec("HeroBoat", c.deck);
-    seedRec("HeroBoatSteering", c.helm);
+    seedRecord("HeroBoat", c.deck);
+    seedRecord("HeroBoatSteering", c.helm);
     enter("HeroBoat");
     EXPECT_EQ(shown("door_closed"), c.door);
     EXPECT_EQ(shown("shovel_door_closed"), c.shovel && std::string(c.shovel) == "shovel_door_closed");
@@ -198,7 +130,7 @@ TEST_F(HeroBoatDeck, TheDoorTogglesOnEveryTapAndEachStateComesBack) {
 }
 
 TEST_F(HeroBoatDeck, WhereTheOpenDoorAndTheDoorwayOverlapTheDoorWins) {
-    seedRec("HeroBoat", {{"Door", "open"}});
+    seedRecord("HeroBoat", {{"Door", "open"}});
     enter("HeroBoat");
     tapAndSettle(kOpenDoorAndDoorway);
     EXPECT_EQ(sceneName(), "HeroBoat");
@@ -207,12 +139,12 @@ TEST_F(HeroBoatDeck, WhereTheOpenDoorAndTheDoorwayOverlapTheDoorWins) {
 
 TEST_F(HeroBoatDeck, TheShovelIsTakenOnceWhicheverItemIsArmed) {
     enter("HeroBoat");
-    inventory().AddItemToInventory("item_Handle", "item_Handle", "inven_handle_sm");
+    bag().AddItemToInventory("item_Handle", "item_Handle", "inven_handle_sm");
     closeCloseUp();
     game->tap(kShovel);
     EXPECT_FALSE(shown("shovel_door_closed"));
     EXPECT_EQ(game->record("HeroBoat")["Shovel"], "PickedUp");
-    EXPECT_TRUE(inventory().isArmed("item_Shovel"));
+    EXPECT_TRUE(bag().isArmed("item_Shovel"));
     EXPECT_TRUE(sounding("ItemPickUp"));
     closeCloseUp();
     game->wait(3.6);
@@ -220,7 +152,7 @@ TEST_F(HeroBoatDeck, TheShovelIsTakenOnceWhicheverItemIsArmed) {
     game->tap(kShovel);
     EXPECT_FALSE(sounding("ItemPickUp"));
     EXPECT_EQ(line(), "");
-    EXPECT_EQ(inventory().entries().size(), 2u);
+    EXPECT_EQ(bag().entries().size(), 2u);
 }
 
 struct DeckWay {
@@ -233,7 +165,7 @@ struct DeckWay {
 class HeroBoatDeckWays : public HeroBoatDeck, public ::testing::WithParamInterface<DeckWay> {};
 
 TEST_P(HeroBoatDeckWays, LeadEachToItsRoomAndThatRoomsBackButtonReturns) {
-    seedRec("HeroBoat", GetParam().deck);
+    seedRecord("HeroBoat", GetParam().deck);
     enter("HeroBoat");
     tapAndSettle(GetParam().at);
     ASSERT_EQ(sceneName(), GetParam().to);
@@ -295,7 +227,7 @@ TEST_F(HeroBoatDeck, AVisitWhileASongPlaysMarksNothingAndTheNextSilentOneStartsT
 }
 
 TEST_F(HeroBoatDeck, AMarkedFirstVisitNeverAsksForTheSongAgain) {
-    seedRec("HeroBoat", {{"FirstTime", "Yes"}});
+    seedRecord("HeroBoat", {{"FirstTime", "Yes"}});
     vel::LogCapture log;
     enter("HeroBoat");
     EXPECT_FALSE(askedForBeachStrings(music(), log));
@@ -450,7 +382,7 @@ class HeroBoatHelmRestores : public HeroBoatHelm, public ::testing::WithParamInt
 
 TEST_P(HeroBoatHelmRestores, FromItsRecordAndTheLeverGoesOnFromThere) {
     const HelmRestore& c = GetParam();
-    seedRec("HeroBoatSteering", c.helm);
+    seedRecord("HeroBoatSteering", c.helm);
     enter("HeroBoatSteering");
     EXPECT_EQ(shown("throttle_up"), c.throttle && std::string(c.throttle) == "throttle_up");
     EXPECT_EQ(shown("throttle_down"), c.throttle && std::string(c.throttle) == "throttle_down");
@@ -499,14 +431,14 @@ TEST_F(HeroBoatHelm, TheScrewdriverIsTakenOnceAndTheDeckNoLongerShowsIt) {
     game->tap(kScrewdriver);
     EXPECT_FALSE(shown("screwdriver"));
     EXPECT_EQ(game->record("HeroBoatSteering"), nlohmann::json({{"Screwdriver", "PickedUp"}}));
-    EXPECT_TRUE(inventory().isArmed("item_Screwdriver"));
+    EXPECT_TRUE(bag().isArmed("item_Screwdriver"));
     closeCloseUp();
     game->wait(3.6);
 
     game->tap(kScrewdriver);
     EXPECT_FALSE(sounding("ItemPickUp"));
     EXPECT_EQ(line(), "");
-    EXPECT_EQ(inventory().entries().size(), 1u);
+    EXPECT_EQ(bag().entries().size(), 1u);
 
     back();
     ASSERT_EQ(sceneName(), "HeroBoat");

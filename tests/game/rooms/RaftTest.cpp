@@ -2,13 +2,11 @@
 // latch, the door, and the letter that opens over the raft.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "../shell/PlayFixture.hpp"
+#include "../shell/StandInPlay.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/display/Image.hpp"
@@ -25,88 +23,25 @@ namespace {
 
 using Record = std::vector<std::pair<const char*, const char*>>;
 
-#define RAFT_COUNT_EFFECT(id, folder, file) +1
-constexpr int kEffectFiles = 0 VELLORIN_SOUND_FX(RAFT_COUNT_EFFECT, RAFT_COUNT_EFFECT);
-#undef RAFT_COUNT_EFFECT
-
 // Points that lie in one hotspot only (and below the narration bar), unless named otherwise.
 constexpr vel::Point kBox{640, 270}, kLatch{210, 150}, kDoor{400, 150}, kLatchAndDoor{260, 130},
     kLetter{150, 330}, kPage{350, 300};
 // In the box's close-up: the shut box, the open lid, the handle, and both open lid and handle.
 constexpr vel::Point kShutBox{420, 200}, kOpenLid{600, 400}, kHandle{470, 250}, kLidAndHandle{405, 388};
 
-class RaftPlay : public testing::PlayFixture {
+class RaftPlay : public testing::StandInPlay {
 protected:
-    void seedRec(const std::string& room, const Record& kv) {
-        if (kv.empty()) return;
-        auto m = std::make_shared<vel::ValueMap>();
-        for (const auto& [k, v] : kv) (*m)[k] = vel::Value(v);
-        seed(room, vel::Value(m));
-    }
-
-    // Resumes in `room` once the black has lifted and the effects are in; every effect then gets a
-    // silent stand-in, so a play shows among the sounds whatever the media folder holds.
-    void enter(const std::string& room) {
-        play(room);
-        game->wait(kEffectFiles / 60.0 + 0.1);
-        SoundManager& fx = game->game().SoundFXObj->soundManager;
-#define RAFT_STAND_IN(id, folder, file) fx.addSound(#id, std::make_shared<vel::audio::Sound>(#id, 50.0));
-        VELLORIN_SOUND_FX(RAFT_STAND_IN, RAFT_STAND_IN)
-#undef RAFT_STAND_IN
-        ASSERT_EQ(sceneName(), room);
-    }
-    // Through a cross-fade to its end.
-    void tapAndSettle(vel::Point p) {
-        game->tap(p);
-        game->wait(1.6);
-    }
-
-    bool sounding(const std::string& id) {
-        for (const auto& s : game->sounds())
-            if (s["id"] == id) return true;
-        return false;
-    }
-    Room& room() { return *game->room(); }
-    Inventory& inventory() { return *manager().InventoryObj; }
-    std::string line() { return manager().ReadOutObj->shown() ? manager().ReadOutObj->text() : std::string(); }
-
-    vel::DisplayObject* inRoom(const std::string& name) {
-        std::function<vel::DisplayObject*(vel::DisplayObject*)> find = [&](vel::DisplayObject* o) -> vel::DisplayObject* {
-            if (o->name == name) return o;
-            if (auto* c = dynamic_cast<vel::Container*>(o))
-                for (const auto& ch : c->children())
-                    if (auto* f = find(ch.get())) return f;
-            return nullptr;
-        };
-        return find(&room());
-    }
     bool shown(const std::string& name) {
-        auto* o = inRoom(name);
-        EXPECT_TRUE(o) << name << " is not in the room";
-        return o && o->visible && o->alpha > 0;
-    }
-    // The state of the plan whose outline the live hotspot `name` has; none when it is not live.
-    std::optional<std::string> live(const std::string& name) {
-        for (const auto& h : room().liveHotspots()) {
-            if (h.name != name) continue;
-            for (const auto& planned : room().plan().hotspots)
-                if (planned.name == name && planned.outline == h.shape->points()) return planned.state;
-            return "?";
-        }
-        return std::nullopt;
+        EXPECT_TRUE(inRoom(name)) << name << " is not in the room";
+        return StandInPlay::shown(name);
     }
 
     // Picks an item up as a room would, puts its close-up away and lets its description go; the
     // item stays armed.
     void give(const char* item, const char* key) {
-        inventory().AddItemToInventory(item, item, key);
+        bag().AddItemToInventory(item, item, key);
         closeCloseUp();
         game->wait(3.6);
-    }
-    void closeCloseUp() {
-        game->wait(0.6);
-        if (inventory().closeUpOpen()) inventory().ToggleCloseUp();
-        game->wait(0.6);
     }
 };
 
@@ -127,8 +62,8 @@ class RaftRestores : public RaftRoom, public ::testing::WithParamInterface<RaftR
 
 TEST_P(RaftRestores, FromItsOwnRecordAndTheBoxs) {
     const RaftRestore& c = GetParam();
-    seedRec("RaftBox", c.box);
-    seedRec("Raft", c.raft);
+    seedRecord("RaftBox", c.box);
+    seedRecord("Raft", c.raft);
     enter("Raft");
     EXPECT_EQ(shown(c.lidPicture), c.lid);
     EXPECT_EQ(shown("box_handle"), c.handleInBox);
@@ -173,7 +108,7 @@ TEST_F(RaftRoom, TheLatchWithoutTheHandleArmedOnlyDescribesTheFitting) {
     EXPECT_EQ(line(), fitting);
     EXPECT_FALSE(sounding("Thump"));
     EXPECT_TRUE(stored("Raft").isNull());
-    EXPECT_TRUE(inventory().isArmed("item_Shovel"));
+    EXPECT_TRUE(bag().isArmed("item_Shovel"));
     EXPECT_EQ(live("hit_latch"), "1");
 }
 
@@ -182,7 +117,7 @@ TEST_F(RaftRoom, TheSealedDoorIgnoresTheArmedHandle) {
     give("item_Handle", "inven_handle_sm");
     game->tap(kDoor);
     EXPECT_NE(line(), "");
-    EXPECT_TRUE(inventory().isArmed("item_Handle"));
+    EXPECT_TRUE(bag().isArmed("item_Handle"));
     EXPECT_TRUE(stored("Raft").isNull());
     EXPECT_FALSE(shown("handle_up"));
 }
@@ -192,8 +127,8 @@ TEST_F(RaftRoom, TheArmedHandleGoesOnTheLatchAndLeavesNothingArmed) {
     give("item_Handle", "inven_handle_sm");
     game->tap(kLatch);
     EXPECT_TRUE(sounding("Thump"));
-    EXPECT_FALSE(inventory().holds("item_Handle"));
-    EXPECT_EQ(inventory().armedItemName(), "");
+    EXPECT_FALSE(bag().holds("item_Handle"));
+    EXPECT_EQ(bag().armedItemName(), "");
     EXPECT_TRUE(shown("handle_up"));
     EXPECT_EQ(live("hit_latch"), "2");
     EXPECT_EQ(game->record("Raft"), nlohmann::json({{"Handle", "Attached"}}));
@@ -201,7 +136,7 @@ TEST_F(RaftRoom, TheArmedHandleGoesOnTheLatchAndLeavesNothingArmed) {
 }
 
 TEST_F(RaftRoom, TheDoorOpensAndShutsAndEachStateComesBack) {
-    seedRec("Raft", {{"Handle", "Attached"}});
+    seedRecord("Raft", {{"Handle", "Attached"}});
     enter("Raft");
     game->tap(kDoor);
     EXPECT_TRUE(sounding("DrawerClose"));
@@ -241,7 +176,7 @@ class RaftOverlap : public RaftRoom, public ::testing::WithParamInterface<Overla
 
 // (260,130) lies in both the latch and the door.
 TEST_P(RaftOverlap, WhereLatchAndDoorOverlapTheLatchDecides) {
-    seedRec("Raft", GetParam().raft);
+    seedRecord("Raft", GetParam().raft);
     enter("Raft");
     std::string fitting;
     if (GetParam().fittingsLine) {
@@ -270,7 +205,7 @@ TEST_F(RaftRoom, TheBoxLeadsToItsCloseUp) {
 }
 
 TEST_F(RaftRoom, TheOpenDoorwayLeadsToTheBeach) {
-    seedRec("Raft", {{"Handle", "Attached"}, {"Door", "open"}});
+    seedRecord("Raft", {{"Handle", "Attached"}, {"Door", "open"}});
     enter("Raft");
     vel::LogCapture log;
     tapAndSettle(kDoor);
@@ -284,7 +219,7 @@ TEST_F(RaftRoom, TheOpenDoorwayLeadsToTheBeach) {
 }
 
 TEST_F(RaftRoom, TheLetterFadesInBusyThenOnlyItsPageAndTheBackButtonAnswer) {
-    seedRec("Raft", {{"Handle", "Attached"}});
+    seedRecord("Raft", {{"Handle", "Attached"}});
     enter("Raft");
     game->tap(kLetter);
     EXPECT_TRUE(sounding("PageTurn"));
@@ -322,7 +257,7 @@ TEST_F(RaftRoom, TheLetterFadesInBusyThenOnlyItsPageAndTheBackButtonAnswer) {
 }
 
 TEST_F(RaftRoom, ALetterLeftOpenIsOpenAtOnceOnTheNextEntry) {
-    seedRec("Raft", {{"Letter", "open"}});
+    seedRecord("Raft", {{"Letter", "open"}});
     enter("RaftBox");
     game->tap(*game->backButtonPoint());
     game->wait(0.15);  // the raft has just been built under the cross-fade
@@ -371,7 +306,7 @@ class RaftBoxRestores : public RaftBoxRoom, public ::testing::WithParamInterface
 
 TEST_P(RaftBoxRestores, FromItsRecord) {
     const BoxRestore& c = GetParam();
-    seedRec("RaftBox", c.box);
+    seedRecord("RaftBox", c.box);
     enter("RaftBox");
     EXPECT_EQ(shown("the_lid_open"), c.lid);
     EXPECT_EQ(shown("handle"), c.handle);
@@ -409,21 +344,21 @@ TEST_F(RaftBoxRoom, EachTapOnTheBoxTogglesTheLid) {
 }
 
 TEST_F(RaftBoxRoom, WhereTheOpenLidAndTheHandleOverlapTheLidShuts) {
-    seedRec("RaftBox", {{"Lid", "open"}});
+    seedRecord("RaftBox", {{"Lid", "open"}});
     enter("RaftBox");
     game->tap(kLidAndHandle);
     EXPECT_FALSE(shown("the_lid_open"));
-    EXPECT_FALSE(inventory().holds("item_Handle"));
+    EXPECT_FALSE(bag().holds("item_Handle"));
     EXPECT_EQ(game->record("RaftBox"), nlohmann::json({{"Lid", "closed"}}));
 }
 
 TEST_F(RaftBoxRoom, TheHandleIsTakenOnceAndArmed) {
-    seedRec("RaftBox", {{"Lid", "open"}});
+    seedRecord("RaftBox", {{"Lid", "open"}});
     enter("RaftBox");
     game->tap(kHandle);
     EXPECT_FALSE(shown("handle"));
     EXPECT_EQ(game->record("RaftBox")["Handle"], "PickedUp");
-    EXPECT_TRUE(inventory().isArmed("item_Handle"));
+    EXPECT_TRUE(bag().isArmed("item_Handle"));
     EXPECT_TRUE(sounding("ItemPickUp"));
     closeCloseUp();
 
@@ -436,7 +371,7 @@ TEST_F(RaftBoxRoom, TheHandleIsTakenOnceAndArmed) {
     game->wait(0.2);
     game->tap(kHandle);
     EXPECT_FALSE(sounding("ItemPickUp"));
-    EXPECT_EQ(inventory().entries().size(), 1u);
+    EXPECT_EQ(bag().entries().size(), 1u);
     EXPECT_TRUE(shown("the_lid_open"));
 }
 
@@ -449,7 +384,7 @@ struct BoxLeft {
 class RaftBoxLeaves : public RaftBoxRoom, public ::testing::WithParamInterface<BoxLeft> {};
 
 TEST_P(RaftBoxLeaves, BackToTheRaftWhichDrawsTheBoxAsLeft) {
-    seedRec("RaftBox", GetParam().box);
+    seedRecord("RaftBox", GetParam().box);
     enter("RaftBox");
     tapAndSettle(*game->backButtonPoint());
     ASSERT_EQ(sceneName(), "Raft");
@@ -488,7 +423,7 @@ TEST_F(RaftRoom, FromTheBoxToTheHandleToTheLatchToTheOpenDoor) {
     game->tap(kLatch);
     EXPECT_TRUE(shown("doorOpen"));
     EXPECT_EQ(game->record("Raft"), nlohmann::json({{"Handle", "Attached"}, {"Door", "open"}}));
-    EXPECT_FALSE(inventory().holds("item_Handle"));
+    EXPECT_FALSE(bag().holds("item_Handle"));
 }
 
 }  // namespace

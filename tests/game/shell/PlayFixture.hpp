@@ -4,15 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Game.hpp"
 #include "HeadlessGame.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/display/Polygon.hpp"
 #include "engine/store/LocalStore.hpp"
 #include "screens/GamePlayHandler.hpp"
+#include "screens/PreLoader.hpp"
 #include "screens/Scene.hpp"
 #include "screens/StartUpScreen.hpp"
-#include "screens/PreLoader.hpp"
+#include "screens/hud/ReadOut.hpp"
+#include "screens/ingamescreens/Room.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/SoundFX.hpp"
 
 namespace vellorin::testing {
 
@@ -23,8 +34,10 @@ protected:
                   ("vellorin-play-" + std::to_string(std::random_device{}()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dataDir);
-        game = std::make_unique<testkit::HeadlessGame>(testkit::Options{dataDir, testkit::defaultMedia(), {800, 512}});
+        game = std::make_unique<testkit::HeadlessGame>(testkit::Options{dataDir, mediaFolder(), {800, 512}});
     }
+    // The media folder the game reads.
+    virtual std::filesystem::path mediaFolder() { return testkit::defaultMedia(); }
     void TearDown() override {
         game.reset();
         std::filesystem::remove_all(dataDir);
@@ -42,10 +55,23 @@ protected:
         for (const auto& [k, v] : kv) (*m)[k] = v;
         seed(room, vel::Value(m));
     }
+    // Seeds the record of `room` from the rows of a table (before launch); no rows, no record.
+    template <class V>
+    void seedRecord(const std::string& room, const std::vector<std::pair<const char*, V>>& rows) {
+        if (rows.empty()) return;
+        auto m = std::make_shared<vel::ValueMap>();
+        for (const auto& [k, v] : rows) (*m)[k] = vel::Value(v);
+        seed(room, vel::Value(m));
+    }
 
     // Launches and starts play at once, resuming in `room` (or the opening when empty).
     void play(const std::string& room) {
         if (!room.empty()) seed("CurrentRoomClass", vel::Value(room));
+        startPlay();
+        settle();
+    }
+    // Launches and puts the room manager up straight away, without the start-up screens.
+    void startPlay() {
         game->launch();
         Game& g = game->game();
         if (g.screenStartUp) g.removeChild(g.screenStartUp.get(), true);
@@ -53,7 +79,6 @@ protected:
         if (g.PreLoaderObj) g.removeChild(g.PreLoaderObj.get(), true);
         g.PreLoaderObj.reset();
         g.addGamePlay();
-        settle();
     }
 
     // Enough frames for the heads-up files and the room's own to load (one file a frame).
@@ -63,6 +88,57 @@ protected:
     Scene* scene() { return game->scene(); }
     std::string sceneName() { return scene() ? scene()->className() : std::string(); }
     vel::Value stored(const std::string& key) { return game->game().SavedGame.game(key); }
+
+    // How many effect files the game loads, one a frame.
+    static constexpr int kEffectFiles = 0
+#define VELLORIN_PLAY_COUNT_EFFECT(id, folder, file) +1
+        VELLORIN_SOUND_FX(VELLORIN_PLAY_COUNT_EFFECT, VELLORIN_PLAY_COUNT_EFFECT);
+#undef VELLORIN_PLAY_COUNT_EFFECT
+    // Once the effect files are in, gives every effect a silent stand-in `ms` long, so a play shows
+    // among the sounds whatever the media folder holds.
+    void standInEffects(double ms = 50.0) {
+        game->wait(kEffectFiles / 60.0 + 0.1);
+        SoundManager& fx = game->game().SoundFXObj->soundManager;
+#define VELLORIN_PLAY_STAND_IN(id, folder, file) fx.addSound(#id, std::make_shared<vel::audio::Sound>(#id, ms));
+        VELLORIN_SOUND_FX(VELLORIN_PLAY_STAND_IN, VELLORIN_PLAY_STAND_IN)
+#undef VELLORIN_PLAY_STAND_IN
+    }
+
+    Inventory& bag() { return *manager().InventoryObj; }
+    // Puts away the close-up that a pick-up opens over the room (once it has faded in).
+    void closeCloseUp() {
+        game->wait(Inventory::kFade + 0.1);
+        if (bag().closeUpOpen()) bag().ToggleCloseUp();
+        game->wait(Inventory::kFade + 0.1);
+        ASSERT_FALSE(bag().closeUpOpen());
+    }
+    // The line the narration bar shows, "" while it is hidden.
+    std::string line() {
+        const ReadOut& r = *manager().ReadOutObj;
+        return r.shown() ? r.text() : std::string();
+    }
+
+    // The state of the plan whose outline the live hotspot `name` has; none when it is not live.
+    std::optional<std::string> form(const std::string& name) {
+        Room* room = game->room();
+        if (!room) return std::nullopt;
+        for (const auto& h : room->liveHotspots()) {
+            if (h.name != name) continue;
+            for (const auto& planned : room->plan().hotspots)
+                if (planned.name == name && planned.outline == h.shape->points()) return planned.state;
+            return "?";
+        }
+        return std::nullopt;
+    }
+
+    // The display object named `name` at or below `o`.
+    static vel::DisplayObject* findIn(vel::DisplayObject* o, const std::string& name) {
+        if (o->name == name) return o;
+        if (auto* c = dynamic_cast<vel::Container*>(o))
+            for (const auto& ch : c->children())
+                if (auto* f = findIn(ch.get(), name)) return f;
+        return nullptr;
+    }
 
     std::filesystem::path dataDir;
     std::unique_ptr<testkit::HeadlessGame> game;
