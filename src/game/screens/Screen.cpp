@@ -1,6 +1,8 @@
 #include "screens/Screen.hpp"
 
 #include "Game.hpp"
+#include "engine/render/Renderer.hpp"
+#include "screens/MediaPlan.hpp"
 
 namespace vellorin {
 
@@ -44,6 +46,18 @@ void Screen::whenAddedToStage(std::function<void()> f) {
 
 vel::Tween& Screen::tween(vel::DisplayObject& target, double seconds, vel::Ease ease) {
     return sched_.tween(seconds, ease).guard(target.lifeToken());
+}
+
+vel::TexturePtr Screen::tex(const std::string& key) const {
+    vel::TexturePtr t = assets_.textureOrPlaceholder(key);
+    vel::Renderer* r = assets_.context().renderer;
+    if (t && t->placeholder() && r)
+        if (const MediaPlan* plan = mediaPlan())
+            if (const PlanPicture* p = plan->picture(key)) {
+                t = r->placeholder(p->size.x, p->size.y);
+                t->setName(key);
+            }
+    return t;
 }
 
 std::shared_ptr<vel::Image> Screen::image(const std::string& key, float x, float y, bool touchable) const {

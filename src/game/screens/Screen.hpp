@@ -14,6 +14,7 @@
 namespace vellorin {
 
 class Game;
+struct MediaPlan;
 
 // A file a screen loads and the asset tag that marks it as held.
 struct TaggedFile {
@@ -47,10 +48,14 @@ public:
     // Drops everything this screen has pending (and nothing of anybody else).
     void purge() { sched_.purge(); }
 
-    vel::TexturePtr tex(const std::string& key) const { return assets_.textureOrPlaceholder(key); }
+    // The picture `key`; a missing one stands in at the size the screen's plan gives it (so that a
+    // layout survives missing art), else at the stand-in's own size.
+    vel::TexturePtr tex(const std::string& key) const;
     std::shared_ptr<vel::Image> image(const std::string& key, float x = 0, float y = 0, bool touchable = false) const;
 
 protected:
+    // The table this screen draws from, when it has one.
+    virtual const MediaPlan* mediaPlan() const { return nullptr; }
     void onDispose() override;
 
 private:

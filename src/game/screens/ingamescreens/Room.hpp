@@ -72,6 +72,7 @@ protected:
     virtual std::string holderName() const { return className() + "Obj"; }
     // Texture keys of the room's own files that Exit leaves loaded (a sheet that stays for the next visit).
     virtual bool keepsLoaded(const std::string& key) const { return false; }
+    const MediaPlan* mediaPlan() const override { return &plan_; }
     // The default touch rule; drag puzzles override it.
     virtual void TouchHandler(vel::Event& e);
     bool isBackTouch(const vel::Touch& t) const;

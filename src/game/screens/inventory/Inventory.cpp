@@ -94,29 +94,29 @@ void Inventory::build() {
     armedBox->x = 601;
     armedBox->y = 382;
     addChild(armedBox);
-    detailBg = picture(kArmedFrame, 0, 0, false);
+    detailBg = image(kArmedFrame, 0, 0, false);
     armedBox->addChild(detailBg);
-    detailImage = picture("inven_mushroom_sm", 24, 50, true);
+    detailImage = image("inven_mushroom_sm", 24, 50, true);
     detailImage->name = "detailImage";
     detailImage->alpha = 0;
     armedBox->addChild(detailImage);
     CreateDetailHit();
 
-    toggleButton = picture(kToggleClosed, 0, 400, true);
+    toggleButton = image(kToggleClosed, 0, 400, true);
     toggleButton->name = "toggleButton";
     addChild(toggleButton);
 
     inventoryBarObj = vel::make<InventoryBar>();
-    inventoryBarObj->addBg(picture(kBarBg, 0, 0, true));
+    inventoryBarObj->addBg(image(kBarBg, 0, 0, true));
     inventoryBarObj->x = kBarX;
     inventoryBarObj->y = kBarClosedY;
     inventoryBarObj->setWidth(557);
     inventoryBarObj->setHeight(89);
     addChild(inventoryBarObj);
-    inventoryBarObj->addLeftArrow(picture("arrow_left_v001a002", 0, 0, false));
-    inventoryBarObj->addRightArrow(picture("arrow_right_v001a002", 0, 0, false));
+    inventoryBarObj->addLeftArrow(image("arrow_left_v001a002", 0, 0, false));
+    inventoryBarObj->addRightArrow(image("arrow_right_v001a002", 0, 0, false));
 
-    armedHighlight = picture(kHighlight, 0, 0, false);
+    armedHighlight = image(kHighlight, 0, 0, false);
     armedHighlight->name = "armedHighlight";
 
     CheckSavedState();
@@ -131,26 +131,7 @@ void Inventory::CreateDetailHit() {
     armedBox->addChild(hit_Detail);
 }
 
-// A missing picture stands in at the size the art will have, so that the bar keeps its layout.
-vel::TexturePtr Inventory::texture(const std::string& key) const {
-    vel::TexturePtr t = assets().textureOrPlaceholder(key);
-    vel::Renderer* r = assets().context().renderer;
-    if (t && t->placeholder() && r) {
-        const PlanPicture* p = kPlan.picture(key);
-        const vel::Point size = p ? p->size : kItemSize;
-        return r->placeholder(size.x, size.y);
-    }
-    return t;
-}
-
-std::shared_ptr<vel::Image> Inventory::picture(const std::string& key, float x, float y, bool touchable) const {
-    auto img = vel::make<vel::Image>(texture(key));
-    img->name = key;
-    img->x = x;
-    img->y = y;
-    img->touchable = touchable;
-    return img;
-}
+const MediaPlan* Inventory::mediaPlan() const { return &kPlan; }
 
 ReadOut* Inventory::readOut() const {
     const auto& m = game().screenGamePlayHandler;
@@ -260,7 +241,7 @@ void Inventory::place(std::size_t index) {
                      " waits in the saved inventory for a free one");
         return;
     }
-    auto pic = picture(e.at(kKey).asString(), kSlotWidth * static_cast<float>(slot % kSlotsPerPage), 0, true);
+    auto pic = image(e.at(kKey).asString(), kSlotWidth * static_cast<float>(slot % kSlotsPerPage), 0, true);
     pic->name = itemName;
     inventoryBarObj->addItem(std::move(pic), itemName, page);
     currentSet = page;
@@ -354,7 +335,7 @@ void Inventory::ArmItem() {
 
 void Inventory::ChangeDetail() {
     if (const int i = indexOf(armed_); i >= 0)
-        detailImage->setTexture(texture((*SaveArray)[static_cast<std::size_t>(i)].at(kKey).asString()), true);
+        detailImage->setTexture(tex((*SaveArray)[static_cast<std::size_t>(i)].at(kKey).asString()), true);
     detailImage->alpha = 1;
 }
 
@@ -407,7 +388,7 @@ void Inventory::ToggleCloseUp() {
 void Inventory::toggleInvetory() {
     game().SoundFXObj->PlaySFX_InvenOpen();
     ToggleBar = !ToggleBar;
-    toggleButton->setTexture(texture(ToggleBar ? kToggleOpen : kToggleClosed));
+    toggleButton->setTexture(tex(ToggleBar ? kToggleOpen : kToggleClosed));
     // A toggle during a slide turns the bar round from where it is.
     juggler().remove(barSlide_);
     barSlide_ =

@@ -116,8 +116,7 @@ private:
 
     int indexOf(std::string_view itemName) const;
     bool slotTaken(int slot) const;
-    vel::TexturePtr texture(const std::string& key) const;
-    std::shared_ptr<vel::Image> picture(const std::string& key, float x, float y, bool touchable) const;
+    const MediaPlan* mediaPlan() const override;
 
     std::string armed_;
     int currentSet = 1;
