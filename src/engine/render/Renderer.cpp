@@ -70,7 +70,10 @@ std::shared_ptr<TextureSource> Renderer::createTexture(std::span<const std::uint
 }
 
 std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h, bool opaque) {
-    SDL_Texture* t = SDL_CreateTexture(r_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA8888,
+    // An opaque target takes the screen's own channel order, so that drawing it needs no conversion.
+    Uint32 opaqueFormat = SDL_PIXELFORMAT_RGB888;
+    if (surface_ && surface_->format->format == SDL_PIXELFORMAT_RGBA32) opaqueFormat = SDL_PIXELFORMAT_XBGR8888;
+    SDL_Texture* t = SDL_CreateTexture(r_, opaque ? opaqueFormat : Uint32{SDL_PIXELFORMAT_RGBA8888},
                                        SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
     if (!t) {
         logLine(std::string("cannot create a render target: ") + SDL_GetError());
