@@ -54,7 +54,6 @@ public:
     void onDeactivate(Callback f) { deactivate_.push_back(std::move(f)); }
     bool active() const { return active_; }
     bool quitRequested() const { return quit_; }
-    void requestQuit() { quit_ = true; }
 
     // Runs frames in real time until the window closes (the SDL platform).
     void runLoop();

@@ -18,7 +18,6 @@ public:
     // and the end go to that target and bubble to its ancestors.
     void processTouch(int id, TouchPhase phase, Point p);
     int activeTouches() const { return static_cast<int>(touches_.size()); }
-    void cancelTouches() { touches_.clear(); }
 
     void broadcastEnterFrame(double dt);
     void renderFrame(Renderer& r);
