@@ -67,15 +67,20 @@ TEST_F(BackgroundAssets, LoadsEverythingAndReportsOneOnceAtTheEnd) {
     EXPECT_TRUE(log.contains("missing.png"));
 }
 
-TEST_F(BackgroundAssets, AManagerDestroyedWhileFilesAreOnTheirWayCallsNothing) {
-    bool called = false;
+TEST_F(BackgroundAssets, AManagerDestroyedWhileFilesAreOnTheirWayWaitsForThemAndCallsNothingMore) {
+    std::vector<double> progress;
     {
         AssetManager am(AssetContext{&platform.renderer(), nullptr, media, nullptr, 1, true}, "background");
         for (int i = 0; i < 6; ++i) am.enqueue("./media/photo" + std::to_string(i) + ".jpg");
-        am.loadQueue([&](double) { called = true; });
-        am.step();  // the first files are now being decoded on workers
+        am.loadQueue([&](double p) { progress.push_back(p); });
+        am.step();  // the first files are now being decoded on workers (one may already be in)
+        ASSERT_LE(progress.size(), 1u);
     }
-    EXPECT_FALSE(called);
+    // The workers' pictures were released with the manager (the sanitizers check it); the batch
+    // never completed and no report came after the manager went.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_LE(progress.size(), 1u);
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 0);
 }
 
 }  // namespace
