@@ -109,9 +109,6 @@ void drawFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
     mg::drawLabel(c, label, {2, 2, w - 4, h / 3}, labelStyle(std::clamp(std::min(w, h) / 6, 9.0f, 22.0f), body));
 }
 
-std::string frameName(const PlanClip& clip, int i) {
-    return clip.prefix + (i < 10 ? "0" : "") + std::to_string(i);
-}
 
 // A room's or a screen's backdrop: the scene, its name, every hotspot outlined and labelled, clues.
 void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key) {
@@ -257,7 +254,7 @@ void planJobs(const Options& o, const MediaPlan& plan, Work& w) {
                     for (int i = 0; i < c->frames; ++i) {
                         const int cw = std::max(1, static_cast<int>(std::lround(c->size.x)));
                         const int ch = std::max(1, static_cast<int>(std::lround(c->size.y)));
-                        ok = atlas.add(frameName(*c, i), cw, ch, [c, i](mg::Canvas& cv) { drawFrame(cv, *c, i); }) && ok;
+                        ok = atlas.add(c->frame(i), cw, ch, [c, i](mg::Canvas& cv) { drawFrame(cv, *c, i); }) && ok;
                     }
                 return atlas.write(dst, xmlDst) && ok;
             });

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
+#include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/Menu.hpp"
 #include "screens/hud/ReadOut.hpp"
 #include "screens/inventory/Inventory.hpp"
@@ -23,12 +24,12 @@ const MediaPlan kHudPlan = [] {
                {"hud_menu", "./media/graphics/HUD/Menu/element_hud_menu_v003a001.png"},
                {"hud_hint_01", "./media/graphics/HUD/Hint/questionMake_v001a001.png"},
                {"hud_hint_02", "./media/graphics/HUD/Hint/hint_bg_03a002.png"},
-               {"goback", "./media/graphics/HUD/GoBack/element_hud_goBack_v003a001.png"}};
+               {"goback", GoBackButton::kPath}};
     p.pictures = {{"readOutBar_v003a001", {0, -113}, {670, 113}, "", "narration"},
                   {"element_hud_menu_v003a001", {695, 407}, {100, 100}, "", "Menu"},
                   {"questionMake_v001a001", {740, 310}, {56, 56}, "", "?"},
                   {"hint_bg_03a002", {0, 0}, {600, 400}, "", "Hint"},
-                  {"element_hud_goBack_v003a001", {690, 0}, {110, 80}, "", "Back"}};
+                  {GoBackButton::kTexture, {690, 0}, {110, 80}, "", "Back"}};
     return p;
 }();
 const bool kHudPlanAdded = PlanRegistry::add(kHudPlan);

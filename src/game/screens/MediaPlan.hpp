@@ -20,12 +20,20 @@ struct PlanPicture {
     std::string text = {}; // legible text the art must carry (a page, a clue)
 };
 
+// The region name of frame `i` of a clip asked for by `prefix`: the prefix and two digits, so that
+// name order is frame order ("fire_" gives "fire_00", "fire_01", ...).
+inline std::string clipFrameName(const std::string& prefix, std::size_t i) {
+    return prefix + (i < 10 ? "0" : "") + std::to_string(i);
+}
+
 struct PlanClip {
-    std::string prefix;  // regions prefix_00, prefix_01, ... in name order
+    std::string prefix;  // the prefix the screen asks for, such as "fire_"; frames prefix00, prefix01, ...
     int frames = 1;
     vel::Point size;
     std::string sheet = {};
     std::string label = {};
+
+    std::string frame(int i) const { return clipFrameName(prefix, static_cast<std::size_t>(i)); }
 };
 
 struct PlanHotspot {

@@ -38,7 +38,7 @@ TEST_F(FlagLock, EachRingCarriesItsFlagsInFrameOrder) {
         ASSERT_EQ(ring(r).numFrames(), static_cast<int>(table.flags.size()));
         EXPECT_LT(table.opens, ring(r).numFrames());
         for (std::size_t i = 0; i < table.flags.size(); ++i) {
-            const std::string key = table.prefix + (i < 10 ? "0" : "") + std::to_string(i);
+            const std::string key = clipFrameName(table.prefix, i);
             const PlanPicture* art = room()->plan().picture(key);
             ASSERT_TRUE(art) << key;
             EXPECT_NE(art->label.find(table.flags[i]), std::string::npos) << key;

@@ -55,14 +55,14 @@ inline void writeSheet(const fs::path& picture, const std::vector<std::string>& 
     xml << "</TextureAtlas>\n";
 }
 
-// The regions a plan puts on one sheet: its pictures, and its clips' frames "<prefix>_00", ...
+// The regions a plan puts on one sheet: its pictures, and its clips' frames.
 inline std::vector<std::string> regionsOf(const MediaPlan& plan, const std::string& sheet) {
     std::vector<std::string> out;
     for (const auto& p : plan.pictures)
         if (p.sheet == sheet) out.push_back(p.key);
     for (const auto& c : plan.clips)
         if (c.sheet == sheet)
-            for (int i = 0; i < c.frames; ++i) out.push_back(c.prefix + (i < 10 ? "_0" : "_") + std::to_string(i));
+            for (int i = 0; i < c.frames; ++i) out.push_back(c.frame(i));
     return out;
 }
 

@@ -100,15 +100,15 @@ const MediaPlan FreightWheelEmbedded::kPlan = holderPlan(
     {},
     {
         // The wheel is stretched over the room's left side; the throttle lever travels over 24 frames.
-        {"swheel", 12, {478, 512}, "FreighterSteeringWheel_Sprite", "ship's wheel turning"},
-        {"puller", 24, {290, 280}, "FreighterPuller_Sprite", "throttle lever"},
+        {"swheel_", 12, {478, 512}, "FreighterSteeringWheel_Sprite", "ship's wheel turning"},
+        {"puller_", 24, {290, 280}, "FreighterPuller_Sprite", "throttle lever"},
     });
 
 const MediaPlan PirateTopDeckEmbedded::kPlan = holderPlan(
     "PirateTopDeckEmbedded",
     sheetFiles("PirateTopDeck", {"CavePirateTopDeck_Sprite.atf"}),
     {},
-    {{"wheel_pos", 12, {300, 300}, "CavePirateTopDeck_Sprite", "galleon's wheel turning"}});
+    {{"wheel_pos_", 12, {300, 300}, "CavePirateTopDeck_Sprite", "galleon's wheel turning"}});
 
 const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
     "FarCoastDingyEmbedded",

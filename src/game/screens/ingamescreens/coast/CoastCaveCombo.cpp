@@ -16,10 +16,6 @@ constexpr int kDiscFrame = 4;
 constexpr double kLeaveAfter = 2;
 constexpr vel::Point kRingPos[] = {{86, 64}, {313, 102}, {525, 133}};
 constexpr vel::Point kFrameSize[] = {{180, 290}, {180, 270}, {180, 250}};
-
-std::string frameKey(const std::string& prefix, std::size_t i) {
-    return prefix + (i < 10 ? "0" : "") + std::to_string(i);
-}
 }  // namespace
 
 // Each flag of a ring is a frame of its clip, drawn as a picture of its own so that it carries its flag.
@@ -34,7 +30,7 @@ const MediaPlan CoastCaveCombo::plan = [] {
     const auto& rings = caveLockRings();
     for (std::size_t r = 0; r < rings.size(); ++r)
         for (std::size_t i = 0; i < rings[r].flags.size(); ++i)
-            p.pictures.push_back({frameKey(rings[r].prefix, i), kRingPos[r], kFrameSize[r], "CoastCaveCombo_Sprite",
+            p.pictures.push_back({clipFrameName(rings[r].prefix, i), kRingPos[r], kFrameSize[r], "CoastCaveCombo_Sprite",
                                   "ring " + std::to_string(r + 1) + ": " + rings[r].flags[i]});
     p.hotspots = {
         {"hit_Sec0_up", "", {{116, 40}, {280, 65}, {254, 202}, {77, 177}}, "ring 1 on"},
