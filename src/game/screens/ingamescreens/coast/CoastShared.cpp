@@ -36,20 +36,4 @@ CaveView CaveView::read(const Save& save) {
     return v;
 }
 
-const std::array<CaveLockRing, 3>& caveLockRings() {
-    static const std::array<CaveLockRing, 3> rings{{
-        {"sec_0_pos_",
-         {"skull over crossed bones", "hourglass beside a skull", "skeleton raising a glass", "two crossed cutlasses",
-          "heart pierced by a dagger", "skeleton spearing a heart", "winged hourglass", "skull above a sabre",
-          "arm holding a sword"},
-         5},
-        {"sec_1_pos_",
-         {"horned skull", "three crowned skulls", "burning ship", "skeleton with an hourglass", "dagger and three drops",
-          "raven on a skull", "crossed axes"},
-         1},
-        {"sec_2_pos_", {"two skulls", "skeleton with a lantern", "serpent round a sword", "skull on an anchor", "black sun"}, 3},
-    }};
-    return rings;
-}
-
 }  // namespace vellorin

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Save.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
@@ -44,15 +45,5 @@ struct CaveView {
 
     static CaveView read(const Save& save);
 };
-
-// The pirate flags etched on the three rings of the cave's lock, frame by frame, and the frame of each
-// ring that opens it. The lock's art is drawn from this table; the book of sea flags found in the
-// jungle numbers the same flags, so that the clue and the lock always show the same pictures.
-struct CaveLockRing {
-    std::string prefix;              // the ring's frames: prefix and two digits, in frame order
-    std::vector<std::string> flags;  // the flag facing out at each frame
-    int opens = 0;                   // the frame that opens the lock
-};
-const std::array<CaveLockRing, 3>& caveLockRings();
 
 }  // namespace vellorin

@@ -5,14 +5,14 @@
 #include <set>
 #include <tuple>
 
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
 
 using Record = std::vector<std::pair<const char*, const char*>>;
 
-class CoastMoaiEyesPlay : public testing::CoastPlay {
+class CoastMoaiEyesPlay : public testing::RoomPlay {
 protected:
     void seedEyes(const Record& r) { seedRecord("CoastMoaiEyes", r); }
     vel::MapPtr eyes() { return recordOf("CoastMoaiEyes"); }

@@ -2,7 +2,7 @@
 // by itself after the lock is solved, the fire pit filled and lit, the torches lit at the fire, the
 // box shown as its close-up left it, the beds, the ways out, and the sheets the cave's rooms keep.
 
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 #include "engine/display/MovieClip.hpp"
 
 namespace vellorin {
@@ -10,7 +10,7 @@ namespace {
 
 using Record = std::vector<std::pair<const char*, const char*>>;
 
-class SeaCave : public testing::CoastPlay {
+class SeaCave : public testing::RoomPlay {
 protected:
     // Back from the box's close-up, until the cave has just been built (its timed steps start then).
     void walkInFromTheBox() {

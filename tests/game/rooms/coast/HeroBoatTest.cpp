@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "../shell/StandInPlay.hpp"
+#include "../../shell/StandInPlay.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/display/Polygon.hpp"

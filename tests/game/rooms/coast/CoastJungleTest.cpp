@@ -1,6 +1,6 @@
 // The jungle-side beach: the buoy seen from afar as its close-up left it, the look lines, the five
 // ways out (the ravine's sliver up to the top edge included), the crickets, and its holder name.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
@@ -12,7 +12,7 @@ struct BuoyCase {
     const char* panelsPicture;  // the texture the panels' picture shows, nullptr when it is hidden
 };
 
-class CoastJungleBuoy : public testing::CoastPlay, public ::testing::WithParamInterface<BuoyCase> {};
+class CoastJungleBuoy : public testing::RoomPlay, public ::testing::WithParamInterface<BuoyCase> {};
 
 TEST_P(CoastJungleBuoy, ShowsWhatTheBuoysRecordHolds) {
     const BuoyCase& c = GetParam();
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "buoy_solarPanels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class CoastJunglePlay : public testing::CoastPlay {};
+class CoastJunglePlay : public testing::RoomPlay {};
 
 TEST_F(CoastJunglePlay, StoresItsClassNameAloneAsTheCurrentRoom) {
     enter("CoastCorner");

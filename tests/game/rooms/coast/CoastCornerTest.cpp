@@ -1,6 +1,6 @@
 // The beach corner: the statue seen from afar as its two rooms left it, the look lines, the five
 // ways out and the surf.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
@@ -13,7 +13,7 @@ struct StatueCase {
     bool left, right, mouthShut, disc;
 };
 
-class CoastCornerStatue : public testing::CoastPlay, public ::testing::WithParamInterface<StatueCase> {};
+class CoastCornerStatue : public testing::RoomPlay, public ::testing::WithParamInterface<StatueCase> {};
 
 TEST_P(CoastCornerStatue, ShowsWhatTheStatuesRecordsHold) {
     const StatueCase& c = GetParam();
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"MouthPopped", "Yes"}, {"Mouth", "open"}}, true, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class CoastCornerPlay : public testing::CoastPlay {};
+class CoastCornerPlay : public testing::RoomPlay {};
 
 TEST_F(CoastCornerPlay, SandWaterAndSkyEachGiveTheirOwnLine) {
     enter("CoastCorner");

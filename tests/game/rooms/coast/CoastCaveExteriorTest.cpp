@@ -1,6 +1,6 @@
 // The cove in front of the sea cave: the shell it shows from the skeleton's record, its look lines,
 // its ways out (the coast's one black cut into the cave) and its beds.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 // Inside the shell's picture, which lies within the skeleton's outline.
 constexpr vel::Point kShell{110, 318};
 
-class CaveExterior : public testing::CoastPlay {};
+class CaveExterior : public testing::RoomPlay {};
 
 struct ShellCase {
     const char* what;

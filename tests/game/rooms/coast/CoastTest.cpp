@@ -1,11 +1,11 @@
 // The landing beach: its theme on the first visit (even over a song, even when left at once), its
 // beds, its look lines and its three ways out, with no back button.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
 
-class CoastBeach : public testing::CoastPlay {
+class CoastBeach : public testing::RoomPlay {
 protected:
     // Enters the beach from the corner's back arrow and stops at the frame that builds it.
     void walkInFromTheCorner() {

@@ -1,12 +1,12 @@
 // A player holding both red stones solves the statue's eyes: the stones go in, the eyes return to
 // the statue, whose mouth opens by itself with the disc and its song; the disc is taken, and the
 // beach corner shows the statue as it was left.
-#include "../CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
 
-class StatueEyesScenario : public testing::CoastPlay {};
+class StatueEyesScenario : public testing::RoomPlay {};
 
 TEST_F(StatueEyesScenario, BothRedStonesOpenTheStatuesMouthAndGiveTheDisc) {
     seedItems({"item_RedStoneOne", "item_RedStoneTwo"});

@@ -1,7 +1,7 @@
 // The box in the sea cave: locked until the Celtic medallion is set in its lid, then opened and shut
 // at each tap, with a red stone inside to take once; and the cave's view of it afterwards.
 
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 #include "engine/display/Image.hpp"
 
 namespace vellorin {
@@ -9,7 +9,7 @@ namespace {
 
 using Record = std::vector<std::pair<const char*, const char*>>;
 
-class CaveBox : public testing::CoastPlay {
+class CaveBox : public testing::RoomPlay {
 protected:
     void tapLid() {
         hushLine();

@@ -1,6 +1,6 @@
 // The flag lock in the sea cave's door: three rings of flags stepped on and back, the missing third
 // ring and the pirate disc, the answer and the way back into the cave, whose door then opens.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "screens/ingamescreens/coast/CoastShared.hpp"
 
@@ -12,7 +12,7 @@ using Record = std::vector<std::pair<const char*, vel::Value>>;
 const char* const kUp[] = {"hit_Sec0_up", "hit_Sec1_up", "hit_Sec2_up"};
 const char* const kDown[] = {"hit_Sec0_down", "hit_Sec1_down", "hit_Sec2_down"};
 
-class FlagLock : public testing::CoastPlay {
+class FlagLock : public testing::RoomPlay {
 protected:
     void seedLock(const Record& kv) { seedRecord("CoastCaveCombo", kv); }
     vel::MovieClip& ring(int r) { return *dynamic_cast<vel::MovieClip*>(pictureOf(caveLockRings()[r].prefix)); }

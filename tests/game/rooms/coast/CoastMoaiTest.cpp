@@ -1,7 +1,7 @@
 // The statue: restoring its stones, mouth, disc and logs; the mouth opening by itself after the eyes
 // are solved (busy meanwhile); the disc, the mouth toggle and the logs; its song, once per game; its
 // look lines, ways out and beds.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using Record = std::vector<std::pair<const char*, const char*>>;
 const Record kSolved = {{"left_eye", "Attached"}, {"right_eye", "Attached"}, {"Solved", "Yes"}};
 
-class CoastMoaiPlay : public testing::CoastPlay {
+class CoastMoaiPlay : public testing::RoomPlay {
 protected:
     bool busy() { return room()->busy(); }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Play in the rooms of the coast: items seeded into the saved inventory and armed by tapping them in
+// Play in the rooms: items seeded into the saved inventory and armed by tapping them in
 // the bar as a player would, taps that land on the room itself (not on a heads-up layer above it),
 // what the narration bar says, which effects, songs and beds sound, and where a way out leads.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@
 
 namespace vellorin::testing {
 
-class CoastPlay : public PlayFixture {
+class RoomPlay : public PlayFixture {
 protected:
     // Resumes play in `room` and waits until the fade-in from black is over and the effects are in.
     void enter(const std::string& room) {

@@ -1,6 +1,6 @@
 // The slot in the sea cave's stone door: either cylinder goes in (the full one also gives the lock its
 // third ring), the cylinder then leads to the lock's close-up, and the slot's sheet stays loaded.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 #include "engine/display/MovieClip.hpp"
 
 namespace vellorin {
@@ -8,7 +8,7 @@ namespace {
 
 using Record = std::vector<std::pair<const char*, vel::Value>>;
 
-class CaveDoorSlot : public testing::CoastPlay {
+class CaveDoorSlot : public testing::RoomPlay {
 protected:
     // The cylinder's picture in the slot, "" when the slot shows empty.
     std::string cylinder() {

@@ -1,13 +1,13 @@
 // The skeleton on the shore: the shell taken once, the book that opens over the room and turns its two
 // pages, an open book restored on entry, and the song of the first visit made in silence.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
 
 using Record = std::vector<std::pair<const char*, vel::Value>>;
 
-class Skeleton : public testing::CoastPlay {
+class Skeleton : public testing::RoomPlay {
 protected:
     void seedSkeleton(const Record& kv) { seedRecord("CoastSkeleton", kv); }
     // Enters with the song already marked as played, unless the test is about it.

@@ -1,14 +1,14 @@
 // The buoy's close-up: restoring its three stages and the stone, taking the stone, the panels with
 // the wrench (and the screwdriver's and the bare hand's refusals), the wires with the cutters, and
 // its two ways out.
-#include "CoastFixture.hpp"
+#include "../RoomFixture.hpp"
 
 namespace vellorin {
 namespace {
 
 using Record = std::vector<std::pair<const char*, const char*>>;
 
-class CoastBuoyPlay : public testing::CoastPlay {
+class CoastBuoyPlay : public testing::RoomPlay {
 protected:
     void seedBuoy(const Record& r) { seedRecord("CoastBuoy", r); }
     vel::MapPtr buoy() { return recordOf("CoastBuoy"); }

@@ -1,0 +1,124 @@
+#include "screens/ingamescreens/Clues.hpp"
+
+namespace vellorin {
+
+const std::array<CaveLockRing, 3>& caveLockRings() {
+    static const std::array<CaveLockRing, 3> rings{{
+        {"sec_0_pos_",
+         {"skull over crossed bones", "hourglass beside a skull", "skeleton raising a glass", "two crossed cutlasses",
+          "heart pierced by a dagger", "skeleton spearing a heart", "winged hourglass", "skull above a sabre",
+          "arm holding a sword"},
+         5},
+        {"sec_1_pos_",
+         {"horned skull", "three crowned skulls", "burning ship", "skeleton with an hourglass", "dagger and three drops",
+          "raven on a skull", "crossed axes"},
+         1},
+        {"sec_2_pos_", {"two skulls", "skeleton with a lantern", "serpent round a sword", "skull on an anchor", "black sun"}, 3},
+    }};
+    return rings;
+}
+
+const std::array<std::string, 3>& lockNumerals() {
+    static const std::array<std::string, 3> n{"I", "VI", "VIII"};
+    return n;
+}
+
+const std::vector<NumberedEntry>& queensBook() {
+    static const std::vector<NumberedEntry> book{
+        {"I", "Hatshepsut", ""},         {"II", "Nefertiti", ""},        {"III", "Boudica", ""},
+        {"IV", "Zenobia", ""},           {"V", "Theodora", ""},          {"VI", "Eleanor of Aquitaine", ""},
+        {"VII", "Isabella of Castile", ""}, {"VIII", "Elizabeth Tudor", ""}, {"IX", "Christina of Sweden", ""},
+        {"X", "Catherine the Great", ""}, {"XI", "Maria Theresa", ""},  {"XII", "Victoria", ""},
+    };
+    return book;
+}
+
+// The flags of the numbered buccaneers are all flags of the lock's rings; only I, VI and VIII stand at
+// the frames that open it, and no other buccaneer carries one of those three.
+const std::vector<NumberedEntry>& seaFlagBook() {
+    static const std::vector<NumberedEntry> book = [] {
+        const auto& r = caveLockRings();
+        return std::vector<NumberedEntry>{
+            {"I", "Edward Teach", r[0].flags[r[0].opens]},
+            {"II", "Jack Rackham", r[0].flags[3]},
+            {"III", "Henry Every", r[0].flags[0]},
+            {"IV", "Bartholomew Roberts", r[0].flags[2]},
+            {"V", "Christopher Moody", r[0].flags[6]},
+            {"VI", "Thomas Tew", r[1].flags[r[1].opens]},
+            {"VII", "Stede Bonnet", r[1].flags[3]},
+            {"VIII", "Emanuel Wynne", r[2].flags[r[2].opens]},
+            {"IX", "Walter Kennedy", r[0].flags[4]},
+            {"X", "Richard Worley", r[2].flags[2]},
+            {"XI", "Edward Low", r[1].flags[2]},
+            {"XII", "John Quelch", r[2].flags[1]},
+        };
+    }();
+    return book;
+}
+
+std::array<std::string, 3> freighterQueens() {
+    std::array<std::string, 3> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (const auto& e : queensBook())
+            if (e.numeral == lockNumerals()[i]) names[i] = e.name;
+    return names;
+}
+
+const std::array<HelmStep, 4>& helmSequence() {
+    static const std::array<HelmStep, 4> s{{{0, true, 2}, {1, false, 3}, {2, true, 1}, {3, false, 2}}};
+    return s;
+}
+
+const std::array<int, 6>& powerLeverSetting() {
+    static const std::array<int, 6> s{0, 1, 2, 2, 2, 0};
+    return s;
+}
+
+const std::array<DialSection, 4>& coinDialAnswer() {
+    static const std::array<DialSection, 4> a{{
+        {"00", "green", "dragon"},
+        {"01", "purple", "turtle"},
+        {"02", "white", "tiger"},
+        {"03", "red", "phoenix"},
+    }};
+    return a;
+}
+
+std::string beastColour(const std::string& coin) {
+    for (const auto& s : coinDialAnswer())
+        if (coin == s.coin) return s.colour;
+    return {};
+}
+
+const std::array<int, 4>& sealDoorPositions() {
+    static const std::array<int, 4> p{2, 4, 3, 1};
+    return p;
+}
+
+const std::array<std::string, 5>& sealDoorPictures() {
+    static const std::array<std::string, 5> p{"fire", "water", "mountain", "wind", "stars"};
+    return p;
+}
+
+const std::array<ArmWindow, 6>& pointerWindows() {
+    static const std::array<ArmWindow, 6> w{{{-21, 10}, {42, 64}, {-76, -50}, {99, 126}, {-142, -112}, {157, -174}}};
+    return w;
+}
+
+const std::array<DoorGlyph, 5>& craftDoorGlyphs() {
+    static const std::array<DoorGlyph, 5> g{{
+        {"a V with a dot where its strokes meet", "ka", 122, 129},
+        {"three bars over a dot", "ti", -60, -53},
+        {"a square with a dot inside", "ro", 50, 58},
+        {"two crossed lines between two dots", "me", -127, -120},
+        {"a triangle standing on a dot", "su", 91, 100},
+    }};
+    return g;
+}
+
+const std::array<std::string, 6>& spiralColours() {
+    static const std::array<std::string, 6> c{"violet", "magenta", "red", "yellow", "green", "cyan"};
+    return c;
+}
+
+}  // namespace vellorin

@@ -1,0 +1,93 @@
+#pragma once
+// Facts that a puzzle in one area and its clue in another must agree on. The puzzle accepts what
+// stands here, the clue's art is drawn from it and the hints spell it from it, so none of them can
+// say something the others do not.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vellorin {
+
+// --- The flag lock in the sea cave's door
+// The pirate flags etched on the lock's three rings, frame by frame, and the frame of each ring that
+// opens it.
+struct CaveLockRing {
+    std::string prefix;              // the ring's frames: prefix and two digits, in frame order
+    std::vector<std::string> flags;  // the flag facing out at each frame
+    int opens = 0;                   // the frame that opens the lock
+};
+const std::array<CaveLockRing, 3>& caveLockRings();
+
+// A numbered entry of one of the two books of the lock's clue chain.
+struct NumberedEntry {
+    std::string numeral;  // roman numeral, as the book prints it
+    std::string name;     // a queen, or a buccaneer
+    std::string flag;     // the buccaneer's flag (the sea-flag book only)
+};
+// The chain: three queens' names are painted on the freighter's side; the book of great queens in its
+// locker gives each queen a numeral; the book of sea flags in the jungle's hole shows, under the same
+// numerals, three buccaneers whose flags, in the same order, open rings 1 to 3 of the lock.
+const std::vector<NumberedEntry>& queensBook();   // I to XII, in order
+const std::vector<NumberedEntry>& seaFlagBook();  // I to XII, in order
+// The three queens painted on the freighter's side, in ring order.
+std::array<std::string, 3> freighterQueens();
+// The numeral of each ring's queen, in ring order.
+const std::array<std::string, 3>& lockNumerals();
+
+// --- The freighter's helm: at each of the throttle lever's four positions the wheel is turned so many
+// times to one side. The tar pit's wall paints the same table, read from right to left.
+struct HelmStep {
+    int leverPosition;  // 0 pointing right, 1 and 3 upright, 2 pointing left
+    bool toTheLeft;     // the wheel's direction at that position
+    int turns;
+};
+const std::array<HelmStep, 4>& helmSequence();
+
+// --- The submarine's main power: the six levers' positions (0 down, 1 middle, 2 up), top row left to
+// right, then the bottom row. The jungle enclave's message shows them as six symbols.
+const std::array<int, 6>& powerLeverSetting();
+
+// --- The submarine's hatch keypad: the word of eight lower-case letters, the name of the submarine in
+// the novel found in the far coast's fishing boat.
+inline constexpr const char* kHatchWord = "nautilus";
+
+// --- The junk's coin dial: each section's colour and coin. Sections "00" right, "01" bottom, "02"
+// left, "03" top. Four pictures over the island pair each beast with its colour.
+struct DialSection {
+    const char* section;  // "00" to "03"
+    const char* colour;   // "red", "green", "purple", "white"
+    const char* coin;     // "tiger", "dragon", "phoenix", "turtle"
+};
+const std::array<DialSection, 4>& coinDialAnswer();
+// The colour that belongs with a beast ("" for none).
+std::string beastColour(const std::string& coin);
+
+// --- The sealed door behind the waterfall: the four discs' positions (fifths of a turn, outermost
+// first) that line up, from bottom to top, the five pictures the sea caves' wall painting shows.
+const std::array<int, 4>& sealDoorPositions();
+const std::array<std::string, 5>& sealDoorPictures();
+
+// --- The trireme's pointer device: the window of each of its six arms, in whole degrees (both bounds
+// included). Arm 6's window crosses the half turn: from `from` up to 180 and from -180 up to `to`.
+struct ArmWindow {
+    int from;
+    int to;
+};
+const std::array<ArmWindow, 6>& pointerWindows();
+
+// --- The crashed craft's door: five symbols of straight lines and dots, each enclosing one letter of
+// the strangers' alphabet. The rock face shows the symbols, the longboat's television the symbols with
+// their letters, and each of the door's wheels stands in its window when its letter faces the mark.
+struct DoorGlyph {
+    std::string symbol;  // what the symbol looks like
+    std::string letter;  // the letter it encloses (the strangers' letter, named)
+    double windowFrom;   // the wheel's window in degrees, both bounds included
+    double windowTo;
+};
+const std::array<DoorGlyph, 5>& craftDoorGlyphs();
+
+// --- The molecules under the laboratory's microscope, from the centre outwards: the colours the
+// blue chamber's shell spiral must show.
+const std::array<std::string, 6>& spiralColours();
+
+}  // namespace vellorin

@@ -1,0 +1,65 @@
+// The facts shared by a puzzle and its clue in another area hold together.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "screens/ingamescreens/Clues.hpp"
+
+namespace vellorin {
+namespace {
+
+// The queens on the freighter lead through the two books to the flags that open the lock, ring by ring.
+TEST(FlagLockClues, TheQueensNumeralsNameTheBuccaneersWhoseFlagsOpenTheRings) {
+    const auto queens = freighterQueens();
+    const auto& rings = caveLockRings();
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        std::string numeral;
+        for (const auto& q : queensBook())
+            if (q.name == queens[r]) numeral = q.numeral;
+        ASSERT_FALSE(numeral.empty()) << queens[r];
+        EXPECT_EQ(numeral, lockNumerals()[r]);
+        const NumberedEntry* pirate = nullptr;
+        for (const auto& p : seaFlagBook())
+            if (p.numeral == numeral) pirate = &p;
+        ASSERT_TRUE(pirate) << numeral;
+        EXPECT_EQ(pirate->flag, rings[r].flags[rings[r].opens]) << numeral;
+    }
+}
+
+TEST(FlagLockClues, NoOtherBuccaneerCarriesAnOpeningFlagAndEveryFlagIsOnARing) {
+    std::set<std::string> opening, all;
+    for (const auto& r : caveLockRings()) {
+        opening.insert(r.flags[r.opens]);
+        all.insert(r.flags.begin(), r.flags.end());
+    }
+    std::set<std::string> numerals;
+    for (const auto& p : seaFlagBook()) {
+        EXPECT_TRUE(numerals.insert(p.numeral).second) << p.numeral;
+        EXPECT_TRUE(all.count(p.flag)) << p.flag;
+        const bool answer = p.numeral == lockNumerals()[0] || p.numeral == lockNumerals()[1] || p.numeral == lockNumerals()[2];
+        EXPECT_EQ(opening.count(p.flag) == 1, answer) << p.numeral << " " << p.flag;
+    }
+}
+
+TEST(DialClues, EveryBeastHasOneColourAndEverySectionOneBeast) {
+    std::set<std::string> colours, coins, sections;
+    for (const auto& s : coinDialAnswer()) {
+        colours.insert(s.colour);
+        coins.insert(s.coin);
+        sections.insert(s.section);
+        EXPECT_EQ(beastColour(s.coin), s.colour);
+    }
+    EXPECT_EQ(colours.size(), 4u);
+    EXPECT_EQ(coins.size(), 4u);
+    EXPECT_EQ(sections, (std::set<std::string>{"00", "01", "02", "03"}));
+    EXPECT_EQ(beastColour("unicorn"), "");
+}
+
+TEST(HatchClue, TheWordIsEightLowerCaseLetters) {
+    const std::string w = kHatchWord;
+    ASSERT_EQ(w.size(), 8u);
+    for (char c : w) EXPECT_TRUE(c >= 'a' && c <= 'z') << w;
+}
+
+}  // namespace
+}  // namespace vellorin
