@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "HeadlessGame.hpp"
-#include "screens/Scene.hpp"
 #include "engine/store/LocalStore.hpp"
+#include "screens/Scene.hpp"
 
 namespace {
 
@@ -41,9 +41,24 @@ void needRunning(HeadlessGame& g, const std::string& cmd) {
 
 [[noreturn]] void notAvailable(const std::string& cmd) { fail(cmd + ": not available in this build yet"); }
 
-void run(HeadlessGame& g, const std::vector<std::string>& w) {
+void run(HeadlessGame& g, const std::vector<std::string>& w, const std::string& rest) {
     const std::string& c = w[0];
-    if (c == "launch") {
+    if (c == "seed") {
+        need(w, 3, 1000, "seed KEY JSON | seed items NAME...");
+        if (g.running()) fail("seed: only before launch (or after quit)");
+        if (w[1] == "items") {
+            std::string unknown;
+            const auto items = vellorin::testkit::savedInventory({w.begin() + 2, w.end()}, &unknown);
+            if (!items) fail("seed items: no item named " + unknown);
+            if (!g.seed("Inventory", *items)) fail("seed: cannot write the saved game");
+            return;
+        }
+        // The JSON is the rest of the line after the key.
+        const std::size_t at = rest.find(w[1], rest.find("seed") + 4) + w[1].size();
+        nlohmann::json j = nlohmann::json::parse(rest.substr(at), nullptr, false);
+        if (j.is_discarded()) fail("seed: not JSON: " + rest.substr(at, 40));
+        if (!g.seed(w[1], vel::fromJson(j))) fail("seed: cannot write the saved game");
+    } else if (c == "launch") {
         need(w, 1, 1, "launch");
         g.launch();
     } else if (c == "wait") {
@@ -160,7 +175,7 @@ int main(int argc, char** argv) {
         for (std::string x; words >> x;) w.push_back(x);
         if (w.empty()) continue;
         try {
-            run(game, w);
+            run(game, w, line);
         } catch (const Failure& f) {
             std::fprintf(stderr, "line %d: %s\n", lineNo, f.line.c_str());
             return 2;

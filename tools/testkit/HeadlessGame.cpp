@@ -6,6 +6,9 @@
 
 #include "Game.hpp"
 #include "Main.hpp"
+#include "Save.hpp"
+#include "engine/store/LocalStore.hpp"
+#include "screens/inventory/ItemCatalogue.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Polygon.hpp"
@@ -109,6 +112,34 @@ bool HeadlessGame::screenshot(const std::filesystem::path& file) {
     if (!main_) return false;
     main_->engine().render();
     return main_->engine().renderer().writePng(file);
+}
+
+std::optional<vel::Value> savedInventory(const std::vector<std::string>& items, std::string* unknown) {
+    auto list = std::make_shared<vel::ValueList>();
+    int slot = 0;
+    for (const std::string& name : items) {
+        const ItemInfo* info = findItem(name);
+        if (!info) {
+            if (unknown) *unknown = name;
+            return std::nullopt;
+        }
+        vel::Value e = vel::Value::newList();
+        e.push(name);
+        e.push(info->barKey);
+        e.push(slot);
+        e.push(slot / Inventory::kSlotsPerPage + 1);
+        list->push_back(e);
+        ++slot;
+    }
+    return vel::Value(list);
+}
+
+bool HeadlessGame::seed(const std::string& key, vel::Value v) {
+    if (running()) return false;
+    vel::LocalStore s(opts_.dataDir, Save::kGameStore);
+    (*s.data())["DeclareSave"] = vel::Value(true);
+    (*s.data())[key] = std::move(v);
+    return s.flush();
 }
 
 namespace {

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Geometry.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/store/Value.hpp"
 
 namespace vellorin {
 class Main;
@@ -36,6 +38,10 @@ struct Options {
 // The media folder: $VELLORIN_MEDIA, else the tree the build generated.
 std::filesystem::path defaultMedia();
 
+// The saved inventory entries of `items`, in slots 0, 1, ...; nullopt names the first item that is
+// not in the catalogue through `unknown`.
+std::optional<vel::Value> savedInventory(const std::vector<std::string>& items, std::string* unknown = nullptr);
+
 class HeadlessGame {
 public:
     explicit HeadlessGame(Options opts);
@@ -48,6 +54,8 @@ public:
     // Ends the program abruptly: the stores keep what was flushed.
     void quit();
     bool running() const { return main_ != nullptr; }
+    // Before launch (or after quit): writes `key` = `v` into the saved game as a declared game.
+    bool seed(const std::string& key, vel::Value v);
 
     void frame();                 // one frame of 1/60 s
     void wait(double seconds);    // frames of 1/60 s covering `seconds`

@@ -52,20 +52,10 @@ protected:
 
     // The saved inventory holds these items, in slots 0, 1, ... (before launch).
     void seedItems(std::initializer_list<std::string_view> items) {
-        auto list = std::make_shared<vel::ValueList>();
-        int slot = 0;
-        for (std::string_view name : items) {
-            const ItemInfo* info = findItem(name);
-            ASSERT_TRUE(info) << name;
-            vel::Value e = vel::Value::newList();
-            e.push(name);
-            e.push(info->barKey);
-            e.push(slot);
-            e.push(slot / Inventory::kSlotsPerPage + 1);
-            list->push_back(e);
-            ++slot;
-        }
-        seed("Inventory", vel::Value(list));
+        std::string unknown;
+        const auto entries = testkit::savedInventory({items.begin(), items.end()}, &unknown);
+        ASSERT_TRUE(entries) << unknown;
+        seed("Inventory", *entries);
     }
 
     bool holds(std::string_view item) { return bag().holds(item); }

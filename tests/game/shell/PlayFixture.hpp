@@ -44,12 +44,7 @@ protected:
     }
 
     // Seeds the game store as a declared game (before launch).
-    void seed(const std::string& key, vel::Value v) {
-        vel::LocalStore s(dataDir, Save::kGameStore);
-        (*s.data())["DeclareSave"] = vel::Value(true);
-        (*s.data())[key] = std::move(v);
-        s.flush();
-    }
+    void seed(const std::string& key, vel::Value v) { ASSERT_TRUE(game->seed(key, std::move(v))) << key; }
     void seedRecord(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv) {
         auto m = std::make_shared<vel::ValueMap>();
         for (const auto& [k, v] : kv) (*m)[k] = v;
