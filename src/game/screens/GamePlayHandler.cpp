@@ -193,6 +193,7 @@ void GamePlayHandler::UnloadScene(bool RmvLoaded) {
 }
 
 void GamePlayHandler::FadeOut() {
+    leavingPlay_ = true;
     auto& music = *game().MusicObj;
     auto& ambient = *game().AmbientObj;
     if (music.currentSong) music.soundManager.tweenVolumeComplex(*music.currentSong, 0, 1, "stop");

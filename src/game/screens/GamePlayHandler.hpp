@@ -41,6 +41,8 @@ public:
     void UnloadScene(bool RmvLoaded = false);
     void FadeOut();
     void Exit();
+    // Play is being left through the menu button (FadeOut has begun).
+    bool leavingPlay() const { return leavingPlay_; }
 
     Scene* loaded() const { return Loaded.get(); }
     Scene* prevLoaded() const { return PrevLoaded.get(); }
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<vel::RenderTexture> tmpLoadedTex;
     std::shared_ptr<vel::Image> tmpLoaded;
     vel::TaskId AlphaFadeTween = 0;
+    bool leavingPlay_ = false;
 };
 
 }  // namespace vellorin

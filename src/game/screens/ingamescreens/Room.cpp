@@ -41,11 +41,19 @@ Room::Room(vel::AssetManager& assets, Game& game, const MediaPlan& plan)
 Room::~Room() = default;
 
 void Room::enter() {
+    if (const MediaPlan* held = preloaded())
+        for (std::size_t i = 0; i + 1 < held->files.size(); i += 2) {
+            const std::string sheet = std::filesystem::path(held->files[i + 1].path).stem().string();
+            if (assets().getTextureAtlas(sheet)) continue;
+            vel::logLine("the preloaded sheet " + sheet + " is not loaded; " + className() + " loads it");
+            assets().enqueue(held->files[i].path);
+            assets().enqueue(held->files[i + 1].path);
+        }
     queueTagged(plan_.files);
     loadQueue([this] {
         onLoadAssets();
         if (!touchListener_) touchListener_ = on(vel::EventType::Touch, [this](vel::Event& e) { TouchHandler(e); });
-        game().SavedGame.SaveCurrentRoom(className(), holderName());
+        game().SavedGame.SaveCurrentRoom(currentRoomClass(), holderName());
     });
 }
 
@@ -270,11 +278,32 @@ void Room::hideReadOut() const {
     if (auto* r = readOut()) r->HideReadOut();
 }
 
-void Room::firstVisitMusic(double delay, std::function<void()> startSong, bool evenOverSong) {
-    if (is("FirstTime", "Yes")) return;
-    if (!evenOverSong && music().currentSong) return;
+bool Room::firstVisit(bool evenOverSong) {
+    if (is("FirstTime", "Yes")) return false;
+    if (!evenOverSong && music().currentSong) return false;
     save("FirstTime", "Yes");
-    afterRoom(delay, std::move(startSong));
+    return true;
+}
+
+void Room::firstVisitMusic(double delay, std::function<void()> startSong, bool evenOverSong) {
+    if (firstVisit(evenOverSong)) afterRoom(delay, std::move(startSong));
+}
+
+void Room::firstVisitSong(double delay, std::function<void()> startSong) {
+    if (firstVisit(false)) songLater(delay, std::move(startSong));
+}
+
+void Room::songLater(double seconds, std::function<void()> startSong) const {
+    whilePlaying(seconds, [&m = music(), start = std::move(startSong)] {
+        if (!m.currentSong) start();
+    });
+}
+
+void Room::whilePlaying(double seconds, std::function<void()> f) const {
+    GamePlayHandler& m = manager();
+    m.juggler().delayedCall(seconds, [&m, f = std::move(f)] {
+        if (!m.leavingPlay()) f();
+    });
 }
 
 void Room::fadeOutBeds(std::initializer_list<const char*> ids, double seconds) const {

@@ -68,8 +68,14 @@ protected:
     virtual void onBack();
     // The room the back button leads to ("" for none).
     virtual std::string parentRoom() const { return {}; }
-    // What the room stores as its holder name (the class name followed by "Obj").
-    virtual std::string holderName() const { return className() + "Obj"; }
+    // What the room stores as the current room once it is built: its own class name, as a rule (a
+    // screen that must not be resumed names the room to resume in instead), and the holder name.
+    virtual std::string currentRoomClass() const { return className(); }
+    virtual std::string holderName() const { return currentRoomClass() + "Obj"; }
+    // The plan of a preload holder whose sheets the room takes its pictures from. The holder loads them
+    // at start-up and nothing releases them; should one not be in the manager (play started without
+    // the start-up load), the room loads it with its own files, untagged, and keeps it too.
+    virtual const MediaPlan* preloaded() const { return nullptr; }
     // Texture keys of the room's own files that Exit leaves loaded (a sheet that stays for the next visit).
     virtual bool keepsLoaded(const std::string& key) const { return false; }
     const MediaPlan* mediaPlan() const override { return &plan_; }
@@ -124,6 +130,15 @@ protected:
     // First-visit music: marks "FirstTime" = "Yes" at once and starts the song `delay` seconds later,
     // when no song plays (or whatever plays, with `evenOverSong`). The start outlives the room.
     void firstVisitMusic(double delay, std::function<void()> startSong, bool evenOverSong = false);
+    // The same for a room whose song must not follow another: the start is tested again when it
+    // fires, and it is dropped once play is left (songLater).
+    void firstVisitSong(double delay, std::function<void()> startSong);
+    // A song `seconds` later, started only if no song plays at that moment; it outlives the room but
+    // not play (whilePlaying).
+    void songLater(double seconds, std::function<void()> startSong) const;
+    // A delayed call that outlives the room but not play: it runs on the room manager's clock and is
+    // dropped once play is being left (the menu button) or gone (the end of the game).
+    void whilePlaying(double seconds, std::function<void()> f) const;
     // Fades the beds of neighbouring areas to silence over `seconds` and stops them.
     void fadeOutBeds(std::initializer_list<const char*> ids, double seconds = 0.5) const;
     // A delayed call that outlives the room (a song that starts in the next room).
@@ -152,6 +167,9 @@ protected:
 
 private:
     void enter();
+    // The first-visit rule: false when the room has had its first visit or a song plays (unless
+    // `evenOverSong`); else marks "FirstTime" = "Yes" and gives true.
+    bool firstVisit(bool evenOverSong);
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;
