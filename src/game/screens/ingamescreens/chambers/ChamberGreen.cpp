@@ -1,0 +1,137 @@
+#include "screens/ingamescreens/chambers/ChamberGreen.hpp"
+
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kSmoothLine = "A smooth surface on the cave wall.";
+constexpr const char* kSmallerCrystalsLine = "Smaller crystals go on growing out of the rock.";
+constexpr const char* kDarkGrowthLines[] = {
+    "A group of balls clusters around a single shape.",
+    "The spheres look like bacteria, or some other simple form of life.",
+};
+constexpr const char* kLitGrowthLines[] = {
+    "In the green light the spheres almost seem to move.",
+    "The shapes undulate like waves.",
+};
+constexpr const char* kDarkRoomLines[] = {
+    "Five-sided surfaces everywhere.",
+    "The whole chamber seems built of ever smaller pieces.",
+};
+constexpr const char* kLitRoomLines[] = {
+    "I can feel an echoing resonance through the walls.",
+    "This place is creepy.",
+};
+constexpr double kGrowthAfter = 2, kBlueFade = 2.5, kCrystalFade = 2, kSongAfter = 1.5;
+}  // namespace
+
+const MediaPlan ChamberGreen::plan = [] {
+    MediaPlan p;
+    p.name = "ChamberGreen";
+    p.title = "The green chamber";
+    p.files = roomFiles("ChamberGreen", "chamberGreen",
+                        {"ChamberGreen_Sprite_02.jpg", "ChamberGreen_Sprite_02.xml", "ChamberGreen_Sprite.atf",
+                         "ChamberGreen_Sprite.xml"});
+    const std::string s1 = "ChamberGreen_Sprite_02", s2 = "ChamberGreen_Sprite";
+    p.pictures = {
+        {"chamberGreen_bg", {0, 0}, {800, 512}, s1, "a chamber of many-sided forms; a great carved stone"},
+        {"chamberGreen_bg_lit", {0, 0}, {800, 512}, s1, "the chamber in green light"},
+        {"blue_green", {420, 53}, {220, 210}, s2, "a cluster of blue crystals, green light"},
+        {"blue_white", {420, 53}, {220, 210}, s2, "a cluster of blue crystals"},
+        {"crystal", {513, 131}, {60, 80}, s2, "the blue crystal"},
+        {"tree_tube_green", {241, 269}, {60, 35}, s2, "metal tube, green light"},
+        {"tree_tube_white", {241, 269}, {60, 35}, s2, "metal tube"},
+        {"tree_sparks", {132, 289}, {220, 90}, s2, "sparks"},
+    };
+    // In the order a tap tests them.
+    p.hotspots = {
+        {"hit_tree", "", {{100, 330}, {170, 260}, {300, 250}, {366, 300}, {340, 391}, {130, 391}}, "the carved stone"},
+        {"hit_crystals", "", octagon(453, 95, 603, 242), "the wall"},
+        {"hit_growth", "", {{0, 300}, {200, 284}, {465, 330}, {440, 504}, {0, 504}}, "forms on the floor"},
+        {"hit_room", "", {{47, 60}, {200, 0}, {600, 0}, {772, 80}, {772, 360}, {47, 360}}, "the chamber"},
+    };
+    return p;
+}();
+static const bool kChamberGreenPlan = PlanRegistry::add(ChamberGreen::plan);
+
+void ChamberGreen::build() {
+    ItIsLit = light().lit(Colour::Green);
+    setBackground(ItIsLit ? "chamberGreen_bg_lit" : "chamberGreen_bg");
+    blue_crystals = picture(ItIsLit ? "blue_green" : "blue_white", false);
+    crystal = picture("crystal", false);
+    tube = picture(ItIsLit ? "tree_tube_green" : "tree_tube_white", false);
+    sparks = picture("tree_sparks", false);
+    for (auto* img : {blue_crystals.get(), crystal.get(), tube.get(), sparks.get()}) img->smoothing = false;
+
+    tube->visible = recordIs("ChamberGreenTree", "Plasma", "Attached");
+    if (recordIs("ChamberGreenTree", "Solved", "Yes")) {
+        sparks->visible = ItIsLit;
+        ItIsBlue = true;
+        if (is("Blue", "Showing")) {
+            blue_crystals->visible = true;
+            crystal->visible = !is("Crystal", "PickedUp");
+        } else {
+            // The growth runs once: from now on every entry finds it grown.
+            save("Blue", "Showing");
+            Animating = true;
+            delayedCall(kGrowthAfter, [this] { FadeInBlue(); });
+        }
+    }
+
+    hit_room = CreateHit("hit_room");
+    hit_growth = CreateHit("hit_growth");
+    hit_crystals = CreateHit("hit_crystals");
+    hit_tree = CreateHit("hit_tree");
+    addBackButton();
+    if (ItIsLit) firstVisitSong(kSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
+}
+
+void ChamberGreen::FadeInBlue() {
+    sfx().PlaySFX_Ohm();
+    sfx().PlaySFX_EnergyPulse();
+    blue_crystals->alpha = 0;
+    blue_crystals->visible = true;
+    tween(*blue_crystals, kBlueFade).animate(blue_crystals->propAlpha(), 1).onComplete([this] { FadeInCrystal(); });
+}
+
+void ChamberGreen::FadeInCrystal() {
+    sfx().PlaySFX_CrystalWave();
+    crystal->alpha = 0;
+    crystal->visible = true;
+    tween(*crystal, kCrystalFade).animate(crystal->propAlpha(), 1).onComplete([this] {
+        sfx().PlaySFX_SuccessLow();
+        Animating = false;
+    });
+}
+
+void ChamberGreen::onTap(vel::Point p) {
+    if (hits(hit_tree, p)) {
+        leaveFor("ChamberGreenTree");
+    } else if (hits(hit_crystals, p)) {
+        if (ItIsBlue) CrystalHandler();
+        else say(kSmoothLine);
+    } else if (hits(hit_growth, p)) {
+        say(PhraseCounter.next(ItIsLit ? kLitGrowthLines : kDarkGrowthLines));
+    } else if (hits(hit_room, p)) {
+        say(PhraseCounter.next(ItIsLit ? kLitRoomLines : kDarkRoomLines));
+    }
+}
+
+void ChamberGreen::CrystalHandler() {
+    if (is("Crystal", "PickedUp")) {
+        say(kSmallerCrystalsLine);
+        return;
+    }
+    sfx().PlaySFX_CrystalPing();
+    crystal->visible = false;
+    save("Crystal", "PickedUp");
+    const CrystalSocket& blue = socketOf(Colour::Blue);
+    inventory()->AddItemToInventory(blue.item, blue.item, blue.barKey);
+}
+
+VELLORIN_SCENE(ChamberGreen);
+
+}  // namespace vellorin

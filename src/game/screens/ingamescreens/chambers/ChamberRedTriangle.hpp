@@ -1,0 +1,24 @@
+#pragma once
+// The triangle on the left wall of the red chamber. Dark, a plain triangle juts out of a wall of
+// geometric growths; in red light three circles of different sizes show on it: the clue to the skull
+// niches. Entering in red light marks the clue as seen.
+#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+
+namespace vellorin {
+
+class ChamberRedTriangle : public ChamberRoom {
+public:
+    static const MediaPlan plan;
+    ChamberRedTriangle(vel::AssetManager& assets, Game& game) : ChamberRoom(assets, game, plan) {}
+
+private:
+    void build() override;
+    void onTap(vel::Point p) override;
+    std::string parentRoom() const override { return "ChamberRed"; }
+
+    bool ItIsRed = false;
+    LookCounter PhraseCounter{2};
+    std::shared_ptr<vel::Polygon> hit_triangle, hit_room;
+};
+
+}  // namespace vellorin

@@ -1,0 +1,183 @@
+#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "Game.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/sounds/Ambient.hpp"
+
+namespace vellorin {
+
+namespace {
+bool storedIs(const Save& save, const char* room, const std::string& key, const char* word) {
+    return vel::looseEquals(save.game(room).get(key), vel::Value(word));
+}
+}  // namespace
+
+// --- the prism
+
+const std::array<CrystalSocket, 3>& crystalSockets() {
+    static const std::array<CrystalSocket, 3> s{{
+        {Colour::Red, "Red", "item_CrystalRed", "inven_crystalRed_sm", {false, true, true, true, false}},
+        {Colour::Green, "Green", "item_CrystalGreen", "inven_crystalGreen_sm", {true, true, false, false, false}},
+        {Colour::Blue, "Blue", "item_CrystalBlue", "inven_crystalBlue_sm", {false, false, false, true, true}},
+    }};
+    return s;
+}
+
+const CrystalSocket& socketOf(Colour c) { return crystalSockets()[static_cast<std::size_t>(c)]; }
+
+bool litAt(Colour c, int mirrorPos) {
+    return mirrorPos >= 0 && mirrorPos < kMirrorPositions && socketOf(c).litAt[static_cast<std::size_t>(mirrorPos)];
+}
+
+std::optional<int> storedIndex(const vel::Value& stored, int last) {
+    double d = 0;
+    if (stored.isNumber()) {
+        d = stored.asNumber();
+    } else if (stored.isString()) {
+        const std::string& s = stored.asString();
+        const auto first = s.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) return std::nullopt;
+        const auto last = s.find_last_not_of(" \t\r\n");
+        const auto [end, ec] = std::from_chars(s.data() + first, s.data() + last + 1, d);
+        if (ec != std::errc{} || end != s.data() + last + 1) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(d)) return std::nullopt;
+    return static_cast<int>(std::lround(std::clamp(d, 0.0, static_cast<double>(last))));
+}
+
+bool ChamberLight::lit(Colour c) const {
+    const std::size_t i = static_cast<std::size_t>(c);
+    return recorded && seated[i] && mirrorPos && (litAt(c, *mirrorPos) || fullLight());
+}
+
+bool ChamberLight::hubShows(Colour c) const {
+    const std::size_t i = static_cast<std::size_t>(c);
+    return fullLight() || (recorded && seated[i] && mirrorPos && litAt(c, *mirrorPos));
+}
+
+ChamberLight ChamberLight::read(const Save& save) {
+    ChamberLight l;
+    const vel::MapPtr r = save.record("ChamberPrism");
+    if (!r) return l;
+    l.recorded = true;
+    for (const auto& s : crystalSockets())
+        l.seated[static_cast<std::size_t>(s.colour)] = storedIs(save, "ChamberPrism", s.key, "Attached");
+    l.white = storedIs(save, "ChamberPrism", kWhiteKey, "Attached");
+    l.mirrorPos = mirrorPosition(save.game("ChamberPrism").get("MirrorPos"));
+    return l;
+}
+
+// --- the skull wall
+
+const std::array<Skull, 3>& skulls() {
+    static const std::array<Skull, 3> s{{
+        {"alien", "item_Alien", "inven_alien_sm", "the largest circle"},
+        {"human", "item_Human", "inven_human_sm", "a middle-sized circle"},
+        {"hominid", "item_Hominid", "inven_hominid_sm", "the smallest circle"},
+    }};
+    return s;
+}
+
+const Skull* skullByWord(const std::string& word) {
+    for (const auto& s : skulls())
+        if (word == s.word) return &s;
+    return nullptr;
+}
+
+const Skull* skullByItem(const std::string& item) {
+    for (const auto& s : skulls())
+        if (item == s.item) return &s;
+    return nullptr;
+}
+
+const std::array<SkullNiche, 3>& skullNicheOrder() {
+    static const std::array<SkullNiche, 3> n{{
+        {"Pos01", "lower left", "alien"},
+        {"Pos02", "top", "human"},
+        {"Pos03", "lower right", "hominid"},
+    }};
+    return n;
+}
+
+std::string triangleClue() {
+    std::string text = "THREE CIRCLES SHINE ON THE TRIANGLE IN THE RED LIGHT:";
+    for (const auto& n : skullNicheOrder())
+        text += std::string("\n") + skullByWord(n.skull)->circle + " at its " + n.place + " corner";
+    return text;
+}
+
+SkullWallView SkullWallView::read(const Save& save) {
+    SkullWallView v;
+    const vel::Value r = save.game("ChamberRedSkulls");
+    for (std::size_t i = 0; i < v.niches.size(); ++i) {
+        const vel::Value w = r.get(skullNicheOrder()[i].key);
+        if (w.isString() && skullByWord(w.asString())) v.niches[i] = w.asString();
+    }
+    v.solved = storedIs(save, "ChamberRedSkulls", "Solved", "Yes");
+    v.slimed = storedIs(save, "ChamberRedSkulls", "Slimed", "Yes");
+    return v;
+}
+
+// --- the spiral
+
+const std::array<int, kSpiralSections>& spiralTarget() {
+    static const std::array<int, kSpiralSections> t = [] {
+        std::array<int, kSpiralSections> out{};
+        for (int s = 0; s < kSpiralSections; ++s)
+            for (int i = 1; i < kSpiralIndices; ++i)
+                if (spiralIndexColour(i) == spiralColours()[static_cast<std::size_t>(s)]) out[s] = i;
+        return out;
+    }();
+    return t;
+}
+
+int spiralIndex(const Save& save, int s) {
+    return storedIndex(save.game("ChamberBlueNautilus").get("pos" + std::to_string(s)), kSpiralIndices - 1).value_or(0);
+}
+
+std::string spiralIndexColour(int i) {
+    if (i <= 0 || i >= kSpiralIndices) return "unlit";
+    return spiralColours()[static_cast<std::size_t>(i - 1)];
+}
+
+// --- outlines
+
+std::vector<vel::Point> box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+
+std::vector<vel::Point> octagon(float x0, float y0, float x1, float y1, float cut) {
+    const float c = std::min(x1 - x0, y1 - y0) * cut;
+    return {{x0 + c, y0}, {x1 - c, y0}, {x1, y0 + c}, {x1, y1 - c}, {x1 - c, y1}, {x0 + c, y1}, {x0, y1 - c}, {x0, y0 + c}};
+}
+
+std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1) {
+    const vel::Rect b = vel::boundsOf(outline);
+    for (auto& p : outline) {
+        p.x = x0 + (b.w > 0 ? (p.x - b.x) / b.w : 0) * (x1 - x0);
+        p.y = y0 + (b.h > 0 ? (p.y - b.y) / b.h : 0) * (y1 - y0);
+    }
+    return outline;
+}
+
+// --- look lines
+
+const char* LookCounter::next(std::span<const char* const> lines) {
+    const char* line = lines[static_cast<std::size_t>(i_) % lines.size()];
+    i_ = (i_ + 1) % n_;
+    return line;
+}
+
+// --- the chamber room frame
+
+void ChamberRoom::onLoadAssets() {
+    light_ = ChamberLight::read(game().SavedGame);
+    build();
+    ambient().LoadDarkness(true, 999);
+}
+
+}  // namespace vellorin
