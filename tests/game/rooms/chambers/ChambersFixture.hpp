@@ -1,0 +1,97 @@
+#pragma once
+// Play in the crystal chambers: the prism's record seeded for the light wanted, and taps on hotspots
+// that overlap by design, at a point where the hotspot comes first in the order the room tests them
+// (the order its plan lists them in).
+#include <optional>
+
+#include "../RoomFixture.hpp"
+#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+
+namespace vellorin::testing {
+
+using Record = std::vector<std::pair<const char*, vel::Value>>;
+
+class ChamberPlay : public RoomPlay {
+protected:
+    // Seeds the prism's record: these crystals seated and the mirror at `pos` (none: no position stored).
+    void seedPrism(std::initializer_list<const char*> seatedKeys, std::optional<int> pos, bool mirror = true) {
+        Record r;
+        for (const char* k : seatedKeys) r.emplace_back(k, "Attached");
+        if (mirror) r.emplace_back("Mirror", "Attached");
+        if (pos) r.emplace_back("MirrorPos", *pos);
+        seedRecord("ChamberPrism", r);
+    }
+    // The one colour lit by its own crystal at its first lit position (the others dark).
+    void seedLit(Colour c) {
+        const CrystalSocket& s = socketOf(c);
+        int pos = 0;
+        while (!s.litAt[pos]) ++pos;
+        seedPrism({s.key}, pos);
+    }
+    // Full light with every crystal seated.
+    void seedFullLight() { seedPrism({"Red", "Green", "Blue", "White"}, kFullLightPosition); }
+
+    // Enters `from` and walks into the next room by its back arrow (no hotspot) or by `hotspot`, stopping
+    // at the frame that builds it (its background `bgKey`): for what the next room times from its build.
+    void walkInto(const std::string& from, const std::string& bgKey, const std::string& hotspot = {}) {
+        enter(from);
+        if (hotspot.empty()) tapBack();
+        else tapFirst(hotspot);
+        untilBuilt(bgKey);
+    }
+
+    // A point of the live hotspot `name` that no hotspot tested before it takes, reaching the room.
+    vel::Point first(const std::string& name) {
+        Room* r = room();
+        if (!r) {
+            ADD_FAILURE() << "no room on screen";
+            return {};
+        }
+        const auto live = r->liveHotspots();
+        const vel::Polygon* target = nullptr;
+        for (const auto& h : live)
+            if (h.name == name) target = h.shape;
+        if (!target) {
+            ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
+            return {};
+        }
+        std::vector<const vel::Polygon*> before;
+        for (const auto& planned : r->plan().hotspots) {
+            if (planned.name == name) break;
+            for (const auto& h : live)
+                if (h.name == planned.name) before.push_back(h.shape);
+        }
+        const vel::Rect b = target->boundsIn(nullptr);
+        constexpr int n = 40;
+        for (int j = 1; j < n; ++j)
+            for (int i = 1; i < n; ++i) {
+                const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
+                if (!target->containsGlobal(p) || !reachesRoom(p)) continue;
+                if (std::none_of(before.begin(), before.end(), [&](auto* h) { return h->containsGlobal(p); })) return p;
+            }
+        ADD_FAILURE() << "no point where " << name << " comes first";
+        return {};
+    }
+    void tapFirst(const std::string& name) { game->tap(first(name)); }
+    // The line a tap on `name` gives, the bar hushed after it.
+    std::string lineOf(const std::string& name) {
+        tapFirst(name);
+        const std::string l = line();
+        hushLine();
+        return l;
+    }
+    // Whether the picture `key` is in the room and shown (visible, any alpha above 0).
+    bool showsKey(const std::string& key) {
+        vel::DisplayObject* o = pictureOf(key);
+        if (!o) return false;
+        for (const vel::DisplayObject* p = o; p && p != room(); p = p->parent())
+            if (!p->visible || p->alpha <= 0) return false;
+        return true;
+    }
+    bool recorded(const std::string& room, const std::string& key, const vel::Value& v) {
+        auto r = recordOf(room);
+        return r && r->count(key) && vel::looseEquals(r->at(key), v);
+    }
+};
+
+}  // namespace vellorin::testing
