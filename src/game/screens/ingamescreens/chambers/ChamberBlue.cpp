@@ -1,7 +1,6 @@
 #include "screens/ingamescreens/chambers/ChamberBlue.hpp"
 
 #include "Game.hpp"
-#include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
@@ -23,7 +22,7 @@ constexpr const char* kSmallerCrystalsLine = "Even the smaller crystals glow bri
 
 constexpr vel::Point kSectionPos[kSpiralSections] = {{425, 167}, {399, 117}, {342, 120}, {342, 182}, {428, 149}, {392, 30}};
 constexpr vel::Point kSectionSize[kSpiralSections] = {{26, 30}, {40, 36}, {48, 50}, {72, 64}, {74, 78}, {92, 48}};
-constexpr double kGrowthAfter = 2, kWhiteFade = 2.5, kCrystalFade = 2, kSongAfter = 1.5;
+constexpr double kSongAfter = 1.5;
 
 std::string smallKey(int s, int i) { return "sp_pos" + std::to_string(s) + "c" + std::to_string(i); }
 }  // namespace
@@ -79,15 +78,7 @@ void ChamberBlue::build() {
     }
     if (recordIs("ChamberBlueNautilus", "Solved", "Yes")) {
         ItIsWhite = true;
-        if (is("White", "Showing")) {
-            formation->visible = true;
-            crystal->visible = !is("Crystal", "PickedUp");
-        } else {
-            // The growth plays once: from now on every entry finds it grown.
-            save("White", "Showing");
-            Animating = true;
-            delayedCall(kGrowthAfter, [this] { FadeInWhite(); });
-        }
+        showOrGrowCrystals("White", *formation, *crystal);
     }
 
     CreateHitRoom();
@@ -105,24 +96,6 @@ void ChamberBlue::CreateHitRoom() { hit_room = CreateHit("hit_room"); }
 void ChamberBlue::CreateHitNautilus() { hit_nautilus = CreateHit("hit_nautilus"); }
 void ChamberBlue::CreateHitCrystal() { hit_crystal = CreateHit("hit_crystal"); }
 
-void ChamberBlue::FadeInWhite() {
-    sfx().PlaySFX_Ohm();
-    sfx().PlaySFX_EnergyPulse();
-    formation->alpha = 0;
-    formation->visible = true;
-    tween(*formation, kWhiteFade).animate(formation->propAlpha(), 1).onComplete([this] { FadeInCrystal(); });
-}
-
-void ChamberBlue::FadeInCrystal() {
-    sfx().PlaySFX_CrystalWave();
-    crystal->alpha = 0;
-    crystal->visible = true;
-    tween(*crystal, kCrystalFade).animate(crystal->propAlpha(), 1).onComplete([this] {
-        sfx().PlaySFX_SuccessLow();
-        Animating = false;
-    });
-}
-
 void ChamberBlue::onTap(vel::Point p) {
     if (hits(hit_nautilus, p)) {
         leaveFor("ChamberBlueNautilus");
@@ -135,14 +108,7 @@ void ChamberBlue::onTap(vel::Point p) {
 }
 
 void ChamberBlue::CrystalHandler() {
-    if (is("Crystal", "PickedUp")) {
-        say(kSmallerCrystalsLine);
-        return;
-    }
-    sfx().PlaySFX_CrystalPing();
-    crystal->visible = false;
-    save("Crystal", "PickedUp");
-    inventory()->AddItemToInventory(kWhiteCrystal, kWhiteCrystal, "inven_crystalWhite_sm");
+    if (!takeCrystal(*crystal, kWhiteCrystal, "inven_crystalWhite_sm", kSmallerCrystalsLine)) return;
     if (!music().currentSong) songLater(kSongAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
 }
 

@@ -23,8 +23,6 @@ private:
     void CreateHitRoom();
     void CreateHitNautilus();
     void CreateHitCrystal();
-    void FadeInWhite();
-    void FadeInCrystal();
     void CrystalHandler();
 
     bool ItIsLit = false;

@@ -106,7 +106,8 @@ void ChamberBlueNautilus::MakePosSprite() {
     sections->name = "sections";
     sections->touchable = false;
     sections->visible = false;
-    for (int s = 0; s < kSpiralSections; ++s) {
+    // The outer sections first, so that each inner one lies on the wider ones around it.
+    for (int s = kSpiralSections - 1; s >= 0; --s) {
         const std::string key = sectionKey(s, 0);
         const PlanPicture* held = ChamberBlueNautilusEmbedded::kPlan.picture(key);
         section[s] = image(key, held ? held->pos.x : 0, held ? held->pos.y : 0);

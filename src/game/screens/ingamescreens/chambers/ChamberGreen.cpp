@@ -1,6 +1,5 @@
 #include "screens/ingamescreens/chambers/ChamberGreen.hpp"
 
-#include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
@@ -25,7 +24,7 @@ constexpr const char* kLitRoomLines[] = {
     "I can feel an echoing resonance through the walls.",
     "This place is creepy.",
 };
-constexpr double kGrowthAfter = 2, kBlueFade = 2.5, kCrystalFade = 2, kSongAfter = 1.5;
+constexpr double kSongAfter = 1.5;
 }  // namespace
 
 const MediaPlan ChamberGreen::plan = [] {
@@ -70,15 +69,7 @@ void ChamberGreen::build() {
     if (recordIs("ChamberGreenTree", "Solved", "Yes")) {
         sparks->visible = ItIsLit;
         ItIsBlue = true;
-        if (is("Blue", "Showing")) {
-            blue_crystals->visible = true;
-            crystal->visible = !is("Crystal", "PickedUp");
-        } else {
-            // The growth runs once: from now on every entry finds it grown.
-            save("Blue", "Showing");
-            Animating = true;
-            delayedCall(kGrowthAfter, [this] { FadeInBlue(); });
-        }
+        showOrGrowCrystals("Blue", *blue_crystals, *crystal);
     }
 
     hit_room = CreateHit("hit_room");
@@ -87,24 +78,6 @@ void ChamberGreen::build() {
     hit_tree = CreateHit("hit_tree");
     addBackButton();
     if (ItIsLit) firstVisitSong(kSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
-}
-
-void ChamberGreen::FadeInBlue() {
-    sfx().PlaySFX_Ohm();
-    sfx().PlaySFX_EnergyPulse();
-    blue_crystals->alpha = 0;
-    blue_crystals->visible = true;
-    tween(*blue_crystals, kBlueFade).animate(blue_crystals->propAlpha(), 1).onComplete([this] { FadeInCrystal(); });
-}
-
-void ChamberGreen::FadeInCrystal() {
-    sfx().PlaySFX_CrystalWave();
-    crystal->alpha = 0;
-    crystal->visible = true;
-    tween(*crystal, kCrystalFade).animate(crystal->propAlpha(), 1).onComplete([this] {
-        sfx().PlaySFX_SuccessLow();
-        Animating = false;
-    });
 }
 
 void ChamberGreen::onTap(vel::Point p) {
@@ -121,15 +94,8 @@ void ChamberGreen::onTap(vel::Point p) {
 }
 
 void ChamberGreen::CrystalHandler() {
-    if (is("Crystal", "PickedUp")) {
-        say(kSmallerCrystalsLine);
-        return;
-    }
-    sfx().PlaySFX_CrystalPing();
-    crystal->visible = false;
-    save("Crystal", "PickedUp");
     const CrystalSocket& blue = socketOf(Colour::Blue);
-    inventory()->AddItemToInventory(blue.item, blue.item, blue.barKey);
+    takeCrystal(*crystal, blue.item, blue.barKey, kSmallerCrystalsLine);
 }
 
 VELLORIN_SCENE(ChamberGreen);

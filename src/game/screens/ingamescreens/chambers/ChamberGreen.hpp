@@ -17,8 +17,6 @@ private:
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "Chamber"; }
 
-    void FadeInBlue();
-    void FadeInCrystal();
     void CrystalHandler();
 
     bool ItIsLit = false;

@@ -35,7 +35,7 @@ const MediaPlan ChamberRed::plan = [] {
     const std::string s1 = "ChamberRed_Sprite_01", s2 = "ChamberRed_Sprite";
     p.pictures = {
         {"chamberRed_bg", {0, 0}, {800, 512}, s1, "a small chamber of geometric forms: a triangle left, skull wall right"},
-        {"chamberRed_bg_lit", {0, 0}, {800, 512}, s1, "the same, glowing blood red"},
+        {"chamberRed_bg_lit", {0, 0}, {800, 512}, s1, "the small chamber glowing blood red"},
         {"skulls_triangle_red", {496, 170}, {80, 70}, s2, "triangle, red"},
         {"skulls_triangle_white", {496, 170}, {80, 70}, s2, "triangle"},
         {"skulls_slime_red", {483, 170}, {90, 80}, s2, "slime, red"},

@@ -133,7 +133,17 @@ protected:
     const ChamberLight& light() const { return light_; }
     void leaveFor(const std::string& room) { FadeOut(room, true); }
 
+    // A wing's reward once its close-up is solved: a cluster of crystals on the wall holding one that
+    // can be taken. Shown at once when the room's record has `shownKey` = "Showing"; otherwise that is
+    // stored now and the cluster grows, the room busy throughout: 2 s, the cluster (2.5 s), the crystal
+    // (2 s). The crystal shows unless it was taken.
+    void showOrGrowCrystals(const char* shownKey, vel::Image& cluster, vel::Image& crystal);
+    // Takes the wing's crystal, once (true then); afterwards `takenLine`.
+    bool takeCrystal(vel::Image& crystal, const char* item, const char* barKey, const char* takenLine);
+
 private:
+    void growCluster(vel::Image& cluster, vel::Image& crystal);
+
     ChamberLight light_;
 };
 
