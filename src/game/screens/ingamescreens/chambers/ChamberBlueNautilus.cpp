@@ -69,7 +69,8 @@ const MediaPlan ChamberBlueNautilus::plan = [] {
     p.hotspots = {{"hit_shell", "", octagon(290, 179, 390, 312), "the hollow"}};
     for (int s = 0; s < kSpiralSections; ++s) {
         const Range& r = ranges[s];
-        p.hotspots.push_back({"hit_pos" + std::to_string(s), "", fitted(quarterTurn(-45.0f + 90.0f * s), r.x0, r.y0, r.x1, r.y1),
+        p.hotspots.push_back({"hit_pos" + std::to_string(s), "",
+                              fitted(quarterTurn(-45.0f + 90.0f * s), r.x0, r.y0, r.x1, r.y1),
                               "section " + std::to_string(s)});
     }
     return p;

@@ -74,7 +74,8 @@ const Refusal kRefusals[] = {
     {kWhite, "item_CrystalBlue", "The blue crystal will not go in."},
     {kWhite, "item_CrystalGreen", "The green crystal does not fit."},
 };
-constexpr const char* kSocketLines[] = {"The hole is a near perfect pentagon.", "The hole reaches deep down into the pedestal.",
+constexpr const char* kSocketLines[] = {"The hole is a near perfect pentagon.",
+                                        "The hole reaches deep down into the pedestal.",
                                         "The stone around this hole is warm."};
 constexpr const char* kWhiteSocketLine = "There is room here for another crystal.";
 
@@ -99,7 +100,8 @@ const MediaPlan ChamberPrism::plan = [] {
     const vel::Point diamondPos[] = {{82, 82}, {282, 296}, {572, 140}, {387, 18}};
     const vel::Point diamondSize[] = {{110, 120}, {110, 140}, {90, 150}, {80, 120}};
     for (int i = 0; i < 4; ++i)
-        p.pictures.push_back({kDiamondKeys[i], diamondPos[i], diamondSize[i], s1, "diamond " + std::to_string(i + 1) + " lit"});
+        p.pictures.push_back(
+            {kDiamondKeys[i], diamondPos[i], diamondSize[i], s1, "diamond " + std::to_string(i + 1) + " lit"});
     p.pictures.push_back({kWhiteOff, {320, 121}, {100, 150}, s1, "white crystal"});
     p.pictures.push_back({kWhiteOn, {320, 121}, {100, 150}, s1, "white crystal glowing"});
     const vel::Point crystalPos[] = {{411, 217}, {140, 208}, {480, 51}};
