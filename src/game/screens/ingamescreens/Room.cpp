@@ -104,8 +104,9 @@ void Room::showPicture(vel::Image& prop, const std::string& key) const {
     prop.name = key;
 }
 
-std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps, bool loop, bool play) {
-    auto frames = assets().getTextures(prefix);
+std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps, bool loop, bool play,
+                                           const vel::AssetManager* from) {
+    auto frames = (from ? *from : assets()).getTextures(prefix);
     if (frames.empty()) {
         vel::logLine("no frames named " + prefix + "* for " + className());
         frames.push_back(tex(prefix));
@@ -177,7 +178,7 @@ vel::Value Room::recordOf(const std::string& room, const std::string& key) const
 }
 
 bool Room::recordIs(const std::string& room, const std::string& key, const vel::Value& word) const {
-    return vel::looseEquals(recordOf(room, key), word);
+    return game().SavedGame.recordIs(room, key, word);
 }
 
 void Room::save(const std::string& key, vel::Value v) { save({{key.c_str(), std::move(v)}}); }
