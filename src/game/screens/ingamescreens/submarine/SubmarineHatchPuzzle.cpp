@@ -31,8 +31,8 @@ const MediaPlan SubmarineHatchPuzzle::plan = [] {
                         {"submarineHatchPuzzle_Sprite.png", "submarineHatchPuzzle_Sprite.xml"});
     const std::string s = "submarineHatchPuzzle_Sprite";
     p.pictures = {
-        {"submarineHatchPuzzle_black_bg", {0, 0}, {800, 512}, s, "the keypad, dark: a card slot, a lid, eight windows"},
-        {"submarineHatchPuzzle_yello_bg", {0, 0}, {800, 512}, s, "the keypad, lit: a card slot, a lid, eight windows"},
+        {"submarineHatchPuzzle_black_bg", {0, 0}, {800, 512}, s, "keypad, no power"},
+        {"submarineHatchPuzzle_yello_bg", {0, 0}, {800, 512}, s, "keypad, power on"},
         {"hatch_forward_", {0, 400}, {800, 60}, s, "the console's frame"},
         {"card", {470, 10}, {160, 90}, s, "the security card"},
         {"button_enter", {80, 40}, {125, 65}, s, "ENTER"},
