@@ -2,7 +2,6 @@
 
 #include "Game.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
-#include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
@@ -114,13 +113,7 @@ void PirateCaptains::onLoadAssets() {
     addBackButton();
 
     // The deck's beds play on, turned down; the creaks come half a second later.
-    ambient().LoadWaves_02(true, 999);
-    dimBed(game(), "Waves_02");
-    afterRoom(kCreaksAfter, [&g = game()] {
-        g.AmbientObj->LoadShipCreaks(true, 999);
-        dimBed(g, "ShipCreaks");
-        g.AmbientObj->currentAmbient = "Waves_02";
-    });
+    cabinBeds(game(), true, kCreaksAfter, true);
     firstVisitMusic(kThemeAfter, [&m = music()] { m.LoadMoonBeams(true, 1); });
 }
 

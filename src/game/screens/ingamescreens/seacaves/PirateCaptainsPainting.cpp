@@ -3,7 +3,6 @@
 #include "Game.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
-#include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
@@ -91,12 +90,7 @@ void PirateCaptainsPainting::onLoadAssets() {
     addBackButton();
     if (is("Letter", "open")) OpenLetter(false);
 
-    ambient().LoadShipCreaks(true, 999);
-    dimBed(game(), "ShipCreaks");
-    afterRoom(kWavesAfter, [&g = game()] {
-        g.AmbientObj->LoadWaves_02(true, 999);
-        dimBed(g, "Waves_02");
-    });
+    cabinBeds(game(), false, kWavesAfter);
     firstVisitMusic(kFluteAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
 }
 

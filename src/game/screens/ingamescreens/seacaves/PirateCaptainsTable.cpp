@@ -2,7 +2,6 @@
 
 #include "Game.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
-#include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
 namespace vellorin {
@@ -82,12 +81,7 @@ void PirateCaptainsTable::onLoadAssets() {
     addBackButton();
     if (is("Letter", "open")) OpenLetter(false);
 
-    ambient().LoadShipCreaks(true, 999);
-    dimBed(game(), "ShipCreaks");
-    afterRoom(kWavesAfter, [&g = game()] {
-        g.AmbientObj->LoadWaves_02(true, 999);
-        dimBed(g, "Waves_02");
-    });
+    cabinBeds(game(), false, kWavesAfter);
 }
 
 void PirateCaptainsTable::onTap(vel::Point p) {

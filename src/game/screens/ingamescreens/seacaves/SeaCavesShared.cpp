@@ -93,8 +93,18 @@ void galleonBeds(Game& game) {
     game.juggler().delayedCall(kCreaksAfter, [&a] { a.LoadShipCreaks(true, 999); });
 }
 
-void dimBed(Game& game, const char* id) {
-    game.AmbientObj->soundManager.tweenVolume(id, game.MusicObj->globalVol - kDimTo, kDimOver);
+void cabinBeds(Game& game, bool seaFirst, double after, bool nameSea) {
+    auto bed = [&game](bool sea) {
+        Ambient& a = *game.AmbientObj;
+        if (sea) a.LoadWaves_02(true, 999);
+        else a.LoadShipCreaks(true, 999);
+        a.soundManager.tweenVolume(sea ? "Waves_02" : "ShipCreaks", game.MusicObj->globalVol - kDimTo, kDimOver);
+    };
+    bed(seaFirst);
+    game.juggler().delayedCall(after, [bed, seaFirst, nameSea, &game] {
+        bed(!seaFirst);
+        if (nameSea) game.AmbientObj->currentAmbient = "Waves_02";
+    });
 }
 
 }  // namespace vellorin

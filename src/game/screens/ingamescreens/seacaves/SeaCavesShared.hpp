@@ -128,8 +128,11 @@ struct TriptychView {
 // The galleon's beds: the sea at once and the ship's creaks a second later (both endless). The
 // second one starts even when the room is left before then.
 void galleonBeds(Game& game);
-// Turns a bed that plays down to the music volume less 0.3 over a second (the cabin's rooms). A bed
-// that does not play yet is left alone; the sound service keeps levels within 0..1.
-void dimBed(Game& game, const char* id);
+// The captain's cabin and its close-ups: the galleon's two beds, each turned down as it is asked for to
+// the music volume less 0.3 over a second (a bed that does not play yet is left alone, and the sound
+// service keeps levels within 0..1). The sea comes first when `seaFirst`, else the creaks; the other
+// follows `after` seconds later, even when the room is left before then, and with `nameSea` the sea is
+// then named the current ambience.
+void cabinBeds(Game& game, bool seaFirst, double after, bool nameSea = false);
 
 }  // namespace vellorin
