@@ -24,8 +24,8 @@ DitchView DitchView::read(const Save& s) {
 }
 
 DebrisView DebrisView::read(const Save& s) {
-    return {s.recordIs("CavePirateJunk", "Barrel", "Open"), s.recordIs("CavePirateJunk", "BlackPowder", "PickedUp"),
-            s.recordIs("CavePirateJunk", "Torch", "PickedUp"), s.recordIs("CavePirateJunk", "Rope", "PickedUp")};
+    return {s.recordIs("CavePirateJunk", "Barrel", "Open"), s.recordIs("CavePirateJunk", "Torch", "PickedUp"),
+            s.recordIs("CavePirateJunk", "Rope", "PickedUp")};
 }
 
 BarrelsView BarrelsView::read(const Save& s) {

@@ -40,7 +40,6 @@ struct DitchView {
 // the black powder is taken.
 struct DebrisView {
     bool barrelOpen = false;
-    bool powderTaken = false;
     bool torchTaken = false;
     bool bucketTaken = false;  // stored under the rope's name
 

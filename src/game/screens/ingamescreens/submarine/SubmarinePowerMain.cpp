@@ -2,6 +2,7 @@
 
 #include "Game.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/submarine/SubmarineShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -51,7 +52,7 @@ const MediaPlan SubmarinePowerMain::plan = [] {
 static const bool kSubmarinePowerMainPlan = PlanRegistry::add(SubmarinePowerMain::plan);
 
 void SubmarinePowerMain::onLoadAssets() {
-    Solved = is("Solved", "Yes");
+    Solved = submarinePowerOn(game().SavedGame);
     setBackground(Solved ? "submarinePowerMain_bg_lit" : "submarinePowerMain_bg");
     if (!Solved) {
         LeverAttached = is("Lever", "Attached");
