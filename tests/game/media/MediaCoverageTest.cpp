@@ -30,7 +30,11 @@ TEST(MediaTree, EveryQueuedFileAndEverySoundIsInTheTree) {
     for (const auto& s : soundCatalogue()) EXPECT_TRUE(fs::is_regular_file(inTree(s.path))) << s.id << ": " << s.path;
 }
 
-class EveryScene : public testing::PlayFixture {};
+// Play begins as after the start-up load bar, with the preload holders' sheets in.
+class EveryScene : public testing::PlayFixture {
+protected:
+    EveryScene() { preloadSheets = true; }
+};
 
 // Entering each room from a fresh game: nothing it loads or asks for may be missing.
 TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {

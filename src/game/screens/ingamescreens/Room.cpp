@@ -112,8 +112,9 @@ void Room::showPicture(vel::Image& prop, const std::string& key) const {
     prop.name = key;
 }
 
-std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps, bool loop, bool play) {
-    auto frames = assets().getTextures(prefix);
+std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps, bool loop, bool play,
+                                           const vel::AssetManager* from) {
+    auto frames = (from ? *from : assets()).getTextures(prefix);
     if (frames.empty()) {
         vel::logLine("no frames named " + prefix + "* for " + className());
         frames.push_back(tex(prefix));
@@ -185,7 +186,7 @@ vel::Value Room::recordOf(const std::string& room, const std::string& key) const
 }
 
 bool Room::recordIs(const std::string& room, const std::string& key, const vel::Value& word) const {
-    return vel::looseEquals(recordOf(room, key), word);
+    return game().SavedGame.recordIs(room, key, word);
 }
 
 void Room::save(const std::string& key, vel::Value v) { save({{key.c_str(), std::move(v)}}); }
@@ -216,6 +217,14 @@ void Room::saveInto(const std::string& room, const std::string& key, vel::Value 
 
 void Room::markSeen() {
     if (!is("SeenIt", "Yes")) save("SeenIt", "Yes");
+}
+
+bool Room::pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey) {
+    if (is(key, "PickedUp")) return false;
+    if (prop) prop->visible = false;
+    save(key, "PickedUp");
+    if (auto* inv = inventory()) inv->AddItemToInventory(item, item, barKey);
+    return true;
 }
 
 // --- leaving

@@ -89,8 +89,10 @@ protected:
     std::shared_ptr<vel::Image> picture(const std::string& key, bool visible = true);
     // Swaps a prop's picture in place; the prop takes the name of the picture it shows.
     void showPicture(vel::Image& prop, const std::string& key) const;
-    // A clip of regions sharing `prefix`, on this room's clock; stopped unless `play`.
-    std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true);
+    // A clip of regions sharing `prefix`, on this room's clock; stopped unless `play`. The regions come
+    // from `from` when given (a preload holder's manager), else from the room's.
+    std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true,
+                                         const vel::AssetManager* from = nullptr);
     // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top.
     std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {});
     // Clears a hotspot so that it never hits again, and forgets it.
@@ -113,6 +115,9 @@ protected:
     void saveInto(const std::string& room, const std::string& key, vel::Value v);
     // "SeenIt" = "Yes", once.
     void markSeen();
+    // The usual pick-up: unless `key` already holds "PickedUp", hides `prop` (when there is one), writes
+    // "PickedUp" under `key` and adds `item` with its bar picture. False when it was taken before.
+    bool pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey);
 
     // --- leaving
     // To `loadClass` by a black cut (fade false) or a cross-fade. A room class that does not exist
