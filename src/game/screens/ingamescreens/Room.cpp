@@ -348,4 +348,9 @@ bool Room::armed(const std::string& item) const {
     return inv && inv->isArmed(item);
 }
 
+std::string Room::armedItem() const {
+    const Inventory* inv = inventory();
+    return inv ? inv->armedItemName() : std::string();
+}
+
 }  // namespace vellorin

@@ -154,6 +154,8 @@ protected:
 
     // The armed inventory item is this one (compared by name).
     bool armed(const std::string& item) const;
+    // The armed item's name, "" when nothing is armed.
+    std::string armedItem() const;
 
     std::shared_ptr<vel::Image> bg;
     std::shared_ptr<GoBackButton> goback;
