@@ -3,46 +3,14 @@
 // order, the beds and the first-visit songs.
 #include <set>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 
 namespace vellorin {
 namespace {
 
 using Rows = std::vector<std::pair<const char*, const char*>>;
 
-class Deep : public testing::RoomPlay {
-protected:
-    void armQuietly(std::string_view item) {
-        arm(item);
-        closeCloseUp();
-        hushLine();
-    }
-    std::string said() {
-        const std::string l = line();
-        hushLine();
-        return l;
-    }
-    // A point inside both live hotspots, where the room's order decides.
-    vel::Point inBoth(const std::string& a, const std::string& b) {
-        const vel::Polygon *pa = nullptr, *pb = nullptr;
-        for (const auto& h : room()->liveHotspots()) {
-            if (h.name == a) pa = h.shape;
-            if (h.name == b) pb = h.shape;
-        }
-        if (!pa || !pb) {
-            ADD_FAILURE() << a << " or " << b << " is not live";
-            return {};
-        }
-        const vel::Rect r = pa->boundsIn(nullptr);
-        for (int j = 1; j < 40; ++j)
-            for (int i = 1; i < 40; ++i) {
-                const vel::Point p{r.x + r.w * i / 40, r.y + r.h * j / 40};
-                if (pa->containsGlobal(p) && pb->containsGlobal(p) && reachesRoom(p)) return p;
-            }
-        ADD_FAILURE() << a << " and " << b << " do not overlap";
-        return {};
-    }
-};
+class Deep : public testing::JunglePlay {};
 
 // --- the clearing
 

@@ -2,7 +2,7 @@
 // rooms' records, the mushroom taken once, the ways out, the look lines and the beds.
 #include <set>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 
 namespace vellorin {
 namespace {
@@ -15,7 +15,7 @@ struct EdgeCase {
     bool coverOff, mushroom, lidOpen;
 };
 
-class EdgeRestores : public testing::RoomPlay, public ::testing::WithParamInterface<EdgeCase> {};
+class EdgeRestores : public testing::JunglePlay, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(EdgeRestores, TheCoverTheMushroomAndTheLidAsTheirRoomsLeftThem) {
     const EdgeCase& c = GetParam();
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"Lid", "Open"}}, false, true, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
-class Edge : public testing::RoomPlay {};
+class Edge : public testing::JunglePlay {};
 
 TEST_F(Edge, ThreePathsLeadOnInEveryStateSilently) {
     const std::pair<const char*, const char*> ways[] = {
@@ -106,7 +106,7 @@ struct StumpCase {
     bool mushroom, lidOpen;
 };
 
-class StumpRestores : public testing::RoomPlay, public ::testing::WithParamInterface<StumpCase> {};
+class StumpRestores : public testing::JunglePlay, public ::testing::WithParamInterface<StumpCase> {};
 
 TEST_P(StumpRestores, TheMushroomAndTheRingFace) {
     const StumpCase& c = GetParam();
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Records, StumpRestores,
                                            StumpCase{"both", {{"Mushroom", "PickedUp"}}, {{"Lid", "open"}}, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-class Stump : public testing::RoomPlay {};
+class Stump : public testing::JunglePlay {};
 
 TEST_F(Stump, TheMushroomIsTakenOnceAndTheEdgeThenShowsTheStumpWithoutIt) {
     enter("JungleStump");

@@ -3,7 +3,7 @@
 // screwdriver (which leaves the inventory only at its second use), the seal, and the ledge's two finds.
 #include <set>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 
@@ -12,58 +12,7 @@ namespace {
 
 using Rows = std::vector<std::pair<const char*, const char*>>;
 
-class Enclave : public testing::RoomPlay {
-protected:
-    void armQuietly(std::string_view item) {
-        arm(item);
-        closeCloseUp();
-        hushLine();
-    }
-    std::string said() {
-        const std::string l = line();
-        hushLine();
-        return l;
-    }
-    // A tap inside the live hotspot `name`, which may lie inside another one tested after it.
-    void tapInside(const std::string& name) {
-        const auto p = game->hotspotPoint(name);
-        ASSERT_TRUE(p) << name;
-        game->tap(*p);
-    }
-    vel::Point inBoth(const std::string& a, const std::string& b) {
-        const vel::Polygon *pa = nullptr, *pb = nullptr;
-        for (const auto& h : room()->liveHotspots()) {
-            if (h.name == a) pa = h.shape;
-            if (h.name == b) pb = h.shape;
-        }
-        if (!pa || !pb) return {};
-        const vel::Rect r = pa->boundsIn(nullptr);
-        for (int j = 1; j < 40; ++j)
-            for (int i = 1; i < 40; ++i) {
-                const vel::Point p{r.x + r.w * i / 40, r.y + r.h * j / 40};
-                if (pa->containsGlobal(p) && pb->containsGlobal(p) && reachesRoom(p)) return p;
-            }
-        ADD_FAILURE() << a << " and " << b << " do not overlap";
-        return {};
-    }
-    // A point of `a` outside `b` (and every other live hotspot but those two).
-    vel::Point inFirstOnly(const std::string& a, const std::string& b) {
-        const vel::Polygon *pa = nullptr, *pb = nullptr;
-        for (const auto& h : room()->liveHotspots()) {
-            if (h.name == a) pa = h.shape;
-            if (h.name == b) pb = h.shape;
-        }
-        if (!pa || !pb) return {};
-        const vel::Rect r = pa->boundsIn(nullptr);
-        for (int j = 1; j < 40; ++j)
-            for (int i = 1; i < 40; ++i) {
-                const vel::Point p{r.x + r.w * i / 40, r.y + r.h * j / 40};
-                if (pa->containsGlobal(p) && !pb->containsGlobal(p) && reachesRoom(p)) return p;
-            }
-        ADD_FAILURE() << "all of " << a << " lies in " << b;
-        return {};
-    }
-};
+class Enclave : public testing::JunglePlay {};
 
 // --- the hub
 

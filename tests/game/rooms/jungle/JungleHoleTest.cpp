@@ -1,7 +1,7 @@
 // The hole and its book of sea flags: the cover pushed aside and back (mirrored by the jungle's edge),
 // the book opening over the room and turning its three pages, an open book restored on resume, the
 // back button closing it first, and the pages drawn from the sea-flag table of the flag lock's chain.
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
@@ -11,7 +11,7 @@ using Record = std::vector<std::pair<const char*, vel::Value>>;
 
 constexpr const char* kPages[] = {"buc_page_zero", "buc_page_one", "buc_page_two"};
 
-class Hole : public testing::RoomPlay {
+class Hole : public testing::JunglePlay {
 protected:
     std::string page() {
         for (const char* p : kPages)

@@ -3,29 +3,13 @@
 // has been opened.
 #include <set>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 
 namespace vellorin {
 namespace {
 
-class Junk : public testing::RoomPlay {
+class Junk : public testing::JunglePlay {
 protected:
-    vel::Point inBoth(const std::string& a, const std::string& b) {
-        const vel::Polygon *pa = nullptr, *pb = nullptr;
-        for (const auto& h : room()->liveHotspots()) {
-            if (h.name == a) pa = h.shape;
-            if (h.name == b) pb = h.shape;
-        }
-        if (!pa || !pb) return {};
-        const vel::Rect r = pa->boundsIn(nullptr);
-        for (int j = 1; j < 40; ++j)
-            for (int i = 1; i < 40; ++i) {
-                const vel::Point p{r.x + r.w * i / 40, r.y + r.h * j / 40};
-                if (pa->containsGlobal(p) && pb->containsGlobal(p) && reachesRoom(p)) return p;
-            }
-        ADD_FAILURE() << a << " and " << b << " do not overlap";
-        return {};
-    }
     void enterJunk() {
         seedRecord("JungleJunk", {{"FirstTime", "Yes"}});
         enter("JungleJunk");

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/ingamescreens/jungle/JungleStumpPuzzle.hpp"
 
@@ -23,7 +23,7 @@ constexpr double kRadius[] = {30, 100, 165, 225};
 constexpr int kStepsToZero[] = {80, 240, 200, 80};
 constexpr const char* kTextures[] = {"ringOne", "ringTwo", "ringThree", "ringFour"};
 
-class RingPuzzle : public testing::RoomPlay {
+class RingPuzzle : public testing::JunglePlay {
 protected:
     // The stage point at touch angle `deg` and `radius` from the rings' centre.
     static vel::Point onCircle(double deg, double radius) {

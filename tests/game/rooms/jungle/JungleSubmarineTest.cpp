@@ -4,7 +4,7 @@
 // the black cut into the submarine.
 #include <set>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 
 namespace vellorin {
 namespace {
@@ -15,13 +15,8 @@ using Rows = std::vector<std::pair<const char*, const char*>>;
 // of the spot in neither; the hatch where it overlaps the tail.
 constexpr vel::Point kSpotOnHatch{540, 268}, kSpotOnCoast{560, 340}, kSpotAlone{515, 420}, kHatchOnTail{490, 200};
 
-class Submarine : public testing::RoomPlay {
+class Submarine : public testing::JunglePlay {
 protected:
-    void armQuietly(std::string_view item) {
-        arm(item);
-        closeCloseUp();
-        hushLine();
-    }
     bool ladderShows() { return shows("ladder"); }
     void enterDoor(Rows door, bool keypadSolved) {
         door.emplace_back("FirstTime", "Yes");

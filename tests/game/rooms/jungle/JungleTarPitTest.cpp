@@ -3,7 +3,7 @@
 // the painted wall (the helm's marks read aloud, the seen mark).
 #include <set>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 
@@ -17,7 +17,7 @@ using Rows = std::vector<std::pair<const char*, const char*>>;
 // place below the rocks; the far plank below the far side.
 constexpr vel::Point kNearRock{495, 205}, kFarRock{445, 98}, kStick{450, 300}, kFarPlank{440, 120};
 
-class TarPit : public testing::RoomPlay {
+class TarPit : public testing::JunglePlay {
 protected:
     // Enters the close-up with its song already played, unless a test is about it.
     void enterPit(Rows kv = {}, std::initializer_list<std::string_view> items = {}) {
@@ -26,17 +26,7 @@ protected:
         if (items.size()) seedItems(items);
         enter("JungleTarPitPit");
     }
-    void armQuietly(std::string_view item) {
-        arm(item);
-        closeCloseUp();
-        hushLine();
-    }
     // The line shown, the bar then hushed for the next tap.
-    std::string said() {
-        const std::string l = line();
-        hushLine();
-        return l;
-    }
 };
 
 // --- the close-up

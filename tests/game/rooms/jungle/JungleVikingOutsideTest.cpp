@@ -2,30 +2,14 @@
 // the rooms' order where outlines overlap, the beds, and the shield's colour clue marked as seen.
 #include <set>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 namespace {
 
-class Longboat : public testing::RoomPlay {
+class Longboat : public testing::JunglePlay {
 protected:
-    vel::Point inBoth(const std::string& a, const std::string& b) {
-        const vel::Polygon *pa = nullptr, *pb = nullptr;
-        for (const auto& h : room()->liveHotspots()) {
-            if (h.name == a) pa = h.shape;
-            if (h.name == b) pb = h.shape;
-        }
-        if (!pa || !pb) return {};
-        const vel::Rect r = pa->boundsIn(nullptr);
-        for (int j = 1; j < 40; ++j)
-            for (int i = 1; i < 40; ++i) {
-                const vel::Point p{r.x + r.w * i / 40, r.y + r.h * j / 40};
-                if (pa->containsGlobal(p) && pb->containsGlobal(p) && reachesRoom(p)) return p;
-            }
-        ADD_FAILURE() << a << " and " << b << " do not overlap";
-        return {};
-    }
     std::string lineAt(vel::Point p) {
         game->tap(p);
         const std::string l = line();

@@ -3,7 +3,7 @@
 // fade-in, its panel and ball; and the static screen's four pages.
 #include <set>
 
-#include "../RoomFixture.hpp"
+#include "JunglePlay.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
@@ -13,18 +13,8 @@ namespace {
 
 using Rows = std::vector<std::pair<const char*, const char*>>;
 
-class Viking : public testing::RoomPlay {
+class Viking : public testing::JunglePlay {
 protected:
-    void armQuietly(std::string_view item) {
-        arm(item);
-        closeCloseUp();
-        hushLine();
-    }
-    std::string said() {
-        const std::string l = line();
-        hushLine();
-        return l;
-    }
     vel::MovieClip* clipOf(const std::string& prefix) { return dynamic_cast<vel::MovieClip*>(pictureOf(prefix)); }
 };
 
