@@ -43,10 +43,10 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    // Seeds the game store as a declared game for the next launch; a game still running is quit
-    // first (the store keeps what it flushed).
+    // Seeds the game store as a declared game for the next launch (a running game is quit first, as
+    // the next launch would quit it).
     void seed(const std::string& key, vel::Value v) {
-        game->quit();
+        if (game->running()) game->quit();
         ASSERT_TRUE(game->seed(key, std::move(v))) << key;
     }
     void seedRecord(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv) {
