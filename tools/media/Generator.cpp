@@ -148,12 +148,13 @@ void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key
         std::string all;
         for (const auto& cl : plan.clues) all += (all.empty() ? "" : "\n") + cl;
         const float ph = std::min(160.0f, 26.0f * static_cast<float>(plan.clues.size()) + 16);
-        const float top = static_cast<float>(c.height()) - ph - 8;
-        c.fillRect({8, top, w * 0.55f, ph}, mg::Color::rgb(0xFFF8DC, 225));
+        vel::Rect box{8, static_cast<float>(c.height()) - ph - 8, w * 0.55f, ph};
+        if (plan.clueBox.w > 0 && plan.clueBox.h > 0) box = plan.clueBox;
+        c.fillRect(box, mg::Color::rgb(0xFFF8DC, 225));
         mg::TextStyle t;
         t.size = 17;
         t.color = mg::Color::rgb(0x1A1A1A);
-        mg::drawText(c, all, {16, top + 6, w * 0.55f - 16, ph - 12}, t);
+        mg::drawText(c, all, {box.x + 8, box.y + 6, box.w - 16, box.h - 12}, t);
     }
 }
 
@@ -351,6 +352,7 @@ std::string fingerprint() {
             }
         }
         for (const auto& c : p->clues) mix(c);
+        for (float v : {p->clueBox.x, p->clueBox.y, p->clueBox.w, p->clueBox.h}) num(v);
     }
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
     char buf[17];

@@ -54,6 +54,7 @@ struct MediaPlan {
     std::vector<PlanClip> clips = {};
     std::vector<PlanHotspot> hotspots = {};
     std::vector<std::string> clues = {};   // text painted on the background
+    vel::Rect clueBox = {};                // where the clues are painted (empty: along the lower left)
     std::string title = {};           // the scene's name on the placeholder art
 
     const PlanPicture* picture(std::string_view key) const;

@@ -79,8 +79,45 @@ const MediaPlan TestRoomB::plan = [] {
     return p;
 }();
 
+// A room that follows its touches through their phases, as drag puzzles do, and keeps its sheet held.
+class TestRoomDrag : public Room {
+public:
+    static const MediaPlan plan;
+    TestRoomDrag(vel::AssetManager& a, Game& g) : Room(a, g, plan) {}
+    std::vector<std::string> phases;
+    void setBusy(bool b) { Animating = b; }
+
+protected:
+    void onLoadAssets() override {
+        setBackground("testRoomDrag_bg");
+        addBackButton();
+    }
+    void TouchHandler(vel::Event& e) override { followTouch(e); }
+    void onTouchBegan(const vel::Touch& t) override {
+        if (isBackTouch(t)) FadeOut("TestRoomB", true);
+        else phases.push_back("began " + at(t.global));
+    }
+    void onTouchMoved(vel::Point p) override { phases.push_back("moved " + at(p)); }
+    void onTouchEnded(vel::Point p) override { phases.push_back("ended " + at(p)); }
+    bool keepsHeld(const std::string& key) const override { return key == "TestRoomDrag_Sprite"; }
+
+private:
+    static std::string at(vel::Point p) {
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    }
+};
+
+const MediaPlan TestRoomDrag::plan = [] {
+    MediaPlan p;
+    p.name = "TestRoomDrag";
+    p.files = roomFiles("TestRoomDrag", "testRoomDrag",
+                        {"testRoomDrag_bg.jpg", "TestRoomDrag_Sprite.png", "TestRoomDrag_Sprite.xml"});
+    return p;
+}();
+
 VELLORIN_SCENE(TestRoomA);
 VELLORIN_SCENE(TestRoomB);
+VELLORIN_SCENE(TestRoomDrag);
 
 namespace {
 
@@ -212,6 +249,39 @@ TEST_F(RoomLife, RoomsThatAreOnScreenWhenPlayIsLeftKeepTheirFilesForTheNextVisit
     EXPECT_TRUE(manager().LoadScene("TestRoomA"));
     game->frame();
     EXPECT_EQ(game->game().assets->queued(), 0u);
+}
+
+TEST_F(RoomLife, ADragRoomSeesItsTouchBeginMoveAndEndButNothingWhileBusy) {
+    play("TestRoomDrag");
+    game->wait(1);
+    auto* room = dynamic_cast<TestRoomDrag*>(scene());
+    ASSERT_TRUE(room);
+    game->drag({100, 100}, {300, 100}, 2);
+    EXPECT_EQ(room->phases, (std::vector<std::string>{"began 100,100", "moved 200,100", "moved 300,100", "ended 300,100"}));
+    room->phases.clear();
+    room->setBusy(true);
+    game->drag({100, 100}, {300, 100}, 2);
+    EXPECT_TRUE(room->phases.empty());
+    room->setBusy(false);
+    // The back arrow acts as the touch begins.
+    const auto back = game->backButtonPoint();
+    ASSERT_TRUE(back);
+    game->touchBegin(*back);
+    game->frame();
+    EXPECT_EQ(sceneName(), "TestRoomB");
+}
+
+TEST_F(RoomLife, AHeldSheetStaysLoadedAndTaggedAfterTheRoomIsLeftTheRestIsReleased) {
+    play("TestRoomDrag");
+    game->wait(1);
+    game->touchBegin(*game->backButtonPoint());
+    game->wait(1.6);
+    ASSERT_EQ(sceneName(), "TestRoomB");
+    EXPECT_FALSE(game->game().CheckAsset("testRoomDrag_01"));
+    EXPECT_TRUE(game->game().CheckAsset("testRoomDrag_02"));
+    EXPECT_TRUE(game->game().CheckAsset("testRoomDrag_03"));
+    EXPECT_TRUE(game->game().assets->getTexture("TestRoomDrag_Sprite"));
+    EXPECT_FALSE(game->game().assets->getTexture("testRoomDrag_bg"));
 }
 
 }  // namespace

@@ -75,6 +75,17 @@ void Room::TouchHandler(vel::Event& e) {
     onTap(t.global);
 }
 
+void Room::followTouch(vel::Event& e) {
+    const auto touches = e.touchesOn(this);
+    if (touches.empty() || Animating) return;
+    const vel::Touch& t = touches.front();
+    switch (t.phase) {
+        case vel::TouchPhase::Began: onTouchBegan(t); break;
+        case vel::TouchPhase::Moved: onTouchMoved(t.global); break;
+        case vel::TouchPhase::Ended: onTouchEnded(t.global); break;
+    }
+}
+
 void Room::onBack() {
     const std::string parent = parentRoom();
     if (parent.empty()) return;
@@ -249,14 +260,17 @@ void Room::FadeOut(const std::string& loadClass, bool Fade) {
 void Room::Exit(bool blackOut) {
     removeBackButton();
     goback.reset();
+    std::vector<TaggedFile> released;
     for (const auto& f : plan_.files) {
         const std::filesystem::path p(f.path);
         const std::string key = p.stem().string();
+        if (keepsHeld(key)) continue;
+        released.push_back(f);
         if (keepsLoaded(key)) continue;
         if (p.extension() == ".xml") assets().removeTextureAtlas(key);
         else assets().removeTexture(key);
     }
-    clearTags(plan_.files);
+    clearTags(released);
     auto& m = manager();
     if (blackOut) m.BlackOutRectangleFade(0, 0.5);
     m.UnloadScene();
@@ -370,6 +384,11 @@ void Room::closeDocument(std::function<void()> closed) {
 bool Room::armed(const std::string& item) const {
     const Inventory* inv = inventory();
     return inv && inv->isArmed(item);
+}
+
+std::string Room::armedItem() const {
+    const Inventory* inv = inventory();
+    return inv ? inv->armedItemName() : std::string();
 }
 
 }  // namespace vellorin

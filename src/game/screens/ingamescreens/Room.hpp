@@ -78,10 +78,20 @@ protected:
     virtual const MediaPlan* preloaded() const { return nullptr; }
     // Texture keys of the room's own files that Exit leaves loaded (a sheet that stays for the next visit).
     virtual bool keepsLoaded(const std::string& key) const { return false; }
+    // Texture keys of the room's own files that Exit leaves loaded with their tags still set, so that
+    // every later visit takes them from the manager without queueing them again.
+    virtual bool keepsHeld(const std::string& key) const { return false; }
     const MediaPlan* mediaPlan() const override { return &plan_; }
     // The default touch rule; drag puzzles override it.
     virtual void TouchHandler(vel::Event& e);
     bool isBackTouch(const vel::Touch& t) const;
+    // For drag puzzles: a TouchHandler that calls this follows the first touch of each event on the
+    // room through its phases (onTouchBegan, onTouchMoved, onTouchEnded); nothing reaches them while
+    // the room is busy.
+    void followTouch(vel::Event& e);
+    virtual void onTouchBegan(const vel::Touch& t) {}
+    virtual void onTouchMoved(vel::Point p) {}
+    virtual void onTouchEnded(vel::Point p) {}
 
     // --- building
     std::shared_ptr<vel::Image> setBackground(const std::string& key);
@@ -164,6 +174,8 @@ protected:
 
     // The armed inventory item is this one (compared by name).
     bool armed(const std::string& item) const;
+    // The armed item's name, "" when nothing is armed.
+    std::string armedItem() const;
 
     std::shared_ptr<vel::Image> bg;
     std::shared_ptr<GoBackButton> goback;
