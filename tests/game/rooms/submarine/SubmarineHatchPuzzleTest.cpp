@@ -22,10 +22,16 @@ protected:
         seedRecord("SubmarineHatchPuzzle", r);
         enter("SubmarineHatchPuzzle");
     }
-    vel::TextField& wheel(int i) { return *dynamic_cast<vel::TextField*>(pictureOf(wheelKey(i))); }
-    std::string row() {
+    // The keypad's wheels; `keypad` is the keypad room when it is being left (a cross-fade holds it).
+    vel::TextField& wheel(int i, Room* keypad = nullptr) {
+        auto* f = dynamic_cast<vel::TextField*>(keypad ? findIn(keypad, wheelKey(i)) : pictureOf(wheelKey(i)));
+        EXPECT_TRUE(f) << wheelKey(i);
+        static vel::TextField none(1, 1, "", "Arial", 12);
+        return f ? *f : none;
+    }
+    std::string row(Room* keypad = nullptr) {
         std::string s;
-        for (int i = 0; i < 8; ++i) s += wheel(i).text();
+        for (int i = 0; i < 8; ++i) s += wheel(i, keypad).text();
         return s;
     }
     void step(int i, bool forward) { tapOn("hit_" + wheelKey(i) + (forward ? "Down" : "Up")); }
@@ -41,9 +47,9 @@ protected:
     void spell(const std::string& word) {
         for (int i = 0; i < 8; ++i) turnTo(i, word.substr(i, 1));
     }
-    std::string status() {
+    std::string status(Room* keypad = nullptr) {
         for (const char* key : {"access_star", "access_x", "access_number"})
-            if (pictureOf(key)) return key;
+            if (keypad ? findIn(keypad, key) : pictureOf(key)) return key;
         return "";
     }
     void enter_() { tapFirst("hit_enterButton", {"hit_card"}); }
@@ -140,12 +146,13 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
     EXPECT_EQ(text("Solved"), "yes");
     EXPECT_TRUE(room()->busy());
     tapBack();  // ignored
+    Room* keypad = room();
     game->wait(1.4);
     EXPECT_EQ(row(), kHatchWord);
     game->wait(0.15);
-    EXPECT_EQ(row(), kHatchAccepted);
-    EXPECT_EQ(status(), "access_number");
-    EXPECT_EQ(text("tBlock01"), std::string(kHatchWord).substr(0, 1));  // the keys keep the word
+    EXPECT_EQ(row(keypad), kHatchAccepted);  // shown as the keypad is left
+    EXPECT_EQ(status(keypad), "access_number");
+    EXPECT_EQ(text("tBlock01", "SubmarineHatchPuzzle"), std::string(kHatchWord).substr(0, 1));  // the keys keep the word
     if (GamePlayHandler::hasScene("JungleSubmarineDoor")) {
         EXPECT_EQ(sceneName(), "JungleSubmarineDoor");
     } else {
