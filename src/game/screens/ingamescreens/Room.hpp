@@ -72,6 +72,10 @@ protected:
     virtual std::string holderName() const { return className() + "Obj"; }
     // Texture keys of the room's own files that Exit leaves loaded (a sheet that stays for the next visit).
     virtual bool keepsLoaded(const std::string& key) const { return false; }
+    // The table of the preload holder whose sheets the room also draws from (none for most rooms). The
+    // start-up loads those sheets for the whole run; in a run that skipped it (headless play started
+    // straight in a room) the room queues them with its own files, and nothing releases them either.
+    virtual const MediaPlan* preloaded() const { return nullptr; }
     const MediaPlan* mediaPlan() const override { return &plan_; }
     // The default touch rule; drag puzzles override it.
     virtual void TouchHandler(vel::Event& e);
@@ -81,12 +85,21 @@ protected:
     std::shared_ptr<vel::Image> setBackground(const std::string& key);
     // A picture of the plan, untouchable, at the plan's position, added on top.
     std::shared_ptr<vel::Image> picture(const std::string& key, bool visible = true);
+    // Draws these pictures (and clips) without texture smoothing.
+    static void unsmoothed(std::initializer_list<vel::Image*> images);
     // Swaps a prop's picture in place; the prop takes the name of the picture it shows.
     void showPicture(vel::Image& prop, const std::string& key) const;
     // A clip of regions sharing `prefix`, on this room's clock; stopped unless `play`.
     std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true);
+    // A picture of the preloaded sheets (the holder's manager is the shared one), untouchable, at the
+    // place the holder's table gives, added on top.
+    std::shared_ptr<vel::Image> heldPicture(const std::string& key, bool visible = true);
     // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top.
     std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {});
+    // The same, laid into `holder` (an outline in the holder's own points), so that it turns and moves
+    // with what it covers; it is tested in the holder's frame.
+    std::shared_ptr<vel::Polygon> CreateHitIn(vel::Container& holder, const std::string& name,
+                                              const std::string& state = {});
     // Clears a hotspot so that it never hits again, and forgets it.
     void clearHit(std::shared_ptr<vel::Polygon>& hit);
     static bool hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p);
@@ -138,6 +151,10 @@ protected:
     // Fades the document (and the back button, unless the room showed it before the document)
     // out over 0.5 s (busy meanwhile), then takes them off.
     void closeDocument(std::function<void()> closed = {});
+    // False for a room whose documents answer during their fades: the room is not busy then, a closing
+    // document counts as closed at once, and one opened while another still fades out is a new document
+    // (the old fade then takes off only the old one).
+    bool documentsBlock = true;
     bool documentOpen() const { return document_ != nullptr; }
     vel::Image* documentPage() const { return documentPage_.get(); }
     vel::Container* documentLayer() const { return document_.get(); }
@@ -161,6 +178,8 @@ private:
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
     bool backStays_ = false;
+    vel::TaskId backFade_ = 0;
+    bool fadingOut_ = false;  // a document's fade-out is taking the back button away with it
 };
 
 }  // namespace vellorin
