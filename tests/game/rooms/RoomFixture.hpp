@@ -50,6 +50,14 @@ protected:
         ASSERT_FALSE(manager().BlackOutRect->parent());
     }
 
+    // The record of `room` holds exactly these rows from the next launch on; no rows, no record (also
+    // when an earlier entry of the same test wrote one).
+    template <class V>
+    void reseed(const std::string& room, const std::vector<std::pair<const char*, V>>& rows) {
+        if (rows.empty()) seed(room, vel::Value());
+        else seedRecord(room, rows);
+    }
+
     // The saved inventory holds these items, in slots 0, 1, ... (before launch).
     void seedItems(std::initializer_list<std::string_view> items) {
         std::string unknown;
