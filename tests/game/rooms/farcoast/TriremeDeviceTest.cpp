@@ -65,7 +65,7 @@ protected:
     }
     void tapFace() { game->tap(kFace); }
     void enterWith(const Record& r, std::initializer_list<std::string_view> items = {}) {
-        seedRecord("TriremeDevice", r);
+        reseed("TriremeDevice", r);
         if (items.size()) seedItems(items);
         enter("TriremeDevice");
     }
