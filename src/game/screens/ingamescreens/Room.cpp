@@ -384,6 +384,50 @@ void Room::closeDocument(std::function<void()> closed) {
     });
 }
 
+void Room::restoreBook() {
+    if (!is("Book", "open") || bookPages_.empty()) return;
+    bookPage_ = 0;
+    for (int i = 0; i < static_cast<int>(bookPages_.size()); ++i)
+        if (is("BookCurrentPage", i)) bookPage_ = i;
+    showBook(false);
+}
+
+void Room::openBook() {
+    if (bookPages_.empty()) return;
+    sfx().PlaySFX_PageTurn();
+    showBook(true);
+    save("Book", "open");
+}
+
+void Room::showBook(bool fade) {
+    bookIsOpen_ = true;
+    openDocument(bookPages_[static_cast<std::size_t>(bookPage_)], {0, 0}, fade);
+    hit_openBookNext = CreateHit("hit_openBookNext");
+    hit_openBookBack = CreateHit("hit_openBookBack");
+}
+
+void Room::closeBook() {
+    if (!bookIsOpen_) return;
+    sfx().PlaySFX_PageTurn();
+    bookIsOpen_ = false;
+    clearHit(hit_openBookNext);
+    clearHit(hit_openBookBack);
+    closeDocument();
+    save("Book", "closed");
+}
+
+bool Room::bookTap(vel::Point p) {
+    if (!bookIsOpen_) return false;
+    const int n = static_cast<int>(bookPages_.size());
+    const bool next = hits(hit_openBookNext, p);
+    if (!next && !hits(hit_openBookBack, p)) return true;
+    sfx().PlaySFX_PageTurn();
+    bookPage_ = (bookPage_ + (next ? 1 : n - 1)) % n;
+    if (documentPage_) showPicture(*documentPage_, bookPages_[static_cast<std::size_t>(bookPage_)]);
+    save("BookCurrentPage", bookPage_);
+    return true;
+}
+
 bool Room::armed(const std::string& item) const {
     const Inventory* inv = inventory();
     return inv && inv->isArmed(item);

@@ -159,6 +159,23 @@ protected:
     vel::Image* documentPage() const { return documentPage_.get(); }
     vel::Container* documentLayer() const { return document_.get(); }
 
+    // --- a book of pages over the room: a document whose halves turn its pages (the plan's
+    // "hit_openBookNext" over the right page, "hit_openBookBack" over the left), each open, turn and
+    // close sounding the page turn and saved as "Book" ("open" / "closed") and "BookCurrentPage".
+    void setBookPages(std::vector<std::string> pages) { bookPages_ = std::move(pages); }
+    // On entry: a book saved open comes back at once, silently, at its saved page (the first when the
+    // saved page is none of its pages).
+    void restoreBook();
+    // A tap on the book: it fades in at the page this visit showed last (the first on a fresh visit).
+    void openBook();
+    // The back button while it is open: it fades out.
+    void closeBook();
+    // While the book is open every tap is the book's (true): one on a half turns the page on or back,
+    // the last leading round to the first.
+    bool bookTap(vel::Point p);
+    bool bookOpen() const { return bookIsOpen_; }
+    int bookPage() const { return bookPage_; }
+
     // The armed inventory item is this one (compared by name).
     bool armed(const std::string& item) const;
 
@@ -178,6 +195,11 @@ private:
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
     bool backStays_ = false;
+    void showBook(bool fade);
+    std::vector<std::string> bookPages_;
+    int bookPage_ = 0;
+    bool bookIsOpen_ = false;
+    std::shared_ptr<vel::Polygon> hit_openBookNext, hit_openBookBack;
     vel::TaskId backFade_ = 0;
     bool fadingOut_ = false;  // a document's fade-out is taking the back button away with it
 };
