@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kVaseLine = "Shards of pottery. Whatever they held is long gone.";
 constexpr const char* kShieldLine = "A shield painted with fish and a sailor.";
 constexpr const char* kRopeLine = "A broken, rusty spear point and a length of rotting rope.";
-constexpr const char* kPages[] = {"page_00", "page_01"};
 constexpr double kWaterfallAfter = 1;
 constexpr const char* kSheetOne = "triremeDeck_Sprite_01";
 constexpr const char* kSheetTwo = "triremeDeck_Sprite_02";
@@ -68,11 +67,7 @@ void TriremeDeck::onLoadAssets() {
     hit_sheild = CreateHit("hit_sheild");
     hit_rope = CreateHit("hit_rope");
 
-    // A book left open comes back at once, at its page; one left shut opens at the first page.
-    if (is("Book", "open")) {
-        openBookcurrentPage = is("BookCurrentPage", 1) ? 1 : 0;
-        OpenBook(false);
-    }
+    restoreBook();
 
     // Coming from the corner the waterfall plays on and the creaks start; from the hold both play on.
     fadeOutBeds({"Waves_01"});
@@ -82,10 +77,7 @@ void TriremeDeck::onLoadAssets() {
 }
 
 void TriremeDeck::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_openBookNext, p) || hits(hit_openBookBack, p)) TurnPage();
-        return;
-    }
+    if (bookTap(p)) return;
     if (hits(hit_FarCoastCorner, p)) {
         sfx().PlaySFX_SplashOut();
         FadeOut("FarCoastCorner", true);
@@ -95,9 +87,7 @@ void TriremeDeck::onTap(vel::Point p) {
     } else if (hits(hit_fish, p)) {
         if (!is("Fish", "PickedUp")) FishHandler();
     } else if (hits(hit_book, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBook(true);
-        save("Book", "open");
+        openBook();
     } else if (hits(hit_vase, p)) {
         say(kVaseLine);
     } else if (hits(hit_sheild, p)) {
@@ -108,44 +98,13 @@ void TriremeDeck::onTap(vel::Point p) {
 }
 
 // The back button shows only in the book, and closes it.
-void TriremeDeck::onBack() {
-    if (!BookIsOpen) return;
-    sfx().PlaySFX_PageTurn();
-    RemoveBook();
-    save("Book", "closed");
-}
+void TriremeDeck::onBack() { closeBook(); }
 
 void TriremeDeck::FishHandler() {
     sfx().PlaySFX_Thump();
     fish->visible = false;
     save("Fish", "PickedUp");
     inventory()->AddItemToInventory("item_Fish", "item_Fish", "inven_fish_sm");
-}
-
-void TriremeDeck::OpenBook(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPages[openBookcurrentPage], {0, 0}, fade);
-    CreateOpenBookHit();
-}
-
-void TriremeDeck::RemoveBook() {
-    BookIsOpen = false;
-    clearHit(hit_openBookNext);
-    clearHit(hit_openBookBack);
-    closeDocument();
-}
-
-void TriremeDeck::CreateOpenBookHit() {
-    hit_openBookBack = CreateHit("hit_openBookBack");
-    hit_openBookNext = CreateHit("hit_openBookNext");
-}
-
-// Two pages: either half shows the other one.
-void TriremeDeck::TurnPage() {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = 1 - openBookcurrentPage;
-    showPicture(*documentPage(), kPages[openBookcurrentPage]);
-    save("BookCurrentPage", openBookcurrentPage);
 }
 
 VELLORIN_SCENE(TriremeDeck);

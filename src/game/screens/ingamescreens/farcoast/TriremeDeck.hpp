@@ -11,7 +11,10 @@ namespace vellorin {
 class TriremeDeck : public Room {
 public:
     static const MediaPlan plan;
-    TriremeDeck(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { documentsBlock = false; }
+    TriremeDeck(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+        documentsBlock = false;
+        setBookPages({"page_00", "page_01"});
+    }
 
 private:
     void onLoadAssets() override;
@@ -19,16 +22,10 @@ private:
     void onBack() override;
 
     void FishHandler();
-    void OpenBook(bool fade);
-    void RemoveBook();
-    void TurnPage();
-    void CreateOpenBookHit();
 
     std::shared_ptr<vel::Image> fish, ladder, lid;
     std::shared_ptr<vel::Polygon> hit_FarCoastCorner, hit_TriremeInterior, hit_fish, hit_book, hit_vase, hit_sheild,
-        hit_rope, hit_openBookBack, hit_openBookNext;
-    bool BookIsOpen = false;
-    int openBookcurrentPage = 0;
+        hit_rope;
 };
 
 }  // namespace vellorin

@@ -13,7 +13,6 @@ constexpr const char* kNailedLine = "The lid is fastened down with nails.";
 constexpr const char* kEmptyBoxLine = "The box is empty.";
 constexpr const char* kBoxOneLine = "This crate holds nothing any more.";
 constexpr const char* kBoxTwoLine = "The crate is empty.";
-constexpr const char* kPages[] = {"doctor_book_page_00", "doctor_book_page_01"};
 constexpr double kLidOpensAfter = 3, kCrowsAfter = 0.5;
 constexpr const char* kSheetOne = "MountainDigSupply_Sprite";
 constexpr const char* kSheetTwo = "MountainDigSupply_Sprite_02";
@@ -69,29 +68,21 @@ void MountainDigSupply::onLoadAssets() {
     hit_trowel = CreateHit("hit_trowel");
     hit_diary = CreateHit("hit_diary");
     addBackButton();
-    if (is("Book", "open")) {
-        openBookcurrentPage = is("BookCurrentPage", 1) ? 1 : 0;
-        OpenBook(false);
-    }
+    restoreBook();
 
     ambient().LoadWindOne(true, 999);
     delayedCall(kCrowsAfter, [&a = ambient()] { a.LoadCrows(true, 999); });
 }
 
 void MountainDigSupply::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_openBookNext, p) || hits(hit_openBookBack, p)) TurnPage();
-        return;
-    }
+    if (bookTap(p)) return;
     if (hits(hit_trowel, p)) {
         if (!is("Trowel", "PickedUp")) TrowelHandler();
     } else if (hits(hit_lid, p)) {
         if (LidUnlocked) LidHandler();
         else Unlocker();
     } else if (hits(hit_diary, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBook(true);
-        save("Book", "open");
+        openBook();
     } else if (LidOpen) {
         if (hits(hit_marble, p)) MarbleHandler();
     } else if (hits(hit_boxOne, p)) {
@@ -101,15 +92,15 @@ void MountainDigSupply::onTap(vel::Point p) {
     }
 }
 
-// While the diary is open the back button shuts it and the room stays.
+// While the diary is open the back button shuts it and the room stays. Shutting it drops everything
+// the room still has pending (its own, and only its own).
 void MountainDigSupply::onBack() {
-    if (!BookIsOpen) {
+    if (!bookOpen()) {
         Room::onBack();
         return;
     }
-    sfx().PlaySFX_PageTurn();
-    RemoveBook();
-    save("Book", "closed");
+    purge();
+    closeBook();
 }
 
 void MountainDigSupply::TrowelHandler() {
@@ -166,29 +157,6 @@ void MountainDigSupply::MarbleHandler() {
     marble->visible = false;
     save("Marble", "PickedUp");
     inventory()->AddItemToInventory("item_Marble", "item_Marble", "inven_marble_sm");
-}
-
-void MountainDigSupply::OpenBook(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPages[openBookcurrentPage], {0, 0}, fade);
-    hit_openBookBack = CreateHit("hit_openBookBack");
-    hit_openBookNext = CreateHit("hit_openBookNext");
-}
-
-// Shutting the diary drops everything the room still has pending (its own, and only its own).
-void MountainDigSupply::RemoveBook() {
-    BookIsOpen = false;
-    clearHit(hit_openBookNext);
-    clearHit(hit_openBookBack);
-    purge();
-    closeDocument();
-}
-
-void MountainDigSupply::TurnPage() {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = 1 - openBookcurrentPage;
-    showPicture(*documentPage(), kPages[openBookcurrentPage]);
-    save("BookCurrentPage", openBookcurrentPage);
 }
 
 void MountainDigSupply::CreateLidHit(bool open) {

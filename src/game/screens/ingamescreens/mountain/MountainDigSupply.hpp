@@ -10,7 +10,9 @@ namespace vellorin {
 class MountainDigSupply : public Room {
 public:
     static const MediaPlan plan;
-    MountainDigSupply(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    MountainDigSupply(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+        setBookPages({"doctor_book_page_00", "doctor_book_page_01"});
+    }
 
 private:
     void onLoadAssets() override;
@@ -22,16 +24,11 @@ private:
     void Unlocker();
     void LidHandler();
     void MarbleHandler();
-    void OpenBook(bool fade);
-    void RemoveBook();
-    void TurnPage();
     void CreateLidHit(bool open);
 
     std::shared_ptr<vel::Image> marble, lid, trowel;
-    std::shared_ptr<vel::Polygon> hit_boxOne, hit_boxTwo, hit_lid, hit_trowel, hit_diary, hit_marble, hit_openBookBack,
-        hit_openBookNext;
-    bool LidUnlocked = false, LidOpen = false, BookIsOpen = false;
-    int openBookcurrentPage = 0;
+    std::shared_ptr<vel::Polygon> hit_boxOne, hit_boxTwo, hit_lid, hit_trowel, hit_diary, hit_marble;
+    bool LidUnlocked = false, LidOpen = false;
 };
 
 }  // namespace vellorin
