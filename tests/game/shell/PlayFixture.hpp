@@ -43,8 +43,8 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    // Seeds the game store as a declared game for the next launch; a running game ends first, as the
-    // launch would end it (so a test may seed and enter again).
+    // Seeds the game store as a declared game for the next launch (a running game is quit first, as
+    // the next launch would quit it).
     void seed(const std::string& key, vel::Value v) {
         if (game->running()) game->quit();
         ASSERT_TRUE(game->seed(key, std::move(v))) << key;

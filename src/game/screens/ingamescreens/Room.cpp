@@ -41,14 +41,15 @@ Room::Room(vel::AssetManager& assets, Game& game, const MediaPlan& plan)
 Room::~Room() = default;
 
 void Room::enter() {
-    queueTagged(plan_.files);
     if (const MediaPlan* held = preloaded())
         for (std::size_t i = 0; i + 1 < held->files.size(); i += 2) {
-            const std::string atlas = std::filesystem::path(held->files[i + 1].path).stem().string();
-            if (assets().getTextureAtlas(atlas)) continue;
+            const std::string sheet = std::filesystem::path(held->files[i + 1].path).stem().string();
+            if (assets().getTextureAtlas(sheet)) continue;
+            vel::logLine("the preloaded sheet " + sheet + " is not loaded; " + className() + " loads it");
             assets().enqueue(held->files[i].path);
             assets().enqueue(held->files[i + 1].path);
         }
+    queueTagged(plan_.files);
     loadQueue([this] {
         onLoadAssets();
         if (!touchListener_) touchListener_ = on(vel::EventType::Touch, [this](vel::Event& e) { TouchHandler(e); });

@@ -70,12 +70,12 @@ protected:
     virtual std::string parentRoom() const { return {}; }
     // What the room stores as its holder name (the class name followed by "Obj").
     virtual std::string holderName() const { return className() + "Obj"; }
+    // The plan of a preload holder whose sheets the room takes its pictures from. The holder loads them
+    // at start-up and nothing releases them; should one not be in the manager (play started without
+    // the start-up load), the room loads it with its own files, untagged, and keeps it too.
+    virtual const MediaPlan* preloaded() const { return nullptr; }
     // Texture keys of the room's own files that Exit leaves loaded (a sheet that stays for the next visit).
     virtual bool keepsLoaded(const std::string& key) const { return false; }
-    // The table of the preload holder whose sheets the room also draws from (none for most rooms). The
-    // start-up loads those sheets for the whole run; in a run that skipped it (headless play started
-    // straight in a room) the room queues them with its own files, and nothing releases them either.
-    virtual const MediaPlan* preloaded() const { return nullptr; }
     const MediaPlan* mediaPlan() const override { return &plan_; }
     // The default touch rule; drag puzzles override it.
     virtual void TouchHandler(vel::Event& e);
@@ -186,6 +186,7 @@ protected:
 
 private:
     void enter();
+    void showBook(bool fade);
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;
@@ -195,7 +196,6 @@ private:
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
     bool backStays_ = false;
-    void showBook(bool fade);
     std::vector<std::string> bookPages_;
     int bookPage_ = 0;
     bool bookIsOpen_ = false;
