@@ -41,6 +41,9 @@ struct PlanHotspot {
     std::string state = {};  // "" or the state in which this outline holds ("open", "shut", ...)
     std::vector<vel::Point> outline;
     std::string label = {};
+    // "" when the outline is in stage points; else the name of the (turning) container whose own
+    // points it is in. The art outlines only the stage's.
+    std::string frame = {};
 };
 
 // An outline filling the box from (x0, y0) to (x1, y1), its corners cut by `cut` of the box's shorter

@@ -50,6 +50,14 @@ protected:
         ASSERT_FALSE(manager().BlackOutRect->parent());
     }
 
+    // The record of `room` holds exactly these rows from the next launch on; no rows, no record (also
+    // when an earlier entry of the same test wrote one).
+    template <class V>
+    void reseed(const std::string& room, const std::vector<std::pair<const char*, V>>& rows) {
+        if (rows.empty()) seed(room, vel::Value());
+        else seedRecord(room, rows);
+    }
+
     // The saved inventory holds these items, in slots 0, 1, ... (before launch).
     void seedItems(std::initializer_list<std::string_view> items) {
         std::string unknown;
@@ -74,7 +82,10 @@ protected:
 
     // A stage point inside the live hotspot `name`, in no other live hotspot, where a touch reaches
     // the room (not the narration bar, the inventory, the menu button or the back arrow).
-    vel::Point at(const std::string& name) {
+    vel::Point at(const std::string& name) { return atOver(name, {}); }
+    // The same, but the point may also lie in the hotspots `under` (those the room tests after `name`,
+    // such as a catch-all it lies over).
+    vel::Point atOver(const std::string& name, std::initializer_list<std::string_view> under) {
         Room* room = game->room();
         if (!room) {
             ADD_FAILURE() << "no room on screen";
@@ -94,8 +105,10 @@ protected:
             for (int i = 1; i < n; ++i) {
                 const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
                 if (!target->containsGlobal(p)) continue;
-                if (std::any_of(live.begin(), live.end(),
-                                [&](const auto& h) { return h.shape != target && h.shape->containsGlobal(p); }))
+                if (std::any_of(live.begin(), live.end(), [&](const auto& h) {
+                        return h.shape != target && std::find(under.begin(), under.end(), h.name) == under.end() &&
+                               h.shape->containsGlobal(p);
+                    }))
                     continue;
                 if (reachesRoom(p)) return p;
             }

@@ -141,7 +141,9 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
             {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
         };
-        for (int i = 1; i <= 6; ++i) p.push_back({"arm_" + two(i), {0, 0}, {60, 180}, s, "pointer arm " + two(i)});
+        // Each arm hangs from its pin at (30, 0) down to its tip, the first the shortest.
+        const vel::Point armSizes[] = {{60, 125}, {60, 148}, {62, 177}, {60, 200}, {60, 225}, {60, 248}};
+        for (int i = 1; i <= 6; ++i) p.push_back({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)});
         return p;
     }());
 

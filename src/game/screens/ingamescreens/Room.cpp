@@ -118,6 +118,11 @@ std::shared_ptr<vel::Image> Room::picture(const std::string& key, bool visible) 
     return img;
 }
 
+void Room::unsmoothed(std::initializer_list<vel::Image*> images) {
+    for (vel::Image* i : images)
+        if (i) i->smoothing = false;
+}
+
 void Room::showPicture(vel::Image& prop, const std::string& key) const {
     prop.setTexture(tex(key));
     prop.name = key;
@@ -140,7 +145,24 @@ std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps
     return c;
 }
 
+std::shared_ptr<vel::Image> Room::heldPicture(const std::string& key, bool visible) {
+    auto img = image(key);
+    if (const MediaPlan* held = preloaded())
+        if (const PlanPicture* p = held->picture(key)) {
+            img->x = p->pos.x;
+            img->y = p->pos.y;
+        }
+    img->visible = visible;
+    addChild(img);
+    return img;
+}
+
 std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const std::string& state) {
+    return CreateHitIn(*this, hitName, state);
+}
+
+std::shared_ptr<vel::Polygon> Room::CreateHitIn(vel::Container& holder, const std::string& hitName,
+                                                const std::string& state) {
     const PlanHotspot* h = plan_.hotspot(hitName, state);
     if (!h) {
         vel::logLine("no outline for " + hitName + (state.empty() ? "" : " (" + state + ")") + " in " + className());
@@ -150,7 +172,7 @@ std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const 
     p->name = hitName;
     p->alpha = 0;
     p->touchable = false;
-    addChild(p);
+    holder.addChild(p);
     std::erase_if(hits_, [&](const auto& e) { return e.second.expired(); });
     hits_.emplace_back(hitName, p);
     return p;
@@ -159,7 +181,7 @@ std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const 
 void Room::clearHit(std::shared_ptr<vel::Polygon>& hit) {
     if (!hit) return;
     hit->clear();
-    removeChild(hit.get());
+    hit->removeFromParent();
     hit.reset();
 }
 
@@ -346,7 +368,11 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
     document_->addChild(documentPage_);
     addChild(document_);
     // A room whose back button stays on screen keeps it as it is; otherwise it comes with the page.
-    backStays_ = goback && goback->parent() == this;
+    // (A button that only came with a document still fading out comes with the new one.)
+    backStays_ = goback && goback->parent() == this && !fadingOut_;
+    fadingOut_ = false;
+    if (backFade_) juggler().remove(backFade_);
+    backFade_ = 0;
     addBackButton();  // on top of the document
     if (!fade) {
         document_->alpha = 1;
@@ -354,31 +380,97 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
         if (opened) opened();
         return;
     }
-    Animating = true;
+    if (documentsBlock) Animating = true;
     document_->alpha = 0;
     if (!backStays_) {
         goback->alpha = 0;
-        tween(*goback, 0.5).animate(goback->propAlpha(), 1);
+        backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 1).id();
     }
     tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
-        Animating = false;
+        if (documentsBlock) Animating = false;
         if (opened) opened();
     });
 }
 
 void Room::closeDocument(std::function<void()> closed) {
     if (!document_) return;
-    Animating = true;
-    if (goback && !backStays_) tween(*goback, 0.5).animate(goback->propAlpha(), 0);
-    tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {
-        Animating = false;
-        if (!backStays_) removeBackButton();
-        if (goback) goback->alpha = 1;
-        removeChild(document_.get(), true);
-        document_.reset();
-        documentPage_.reset();
+    if (goback && !backStays_) {
+        if (backFade_) juggler().remove(backFade_);
+        backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 0).id();
+    }
+    if (documentsBlock) {
+        Animating = true;
+        tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {
+            Animating = false;
+            if (!backStays_) removeBackButton();
+            if (goback) goback->alpha = 1;
+            backFade_ = 0;
+            removeChild(document_.get(), true);
+            document_.reset();
+            documentPage_.reset();
+            if (closed) closed();
+        });
+        return;
+    }
+    // Closed at once; the fade takes off this document only, and the back button unless a newer
+    // document holds it now.
+    std::shared_ptr<vel::Container> doc = std::move(document_);
+    documentPage_.reset();
+    fadingOut_ = !backStays_;
+    tween(*doc, 0.5).animate(doc->propAlpha(), 0).onComplete([this, d = doc.get(), closed = std::move(closed)] {
+        removeChild(d, true);
+        if (!document_) {
+            fadingOut_ = false;
+            if (!backStays_) removeBackButton();
+            if (goback) goback->alpha = 1;
+            backFade_ = 0;
+        }
         if (closed) closed();
     });
+}
+
+void Room::restoreBook() {
+    if (!is("Book", "open") || bookPages_.empty()) return;
+    bookPage_ = 0;
+    for (int i = 0; i < static_cast<int>(bookPages_.size()); ++i)
+        if (is("BookCurrentPage", i)) bookPage_ = i;
+    showBook(false);
+}
+
+void Room::openBook() {
+    if (bookPages_.empty()) return;
+    sfx().PlaySFX_PageTurn();
+    showBook(true);
+    save("Book", "open");
+}
+
+void Room::showBook(bool fade) {
+    bookIsOpen_ = true;
+    openDocument(bookPages_[static_cast<std::size_t>(bookPage_)], {0, 0}, fade);
+    hit_openBookNext = CreateHit("hit_openBookNext");
+    hit_openBookBack = CreateHit("hit_openBookBack");
+}
+
+void Room::closeBook() {
+    if (!bookIsOpen_) return;
+    sfx().PlaySFX_PageTurn();
+    bookIsOpen_ = false;
+    clearHit(hit_openBookNext);
+    clearHit(hit_openBookBack);
+    closeDocument();
+    save("Book", "closed");
+}
+
+bool Room::bookTap(vel::Point p) {
+    if (!bookIsOpen_) return false;
+    const int n = static_cast<int>(bookPages_.size());
+    const bool next = hits(hit_openBookNext, p);
+    if (!next && !hits(hit_openBookBack, p)) return true;
+    sfx().PlaySFX_PageTurn();
+    bookPage_ = (bookPage_ + (next ? 1 : n - 1)) % n;
+    if (documentPage_) showPicture(*documentPage_, bookPages_[static_cast<std::size_t>(bookPage_)]);
+    save("BookCurrentPage", bookPage_);
+    return true;
 }
 
 bool Room::armed(const std::string& item) const {

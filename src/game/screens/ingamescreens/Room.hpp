@@ -97,14 +97,23 @@ protected:
     std::shared_ptr<vel::Image> setBackground(const std::string& key);
     // A picture of the plan, untouchable, at the plan's position, added on top.
     std::shared_ptr<vel::Image> picture(const std::string& key, bool visible = true);
+    // Draws these pictures (and clips) without texture smoothing.
+    static void unsmoothed(std::initializer_list<vel::Image*> images);
     // Swaps a prop's picture in place; the prop takes the name of the picture it shows.
     void showPicture(vel::Image& prop, const std::string& key) const;
     // A clip of regions sharing `prefix`, on this room's clock; stopped unless `play`. The regions come
     // from `from` when given (a preload holder's manager), else from the room's.
     std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true,
                                          const vel::AssetManager* from = nullptr);
+    // A picture of the preloaded sheets (the holder's manager is the shared one), untouchable, at the
+    // place the holder's table gives, added on top.
+    std::shared_ptr<vel::Image> heldPicture(const std::string& key, bool visible = true);
     // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top.
     std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {});
+    // The same, laid into `holder` (an outline in the holder's own points), so that it turns and moves
+    // with what it covers; it is tested in the holder's frame.
+    std::shared_ptr<vel::Polygon> CreateHitIn(vel::Container& holder, const std::string& name,
+                                              const std::string& state = {});
     // Clears a hotspot so that it never hits again, and forgets it.
     void clearHit(std::shared_ptr<vel::Polygon>& hit);
     static bool hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p);
@@ -168,9 +177,30 @@ protected:
     // Fades the document (and the back button, unless the room showed it before the document)
     // out over 0.5 s (busy meanwhile), then takes them off.
     void closeDocument(std::function<void()> closed = {});
+    // False for a room whose documents answer during their fades: the room is not busy then, a closing
+    // document counts as closed at once, and one opened while another still fades out is a new document
+    // (the old fade then takes off only the old one).
+    bool documentsBlock = true;
     bool documentOpen() const { return document_ != nullptr; }
     vel::Image* documentPage() const { return documentPage_.get(); }
     vel::Container* documentLayer() const { return document_.get(); }
+
+    // --- a book of pages over the room: a document whose halves turn its pages (the plan's
+    // "hit_openBookNext" over the right page, "hit_openBookBack" over the left), each open, turn and
+    // close sounding the page turn and saved as "Book" ("open" / "closed") and "BookCurrentPage".
+    void setBookPages(std::vector<std::string> pages) { bookPages_ = std::move(pages); }
+    // On entry: a book saved open comes back at once, silently, at its saved page (the first when the
+    // saved page is none of its pages).
+    void restoreBook();
+    // A tap on the book: it fades in at the page this visit showed last (the first on a fresh visit).
+    void openBook();
+    // The back button while it is open: it fades out.
+    void closeBook();
+    // While the book is open every tap is the book's (true): one on a half turns the page on or back,
+    // the last leading round to the first.
+    bool bookTap(vel::Point p);
+    bool bookOpen() const { return bookIsOpen_; }
+    int bookPage() const { return bookPage_; }
 
     // The armed inventory item is this one (compared by name).
     bool armed(const std::string& item) const;
@@ -187,6 +217,7 @@ private:
     // The first-visit rule: false when the room has had its first visit or a song plays (unless
     // `evenOverSong`); else marks "FirstTime" = "Yes" and gives true.
     bool firstVisit(bool evenOverSong);
+    void showBook(bool fade);
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;
@@ -196,6 +227,12 @@ private:
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
     bool backStays_ = false;
+    std::vector<std::string> bookPages_;
+    int bookPage_ = 0;
+    bool bookIsOpen_ = false;
+    std::shared_ptr<vel::Polygon> hit_openBookNext, hit_openBookBack;
+    vel::TaskId backFade_ = 0;
+    bool fadingOut_ = false;  // a document's fade-out is taking the back button away with it
 };
 
 }  // namespace vellorin
