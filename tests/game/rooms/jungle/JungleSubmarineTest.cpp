@@ -269,6 +269,7 @@ TEST_F(Submarine, TheBeachTheLinesAndTheLadderDown) {
     const auto lines = linesOf({"hit_sub", "hit_sky"});
     EXPECT_NE(lines[0], lines[1]);
     expectWayOut(at("hit_beach"), "FarCoast");
+    enterDoor({}, false);  // the beach may have led away
     const auto back = game->backButtonPoint();
     ASSERT_TRUE(back);
     expectWayOut(*back, "JungleSubmarine");
