@@ -43,6 +43,10 @@ struct PlanHotspot {
     std::string label = {};
 };
 
+// An outline filling the box from (x0, y0) to (x1, y1), its corners cut by `cut` of the box's shorter
+// side: for things a plan gives only as a box. Its bounds are the box.
+std::vector<vel::Point> boxOutline(float x0, float y0, float x1, float y1, float cut = 0.15f);
+
 struct MediaPlan {
     std::string name = {};                 // the class name
     std::vector<TaggedFile> files = {};    // in queue order

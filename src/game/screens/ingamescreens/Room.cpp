@@ -210,6 +210,14 @@ void Room::markSeen() {
     if (!is("SeenIt", "Yes")) save("SeenIt", "Yes");
 }
 
+bool Room::pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey) {
+    if (is(key, "PickedUp")) return false;
+    if (prop) prop->visible = false;
+    save(key, "PickedUp");
+    if (auto* inv = inventory()) inv->AddItemToInventory(item, item, barKey);
+    return true;
+}
+
 // --- leaving
 
 void Room::FadeOut(const std::string& loadClass, bool Fade) {

@@ -107,6 +107,9 @@ protected:
     void saveInto(const std::string& room, const std::string& key, vel::Value v);
     // "SeenIt" = "Yes", once.
     void markSeen();
+    // The usual pick-up: unless `key` already holds "PickedUp", hides `prop` (when there is one), writes
+    // "PickedUp" under `key` and adds `item` with its bar picture. False when it was taken before.
+    bool pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey);
 
     // --- leaving
     // To `loadClass` by a black cut (fade false) or a cross-fade. A room class that does not exist
