@@ -291,10 +291,12 @@ void Room::fadeOutBeds(std::initializer_list<const char*> ids, double seconds) c
 
 void Room::afterRoom(double seconds, std::function<void()> f) const { game().juggler().delayedCall(seconds, std::move(f)); }
 
-void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened) {
+void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened,
+                        bool busy) {
     if (document_) removeChild(document_.get(), true);
     document_ = vel::make<vel::Container>();
     document_->name = "document";
+    documentBusy_ = busy;
     auto backing = vel::make<vel::Polygon>(std::vector<vel::Point>{{0, 0}, {800, 0}, {800, 512}, {0, 512}}, 0x000000);
     backing->alpha = 0.5f;
     document_->addChild(backing);
@@ -310,31 +312,37 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
         if (opened) opened();
         return;
     }
-    Animating = true;
+    if (busy) Animating = true;
     document_->alpha = 0;
     if (!backStays_) {
         goback->alpha = 0;
         tween(*goback, 0.5).animate(goback->propAlpha(), 1);
     }
-    tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
-        Animating = false;
-        if (opened) opened();
-    });
+    tween(*document_, 0.5)
+        .animate(document_->propAlpha(), 1)
+        .onComplete([this, layer = document_.get(), opened = std::move(opened)] {
+            if (document_.get() != layer) return;
+            if (documentBusy_) Animating = false;
+            if (opened) opened();
+        });
 }
 
 void Room::closeDocument(std::function<void()> closed) {
     if (!document_) return;
-    Animating = true;
+    if (documentBusy_) Animating = true;
     if (goback && !backStays_) tween(*goback, 0.5).animate(goback->propAlpha(), 0);
-    tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {
-        Animating = false;
-        if (!backStays_) removeBackButton();
-        if (goback) goback->alpha = 1;
-        removeChild(document_.get(), true);
-        document_.reset();
-        documentPage_.reset();
-        if (closed) closed();
-    });
+    tween(*document_, 0.5)
+        .animate(document_->propAlpha(), 0)
+        .onComplete([this, layer = document_.get(), closed = std::move(closed)] {
+            if (document_.get() != layer) return;  // a newer document took its place
+            if (documentBusy_) Animating = false;
+            if (!backStays_) removeBackButton();
+            if (goback) goback->alpha = 1;
+            removeChild(document_.get(), true);
+            document_.reset();
+            documentPage_.reset();
+            if (closed) closed();
+        });
 }
 
 bool Room::armed(const std::string& item) const {

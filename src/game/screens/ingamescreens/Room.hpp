@@ -134,12 +134,14 @@ protected:
 
     // --- document overlays (letters, books, a compass)
     // Lays a half-black backing and the page picture `pageKey` at `pagePos` over the room, with the back
-    // button on top; with `fade` they come in over 0.5 s (the room is busy meanwhile); a back button the
-    // room already showed stays as it is. `opened` runs when
-    // the document is fully shown.
-    void openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened = {});
+    // button on top; with `fade` they come in over 0.5 s (the room is busy meanwhile, unless `busy` is
+    // false); a back button the room already showed stays as it is. `opened` runs when
+    // the document is fully shown. A document still fading out goes at once.
+    void openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened = {},
+                      bool busy = true);
     // Fades the document (and the back button, unless the room showed it before the document)
-    // out over 0.5 s (busy meanwhile), then takes them off.
+    // out over 0.5 s (busy meanwhile, as it was opened), then takes them off. A fade whose document
+    // has been replaced in the meantime leaves the new one alone.
     void closeDocument(std::function<void()> closed = {});
     bool documentOpen() const { return document_ != nullptr; }
     vel::Image* documentPage() const { return documentPage_.get(); }
@@ -164,6 +166,7 @@ private:
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
     bool backStays_ = false;
+    bool documentBusy_ = true;
 };
 
 }  // namespace vellorin
