@@ -196,13 +196,17 @@ vel::MapPtr& Room::neighbourMap(const std::string& room) {
 }
 
 void Room::saveInto(const std::string& room, const std::string& key, vel::Value v) {
+    saveInto(room, {{key.c_str(), std::move(v)}});
+}
+
+void Room::saveInto(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv) {
     if (room == className()) {
-        save(key, std::move(v));
+        save(kv);
         return;
     }
     vel::MapPtr& m = neighbourMap(room);
     if (auto stored = game().SavedGame.record(room)) m = stored;
-    (*m)[key] = std::move(v);
+    for (const auto& [k, v] : kv) (*m)[k] = v;
     game().SavedGame.SaveRoomData(room, m);
 }
 

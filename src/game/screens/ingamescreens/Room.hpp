@@ -105,6 +105,7 @@ protected:
     void save(std::initializer_list<std::pair<const char*, vel::Value>> kv);
     // The same for a neighbour's record, with a working map of its own.
     void saveInto(const std::string& room, const std::string& key, vel::Value v);
+    void saveInto(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv);
     // "SeenIt" = "Yes", once.
     void markSeen();
     // The usual pick-up: unless `key` already holds "PickedUp", hides `prop` (when there is one), writes
