@@ -67,16 +67,26 @@ protected:
         startPlay();
         settle();
     }
-    // Launches and puts the room manager up straight away, without the start-up screens.
+    // Launches and puts the room manager up straight away, without the start-up screens (with
+    // `preloadSheets`, after the preloader's chain has loaded the holders' sheets, as the start-up does).
     void startPlay() {
         game->launch();
         Game& g = game->game();
         if (g.screenStartUp) g.removeChild(g.screenStartUp.get(), true);
         g.screenStartUp.reset();
+        if (preloadSheets) {
+            if (!g.PreLoaderObj) g.addPreLoader();
+            auto loaded = [&] { return g.PreLoaderObj->LoadBar && g.PreLoaderObj->LoadBar->width() >= PreLoader::kBarFull; };
+            for (int i = 0; i < 600 && !loaded(); ++i) game->frame();
+            EXPECT_TRUE(loaded()) << "the preload holders did not finish";
+        }
         if (g.PreLoaderObj) g.removeChild(g.PreLoaderObj.get(), true);
         g.PreLoaderObj.reset();
         g.addGamePlay();
     }
+    // Rooms that take regions from the preload holders' sheets (the ship's wheel, the queens' book)
+    // find them only after the start-up's chain: set this before play to run it first.
+    bool preloadSheets = false;
 
     // Enough frames for the heads-up files and the room's own to load (one file a frame).
     void settle(double seconds = 0.6) { game->wait(seconds); }
