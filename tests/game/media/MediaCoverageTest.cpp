@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
+#include "screens/ingamescreens/PreloadHolders.hpp"
 #include "screens/sounds/SoundCatalogue.hpp"
 
 namespace vellorin {
@@ -30,6 +31,21 @@ TEST(MediaTree, EveryQueuedFileAndEverySoundIsInTheTree) {
     for (const auto& s : soundCatalogue()) EXPECT_TRUE(fs::is_regular_file(inTree(s.path))) << s.id << ": " << s.path;
 }
 
+// A room whose folder a preload holder loads from takes regions of the holder's sheets, which the
+// game has loaded before play begins.
+bool takesPreloadedSheets(const std::string& scene) {
+    const MediaPlan* plan = PlanRegistry::find(scene);
+    if (!plan || plan->files.empty()) return false;
+    const fs::path folder = fs::path(plan->files.front().path).parent_path();
+    for (const MediaPlan* holder :
+         {&QueensBookEmbedded::kPlan, &FreightWheelEmbedded::kPlan, &PirateTopDeckEmbedded::kPlan,
+          &FarCoastDingyEmbedded::kPlan, &TriremeDeviceEmbedded::kPlan, &SubmarineCaptainsEmbedded::kPlan,
+          &TemplePascalEmbedded::kPlan, &ChamberBlueNautilusEmbedded::kPlan})
+        for (const auto& f : holder->files)
+            if (fs::path(f.path).parent_path() == folder) return true;
+    return false;
+}
+
 class EveryScene : public testing::PlayFixture {};
 
 // Entering each room from a fresh game: nothing it loads or asks for may be missing.
@@ -44,6 +60,7 @@ TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {
         fs::remove_all(dataDir, ec);
         fs::create_directories(dataDir);
         vel::LogCapture log;
+        preloadSheets = takesPreloadedSheets(name);
         play(name);
         game->wait(1.5);
         EXPECT_EQ(sceneName(), name);
