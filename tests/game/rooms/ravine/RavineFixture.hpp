@@ -1,0 +1,46 @@
+#pragma once
+// Play in the ravine's rooms: the helpers its tests share on top of the common room fixture.
+#include <string>
+
+#include "../RoomFixture.hpp"
+#include "engine/display/MovieClip.hpp"
+
+namespace vellorin::testing {
+
+class RavinePlay : public RoomPlay {
+protected:
+    // Steps frame by frame while the room is busy, for at most `seconds`; the frames it took.
+    int untilFree(double seconds = 8) {
+        int frames = 0;
+        for (; room() && room()->busy() && frames < seconds * 60; ++frames) game->frame();
+        EXPECT_TRUE(room() && !room()->busy()) << "still busy after " << seconds << " s";
+        return frames;
+    }
+    // The stage point of `local` in the frame of the display object named `name`.
+    vel::Point pointIn(const std::string& name, vel::Point local) {
+        vel::DisplayObject* o = pictureOf(name);
+        if (!o) {
+            ADD_FAILURE() << "no " << name;
+            return {};
+        }
+        return o->localToGlobal(local);
+    }
+    vel::MovieClip* clipOf(const std::string& prefix) { return dynamic_cast<vel::MovieClip*>(pictureOf(prefix)); }
+    // The texture the picture named `key` shows.
+    const vel::Texture* textureOf(const std::string& key) {
+        auto* img = dynamic_cast<vel::Image*>(pictureOf(key));
+        return img ? img->texture().get() : nullptr;
+    }
+    // Another room's record holds `key` = `word` (compared as the rooms compare).
+    bool holdsWord(const std::string& room, const std::string& key, const vel::Value& word) {
+        return vel::looseEquals(stored(room).get(key), word);
+    }
+    // A call on the game's own clock, outside every room, `seconds` from now: whether it ran.
+    std::shared_ptr<bool> outsideCall(double seconds) {
+        auto ran = std::make_shared<bool>(false);
+        game->game().juggler().delayedCall(seconds, [ran] { *ran = true; });
+        return ran;
+    }
+};
+
+}  // namespace vellorin::testing
