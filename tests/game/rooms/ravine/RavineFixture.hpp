@@ -25,6 +25,21 @@ protected:
         }
         return o->localToGlobal(local);
     }
+    // A point of the live hotspot `name` where a touch reaches the room, whatever other hotspots lie
+    // there too: for a spot tested before the one it lies in.
+    vel::Point within(const std::string& name) {
+        for (const auto& h : room()->liveHotspots()) {
+            if (h.name != name) continue;
+            const vel::Rect b = h.shape->boundsIn(nullptr);
+            for (int j = 1; j < 20; ++j)
+                for (int i = 1; i < 20; ++i) {
+                    const vel::Point p{b.x + b.w * i / 20.0f, b.y + b.h * j / 20.0f};
+                    if (h.shape->containsGlobal(p) && reachesRoom(p)) return p;
+                }
+        }
+        ADD_FAILURE() << "no point of " << name;
+        return {};
+    }
     vel::MovieClip* clipOf(const std::string& prefix) { return dynamic_cast<vel::MovieClip*>(pictureOf(prefix)); }
     // The texture the picture named `key` shows.
     const vel::Texture* textureOf(const std::string& key) {
