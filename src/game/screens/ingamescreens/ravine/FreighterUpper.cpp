@@ -32,9 +32,9 @@ const MediaPlan FreighterUpper::plan = [] {
     };
     p.hotspots = {
         {"hit_safe", "", boxOutline(590, 170, 770, 360), "wall safe"},
-        {"hit_wheel", "", {{230, 150}, {470, 120}, {520, 250}, {470, 420}, {260, 420}, {220, 300}}, "wheel and throttle"},
+        {"hit_wheel", "", {{230, 150}, {470, 120}, {520, 250}, {470, 390}, {260, 390}, {220, 300}}, "wheel and throttle"},
         {"hit_glass", "", boxOutline(40, 400, 230, 480), "glass"},
-        {"hit_lower", "", {{270, 440}, {560, 440}, {580, 512}, {250, 512}}, "way down"},
+        {"hit_lower", "", {{270, 398}, {560, 398}, {580, 512}, {250, 512}}, "way down"},
         {"hit_window", "", {{40, 90}, {200, 70}, {210, 300}, {50, 320}}, "broken window"},
     };
     return p;
