@@ -143,6 +143,16 @@ void Room::clearHit(std::shared_ptr<vel::Polygon>& hit) {
     hit.reset();
 }
 
+void Room::layCover(std::shared_ptr<vel::Polygon>& hit, const std::string& name, bool open,
+                    std::shared_ptr<vel::Polygon>* behind, const std::string& behindName,
+                    const std::string& openState, const std::string& shutState) {
+    clearHit(hit);
+    hit = CreateHit(name, open ? openState : shutState);
+    if (!behind) return;
+    clearHit(*behind);
+    if (open) *behind = CreateHit(behindName);
+}
+
 bool Room::hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p) { return hit && hit->containsGlobal(p); }
 
 std::vector<Room::LiveHotspot> Room::liveHotspots() const {
@@ -183,6 +193,12 @@ bool Room::recordIs(const std::string& room, const std::string& key, const vel::
 void Room::save(const std::string& key, vel::Value v) { save({{key.c_str(), std::move(v)}}); }
 
 void Room::save(std::initializer_list<std::pair<const char*, vel::Value>> kv) {
+    if (auto stored = record()) SaveArray = stored;
+    for (const auto& [k, v] : kv) (*SaveArray)[k] = v;
+    game().SavedGame.SaveRoomData(className(), SaveArray);
+}
+
+void Room::save(const std::vector<std::pair<std::string, vel::Value>>& kv) {
     if (auto stored = record()) SaveArray = stored;
     for (const auto& [k, v] : kv) (*SaveArray)[k] = v;
     game().SavedGame.SaveRoomData(className(), SaveArray);

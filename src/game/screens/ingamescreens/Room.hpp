@@ -89,6 +89,11 @@ protected:
     std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {});
     // Clears a hotspot so that it never hits again, and forgets it.
     void clearHit(std::shared_ptr<vel::Polygon>& hit);
+    // A toggled cover (a lid, a door, a panel): its hotspot `name` laid afresh in the outline of its
+    // state, and the hotspot `behindName` of what lies behind it laid only while it is open.
+    void layCover(std::shared_ptr<vel::Polygon>& hit, const std::string& name, bool open,
+                  std::shared_ptr<vel::Polygon>* behind = nullptr, const std::string& behindName = {},
+                  const std::string& openState = "open", const std::string& shutState = "shut");
     static bool hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p);
     void addBackButton();
     void removeBackButton();
@@ -103,6 +108,7 @@ protected:
     // The write idiom: point the working map at the stored record, set, save the whole record.
     void save(const std::string& key, vel::Value v);
     void save(std::initializer_list<std::pair<const char*, vel::Value>> kv);
+    void save(const std::vector<std::pair<std::string, vel::Value>>& kv);  // keys made as the room goes
     // The same for a neighbour's record, with a working map of its own.
     void saveInto(const std::string& room, const std::string& key, vel::Value v);
     void saveInto(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv);
