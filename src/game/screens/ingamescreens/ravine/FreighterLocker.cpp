@@ -72,8 +72,6 @@ void FreighterLocker::onLoadAssets() {
 
     hit_piggy = CreateHit("hit_piggy");
     for (int i = 0; i < 3; ++i) layDoorHit(i, doorOpen[i]);
-    if (doorOpen[0]) hit_celticTriangle = CreateHit("hit_celticTriangle");
-    if (doorOpen[1]) hit_book = CreateHit("hit_book");
     addBackButton();
 
     if (is("Book", "open")) {
@@ -130,20 +128,15 @@ void FreighterLocker::DoorTurn(int door) {
     doorOpen[door] = open;
     doorPictures[door]->visible = open;
     layDoorHit(door, open);
-    if (door == 0) {
-        celtic->visible = open && !is("CelticTriangle", "PickedUp");
-        if (open) hit_celticTriangle = CreateHit("hit_celticTriangle");
-        else clearHit(hit_celticTriangle);
-    } else if (door == 1) {
-        if (open) hit_book = CreateHit("hit_book");
-        else clearHit(hit_book);
-    }
+    if (door == 0) celtic->visible = open && !is("CelticTriangle", "PickedUp");
     save(kDoorKeys[door], open ? "open" : "close");
 }
 
+// Behind the first door lies the medallion's place, behind the second the book.
 void FreighterLocker::layDoorHit(int door, bool open) {
-    clearHit(hit_doors[door]);
-    hit_doors[door] = CreateHit(kDoorHits[door], open ? "open" : "shut");
+    if (door == 0) layCover(hit_doors[0], kDoorHits[0], open, &hit_celticTriangle, "hit_celticTriangle");
+    else if (door == 1) layCover(hit_doors[1], kDoorHits[1], open, &hit_book, "hit_book");
+    else layCover(hit_doors[2], kDoorHits[2], open);
 }
 
 void FreighterLocker::CelticHandler() { pickUp(celtic.get(), "CelticTriangle", "item_Celtic", "inven_celtic_sm"); }

@@ -123,10 +123,7 @@ void FreighterSafe::showDoor(bool open) {
     DoorIsOpen = open;
     door->visible = open;
     pirateTube->visible = open && !is("PirateTube", "PickedUp");
-    clearHit(hit_safe);
-    clearHit(hit_pirateTube);
-    hit_safe = CreateHit("hit_safe", open ? "open" : "shut");
-    if (open) hit_pirateTube = CreateHit("hit_pirateTube");
+    layCover(hit_safe, "hit_safe", open, &hit_pirateTube, "hit_pirateTube");
 }
 
 void FreighterSafe::PirateTubeHandler() {

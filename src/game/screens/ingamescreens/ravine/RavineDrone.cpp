@@ -79,10 +79,7 @@ void RavineDrone::LidHanlder() {
 void RavineDrone::showLid(bool open) {
     LidOpen = open;
     lid->visible = !open;
-    clearHit(hit_lid);
-    clearHit(hit_satellite);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "shut");
-    if (open) hit_satellite = CreateHit("hit_satellite");
+    layCover(hit_lid, "hit_lid", open, &hit_satellite, "hit_satellite");
 }
 
 void RavineDrone::SatHandler() {

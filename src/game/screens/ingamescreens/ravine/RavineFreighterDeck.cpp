@@ -81,10 +81,7 @@ void RavineFreighterDeck::DoorTouch() {
 void RavineFreighterDeck::showDoor(bool open) {
     doorOpen = open;
     door->visible = !open;
-    clearHit(hit_door);
-    clearHit(hit_FreighterInterior);
-    hit_door = CreateHit("hit_door", open ? "open" : "shut");
-    if (open) hit_FreighterInterior = CreateHit("hit_FreighterInterior");
+    layCover(hit_door, "hit_door", open, &hit_FreighterInterior, "hit_FreighterInterior");
 }
 
 // The lid is worked here only once its rust is gone; until then the hatch leads to its close-up.
@@ -104,10 +101,7 @@ void RavineFreighterDeck::HatchTouch() {
 void RavineFreighterDeck::showHatch(bool open) {
     hatchOpen = open;
     hatch->visible = !open;
-    clearHit(hit_hatch);
-    clearHit(hit_FreighterLower);
-    hit_hatch = CreateHit("hit_hatch", open ? "open" : "shut");
-    if (open) hit_FreighterLower = CreateHit("hit_FreighterLower");
+    layCover(hit_hatch, "hit_hatch", open, &hit_FreighterLower, "hit_FreighterLower");
 }
 
 void RavineFreighterDeck::CliffHandler(bool doorIsOpen) {

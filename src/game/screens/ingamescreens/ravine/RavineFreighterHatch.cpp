@@ -78,10 +78,7 @@ void RavineFreighterHatch::onTap(vel::Point p) {
 
 void RavineFreighterHatch::showLid(bool open) {
     HatchOpen = open;
-    clearHit(hit_hatch);
-    clearHit(hit_lowerlevel);
-    hit_hatch = CreateHit("hit_hatch", open ? "open" : "shut");
-    if (open) hit_lowerlevel = CreateHit("hit_lowerlevel");
+    layCover(hit_hatch, "hit_hatch", open, &hit_lowerlevel, "hit_lowerlevel");
 }
 
 void RavineFreighterHatch::HatchHandler() {

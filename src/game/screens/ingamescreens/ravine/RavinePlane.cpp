@@ -106,18 +106,14 @@ void RavinePlane::showLeft(bool off) {
     left_on->visible = !off;
     left_off->visible = off;
     hose->visible = off && !is("Hose", "PickedUp");
-    clearHit(hit_left);
-    clearHit(hit_hose);
-    hit_left = CreateHit("hit_left", off ? "off" : "on");
-    if (off) hit_hose = CreateHit("hit_hose");
+    layCover(hit_left, "hit_left", off, &hit_hose, "hit_hose", "off", "on");
 }
 
 void RavinePlane::showRight(bool off) {
     RightOpen = off;
     right_on->visible = !off;
     right_off->visible = off;
-    clearHit(hit_right);
-    hit_right = CreateHit("hit_right", off ? "off" : "on");
+    layCover(hit_right, "hit_right", off, nullptr, {}, "off", "on");
 }
 
 void RavinePlane::HoseHandler() {
