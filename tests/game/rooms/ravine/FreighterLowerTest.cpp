@@ -125,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Points, LowerOverlaps,
 TEST_F(LowerDeck, TheLooksEachHaveTheirLine) {
     enter("FreighterLower");
     const auto lines = linesOf({"hit_engine", "hit_thing", "hit_roof", "hit_tanks"});
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t j = i + 1; j < lines.size(); ++j) EXPECT_NE(lines[i], lines[j]);
+    expectDistinct(lines);
 }
 
 TEST_F(LowerDeck, TheWayUpIsABlackCutToTheHatchWithMetalSteps) {
@@ -144,9 +143,7 @@ TEST_F(LowerDeck, TheFirstSilentVisitStartsDoomOnceAndOverASongNothingIsWritten)
     EXPECT_EQ(text("FirstTime"), "Yes");
     EXPECT_EQ(music().currentSong.value_or(""), "Doom");
     EXPECT_EQ(passesOf("Doom"), 1);
-    game->quit();
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    freshGame();
     enter("FreighterWall");
     music().LoadPainPitch(true, 1);
     game->wait(0.2);

@@ -120,9 +120,7 @@ TEST_F(HullWall, TheCutStartsFromEitherHole) {
         arm("item_BlowTorchLit");
         tapOn(hole);
         EXPECT_EQ(text("BlowTorch"), "Used");
-        game->quit();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        freshGame();
     }
 }
 

@@ -111,8 +111,7 @@ TEST_F(Houses, TheDigAndTheTempleAreSilentCrossFadesAndTheLooksHaveLines) {
     expectSilentWaysOut("JungleHouses", ways);
     enter("JungleHouses");
     const auto lines = linesOf({"hit_house", "hit_burntTree", "hit_ground", "hit_mountain", "hit_tree"});
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t j = i + 1; j < lines.size(); ++j) EXPECT_NE(lines[i], lines[j]);
+    expectDistinct(lines);
     expectBackArrowTo("JungleRavine");
 }
 
@@ -205,9 +204,7 @@ TEST_F(Roof, ThePanelsStartTheFluteOnlyWhenNoSongPlays) {
 TEST_F(Roof, TheDishBeforeThePanelsHasNoSignalAndAfterThemBeeps) {
     for (const bool panels : {false, true}) {
         SCOPED_TRACE(panels);
-        game->quit();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        freshGame();
         if (panels) seedRecord("RavineRoof", {{"Tar", "Attached"}, {"SolarPanels", "Attached"}});
         seedItems({"item_Satellite"});
         enter("RavineRoof");
@@ -231,10 +228,7 @@ TEST_F(Roof, TheWiresRefuseThePotatoesAndFollowThePanels) {
     lines.push_back(line());
     use("item_PotatoesWired", "hit_wires");
     lines.push_back(line());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_FALSE(lines[i].empty());
-        for (std::size_t j = i + 1; j < lines.size(); ++j) EXPECT_NE(lines[i], lines[j]);
-    }
+    expectDistinct(lines);
     EXPECT_TRUE(holds("item_Potatoes"));
     game->quit();
     seedRecord("RavineRoof", {{"Tar", "Attached"}, {"SolarPanels", "Attached"}});

@@ -160,8 +160,7 @@ TEST_F(RearCanyon, TheShipGivesItsThreeLinesInTurnAndTheRestTheirOwn) {
     EXPECT_NE(ship[1], ship[2]);
     EXPECT_EQ(ship[3], ship[0]);
     const auto lines = linesOf({"hit_door", "hit_cliffOne", "hit_cliffTwo", "hit_plants", "hit_sky"});
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t j = i + 1; j < lines.size(); ++j) EXPECT_NE(lines[i], lines[j]);
+    expectDistinct(lines);
 }
 
 struct Overlap {

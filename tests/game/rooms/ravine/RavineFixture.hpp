@@ -50,6 +50,19 @@ protected:
     bool holdsWord(const std::string& room, const std::string& key, const vel::Value& word) {
         return vel::looseEquals(stored(room).get(key), word);
     }
+    // Every line is there and none says what another says.
+    static void expectDistinct(const std::vector<std::string>& lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_FALSE(lines[i].empty()) << i;
+            for (std::size_t j = i + 1; j < lines.size(); ++j) EXPECT_NE(lines[i], lines[j]) << i << " " << j;
+        }
+    }
+    // Quits and starts over on an empty saved game (for a loop of cases in one test).
+    void freshGame() {
+        game->quit();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
     // A call on the game's own clock, outside every room, `seconds` from now: whether it ran.
     std::shared_ptr<bool> outsideCall(double seconds) {
         auto ran = std::make_shared<bool>(false);

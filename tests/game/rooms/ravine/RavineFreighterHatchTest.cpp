@@ -141,9 +141,7 @@ TEST_F(Hatch, TheRefusalsSayWhatIsMissing) {
                         {{{"Hatch", "Half"}}, "item_Glass"}};
     std::vector<std::string> lines;
     for (const Ask& a : asks) {
-        game->quit();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        freshGame();
         seedRecord("RavineFreighterHatch", a.hatch);
         seedItems({"item_GourdWater", "item_Glass"});
         enter("RavineFreighterHatch");
@@ -152,10 +150,7 @@ TEST_F(Hatch, TheRefusalsSayWhatIsMissing) {
         tapOn("hit_hatch");
         lines.push_back(line());
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_FALSE(lines[i].empty()) << i;
-        for (std::size_t j = i + 1; j < lines.size(); ++j) EXPECT_NE(lines[i], lines[j]) << i << " " << j;
-    }
+    expectDistinct(lines);
 }
 
 TEST_F(Hatch, TapsDuringACleaningFadeAreIgnoredTheBackButtonIncluded) {

@@ -81,8 +81,7 @@ TEST_F(Plane, WhereTheHoseLiesUnderTheNoseCapTheCapsLineWins) {
 TEST_F(Plane, TheLooksEachHaveALineAndTheDirtLeadsBackInSilence) {
     enter("RavinePlane");
     const auto lines = linesOf({"hit_propellerOne", "hit_propellerTwo", "hit_cap", "hit_plant"});
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t j = i + 1; j < lines.size(); ++j) EXPECT_NE(lines[i], lines[j]);
+    expectDistinct(lines);
     expectWayOut(at("hit_dirt"), "JungleRavine");
     EXPECT_TRUE(sounding("sfx").empty());
     enter("RavinePlane");
