@@ -23,6 +23,34 @@ protected:
     void tapPivot() { game->tap({399, 256}); }
 };
 
+using Record = std::vector<std::pair<const char*, vel::Value>>;
+
+struct TableCase {
+    const char* what;
+    Record table;
+    bool lever, needle;
+};
+
+class TableRestores : public Compass, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableRestores, FromTheRecordWithTheViewShut) {
+    seedRecord("FreighterTable", GetParam().table);
+    enter("FreighterTable");
+    EXPECT_EQ(shows("pull"), GetParam().lever);
+    EXPECT_TRUE(shows("compass"));
+    EXPECT_EQ(shows("needle"), GetParam().needle);
+    EXPECT_TRUE(live("hit_puller"));
+    EXPECT_FALSE(holder());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, TableRestores,
+                         ::testing::Values(TableCase{"nothing", {}, true, true},
+                                           TableCase{"lever_taken", {{"Puller", "PickedUp"}}, false, true},
+                                           TableCase{"needle_stopped", {{"Needle", "Stopped"}}, true, true},
+                                           TableCase{"needle_taken", {{"Needle", "PickedUp"}}, true, false},
+                                           TableCase{"needle_put_back", {{"Needle", "Attached"}}, true, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(Compass, TheLeverIsTakenOnceAndItsPlaceStaysSilent) {
     enter("FreighterTable");
     tapOn("hit_puller");

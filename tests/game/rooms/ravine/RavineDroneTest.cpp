@@ -8,6 +8,34 @@ namespace {
 
 using Record = std::vector<std::pair<const char*, vel::Value>>;
 
+struct DroneRoomCase {
+    const char* what;
+    Record drone;
+    bool lid, dish, key;
+    const char* lidForm;
+};
+
+class DroneRestores : public testing::RavinePlay, public ::testing::WithParamInterface<DroneRoomCase> {};
+
+TEST_P(DroneRestores, FromTheRecord) {
+    seedRecord("RavineDrone", GetParam().drone);
+    enter("RavineDrone");
+    EXPECT_EQ(shows("lid"), GetParam().lid);
+    EXPECT_EQ(shows("satellite"), GetParam().dish);
+    EXPECT_EQ(shows("key"), GetParam().key);
+    EXPECT_EQ(form("hit_lid"), GetParam().lidForm);
+    EXPECT_EQ(live("hit_satellite"), std::string(GetParam().lidForm) == "open");
+    EXPECT_TRUE(live("hit_key"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DroneRestores,
+    ::testing::Values(DroneRoomCase{"nothing", {}, true, true, true, "shut"},
+                      DroneRoomCase{"lid_open", {{"Lid", "open"}}, false, true, true, "open"},
+                      DroneRoomCase{"dish_taken_lid_shut", {{"Lid", "closed"}, {"Satellite", "PickedUp"}}, true, false, true, "shut"},
+                      DroneRoomCase{"key_taken", {{"Key", "PickedUp"}}, true, true, false, "shut"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 class Drone : public testing::RavinePlay {};
 
 TEST_F(Drone, OpeningTheLidOnANewGameStoresItAloneAndClosingItStoresClosed) {

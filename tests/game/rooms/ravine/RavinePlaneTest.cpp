@@ -8,6 +8,37 @@ namespace {
 
 using Record = std::vector<std::pair<const char*, vel::Value>>;
 
+struct PlaneCase {
+    const char* what;
+    Record plane;
+    bool leftOn, rightOn, hose;
+};
+
+class PlaneRestores : public testing::RavinePlay, public ::testing::WithParamInterface<PlaneCase> {};
+
+TEST_P(PlaneRestores, FromTheRecord) {
+    seedRecord("RavinePlane", GetParam().plane);
+    enter("RavinePlane");
+    EXPECT_EQ(shows("left_on"), GetParam().leftOn);
+    EXPECT_EQ(shows("left_off"), !GetParam().leftOn);
+    EXPECT_EQ(shows("right_on"), GetParam().rightOn);
+    EXPECT_EQ(shows("right_off"), !GetParam().rightOn);
+    EXPECT_EQ(shows("hose"), GetParam().hose);
+    EXPECT_EQ(live("hit_hose"), !GetParam().leftOn);
+    EXPECT_EQ(form("hit_left"), GetParam().leftOn ? "on" : "off");
+    EXPECT_EQ(form("hit_right"), GetParam().rightOn ? "on" : "off");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, PlaneRestores,
+    ::testing::Values(PlaneCase{"nothing", {}, true, true, false},
+                      PlaneCase{"left_off", {{"Left", "Open"}}, false, true, true},
+                      PlaneCase{"left_off_hose_taken", {{"Left", "Open"}, {"Hose", "PickedUp"}}, false, true, false},
+                      PlaneCase{"both_off", {{"Left", "Open"}, {"Right", "Open"}}, false, false, true},
+                      PlaneCase{"put_back", {{"Left", "Closed"}, {"Right", "Closed"}}, true, true, false},
+                      PlaneCase{"word_in_lower_case", {{"Left", "open"}}, true, true, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 class Plane : public testing::RavinePlay {};
 
 TEST_F(Plane, TheRightPanelComesOffAndGoesBackAndTheViewAcrossFollows) {
