@@ -76,7 +76,9 @@ protected:
         g.screenStartUp.reset();
         if (preloadSheets) {
             if (!g.PreLoaderObj) g.addPreLoader();
-            auto loaded = [&] { return g.PreLoaderObj->LoadBar && g.PreLoaderObj->LoadBar->width() >= PreLoader::kBarFull; };
+            auto loaded = [&] {
+                return g.PreLoaderObj->LoadBar && g.PreLoaderObj->LoadBar->width() >= PreLoader::kBarFull;
+            };
             for (int i = 0; i < 600 && !loaded(); ++i) game->frame();
             EXPECT_TRUE(loaded()) << "the preload holders did not finish";
         }

@@ -210,7 +210,9 @@ std::vector<std::pair<std::string, vel::Value>> FreighterWheel::wheelInfo() cons
 void FreighterWheel::SaveWheelInfo() { save(wheelInfo()); }
 
 void FreighterWheel::SavePullerInfo() {
-    save({{"PullerPos", PullerPos}, {"PullerFrame", puller->currentFrame()}, {"PullerReverseDirection", PullerReverseDirection}});
+    save({{"PullerPos", PullerPos},
+          {"PullerFrame", puller->currentFrame()},
+          {"PullerReverseDirection", PullerReverseDirection}});
 }
 
 void FreighterWheel::stopFrameStep() {
