@@ -193,9 +193,7 @@ bool Room::recordIs(const std::string& room, const std::string& key, const vel::
 void Room::save(const std::string& key, vel::Value v) { save({{key.c_str(), std::move(v)}}); }
 
 void Room::save(std::initializer_list<std::pair<const char*, vel::Value>> kv) {
-    if (auto stored = record()) SaveArray = stored;
-    for (const auto& [k, v] : kv) (*SaveArray)[k] = v;
-    game().SavedGame.SaveRoomData(className(), SaveArray);
+    save(std::vector<std::pair<std::string, vel::Value>>(kv.begin(), kv.end()));
 }
 
 void Room::save(const std::vector<std::pair<std::string, vel::Value>>& kv) {
