@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
+#include "screens/ingamescreens/PreloadHolders.hpp"
 #include "screens/sounds/SoundCatalogue.hpp"
 
 namespace vellorin {

@@ -71,7 +71,8 @@ protected:
         startPlay();
         settle();
     }
-    // Launches and puts the room manager up straight away, without the start-up screens.
+    // Launches and puts the room manager up straight away, without the start-up screens (with
+    // `preloadSheets`, after the preloader's chain has loaded the holders' sheets, as the start-up does).
     void startPlay() {
         game->launch();
         Game& g = game->game();

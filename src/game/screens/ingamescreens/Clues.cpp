@@ -25,10 +25,10 @@ const std::array<std::string, 3>& lockNumerals() {
 
 const std::vector<NumberedEntry>& queensBook() {
     static const std::vector<NumberedEntry> book{
-        {"I", "Hatshepsut", ""},         {"II", "Nefertiti", ""},        {"III", "Boudica", ""},
-        {"IV", "Zenobia", ""},           {"V", "Theodora", ""},          {"VI", "Eleanor of Aquitaine", ""},
-        {"VII", "Isabella of Castile", ""}, {"VIII", "Elizabeth Tudor", ""}, {"IX", "Christina of Sweden", ""},
-        {"X", "Catherine the Great", ""}, {"XI", "Maria Theresa", ""},  {"XII", "Victoria", ""},
+        {"I", "Hatshepsut", ""},        {"II", "Nefertiti", ""},       {"III", "Cleopatra", ""},
+        {"IV", "Boudica", ""},          {"V", "Zenobia", ""},          {"VI", "Theodora", ""},
+        {"VII", "Eleanor of Aquitaine", ""}, {"VIII", "Zetian", ""},   {"IX", "Isabella of Castile", ""},
+        {"X", "Elizabeth Tudor", ""},   {"XI", "Catherine the Great", ""}, {"XII", "Victoria", ""},
     };
     return book;
 }

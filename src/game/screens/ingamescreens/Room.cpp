@@ -185,6 +185,16 @@ void Room::clearHit(std::shared_ptr<vel::Polygon>& hit) {
     hit.reset();
 }
 
+void Room::layCover(std::shared_ptr<vel::Polygon>& hit, const std::string& name, bool open,
+                    std::shared_ptr<vel::Polygon>* behind, const std::string& behindName,
+                    const std::string& openState, const std::string& shutState) {
+    clearHit(hit);
+    hit = CreateHit(name, open ? openState : shutState);
+    if (!behind) return;
+    clearHit(*behind);
+    if (open) *behind = CreateHit(behindName);
+}
+
 bool Room::hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p) { return hit && hit->containsGlobal(p); }
 
 std::vector<Room::LiveHotspot> Room::liveHotspots() const {
@@ -225,6 +235,10 @@ bool Room::recordIs(const std::string& room, const std::string& key, const vel::
 void Room::save(const std::string& key, vel::Value v) { save({{key.c_str(), std::move(v)}}); }
 
 void Room::save(std::initializer_list<std::pair<const char*, vel::Value>> kv) {
+    save(std::vector<std::pair<std::string, vel::Value>>(kv.begin(), kv.end()));
+}
+
+void Room::save(const std::vector<std::pair<std::string, vel::Value>>& kv) {
     if (auto stored = record()) SaveArray = stored;
     for (const auto& [k, v] : kv) (*SaveArray)[k] = v;
     game().SavedGame.SaveRoomData(className(), SaveArray);
@@ -238,13 +252,17 @@ vel::MapPtr& Room::neighbourMap(const std::string& room) {
 }
 
 void Room::saveInto(const std::string& room, const std::string& key, vel::Value v) {
+    saveInto(room, {{key.c_str(), std::move(v)}});
+}
+
+void Room::saveInto(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv) {
     if (room == className()) {
-        save(key, std::move(v));
+        save(kv);
         return;
     }
     vel::MapPtr& m = neighbourMap(room);
     if (auto stored = game().SavedGame.record(room)) m = stored;
-    (*m)[key] = std::move(v);
+    for (const auto& [k, v] : kv) (*m)[k] = v;
     game().SavedGame.SaveRoomData(room, m);
 }
 
@@ -419,12 +437,11 @@ void Room::closeDocument(std::function<void()> closed) {
     fadingOut_ = !backStays_;
     tween(*doc, 0.5).animate(doc->propAlpha(), 0).onComplete([this, d = doc.get(), closed = std::move(closed)] {
         removeChild(d, true);
-        if (!document_) {
-            fadingOut_ = false;
-            if (!backStays_) removeBackButton();
-            if (goback) goback->alpha = 1;
-            backFade_ = 0;
-        }
+        if (document_) return;  // a newer document took its place: this close is over with the fade
+        fadingOut_ = false;
+        if (!backStays_) removeBackButton();
+        if (goback) goback->alpha = 1;
+        backFade_ = 0;
         if (closed) closed();
     });
 }

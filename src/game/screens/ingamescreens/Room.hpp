@@ -116,6 +116,11 @@ protected:
                                               const std::string& state = {});
     // Clears a hotspot so that it never hits again, and forgets it.
     void clearHit(std::shared_ptr<vel::Polygon>& hit);
+    // A toggled cover (a lid, a door, a panel): its hotspot `name` laid afresh in the outline of its
+    // state, and the hotspot `behindName` of what lies behind it laid only while it is open.
+    void layCover(std::shared_ptr<vel::Polygon>& hit, const std::string& name, bool open,
+                  std::shared_ptr<vel::Polygon>* behind = nullptr, const std::string& behindName = {},
+                  const std::string& openState = "open", const std::string& shutState = "shut");
     static bool hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p);
     void addBackButton();
     void removeBackButton();
@@ -130,8 +135,10 @@ protected:
     // The write idiom: point the working map at the stored record, set, save the whole record.
     void save(const std::string& key, vel::Value v);
     void save(std::initializer_list<std::pair<const char*, vel::Value>> kv);
+    void save(const std::vector<std::pair<std::string, vel::Value>>& kv);  // keys made as the room goes
     // The same for a neighbour's record, with a working map of its own.
     void saveInto(const std::string& room, const std::string& key, vel::Value v);
+    void saveInto(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv);
     // "SeenIt" = "Yes", once.
     void markSeen();
     // The usual pick-up: unless `key` already holds "PickedUp", hides `prop` (when there is one), writes
@@ -170,16 +177,16 @@ protected:
 
     // --- document overlays (letters, books, a compass)
     // Lays a half-black backing and the page picture `pageKey` at `pagePos` over the room, with the back
-    // button on top; with `fade` they come in over 0.5 s (the room is busy meanwhile); a back button the
-    // room already showed stays as it is. `opened` runs when
-    // the document is fully shown.
+    // button on top; with `fade` they come in over 0.5 s (the room is busy meanwhile, unless its documents
+    // do not block); a back button the room already showed stays as it is. `opened` runs when the
+    // document is fully shown. A document still on screen goes at once.
     void openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened = {});
     // Fades the document (and the back button, unless the room showed it before the document)
     // out over 0.5 s (busy meanwhile), then takes them off.
     void closeDocument(std::function<void()> closed = {});
     // False for a room whose documents answer during their fades: the room is not busy then, a closing
     // document counts as closed at once, and one opened while another still fades out is a new document
-    // (the old fade then takes off only the old one).
+    // (the old fade then takes off only the old one, and its `closed` does not run).
     bool documentsBlock = true;
     bool documentOpen() const { return document_ != nullptr; }
     vel::Image* documentPage() const { return documentPage_.get(); }
