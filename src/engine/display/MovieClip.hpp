@@ -18,6 +18,11 @@ public:
     void setCurrentFrame(int frame);  // manual stepping; clamped
     void setFrameDuration(int frame, double seconds);
     double frameDuration(int frame) const;
+    // Appends a frame shown for `seconds` (at the clip's rate when not positive); a frame may show a
+    // texture that other frames show too.
+    void addFrame(TexturePtr texture, double seconds = 0);
+    // One pass through every frame, in seconds.
+    double totalTime() const { return totalTime_; }
     double fps() const { return fps_; }
     void setFps(double fps);
 

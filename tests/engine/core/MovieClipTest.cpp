@@ -81,6 +81,40 @@ TEST_F(Clip, HonoursPerFrameDurations) {
     EXPECT_EQ(completes, 1) << "after 1/12 + 1/2 + 1/12 s";
 }
 
+// A blink: the clip's own frame at its rate, then frames appended with durations of their own, one
+// texture shown by several frames.
+TEST_F(Clip, AppendedFramesKeepTheirOwnDurationsAndMayRepeatATexture) {
+    auto blink = make<MovieClip>(std::vector<TexturePtr>{frames[0]}, 3);
+    blink->addFrame(frames[1], 0.1);
+    blink->addFrame(frames[2], 2);
+    blink->addFrame(frames[1], 0.1);
+    blink->addFrame(frames[0]);  // at the clip's rate
+    blink->addFrame(nullptr, 5);  // nothing to show: not a frame
+    ASSERT_EQ(blink->numFrames(), 5);
+    EXPECT_DOUBLE_EQ(blink->totalTime(), 1.0 / 3 + 0.1 + 2 + 0.1 + 1.0 / 3);
+    int completes = 0;
+    blink->on(EventType::Complete, [&](Event&) { ++completes; });
+    auto shownAfter = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) blink->advanceTime(kFrame);
+        return blink->currentFrame();
+    };
+    EXPECT_EQ(shownAfter(0.3), 0);
+    EXPECT_EQ(shownAfter(0.1), 1);
+    EXPECT_EQ(blink->texture(), frames[1]);
+    EXPECT_EQ(shownAfter(1.9), 2);
+    EXPECT_EQ(shownAfter(0.15), 3);
+    EXPECT_EQ(blink->texture(), frames[1]) << "the second frame's texture again";
+    EXPECT_EQ(shownAfter(0.3), 4);
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(shownAfter(0.15), 0) << "round again after the whole cycle";
+    EXPECT_EQ(completes, 1);
+
+    auto empty = make<MovieClip>(std::vector<TexturePtr>{}, 6);
+    empty->addFrame(frames[2], 0.5);
+    EXPECT_EQ(empty->texture(), frames[2]) << "the first frame shows at once";
+    EXPECT_FLOAT_EQ(empty->width(), 10);
+}
+
 TEST_F(Clip, CanBeSteppedByHand) {
     clip->pause();
     run(30);
