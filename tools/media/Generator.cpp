@@ -129,7 +129,7 @@ void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key
     // Hotspots are in stage points: they belong on a backdrop that is the stage itself.
     const bool stageSized = c.width() == 800 && c.height() == 512;
     for (const auto& h : plan.hotspots) {
-        if (h.outline.size() < 3 || !stageSized) continue;
+        if (h.outline.size() < 3 || !stageSized || !h.frame.empty()) continue;
         const mg::Color col = hueFor(h.name + h.state, 0.7f, 0.95f);
         c.fillPolygon(h.outline, col.withAlpha(70));
         c.strokePolygon(h.outline, 2, col.withAlpha(220));
@@ -329,7 +329,7 @@ std::string fingerprint() {
             num(c.size.y);
         }
         for (const auto& hs : p->hotspots) {
-            mix(hs.name + hs.state + hs.label);
+            mix(hs.name + hs.state + hs.label + hs.frame);
             for (const auto& pt : hs.outline) {
                 num(pt.x);
                 num(pt.y);

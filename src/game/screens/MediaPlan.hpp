@@ -41,6 +41,9 @@ struct PlanHotspot {
     std::string state = {};  // "" or the state in which this outline holds ("open", "shut", ...)
     std::vector<vel::Point> outline;
     std::string label = {};
+    // "" when the outline is in stage points; else the moving part whose own frame it is given in
+    // (it moves with that part, so no backdrop shows it).
+    std::string frame = {};
 };
 
 struct MediaPlan {

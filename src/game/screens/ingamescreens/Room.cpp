@@ -120,7 +120,20 @@ std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps
     return c;
 }
 
-std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const std::string& state) {
+std::shared_ptr<vel::MovieClip> Room::clip(const std::string& clipName, const std::vector<ClipFrame>& frames,
+                                           double fps, bool loop, bool play) {
+    auto c = vel::make<vel::MovieClip>(std::vector<vel::TexturePtr>{}, fps);
+    for (const auto& f : frames) c->addFrame(tex(f.key), f.seconds);
+    c->name = clipName;
+    c->loop = loop;
+    c->touchable = false;
+    if (!play) c->pause();
+    juggler().add(*c, c->lifeToken());
+    addChild(c);
+    return c;
+}
+
+std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const std::string& state, vel::Container* in) {
     const PlanHotspot* h = plan_.hotspot(hitName, state);
     if (!h) {
         vel::logLine("no outline for " + hitName + (state.empty() ? "" : " (" + state + ")") + " in " + className());
@@ -130,7 +143,7 @@ std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const 
     p->name = hitName;
     p->alpha = 0;
     p->touchable = false;
-    addChild(p);
+    (in ? in : this)->addChild(p);
     std::erase_if(hits_, [&](const auto& e) { return e.second.expired(); });
     hits_.emplace_back(hitName, p);
     return p;
@@ -139,7 +152,7 @@ std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const 
 void Room::clearHit(std::shared_ptr<vel::Polygon>& hit) {
     if (!hit) return;
     hit->clear();
-    removeChild(hit.get());
+    hit->removeFromParent();
     hit.reset();
 }
 
@@ -275,6 +288,12 @@ void Room::firstVisitMusic(double delay, std::function<void()> startSong, bool e
     if (!evenOverSong && music().currentSong) return;
     save("FirstTime", "Yes");
     afterRoom(delay, std::move(startSong));
+}
+
+void Room::firstVisitSong(double delay, std::function<void()> startSong) {
+    if (is("FirstTime", "Yes") || music().currentSong) return;
+    save("FirstTime", "Yes");
+    delayedCall(delay, std::move(startSong));
 }
 
 void Room::fadeOutBeds(std::initializer_list<const char*> ids, double seconds) const {

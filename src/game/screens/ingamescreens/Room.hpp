@@ -85,8 +85,18 @@ protected:
     void showPicture(vel::Image& prop, const std::string& key) const;
     // A clip of regions sharing `prefix`, on this room's clock; stopped unless `play`.
     std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true);
-    // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top.
-    std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {});
+    // A clip of the pictures `frames` in that order (a picture may come back), each for its own time
+    // (the clip's rate when none is given), named `name`, on this room's clock; stopped unless `play`.
+    struct ClipFrame {
+        std::string key;
+        double seconds = 0;
+    };
+    std::shared_ptr<vel::MovieClip> clip(const std::string& name, const std::vector<ClipFrame>& frames, double fps,
+                                         bool loop, bool play = true);
+    // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top
+    // of the room, or of `in` (a moving part whose frame the outline is given in).
+    std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {},
+                                            vel::Container* in = nullptr);
     // Clears a hotspot so that it never hits again, and forgets it.
     void clearHit(std::shared_ptr<vel::Polygon>& hit);
     static bool hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p);
@@ -124,6 +134,9 @@ protected:
     // First-visit music: marks "FirstTime" = "Yes" at once and starts the song `delay` seconds later,
     // when no song plays (or whatever plays, with `evenOverSong`). The start outlives the room.
     void firstVisitMusic(double delay, std::function<void()> startSong, bool evenOverSong = false);
+    // The same, with the start on this room's own clock: a room left (or dropped) before the song is
+    // due asks for nothing.
+    void firstVisitSong(double delay, std::function<void()> startSong);
     // Fades the beds of neighbouring areas to silence over `seconds` and stops them.
     void fadeOutBeds(std::initializer_list<const char*> ids, double seconds = 0.5) const;
     // A delayed call that outlives the room (a song that starts in the next room).
