@@ -325,16 +325,21 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
     document_->alpha = 0;
     if (!backStays_) {
         goback->alpha = 0;
-        tween(*goback, 0.5).animate(goback->propAlpha(), 1);
+        documentFades_.push_back(tween(*goback, 0.5).animate(goback->propAlpha(), 1).id());
     }
-    tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
-        Animating = false;
-        if (opened) opened();
-    });
+    documentFades_.push_back(
+        tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
+            documentFades_.clear();
+            Animating = false;
+            if (opened) opened();
+        }).id());
 }
 
 void Room::closeDocument(std::function<void()> closed) {
     if (!document_) return;
+    // A document still fading in stops where it stands and fades out from there.
+    for (vel::TaskId id : documentFades_) juggler().remove(id);
+    documentFades_.clear();
     Animating = true;
     if (goback && !backStays_) tween(*goback, 0.5).animate(goback->propAlpha(), 0);
     tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {

@@ -149,7 +149,8 @@ protected:
     // the document is fully shown.
     void openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened = {});
     // Fades the document (and the back button, unless the room showed it before the document)
-    // out over 0.5 s (busy meanwhile), then takes them off.
+    // out over 0.5 s (busy meanwhile), then takes them off. A document still fading in stops there
+    // and fades out from where it stands.
     void closeDocument(std::function<void()> closed = {});
     bool documentOpen() const { return document_ != nullptr; }
     vel::Image* documentPage() const { return documentPage_.get(); }
@@ -173,6 +174,7 @@ private:
     std::vector<std::pair<std::string, vel::MapPtr>> neighbourMaps_;
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
+    std::vector<vel::TaskId> documentFades_;  // the opening fades while they run
     bool backStays_ = false;
 };
 
