@@ -105,6 +105,11 @@ const std::array<ArmWindow, 6>& pointerWindows() {
     return w;
 }
 
+const std::array<std::string, 6>& pointerArmBodies() {
+    static const std::array<std::string, 6> b{"Mercury", "Venus", "Sun", "Mars", "Jupiter", "Saturn"};
+    return b;
+}
+
 const std::array<DoorGlyph, 5>& craftDoorGlyphs() {
     static const std::array<DoorGlyph, 5> g{{
         {"a V with a dot where its strokes meet", "ka", 122, 129},

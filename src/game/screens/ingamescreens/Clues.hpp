@@ -74,6 +74,10 @@ struct ArmWindow {
     int to;
 };
 const std::array<ArmWindow, 6>& pointerWindows();
+// The heavenly body each arm stands for, arm 1 to 6, in the order of their spheres from the earth (the
+// moon, nearest, is the ball at the device's centre): arm 3 is the Sun pointer, arm 4 the Mars pointer.
+// The submarine's sonar shows their symbols in the directions the arms must point.
+const std::array<std::string, 6>& pointerArmBodies();
 
 // --- The crashed craft's door: five symbols of straight lines and dots, each enclosing one letter of
 // the strangers' alphabet. The rock face shows the symbols, the longboat's television the symbols with

@@ -1,9 +1,12 @@
 #include "screens/ingamescreens/PreloadHolders.hpp"
 
+#include <cctype>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
@@ -78,6 +81,11 @@ MediaPlan holderPlan(std::string name, std::vector<TaggedFile> files, std::vecto
 
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 }  // namespace
 
 const MediaPlan QueensBookEmbedded::kPlan = holderPlan(
@@ -119,9 +127,9 @@ const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
         page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one",
              "A shifting reef, or a monster of the deep?"),
         page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine",
-             "Captain Nemo and his submarine, the NAUTILUS"),
+             "Captain Nemo and his submarine, the " + upper(kHatchWord)),
         page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep",
-             "Mobilis in mobili: the NAUTILUS dives"),
+             "Mobilis in mobili: the " + upper(kHatchWord) + " dives"),
     });
 
 const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
