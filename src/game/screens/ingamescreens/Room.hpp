@@ -42,6 +42,12 @@ private:
     std::size_t i_ = 0;
 };
 
+// One frame of a clip made of named pictures: the picture and how long it shows (0: the clip's rate).
+struct ClipFrame {
+    std::string key;
+    double seconds = 0;
+};
+
 class Room : public Scene {
 public:
     Room(vel::AssetManager& assets, Game& game, const MediaPlan& plan);
@@ -87,10 +93,6 @@ protected:
     std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true);
     // A clip of the pictures `frames` in that order (a picture may come back), each for its own time
     // (the clip's rate when none is given), named `name`, on this room's clock; stopped unless `play`.
-    struct ClipFrame {
-        std::string key;
-        double seconds = 0;
-    };
     std::shared_ptr<vel::MovieClip> clip(const std::string& name, const std::vector<ClipFrame>& frames, double fps,
                                          bool loop, bool play = true);
     // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top
