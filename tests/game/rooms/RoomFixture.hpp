@@ -74,7 +74,10 @@ protected:
 
     // A stage point inside the live hotspot `name`, in no other live hotspot, where a touch reaches
     // the room (not the narration bar, the inventory, the menu button or the back arrow).
-    vel::Point at(const std::string& name) {
+    vel::Point at(const std::string& name) { return at(name, {}); }
+    // The same, where the hotspots `under` may lie beneath the point too (the room tests them after
+    // `name`, so the point still answers as `name`).
+    vel::Point at(const std::string& name, std::initializer_list<std::string_view> under) {
         Room* room = game->room();
         if (!room) {
             ADD_FAILURE() << "no room on screen";
@@ -94,8 +97,10 @@ protected:
             for (int i = 1; i < n; ++i) {
                 const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
                 if (!target->containsGlobal(p)) continue;
-                if (std::any_of(live.begin(), live.end(),
-                                [&](const auto& h) { return h.shape != target && h.shape->containsGlobal(p); }))
+                if (std::any_of(live.begin(), live.end(), [&](const auto& h) {
+                        return h.shape != target && h.shape->containsGlobal(p) &&
+                               std::find(under.begin(), under.end(), h.name) == under.end();
+                    }))
                     continue;
                 if (reachesRoom(p)) return p;
             }
@@ -103,6 +108,7 @@ protected:
         return {};
     }
     void tapOn(const std::string& hotspot) { game->tap(at(hotspot)); }
+    void tapOn(const std::string& hotspot, std::initializer_list<std::string_view> under) { game->tap(at(hotspot, under)); }
     void tapBack() {
         const auto p = game->backButtonPoint();
         ASSERT_TRUE(p) << "no back arrow in " << sceneName();
