@@ -150,6 +150,12 @@ protected:
             if (s["player"] == player && s["id"] == id) return s["position"].get<double>();
         return -1;
     }
+    // The level `player` plays `id` at now; -1 while it does not play.
+    double volumeOf(const std::string& player, const std::string& id) {
+        for (const auto& s : game->sounds())
+            if (s["player"] == player && s["id"] == id) return s["volume"].get<double>();
+        return -1;
+    }
     // How many times the song `id` plays through, from now until it stops.
     int passesOf(const std::string& id) {
         int passes = 0;

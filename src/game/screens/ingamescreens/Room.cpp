@@ -110,20 +110,18 @@ std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps
         vel::logLine("no frames named " + prefix + "* for " + className());
         frames.push_back(tex(prefix));
     }
-    auto c = vel::make<vel::MovieClip>(std::move(frames), fps);
-    c->name = prefix;
-    c->loop = loop;
-    c->touchable = false;
-    if (!play) c->pause();
-    juggler().add(*c, c->lifeToken());
-    addChild(c);
-    return c;
+    return addClip(vel::make<vel::MovieClip>(std::move(frames), fps), prefix, loop, play);
 }
 
 std::shared_ptr<vel::MovieClip> Room::clip(const std::string& clipName, const std::vector<ClipFrame>& frames,
                                            double fps, bool loop, bool play) {
     auto c = vel::make<vel::MovieClip>(std::vector<vel::TexturePtr>{}, fps);
     for (const auto& f : frames) c->addFrame(tex(f.key), f.seconds);
+    return addClip(std::move(c), clipName, loop, play);
+}
+
+std::shared_ptr<vel::MovieClip> Room::addClip(std::shared_ptr<vel::MovieClip> c, const std::string& clipName, bool loop,
+                                              bool play) {
     c->name = clipName;
     c->loop = loop;
     c->touchable = false;

@@ -168,6 +168,9 @@ protected:
 
 private:
     void enter();
+    // Names the clip, sets it going on this room's clock (or not) and lays it on top.
+    std::shared_ptr<vel::MovieClip> addClip(std::shared_ptr<vel::MovieClip> c, const std::string& name, bool loop,
+                                            bool play);
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;

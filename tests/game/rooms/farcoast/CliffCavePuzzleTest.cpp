@@ -233,26 +233,20 @@ TEST_F(SealDoor, ResumedHereTheWaterfallStartsAtItsOwnLevel) {
     enterWith();
     game->wait(1.5);
     ASSERT_TRUE(sounds("ambient", "Waterfall"));
-    for (const auto& s : game->sounds())
-        if (s["id"] == "Waterfall") EXPECT_DOUBLE_EQ(s["volume"].get<double>(), ambient().globalVol);
+    EXPECT_DOUBLE_EQ(volumeOf("ambient", "Waterfall"), ambient().globalVol);
 }
 
 TEST_F(SealDoor, APlayingWaterfallSinksWhileTheDoorIsLookedAtAndRisesOnTheWayOut) {
-    auto level = [this] {
-        for (const auto& s : game->sounds())
-            if (s["id"] == "Waterfall") return s["volume"].get<double>();
-        return -1.0;
-    };
     seed("CurrentRoomClass", vel::Value("CliffCavePuzzle"));
     startPlay();
     ambient().LoadWaterfall(true, 999);  // playing before the door's call, as in the cave
     untilBuilt("cliffCavePuzzle_bg");
     ASSERT_TRUE(sounds("ambient", "Waterfall"));
     game->wait(0.7 + 1.05);
-    EXPECT_NEAR(level(), music().globalVol / 2, 1e-6);
+    EXPECT_NEAR(volumeOf("ambient", "Waterfall"), music().globalVol / 2, 1e-6);
     tapBack();
     game->wait(1.05);
-    EXPECT_NEAR(level(), ambient().globalVol, 1e-6) << "back at the cave's level";
+    EXPECT_NEAR(volumeOf("ambient", "Waterfall"), ambient().globalVol, 1e-6) << "back at the cave's level";
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ TEST_F(Corner, TheWaterfallBedComesBackAtOnceWhenItIsTheCurrentName) {
     game->wait(0.3);
     EXPECT_TRUE(sounds("ambient", "Waterfall"));
     EXPECT_TRUE(sounds("ambient", "Waves_01"));
-    for (const auto& s : game->sounds())
-        if (s["id"] == "Waterfall") EXPECT_DOUBLE_EQ(s["volume"].get<double>(), ambient().globalVol) << "no fade-in";
+    EXPECT_DOUBLE_EQ(volumeOf("ambient", "Waterfall"), ambient().globalVol) << "no fade-in";
 }
 
 TEST_F(Corner, OtherwiseTheWaterfallFadesInAMomentLater) {
@@ -82,9 +81,7 @@ TEST_F(Corner, OtherwiseTheWaterfallFadesInAMomentLater) {
     EXPECT_TRUE(sounds("ambient", "Waves_01"));
     game->wait(0.5);
     EXPECT_TRUE(sounds("ambient", "Waterfall"));
-    double level = -1;
-    for (const auto& s : game->sounds())
-        if (s["id"] == "Waterfall") level = s["volume"].get<double>();
+    const double level = volumeOf("ambient", "Waterfall");
     EXPECT_GT(level, 0);
     EXPECT_LT(level, ambient().globalVol) << "still fading in";
 }

@@ -100,7 +100,9 @@ TEST_P(DialRestores, FromTheRecordWithTheRingUnturned) {
     }
     EXPECT_TRUE(shows(c.centre));
     EXPECT_NEAR(std::remainder(rotor() - c.rotor, 360), 0, 1e-3);
-    if (*c.bottomMark) EXPECT_TRUE(shows(c.bottomMark));
+    if (*c.bottomMark) {
+        EXPECT_TRUE(shows(c.bottomMark));
+    }
     EXPECT_FLOAT_EQ(pictureOf("dial")->rotation, 0);
     EXPECT_FALSE(room()->busy());
 }
@@ -388,8 +390,7 @@ TEST_F(Dial, TheCreaksSinkBelowTheMusicLevelButNeverBelowSilence) {
     tapOn("hit_dragonCabinet");
     untilBuilt("junkPuzzle_bg");
     game->wait(1.1);
-    for (const auto& s : game->sounds())
-        if (s["id"] == "ShipCreaks") EXPECT_DOUBLE_EQ(s["volume"].get<double>(), 0);
+    EXPECT_DOUBLE_EQ(volumeOf("ambient", "ShipCreaks"), 0);
 }
 
 }  // namespace

@@ -28,11 +28,10 @@ std::string sealDiscTop(int disc, int position) {
 std::string sealPicture() { return sealDoorPictures()[0]; }
 
 LairView LairView::read(const Save& save) {
-    const vel::Value lair = save.game("CliffMonsterMonster");
     LairView v;
-    v.potatoes = vel::looseEquals(lair.get("Potatoes"), vel::Value("Attached"));
-    v.dragonBall = vel::looseEquals(lair.get("DragonBall"), vel::Value("Attached"));
-    v.fed = vel::looseEquals(lair.get("Solved"), vel::Value("Yes"));
+    v.potatoes = save.recordIs("CliffMonsterMonster", "Potatoes", "Attached");
+    v.dragonBall = save.recordIs("CliffMonsterMonster", "DragonBall", "Attached");
+    v.fed = save.recordIs("CliffMonsterMonster", "Solved", "Yes");
     return v;
 }
 

@@ -99,14 +99,19 @@ void JunkPuzzle::onLoadAssets() {
     dial->x = kDialCentre.x;
     dial->y = kDialCentre.y;
 
-    roater_sprite = vel::make<vel::Container>();
-    roater_sprite->name = "roater_sprite";
-    roater_sprite->touchable = false;
+    // The rotor and the coin ring each carry their pictures and turn as a whole.
+    auto holder = [this](const char* holderName, vel::Point at) {
+        auto c = vel::make<vel::Container>();
+        c->name = holderName;
+        c->touchable = false;
+        c->x = at.x;
+        c->y = at.y;
+        addChild(c);
+        return c;
+    };
+    roater_sprite = holder("roater_sprite", {139, 62});
     roater_sprite->pivotX = 59;
     roater_sprite->pivotY = 48;
-    roater_sprite->x = 139;
-    roater_sprite->y = 62;
-    addChild(roater_sprite);
     auto inRotor = [this](const std::string& key, vel::Point at) {
         auto img = image(key, at.x, at.y);
         roater_sprite->addChild(img);
@@ -125,12 +130,7 @@ void JunkPuzzle::onLoadAssets() {
     centerDisc->x = kCentreDisc.x;
     centerDisc->y = kCentreDisc.y;
 
-    coin_sprite = vel::make<vel::Container>();
-    coin_sprite->name = "coin_sprite";
-    coin_sprite->touchable = false;
-    coin_sprite->x = kDialCentre.x;
-    coin_sprite->y = kDialCentre.y;
-    addChild(coin_sprite);
+    coin_sprite = holder("coin_sprite", kDialCentre);
     for (int i = 0; i < kDialSections; ++i) {
         auto c = image("dragon_clear", kCoinAt[i].x, kCoinAt[i].y);
         c->pivotX = c->pivotY = 64;

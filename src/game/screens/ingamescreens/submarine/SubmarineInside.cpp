@@ -6,18 +6,12 @@
 
 namespace vellorin {
 
-namespace {
-bool storedIs(const Save& save, const char* room, const char* key, const char* word) {
-    return vel::looseEquals(save.game(room).get(key), vel::Value(word));
-}
-}  // namespace
-
 SubmarinePower SubmarinePower::read(const Save& save) {
     SubmarinePower p;
-    p.lightsOn = storedIs(save, "SubmarinePowerMain", "Solved", "Yes");
-    p.wiresSolved = storedIs(save, "SubmarineWirePuzzle", "Solved", "Yes");
-    p.screensOn = p.wiresSolved && storedIs(save, "SubmarineConsole", "ScreensOn", "yes");
-    p.panelOpen = storedIs(save, "SubmarineConsole", "Panel", "open");
+    p.lightsOn = save.recordIs("SubmarinePowerMain", "Solved", "Yes");
+    p.wiresSolved = save.recordIs("SubmarineWirePuzzle", "Solved", "Yes");
+    p.screensOn = p.wiresSolved && save.recordIs("SubmarineConsole", "ScreensOn", "yes");
+    p.panelOpen = save.recordIs("SubmarineConsole", "Panel", "open");
     return p;
 }
 
