@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "1";
+constexpr const char* kGeneratorVersion = "2";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -110,8 +110,9 @@ void drawFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
 }
 
 
-// A room's or a screen's backdrop: the scene, its name, every hotspot outlined and labelled, clues.
-void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key) {
+// A room's or a screen's backdrop: the scene, its name (and, for one of several backdrops, which one),
+// every hotspot outlined and labelled, clues.
+void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key, const std::string& subtitle = {}) {
     mg::SceneOptions so;
     so.kind = mg::SceneKind::Outdoor;
     for (const char* inside : {"Raft", "Interior", "Cabin", "Captains", "Lab", "Locker", "Lower", "Table", "Safe",
@@ -126,6 +127,10 @@ void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key
     title.outline = mg::colors::black.withAlpha(200);
     title.outlineWidth = 2;
     mg::drawText(c, plan.title.empty() ? plan.name : plan.title, {12, 8, w - 200, 40}, title);
+    if (!subtitle.empty()) {
+        title.size = 17;
+        mg::drawText(c, subtitle, {12, 40, w - 200, 26}, title);
+    }
     // Hotspots are in stage points: they belong on a backdrop that is the stage itself.
     const bool stageSized = c.width() == 800 && c.height() == 512;
     for (const auto& h : plan.hotspots) {
@@ -143,12 +148,13 @@ void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key
         std::string all;
         for (const auto& cl : plan.clues) all += (all.empty() ? "" : "\n") + cl;
         const float ph = std::min(160.0f, 26.0f * static_cast<float>(plan.clues.size()) + 16);
-        const float top = static_cast<float>(c.height()) - ph - 8;
-        c.fillRect({8, top, w * 0.55f, ph}, mg::Color::rgb(0xFFF8DC, 225));
+        vel::Rect box{8, static_cast<float>(c.height()) - ph - 8, w * 0.55f, ph};
+        if (plan.clueBox.w > 0 && plan.clueBox.h > 0) box = plan.clueBox;
+        c.fillRect(box, mg::Color::rgb(0xFFF8DC, 225));
         mg::TextStyle t;
         t.size = 17;
         t.color = mg::Color::rgb(0x1A1A1A);
-        mg::drawText(c, all, {16, top + 6, w * 0.55f - 16, ph - 12}, t);
+        mg::drawText(c, all, {box.x + 8, box.y + 6, box.w - 16, box.h - 12}, t);
     }
 }
 
@@ -242,13 +248,23 @@ void planJobs(const Options& o, const MediaPlan& plan, Work& w) {
             auto pics = sheetPictures[stem];
             auto clips = sheetClips[stem];
             const std::string label = plan.name + "/" + stem;
-            w.jobs.add(dst.string(), [dst, xmlDst, pics, clips, label] {
+            const MediaPlan* pp = &plan;
+            w.jobs.add(dst.string(), [dst, xmlDst, pics, clips, label, pp] {
                 mg::AtlasBuilder atlas(label);
                 bool ok = true;
                 for (const PlanPicture* p : pics) {
                     const int pw = std::max(1, static_cast<int>(std::lround(p->size.x)));
                     const int ph = std::max(1, static_cast<int>(std::lround(p->size.y)));
-                    ok = atlas.add(p->key, pw, ph, [p](mg::Canvas& c) { drawPicture(c, *p); }) && ok;
+                    // A room's backdrop kept in a sheet (one of a lit and an unlit pair, say) is drawn
+                    // as a backdrop, with the room's hotspots on it.
+                    const bool backdrop =
+                        pw == 800 && ph == 512 && p->text.empty() && !pp->hotspots.empty();
+                    ok = atlas.add(p->key, pw, ph,
+                                   [p, pp, backdrop](mg::Canvas& c) {
+                                       if (backdrop) drawBackground(c, *pp, p->key, p->label.empty() ? p->key : p->label);
+                                       else drawPicture(c, *p);
+                                   }) &&
+                         ok;
                 }
                 for (const PlanClip* c : clips)
                     for (int i = 0; i < c->frames; ++i) {
@@ -329,13 +345,14 @@ std::string fingerprint() {
             num(c.size.y);
         }
         for (const auto& hs : p->hotspots) {
-            mix(hs.name + hs.state + hs.label + hs.frame);
+            mix(hs.name + hs.state + hs.label);
             for (const auto& pt : hs.outline) {
                 num(pt.x);
                 num(pt.y);
             }
         }
         for (const auto& c : p->clues) mix(c);
+        for (float v : {p->clueBox.x, p->clueBox.y, p->clueBox.w, p->clueBox.h}) num(v);
     }
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
     char buf[17];

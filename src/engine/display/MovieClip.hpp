@@ -17,12 +17,10 @@ public:
     int currentFrame() const { return current_; }
     void setCurrentFrame(int frame);  // manual stepping; clamped
     void setFrameDuration(int frame, double seconds);
-    double frameDuration(int frame) const;
-    // Appends a frame shown for `seconds` (at the clip's rate when not positive); a frame may show a
-    // texture that other frames show too.
+    // Appends a frame that shows `texture` for `seconds` (the clip's frame period when not positive).
+    // A texture may stand at several frames, as in a blink that closes and opens again.
     void addFrame(TexturePtr texture, double seconds = 0);
-    // One pass through every frame, in seconds.
-    double totalTime() const { return totalTime_; }
+    double frameDuration(int frame) const;
     double fps() const { return fps_; }
     void setFps(double fps);
 

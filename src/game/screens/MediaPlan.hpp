@@ -41,10 +41,14 @@ struct PlanHotspot {
     std::string state = {};  // "" or the state in which this outline holds ("open", "shut", ...)
     std::vector<vel::Point> outline;
     std::string label = {};
-    // "" when the outline is in stage points; else the moving part whose own frame it is given in
-    // (it moves with that part, so no backdrop shows it).
+    // "" when the outline is in stage points; else the name of the (turning) container whose own
+    // points it is in. The art outlines only the stage's.
     std::string frame = {};
 };
+
+// An outline filling the box from (x0, y0) to (x1, y1), its corners cut by `cut` of the box's shorter
+// side: for things a plan gives only as a box. Its bounds are the box.
+std::vector<vel::Point> boxOutline(float x0, float y0, float x1, float y1, float cut = 0.15f);
 
 struct MediaPlan {
     std::string name = {};                 // the class name
@@ -53,6 +57,7 @@ struct MediaPlan {
     std::vector<PlanClip> clips = {};
     std::vector<PlanHotspot> hotspots = {};
     std::vector<std::string> clues = {};   // text painted on the background
+    vel::Rect clueBox = {};                // where the clues are painted (empty: along the lower left)
     std::string title = {};           // the scene's name on the placeholder art
 
     const PlanPicture* picture(std::string_view key) const;

@@ -43,8 +43,12 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    // Seeds the game store as a declared game (before launch).
-    void seed(const std::string& key, vel::Value v) { ASSERT_TRUE(game->seed(key, std::move(v))) << key; }
+    // Seeds the game store as a declared game for the next launch (a running game is quit first, as
+    // the next launch would quit it).
+    void seed(const std::string& key, vel::Value v) {
+        if (game->running()) game->quit();
+        ASSERT_TRUE(game->seed(key, std::move(v))) << key;
+    }
     void seedRecord(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv) {
         auto m = std::make_shared<vel::ValueMap>();
         for (const auto& [k, v] : kv) (*m)[k] = v;
@@ -59,8 +63,10 @@ protected:
         seed(room, vel::Value(m));
     }
 
-    // Launches and starts play at once, resuming in `room` (or the opening when empty).
+    // Launches and starts play at once, resuming in `room` (or the opening when empty). A game still
+    // running is quit first, so that the room can be seeded.
     void play(const std::string& room) {
+        game->quit();
         if (!room.empty()) seed("CurrentRoomClass", vel::Value(room));
         startPlay();
         settle();
@@ -73,7 +79,18 @@ protected:
         g.screenStartUp.reset();
         if (g.PreLoaderObj) g.removeChild(g.PreLoaderObj.get(), true);
         g.PreLoaderObj.reset();
+        if (preloadSheets) preloadHolderSheets();
         g.addGamePlay();
+    }
+    // Runs the preloader's chain to its end, as the start-up load bar does, so that the preload
+    // holders hold their sheets; then takes the bar away.
+    void preloadHolderSheets() {
+        Game& g = game->game();
+        g.addPreLoader();
+        for (int i = 0; i < 600 && !g.ChamberBlueNautilusImages; ++i) game->frame();
+        ASSERT_TRUE(g.ChamberBlueNautilusImages) << "the preloader did not finish";
+        g.removeChild(g.PreLoaderObj.get(), true);
+        g.PreLoaderObj.reset();
     }
 
     // Enough frames for the heads-up files and the room's own to load (one file a frame).
@@ -137,6 +154,8 @@ protected:
 
     std::filesystem::path dataDir;
     std::unique_ptr<testkit::HeadlessGame> game;
+    // Play starts with the preload holders' sheets loaded (rooms that take pictures from a holder).
+    bool preloadSheets = false;
 };
 
 }  // namespace vellorin::testing

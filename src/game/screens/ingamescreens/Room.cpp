@@ -131,7 +131,12 @@ std::shared_ptr<vel::MovieClip> Room::addClip(std::shared_ptr<vel::MovieClip> c,
     return c;
 }
 
-std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const std::string& state, vel::Container* in) {
+std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const std::string& state) {
+    return CreateHitIn(*this, hitName, state);
+}
+
+std::shared_ptr<vel::Polygon> Room::CreateHitIn(vel::Container& holder, const std::string& hitName,
+                                                const std::string& state) {
     const PlanHotspot* h = plan_.hotspot(hitName, state);
     if (!h) {
         vel::logLine("no outline for " + hitName + (state.empty() ? "" : " (" + state + ")") + " in " + className());
@@ -141,7 +146,7 @@ std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const 
     p->name = hitName;
     p->alpha = 0;
     p->touchable = false;
-    (in ? in : this)->addChild(p);
+    holder.addChild(p);
     std::erase_if(hits_, [&](const auto& e) { return e.second.expired(); });
     hits_.emplace_back(hitName, p);
     return p;

@@ -95,10 +95,12 @@ protected:
     // (the clip's rate when none is given), named `name`, on this room's clock; stopped unless `play`.
     std::shared_ptr<vel::MovieClip> clip(const std::string& name, const std::vector<ClipFrame>& frames, double fps,
                                          bool loop, bool play = true);
-    // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top
-    // of the room, or of `in` (a moving part whose frame the outline is given in).
-    std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {},
-                                            vel::Container* in = nullptr);
+    // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top.
+    std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {});
+    // The same, laid into `holder` (an outline in the holder's own points), so that it turns and moves
+    // with what it covers; it is tested in the holder's frame.
+    std::shared_ptr<vel::Polygon> CreateHitIn(vel::Container& holder, const std::string& name,
+                                              const std::string& state = {});
     // Clears a hotspot so that it never hits again, and forgets it.
     void clearHit(std::shared_ptr<vel::Polygon>& hit);
     static bool hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p);

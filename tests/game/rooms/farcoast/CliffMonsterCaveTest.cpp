@@ -54,13 +54,15 @@ TEST_F(MonsterCave, TheEyesBlinkInACycleOfThirteenFrames) {
     enterQuietly();
     vel::MovieClip& e = eyes();
     ASSERT_EQ(e.numFrames(), 13);
-    EXPECT_NEAR(e.totalTime(), 1.0 / 3 + 9.8, 1e-9);
     const double lengths[] = {1.0 / 3, 0.1, 0.1, 2, 0.1, 0.1, 1, 0.1, 0.1, 5, 0.1, 0.1, 1};
     const char* const keys[] = {"monster_eyes_03", "monster_eyes_02", "monster_eyes_01", "monster_eyes_00",
                                 "monster_eyes_01", "monster_eyes_02", "monster_eyes_03", "monster_eyes_02",
                                 "monster_eyes_01", "monster_eyes_00", "monster_eyes_01", "monster_eyes_02",
                                 "monster_eyes_03"};
     vel::AssetManager& assets = *game->game().assets;
+    double round = 0;
+    for (int f = 0; f < 13; ++f) round += e.frameDuration(f);
+    EXPECT_NEAR(round, 1.0 / 3 + 9.8, 1e-9);
     for (int f = 0; f < 13; ++f) {
         EXPECT_NEAR(e.frameDuration(f), lengths[f], 1e-9) << f;
         e.setCurrentFrame(f);
@@ -73,13 +75,13 @@ TEST_F(MonsterCave, TheMirrorIsTakenWithAnythingArmedOnceAndItsPlaceThenAnswersN
     seedItems({"item_Wrench"});
     enterQuietly();
     arm("item_Wrench");
-    tapOn("hit_mirror", {"hit_stone", "hit_stoneTwo"});
+    tapFirst("hit_mirror", {});
     EXPECT_FALSE(shows("mirror"));
     EXPECT_EQ(text("Mirror"), "PickedUp");
     EXPECT_EQ(armedItem(), "item_Mirror");
     closeCloseUp();
     hushLine();
-    tapOn("hit_mirror", {"hit_stone", "hit_stoneTwo"});
+    tapFirst("hit_mirror", {});
     EXPECT_EQ(line(), "") << "not even the wall behind it";
 }
 
@@ -87,15 +89,12 @@ TEST_F(MonsterCave, TheMirrorIsTakenWithAnythingArmedOnceAndItsPlaceThenAnswersN
 TEST_F(MonsterCave, ThePickAxeFreesTheCrystalAndGoesOnlyIfTheSphereIsAlreadyBroken) {
     for (const char* sphere : {"", "Opened", "PickedUp"}) {
         SCOPED_TRACE(*sphere ? sphere : "unbroken");
-        game->quit();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-        std::filesystem::create_directories(dataDir);
+        freshGame();
         if (*sphere) seedRecord("MountainDigExcavate", {{"DragonBall", sphere}});
         seedItems({"item_PickAxe"});
         enterQuietly();
         arm("item_PickAxe");
-        tapOn("hit_crystal", {"hit_stone", "hit_stoneTwo"});
+        tapFirst("hit_crystal", {});
         EXPECT_TRUE(sounds("sfx", "Thump"));
         EXPECT_TRUE(sounds("sfx", "ClinkOne"));
         EXPECT_FALSE(shows("crystal"));
@@ -110,14 +109,14 @@ TEST_F(MonsterCave, AfterTheCrystalThePickAxeFindsSmallCrystalsAndNothingArmedFi
     seedItems({"item_PickAxe", "item_Mirror"});
     enterQuietly({{"Crystal", "PickedUp"}});
     arm("item_PickAxe");
-    tapOn("hit_crystal", {"hit_stone", "hit_stoneTwo"});
+    tapFirst("hit_crystal", {});
     const std::string small = line();
     EXPECT_NE(small, "");
     EXPECT_FALSE(sounds("sfx", "ClinkOne"));
     hushLine();
     arm("item_Mirror");
     hushLine();
-    tapOn("hit_crystal", {"hit_stone", "hit_stoneTwo"});
+    tapFirst("hit_crystal", {});
     EXPECT_NE(line(), "") << "refused, also after the crystal is gone";
     EXPECT_NE(line(), small);
     hushLine();
@@ -125,20 +124,20 @@ TEST_F(MonsterCave, AfterTheCrystalThePickAxeFindsSmallCrystalsAndNothingArmedFi
     game->wait(0.3);
     hushLine();
     ASSERT_EQ(armedItem(), "");
-    tapOn("hit_crystal", {"hit_stone", "hit_stoneTwo"});
+    tapFirst("hit_crystal", {});
     EXPECT_EQ(line(), "");
 }
 
 TEST_F(MonsterCave, TheCrystalHasALookAndRefusesOtherTools) {
     seedItems({"item_Wrench"});
     enterQuietly();
-    tapOn("hit_crystal", {"hit_stone", "hit_stoneTwo"});
+    tapFirst("hit_crystal", {});
     const std::string look = line();
     EXPECT_NE(look, "");
     hushLine();
     arm("item_Wrench");
     hushLine();
-    tapOn("hit_crystal", {"hit_stone", "hit_stoneTwo"});
+    tapFirst("hit_crystal", {});
     EXPECT_NE(line(), look);
     EXPECT_TRUE(shows("crystal"));
     EXPECT_EQ(text("Crystal"), "");
@@ -149,14 +148,14 @@ TEST_F(MonsterCave, OnlyTheGourdIsFilledAtThePool) {
     enterQuietly();
     arm("item_Wrench");
     hushLine();
-    tapOn("hit_pool", {"hit_stoneTwo"});
+    tapFirst("hit_pool", {});
     const std::string look = line();
     EXPECT_NE(look, "");
     EXPECT_EQ(text("Gourd"), "");
     hushLine();
     arm("item_Gourd");
     hushLine();
-    tapOn("hit_pool", {"hit_stoneTwo"});
+    tapFirst("hit_pool", {});
     EXPECT_TRUE(sounds("sfx", "SplashOut"));
     EXPECT_FALSE(holds("item_Gourd"));
     EXPECT_EQ(armedItem(), "item_GourdWater");
@@ -165,18 +164,22 @@ TEST_F(MonsterCave, OnlyTheGourdIsFilledAtThePool) {
 
 TEST_F(MonsterCave, TheLairsMouthLeadsInWhateverItsState) {
     enterQuietly({}, {{"Solved", "Yes"}});
-    expectWayOut(at("hit_monster", {"hit_stone", "hit_stoneTwo", "hit_rootsTwo"}), "CliffMonsterMonster");
+    expectWayOut(atFirst("hit_monster", {}), "CliffMonsterMonster");
     EXPECT_TRUE(sounding("sfx").empty());
 }
 
 TEST_F(MonsterCave, TheLooksOfTheCave) {
     enterQuietly();
     std::vector<std::string> lines;
-    for (const char* h : {"hit_light", "hit_roots", "hit_rootsTwo"}) {
-        tapOn(h, {"hit_stone"});
-        lines.push_back(line());
-        hushLine();
-    }
+    tapFirst("hit_light", {});
+    lines.push_back(line());
+    hushLine();
+    tapFirst("hit_roots", {"hit_light"});
+    lines.push_back(line());
+    hushLine();
+    tapFirst("hit_rootsTwo", {"hit_monster"});
+    lines.push_back(line());
+    hushLine();
     for (const char* h : {"hit_stone", "hit_stoneTwo"}) lines.push_back(linesOf({h})[0]);
     for (std::size_t i = 0; i < lines.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(lines[i], lines[j]);

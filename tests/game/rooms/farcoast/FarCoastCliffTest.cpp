@@ -19,7 +19,7 @@ protected:
             if (shows(c)) return c;
         return "";
     }
-    void saw() { tapOn("hit_trunk", {"hit_roots"}); }
+    void saw() { tapFirst("hit_trunk", {}); }
 };
 
 struct Restore {
@@ -53,14 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Cliff, TheCardIsTakenOnceAndItsPlaceThenAnswersNothing) {
     enterWith();
-    tapOn("hit_card", {"hit_FarCoastCorner", "hit_roots"});
+    tapFirst("hit_card", {});
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_FALSE(shows("card"));
     EXPECT_EQ(text("Card"), "PickedUp");
     EXPECT_EQ(armedItem(), "item_Card");
     closeCloseUp();
     hushLine();
-    tapOn("hit_card", {"hit_FarCoastCorner", "hit_roots"});
+    tapFirst("hit_card", {});
     EXPECT_EQ(line(), "");
     EXPECT_EQ(sceneName(), "FarCoastCliff");
     EXPECT_EQ(bag().entries().size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(Cliff, FourCutsOfTheJawFellTheTreeAndOpenTheWayIntoTheCave) {
     EXPECT_FALSE(shows("trunk_up"));
     EXPECT_EQ(cut(), "");
     EXPECT_TRUE(shows("trunk_down"));
-    tapOn("hit_trunk", {"hit_roots"});
+    tapFirst("hit_trunk", {});
     EXPECT_NE(line(), "");
     hushLine();
     expectWayOut(at("hit_cave"), "CliffCave");
@@ -150,7 +150,7 @@ TEST_F(Cliff, TheFelledTrunkLiesOverTheRootsTopAndAnswersWhateverIsArmed) {
     hushLine();
     arm("item_Jaw");
     hushLine();
-    tapOn("hit_trunk", {"hit_roots"});
+    tapFirst("hit_trunk", {});
     EXPECT_EQ(line(), trunk);
     EXPECT_TRUE(holds("item_Jaw"));
 }

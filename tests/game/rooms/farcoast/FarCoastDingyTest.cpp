@@ -2,7 +2,6 @@
 // back button, kept open across a relaunch; the helmet drawn as its close-up left it; the boat's lines
 // in turn; and the song of the first silent visit.
 #include "../RoomFixture.hpp"
-#include "Game.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
 
@@ -15,17 +14,12 @@ const char* const kPages[] = {"TwentyThousand_page_00", "TwentyThousand_page_01"
 
 class Boat : public testing::RoomPlay {
 protected:
-    // The book's pages come from the start-up preload holder, as after the load bar.
-    void preloadPages() {
-        Game& g = game->game();
-        g.FarCoastDingyImages = std::make_shared<FarCoastDingyEmbedded>(*g.assets, [] {}, [] {});
-        game->wait(0.2);
-    }
+    // The book's pages come from the start-up preload holder, loaded as after the load bar.
+    Boat() { preloadSheets = true; }
     void enterQuietly(Record kv = {}) {
         kv.emplace_back("FirstTime", "Yes");
         seedRecord("FarCoastDingy", kv);
         enter("FarCoastDingy");
-        preloadPages();
     }
     std::string page() {
         for (const char* p : kPages)
@@ -33,7 +27,7 @@ protected:
         return "";
     }
     void openTheBook() {
-        tapOn("hit_book", {"hit_boat"});
+        tapFirst("hit_book", {});
         game->wait(0.55);
     }
 };
@@ -57,7 +51,7 @@ TEST_F(Boat, ThePagesAreTheStartUpSheetsAndNameTheSubmarineByTheHatchWord) {
 
 TEST_F(Boat, TheBookOpensTurnsRoundItsFourPagesAndStoresEachAsANumber) {
     enterQuietly();
-    tapOn("hit_book", {"hit_boat"});
+    tapFirst("hit_book", {});
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Book"), "open");
     EXPECT_EQ(page(), kPages[0]);
@@ -92,13 +86,13 @@ TEST_F(Boat, WhileOpenNothingOfTheBoatAnswersAndTheBackButtonClosesTheBook) {
     game->wait(0.55);
     EXPECT_EQ(page(), "");
     EXPECT_FALSE(live("hit_OpenBook"));
-    tapOn("hit_book", {"hit_boat"});
+    tapFirst("hit_book", {});
     EXPECT_EQ(page(), kPages[1]) << "opens at the page this visit showed last";
 }
 
 TEST_F(Boat, ClosedDuringItsFadeInTheBookFadesOutFromWhereItStood) {
     enterQuietly();
-    tapOn("hit_book", {"hit_boat"});
+    tapFirst("hit_book", {});
     game->wait(0.2);
     EXPECT_FALSE(room()->busy()) << "the page answers while it fades in";
     const float reached = pictureOf("document")->alpha;
@@ -118,7 +112,7 @@ TEST_F(Boat, ALineShownBeforeTheBookClosesStillHidesOnTime) {
     enterQuietly();
     tapOn("hit_boat");
     ASSERT_NE(line(), "");
-    tapOn("hit_book", {"hit_boat"});
+    tapFirst("hit_book", {});
     game->wait(0.6);
     tapBack();
     game->wait(3.3);
@@ -181,7 +175,7 @@ TEST_F(Boat, TheBoatsFourLinesComeInTurnFromTheFirstOnEveryVisit) {
 
 TEST_F(Boat, TheHelmetAndTheBackButtonLeadOn) {
     enterQuietly();
-    expectWayOut(at("hit_helmet", {"hit_boat"}), "FarCoastHelmet");
+    expectWayOut(atFirst("hit_helmet", {}), "FarCoastHelmet");
     EXPECT_TRUE(sounding("sfx").empty());
     expectBackArrowTo("FarCoast");
 }
@@ -193,10 +187,7 @@ TEST_F(Boat, AFirstSilentVisitPlaysTheSongTwiceAndOneOverASongWritesNothing) {
     EXPECT_EQ(music().currentSong.value_or(""), "SunShine");
     EXPECT_EQ(passesOf("SunShine"), 2);
 
-    game->quit();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
-    std::filesystem::create_directories(dataDir);
+    freshGame();
     seed("CurrentRoomClass", vel::Value("FarCoastDingy"));
     startPlay();
     music().currentSong = "Doom";

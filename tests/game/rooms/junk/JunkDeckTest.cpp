@@ -35,15 +35,15 @@ INSTANTIATE_TEST_SUITE_P(Words, DeckRestores,
 
 TEST_F(Deck, TheHatchOpensAndShutsAsOftenAsTappedEachChangeSaved) {
     enterQuietly();
-    const vel::Point shut = at("hit_hatch", {"hit_floor"});
-    tapOn("hit_hatch", {"hit_floor", "hit_cover", "hit_stuff"});
+    const vel::Point shut = atFirst("hit_hatch", {});
+    tapFirst("hit_hatch", {});
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_TRUE(sounds("sfx", "CreakyOpen"));
     EXPECT_EQ(text("Hatch"), "open");
     EXPECT_TRUE(shows("hatch_open"));
     EXPECT_TRUE(live("hit_junkInterior"));
     game->wait(1.2);
-    tapOn("hit_hatch", {"hit_floor", "hit_cover", "hit_stuff"});  // the raised lid
+    tapFirst("hit_hatch", {});  // the raised lid
     EXPECT_TRUE(sounds("sfx", "CreakyClose"));
     EXPECT_EQ(text("Hatch"), "close");
     EXPECT_FALSE(live("hit_junkInterior"));
@@ -53,16 +53,11 @@ TEST_F(Deck, TheHatchOpensAndShutsAsOftenAsTappedEachChangeSaved) {
 
 TEST_F(Deck, TheOpenHatchLeadsDownByABlackCutWithTheLadder) {
     enterQuietly({{"Hatch", "open"}});
-    game->tap(at("hit_junkInterior", {"hit_floor"}));
+    expectBlackCut(atFirst("hit_junkInterior", {}), "JunkInterior");
+    freshGame();
+    enterQuietly({{"Hatch", "open"}});
+    tapFirst("hit_junkInterior", {});
     EXPECT_TRUE(sounds("sfx", "Ladder"));
-    EXPECT_EQ(sceneName(), "JunkInterior");
-    EXPECT_FALSE(game->find("crossFadeSnapshot"));
-    EXPECT_TRUE(manager().BlackOutRect->parent()) << "a black cut";
-    game->wait(0.55);
-    EXPECT_TRUE(manager().BlackOutRect->parent()) << "laid back at full black";
-    EXPECT_GT(manager().BlackOutRect->alpha, 0.8f);
-    game->wait(0.55);
-    EXPECT_FALSE(manager().BlackOutRect->parent());
 }
 
 TEST_F(Deck, TheStairsLeadUpWithSteps) {
@@ -83,7 +78,7 @@ TEST_F(Deck, TheAwningTheGearTheGunwaleAndThePlanksHaveLooksEitherWay) {
     const auto shut = linesOf({"hit_cover", "hit_stuff", "hit_railing", "hit_floor"});
     for (std::size_t i = 0; i < shut.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(shut[i], shut[j]);
-    tapOn("hit_hatch", {"hit_floor", "hit_cover", "hit_stuff"});
+    tapFirst("hit_hatch", {});
     hushLine();
     EXPECT_EQ(linesOf({"hit_cover", "hit_stuff", "hit_railing", "hit_floor"}), shut);
 }

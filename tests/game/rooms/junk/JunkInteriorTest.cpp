@@ -82,9 +82,9 @@ TEST_F(Hold, TheSolvedCabinetCreaksOpenTwoSecondsAfterTheBuildAndTheSongFollows)
     seedRecord("JunkPuzzle", {{"Solved", "Yes"}});
     seedRecord("JunkDeck", {{"FirstTime", "Yes"}});  // no song of the deck's
     enter("JunkDeck");
-    tapOn("hit_hatch", {"hit_floor", "hit_cover", "hit_stuff"});
+    tapFirst("hit_hatch", {});
     game->wait(1.1);
-    tapOn("hit_junkInterior", {"hit_floor"});
+    tapFirst("hit_junkInterior", {});
     untilBuilt("junkInterior_bg");
     game->wait(1.1);  // the black cut's rectangle is gone
     tapOn("hit_vase");
@@ -122,7 +122,7 @@ TEST_F(Hold, TheOpeningTapOnlyOpensTheBallIsTakenByTheNext) {
     closeCloseUp();
     game->tap({160, 150});
     EXPECT_EQ(bag().entries().size(), 1u);
-    tapOn("hit_dragonCabinet", {"hit_statue"});
+    tapFirst("hit_dragonCabinet", {});
     EXPECT_TRUE(sounds("sfx", "CreakyClose"));
     EXPECT_TRUE(shows("dragon_cabinet_lid"));
     EXPECT_FALSE(live("hit_dragonBall"));
@@ -210,9 +210,9 @@ TEST_F(Hold, TheFloorTheStatueAndTheVaseHaveLooks) {
 
 TEST_F(Hold, TheLadderClimbsBackToTheDeckAndTheBirdsGiveWayToTheCreaks) {
     enter("JunkDeck");
-    tapOn("hit_hatch", {"hit_floor", "hit_cover", "hit_stuff"});
+    tapFirst("hit_hatch", {});
     game->wait(1.1);
-    tapOn("hit_junkInterior", {"hit_floor"});
+    tapFirst("hit_junkInterior", {});
     untilBuilt("junkInterior_bg");
     game->wait(1.2);
     EXPECT_FALSE(sounds("ambient", "BirdsOne"));

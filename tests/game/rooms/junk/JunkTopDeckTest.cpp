@@ -79,7 +79,7 @@ TEST_F(TopDeck, TheCoinIsTakenSilentlyOnceAndItsPlaceThenAnswersNothing) {
 
 TEST_F(TopDeck, TheLeverIsTakenOnceAndItsPlaceIsThenTheRuddersWhereTheyMeet) {
     enterWith();
-    tapOn("hit_lever", {"hit_steering", "hit_floor"});
+    tapFirst("hit_lever", {});
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_FALSE(shows("lever"));
     EXPECT_EQ(text("Lever"), "PickedUp");
@@ -99,22 +99,22 @@ TEST_F(TopDeck, TheLeverIsTakenOnceAndItsPlaceIsThenTheRuddersWhereTheyMeet) {
 TEST_F(TopDeck, TheScrollUnrollsAndRollsUpAnyNumberOfTimes) {
     enterWith();
     for (const char* word : {"open", "closed", "open", "closed"}) {
-        if (std::string(word) == "open") tapOn("hit_scroll", {"hit_floor", "hit_steering"});
-        else tapOn("hit_scroll_upper", {"hit_floor", "hit_mast"});
+        if (std::string(word) == "open") tapFirst("hit_scroll", {});
+        else tapFirst("hit_scroll_upper", {});
         EXPECT_TRUE(sounds("sfx", "PageUnroll"));
         EXPECT_EQ(text("Scroll"), word);
         EXPECT_EQ(shows("scroll_open"), std::string(word) == "open");
         game->wait(1.2);
     }
-    tapOn("hit_scroll", {"hit_floor", "hit_steering"});
+    tapFirst("hit_scroll", {});
     game->wait(1.2);
-    tapOn("hit_scroll", {"hit_floor", "hit_steering"});  // the bottom roll rolls it up too
+    tapFirst("hit_scroll", {});  // the bottom roll rolls it up too
     EXPECT_EQ(text("Scroll"), "closed");
 }
 
 TEST_F(TopDeck, ThePaintingOpensOverTheRoomAndOnlyItAndTheBackButtonAnswer) {
     enterWith({{"Scroll", "open"}});
-    tapOn("hit_painting", {"hit_floor"});
+    tapFirst("hit_painting", {});
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Letter"), "open");
     EXPECT_TRUE(overlay());
@@ -122,12 +122,11 @@ TEST_F(TopDeck, ThePaintingOpensOverTheRoomAndOnlyItAndTheBackButtonAnswer) {
     game->wait(0.55);
     EXPECT_FALSE(room()->busy());
     hushLine();
-    tapOn("hit_tiger_coin", {"hit_letter", "hit_letter_tigerBody", "hit_mast"});
+    tapFirst("hit_tiger_coin", {});
     EXPECT_TRUE(shows("tiger_coin")) << "the room answers nothing under the picture";
     std::vector<std::string> lines;
     for (const char* h : {"hit_letter_tigerHead", "hit_letter_tigerBody", "hit_letter_cubs"}) {
-        tapOn(h, {"hit_letter", "hit_forest", "hit_steering", "hit_floor", "hit_mast", "hit_scroll", "hit_scroll_upper",
-                  "hit_painting", "hit_lever", "hit_bollards", "hit_tiger_coin"});
+        tapFirst(h, {});
         lines.push_back(line());
         hushLine();
     }
@@ -141,7 +140,7 @@ TEST_F(TopDeck, ThePaintingOpensOverTheRoomAndOnlyItAndTheBackButtonAnswer) {
 
 TEST_F(TopDeck, TheBackButtonFirstClosesThePictureThenLeadsDownWithSteps) {
     enterWith({{"Scroll", "open"}, {"Letter", "open"}});
-    tapOn("hit_letter_cubs", {"hit_letter", "hit_steering", "hit_floor", "hit_forest"});
+    tapFirst("hit_letter_cubs", {});
     ASSERT_NE(line(), "");
     tapBack();
     EXPECT_EQ(line(), "") << "the narration goes with the picture";

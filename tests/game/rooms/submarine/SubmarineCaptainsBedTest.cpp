@@ -139,7 +139,7 @@ TEST_F(Bunk, TheFanAnswersWithTheLidOffAndTheLampWithItOn) {
     hushLine();
     tapOn("hit_lid");
     game->wait(1.2);
-    tapOn("hit_fan", {"hit_wirecutters"});
+    tapFirst("hit_fan", {});
     EXPECT_NE(line(), "");
     EXPECT_NE(line(), lamp);
 }

@@ -35,7 +35,7 @@ class DeskSwitch : public Desk, public ::testing::WithParamInterface<const char*
 
 TEST_P(DeskSwitch, TheScreenOrTheKeyboardSwitchesTheComputerOnOnlyTheScreenLeadsOn) {
     enterQuietly();
-    tapOn(GetParam(), {"hit_floppy"});
+    tapFirst(GetParam(), {});
     EXPECT_TRUE(sounds("sfx", "Click"));
     EXPECT_TRUE(sounds("sfx", "BootUp"));
     EXPECT_EQ(text("ScreenOn"), "yes");
@@ -69,11 +69,11 @@ TEST_F(Desk, TheArmedFloppyIsRefusedOnlyOnceTheComputerIsOn) {
     seedItems({"item_Floppy"});
     enterQuietly({{"Floppy", "PickedUp"}});
     arm("item_Floppy");
-    tapOn("hit_keboard", {"hit_floppy"});
+    tapFirst("hit_keboard", {});
     EXPECT_EQ(text("ScreenOn"), "yes") << "switched on, no refusal";
     EXPECT_EQ(line(), "");
     game->wait(2.1);
-    tapOn("hit_keboard", {"hit_floppy"});
+    tapFirst("hit_keboard", {});
     const std::string refused = line();
     EXPECT_NE(refused, "");
     hushLine();
@@ -81,7 +81,7 @@ TEST_F(Desk, TheArmedFloppyIsRefusedOnlyOnceTheComputerIsOn) {
     game->wait(0.3);
     hushLine();
     ASSERT_EQ(armedItem(), "");
-    tapOn("hit_keboard", {"hit_floppy"});
+    tapFirst("hit_keboard", {});
     EXPECT_NE(line(), "");
     EXPECT_NE(line(), refused);
 }

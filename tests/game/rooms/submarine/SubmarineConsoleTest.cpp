@@ -232,7 +232,7 @@ TEST_F(Console, TheScreensLeadToTheSonarOnlyWhenOn) {
     for (Power p : {Power::Lights, Power::Wires}) {
         freshGame();
         enterAt(p);
-        tapOn("hit_screens", {"hit_buttons"});
+        tapFirst("hit_screens", {});
         EXPECT_TRUE(sounds("sfx", "ThakOne"));
         lines.push_back(line());
         EXPECT_EQ(sceneName(), "SubmarineConsole");
@@ -240,7 +240,7 @@ TEST_F(Console, TheScreensLeadToTheSonarOnlyWhenOn) {
     EXPECT_NE(lines[0], lines[1]);
     freshGame();
     enterAt(Power::Screens);
-    expectWayOut(at("hit_screens", {"hit_buttons"}), "SubmarineSonar");
+    expectWayOut(atFirst("hit_screens", {}), "SubmarineSonar");
 }
 
 TEST_F(Console, WithTheScreensOnTheSonarBedPlaysOnEntry) {

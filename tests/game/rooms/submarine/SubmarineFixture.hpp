@@ -17,13 +17,6 @@ protected:
         if (p >= Power::Screens) console.emplace_back("ScreensOn", "yes");
         seedRecord("SubmarineConsole", console);
     }
-    // Ends the program and forgets everything it stored, for the next launch.
-    void freshGame() {
-        game->quit();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-        std::filesystem::create_directories(dataDir);
-    }
     // Enters `from`, taps its hotspot `way` (its back button when empty) and stops at the frame the
     // next room has laid its background `bg`, so that what that room asks for a moment later can be
     // timed.

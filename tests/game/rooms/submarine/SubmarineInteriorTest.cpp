@@ -276,7 +276,7 @@ TEST_F(ControlRoom, EachThingHasItsOwnLook) {
 
 TEST_F(ControlRoom, TheRightEdgeLeadsOutByABlackCutWithSteps) {
     enterQuietly(Power::Screens);
-    expectWayOut(at("hit_SubmarineDoor"), "JungleSubmarineDoor");
+    expectBlackCut(at("hit_SubmarineDoor"), "JungleSubmarineDoor");
     EXPECT_TRUE(sounds("sfx", "MetalSteps"));
 }
 

@@ -94,7 +94,7 @@ TEST_F(Sonar, FromTheConsoleTheDripsDieAwayAndTheSonarPlaysOn) {
     game->wait(1.6);
     ASSERT_TRUE(sounds("ambient", "CaveDrips"));
     ASSERT_TRUE(sounds("ambient", "Sonar"));
-    tapOn("hit_screens", {"hit_buttons"});
+    tapFirst("hit_screens", {});
     untilBuilt("submarineSonar_bg");
     game->wait(0.6);
     EXPECT_FALSE(sounds("ambient", "CaveDrips"));

@@ -66,7 +66,7 @@ TEST_F(Torpedos, UnpoweredTheDoorsRefuseEachInItsWordsAndNothingIsWritten) {
     enterAt(Power::Dark);
     std::vector<std::string> lines;
     for (const char* door : {"hit_door_left", "hit_door_right"}) {
-        tapOn(door, {"hit_wall", "hit_floor"});
+        tapFirst(door, {});
         EXPECT_TRUE(sounds("sfx", "LockedDoor"));
         lines.push_back(line());
         hushLine();
@@ -82,7 +82,7 @@ TEST_F(Torpedos, EachSignHasItsWordsUnpoweredAndReadsItsDoorPowered) {
     auto signs = [this] {
         std::vector<std::string> lines;
         for (const char* sign : {"hit_sign_left", "hit_sign_right"}) {
-            tapOn(sign, {"hit_wall"});
+            tapFirst(sign, {});
             lines.push_back(line());
             EXPECT_NE(lines.back(), "") << sign;
             hushLine();
@@ -97,28 +97,28 @@ TEST_F(Torpedos, EachSignHasItsWordsUnpoweredAndReadsItsDoorPowered) {
     const auto lit = signs();
     EXPECT_NE(lit[0], lit[1]) << "closed, open";
     EXPECT_NE(lit[0], dark[0]);
-    tapOn("hit_door_left", {"hit_wall", "hit_floor"});
+    tapFirst("hit_door_left", {});
     hushLine();
     EXPECT_EQ(signs()[0], lit[1]);
 }
 
 TEST_F(Torpedos, TheWrenchIsTakenOnceEvenInTheDark) {
     enterAt(Power::Dark);
-    tapOn("hit_wrench", {"hit_floor"});
+    tapFirst("hit_wrench", {});
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_FALSE(shows("wrench_red"));
     EXPECT_EQ(text("Wrench"), "PickedUp");
     EXPECT_EQ(armedItem(), "item_Wrench");
     closeCloseUp();
     hushLine();
-    tapOn("hit_wrench", {"hit_floor"});
+    tapFirst("hit_wrench", {});
     EXPECT_EQ(line(), "") << "its place answers nothing, even over the floor";
     EXPECT_EQ(bag().entries().size(), 1u);
 }
 
 TEST_F(Torpedos, ADoorOpensShutsAndOpensWithItsEffectsKeepingTheLastWord) {
     enterAt(Power::Lights);
-    tapOn("hit_door_right", {"hit_wall"});
+    tapFirst("hit_door_right", {});
     EXPECT_TRUE(sounds("sfx", "DoorMetalRustyOpenTwo"));
     EXPECT_EQ(text("DoorRight"), "open");
     EXPECT_TRUE(live("hit_tunnel_right"));
@@ -129,18 +129,18 @@ TEST_F(Torpedos, ADoorOpensShutsAndOpensWithItsEffectsKeepingTheLastWord) {
     EXPECT_FALSE(live("hit_tunnel_right"));
     EXPECT_TRUE(shows("door_right"));
     game->wait(1.5);
-    tapOn("hit_door_right", {"hit_wall"});
+    tapFirst("hit_door_right", {});
     EXPECT_EQ(text("DoorRight"), "open");
     hushLine();
-    tapOn("hit_tunnel_right", {"hit_wall"});
+    tapFirst("hit_tunnel_right", {});
     EXPECT_NE(line(), "") << "the loading bay";
 }
 
 TEST_F(Torpedos, TheLeftTubeGivesTheBlowtorchAndThenOnlyALine) {
     enterAt(Power::Lights);
-    tapOn("hit_door_left", {"hit_wall", "hit_floor"});
+    tapFirst("hit_door_left", {});
     EXPECT_TRUE(shows("blowtorch"));
-    tapOn("hit_blowtorch", {"hit_tunnel_left"});
+    tapFirst("hit_blowtorch", {});
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_FALSE(shows("blowtorch"));
     EXPECT_EQ(text("Blowtorch"), "PickedUp");
@@ -151,20 +151,20 @@ TEST_F(Torpedos, TheLeftTubeGivesTheBlowtorchAndThenOnlyALine) {
     EXPECT_EQ(music().currentSong.value_or(""), "SunShine");
     closeCloseUp();
     hushLine();
-    tapOn("hit_blowtorch", {"hit_tunnel_left"});
+    tapFirst("hit_blowtorch", {});
     const std::string spent = line();
     EXPECT_NE(spent, "");
     hushLine();
-    tapOn("hit_tunnel_left", {"hit_wall"});
+    tapFirst("hit_tunnel_left", {});
     EXPECT_NE(line(), "");
     EXPECT_NE(line(), spent);
 }
 
 TEST_F(Torpedos, ShuttingTheLeftDoorLeavesATorchNotTakenDrawnUntilTheRoomIsLeft) {
     enterAt(Power::Lights);
-    tapOn("hit_door_left", {"hit_wall", "hit_floor"});
+    tapFirst("hit_door_left", {});
     game->wait(1.5);
-    tapOn("hit_door_left", {"hit_wall", "hit_floor"});
+    tapFirst("hit_door_left", {});
     EXPECT_EQ(text("DoorLeft"), "closed");
     EXPECT_TRUE(shows("blowtorch"));
     EXPECT_FALSE(live("hit_blowtorch"));
@@ -173,7 +173,7 @@ TEST_F(Torpedos, ShuttingTheLeftDoorLeavesATorchNotTakenDrawnUntilTheRoomIsLeft)
 TEST_F(Torpedos, TheBlowtorchTakenOverASongStartsNone) {
     enterAt(Power::Lights, {{"DoorLeft", "open"}});
     music().currentSong = "SubBop";
-    tapOn("hit_blowtorch", {"hit_tunnel_left"});
+    tapFirst("hit_blowtorch", {});
     game->wait(1.5);
     EXPECT_FALSE(sounds("music", "SunShine"));
 }
@@ -189,7 +189,7 @@ TEST_F(Torpedos, TheIntercomFloorAndWallHaveLooksAndTheDripsPlay) {
 TEST_F(Torpedos, TheBackButtonLeadsToTheLowerDeckWhichShowsTheDoors) {
     seedRecord("SubmarineLowerLevel", {{"Lights", "On"}, {"FirstTime", "Yes"}});
     enterAt(Power::Lights);
-    tapOn("hit_door_left", {"hit_wall", "hit_floor"});
+    tapFirst("hit_door_left", {});
     expectBackArrowTo("SubmarineLowerLevel");
     game->wait(0.2);
     EXPECT_TRUE(shows("torpedo_open_left"));

@@ -142,7 +142,7 @@ TEST_F(Wires, ATapOnAWireMakesTheRecordAndThenEachBreakRefusesInItsOwnWords) {
     enterWith();
     std::vector<std::string> before;
     for (const char* c : kColours) {
-        tapOn(std::string("hit_solder_") + c, {"hit_bg"});
+        tapFirst(std::string("hit_solder_") + c, {});
         before.push_back(line());
         hushLine();
     }
@@ -152,7 +152,7 @@ TEST_F(Wires, ATapOnAWireMakesTheRecordAndThenEachBreakRefusesInItsOwnWords) {
     EXPECT_DOUBLE_EQ(stored("wire_blue_x"), 300);
     std::vector<std::string> after;
     for (const char* c : kColours) {
-        tapOn(std::string("hit_solder_") + c, {"hit_bg"});
+        tapFirst(std::string("hit_solder_") + c, {});
         after.push_back(line());
         hushLine();
     }
@@ -173,7 +173,7 @@ TEST_F(Wires, TheIronJoinsEachBreakOnceAndGoesWithTheFourth) {
     arm("item_Solder");
     for (int i = 0; i < 4; ++i) {
         const std::string c = kColours[i];
-        tapOn("hit_solder_" + c, {"hit_bg"});
+        tapFirst("hit_solder_" + c, {});
         EXPECT_TRUE(sounds("sfx", "SizzleTwo"));
         EXPECT_TRUE(shows("solder_" + c));
         EXPECT_EQ(text("solder_" + c), "Attached");
@@ -182,7 +182,7 @@ TEST_F(Wires, TheIronJoinsEachBreakOnceAndGoesWithTheFourth) {
     }
     EXPECT_EQ(armedItem(), "");
     hushLine();
-    tapOn("hit_solder_red", {"hit_bg"});
+    tapFirst("hit_solder_red", {});
     EXPECT_NE(line(), "") << "already joined";
     EXPECT_FALSE(sounds("sfx", "BigLights")) << "the wires still hang wrong";
     dragTo("red", 300);
@@ -193,7 +193,7 @@ TEST_F(Wires, TheSmokeOfASolderingPuffsUpAndClears) {
     seedItems({"item_Solder"});
     enterWith();
     arm("item_Solder");
-    tapOn("hit_solder_yellow", {"hit_bg"});
+    tapFirst("hit_solder_yellow", {});
     const vel::DisplayObject* smoke = nullptr;
     for (const auto& c : room()->children())
         if (c->name == "smoke" && c->x == 620) smoke = c.get();
@@ -219,7 +219,7 @@ TEST_F(Wires, TheRightWiresWithABreakMissingAndTheWrongWiresAllJoinedBothStayOpe
     dragTo("red", 50);
     EXPECT_EQ(text("Solved"), "");
     arm("item_Solder");
-    tapOn("hit_solder_blue", {"hit_bg"});
+    tapFirst("hit_solder_blue", {});
     EXPECT_EQ(text("Solved"), "Yes") << "the last joint completes it";
 }
 
@@ -234,7 +234,7 @@ TEST_F(Wires, ScenarioDragsAndSolderingPowerTheConsole) {
     game->wait(1.6);
     arm("item_Solder");
     for (const char* c : {"green", "blue", "yellow"}) {
-        tapOn(std::string("hit_solder_") + c, {"hit_bg"});
+        tapFirst(std::string("hit_solder_") + c, {});
         game->wait(0.2);
     }
     dragTo("blue", 600);
@@ -242,13 +242,13 @@ TEST_F(Wires, ScenarioDragsAndSolderingPowerTheConsole) {
     dragTo("green", 430);
     dragTo("red", 40);
     EXPECT_EQ(text("Solved"), "");
-    tapOn("hit_solder_red", {"hit_bg"});
+    tapFirst("hit_solder_red", {});
     EXPECT_TRUE(sounds("sfx", "BigLights"));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "Yes");
     EXPECT_TRUE(room()->busy());
     tapBack();
-    tapOn("hit_solder_green", {"hit_bg"});
+    tapFirst("hit_solder_green", {});
     EXPECT_EQ(sceneName(), "SubmarineWirePuzzle") << "deaf while it waits";
     game->wait(2.9);
     EXPECT_FALSE(sounds("sfx", "EnergyPulse"));

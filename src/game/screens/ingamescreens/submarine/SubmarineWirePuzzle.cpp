@@ -112,7 +112,7 @@ void SubmarineWirePuzzle::onLoadAssets() {
     for (int c = 0; c < 4; ++c) {
         hit_solder[static_cast<std::size_t>(c)] = CreateHit("hit_" + solderKey(c));
         Wire& w = wires[static_cast<std::size_t>(c)];
-        w.hit = CreateHit("hit_wire_" + colourOf(c), "", w.sprite.get());
+        w.hit = CreateHitIn(*w.sprite, "hit_wire_" + colourOf(c));
     }
     hit_bg = CreateHit("hit_bg");
     addBackButton();
