@@ -117,14 +117,16 @@ TEST(SonarClue, EachMarkLiesInItsArmsWindowAndTheDiscsSpellIt) {
         const bool inside = w.from <= w.to ? (d >= w.from && d <= w.to) : (d >= w.from || d <= w.to);
         EXPECT_TRUE(inside) << d;
         EXPECT_EQ(marks[arm].body, pointerArmBodies()[arm]);
+        EXPECT_EQ(marks[arm].hour, pointerArmHour(static_cast<int>(arm)));
+        const std::string line = std::to_string(marks[arm].hour) + " o'clock";
         for (const char* disc : {"symbols", "constels"}) {
             const std::string& art = SubmarineSonar::plan.picture(disc)->text;
-            EXPECT_NE(art.find(marks[arm].body + ": " + marks[arm].clock), std::string::npos) << disc;
+            EXPECT_NE(art.find(marks[arm].body.substr(1) + ": " + line), std::string::npos) << disc;
         }
     }
-    EXPECT_EQ(marks[2].body, "Sun");
-    EXPECT_EQ(marks[2].clock, "4 o'clock") << "60 degrees to the right of straight down";
-    EXPECT_EQ(marks[5].clock, "half past 11");
+    EXPECT_EQ(marks[2].body, "the Sun");
+    EXPECT_EQ(marks[2].hour, 4) << "60 degrees to the right of straight down";
+    EXPECT_EQ(marks[5].hour, 12) << "straight up";
 }
 
 }  // namespace

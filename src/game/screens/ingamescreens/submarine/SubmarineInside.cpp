@@ -1,6 +1,6 @@
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
 
-#include <cmath>
+#include <cctype>
 
 #include "screens/ingamescreens/Clues.hpp"
 
@@ -46,25 +46,22 @@ int contactAt(double x) {
 
 std::vector<SonarMark> sonarMarks() {
     std::vector<SonarMark> out;
-    const auto& windows = pointerWindows();
-    for (std::size_t arm = 0; arm < windows.size(); ++arm) {
-        const ArmWindow& w = windows[arm];
-        const int span = ((w.to - w.from) % 360 + 360) % 360;  // a window across the half turn wraps
-        const double middle = w.from + span / 2.0;
-        int degrees = static_cast<int>(std::lround(middle / 15.0)) * 15;
+    for (int arm = 0; arm < static_cast<int>(pointerWindows().size()); ++arm) {
+        const int hour = pointerArmHour(arm);
+        int degrees = (hour - 6) * 30;
         if (degrees > 180) degrees -= 360;
-        // Straight down is 6 o'clock, and the hours grow the way the arms turn: 15 degrees a half hour.
-        const int halves = ((12 + degrees / 15) % 24 + 24) % 24;  // half hours past 12
-        const int hour = halves / 2 == 0 ? 12 : halves / 2;
-        const std::string clock = halves % 2 ? "half past " + std::to_string(hour) : std::to_string(hour) + " o'clock";
-        out.push_back({pointerArmBodies()[arm], degrees, clock});
+        out.push_back({pointerArmBodies()[static_cast<std::size_t>(arm)], hour, degrees});
     }
     return out;
 }
 
 std::string sonarChart() {
     std::string s;
-    for (const auto& m : sonarMarks()) s += (s.empty() ? "" : "\n") + m.body + ": " + m.clock;
+    for (const auto& m : sonarMarks()) {
+        std::string body = m.body;
+        body[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(body[0])));
+        s += (s.empty() ? "" : "\n") + body + ": " + std::to_string(m.hour) + " o'clock";
+    }
     return s;
 }
 

@@ -46,15 +46,15 @@ int contactAt(double x);
 
 // --- the sonar screen
 // Two discs turn over the screen: one of symbols, one of constellations. At rest (as on entry) each
-// of the six symbols stands where the arm of the trireme's pointer device that stands for its body
-// must point: the middle of the arm's window, to the nearest half hour of a clock face.
+// of the six symbols stands at the hour of a clock face where the arm of the trireme's pointer device
+// that stands for its body must point.
 struct SonarMark {
     std::string body;  // the arm's heavenly body
-    int degrees;       // in the device's measure: 0 straight down, growing clockwise on screen
-    std::string clock;  // the same direction on a clock face ("4 o'clock", "half past 11")
+    int hour;          // 1 to 12, twelve at the top
+    int degrees;       // the same in the device's measure: 0 straight down, growing clockwise on screen
 };
 std::vector<SonarMark> sonarMarks();
-// The marks as the discs' art spells them.
+// The marks as the discs' art spells them, one a line ("Mercury: 6 o'clock").
 std::string sonarChart();
 
 }  // namespace vellorin
