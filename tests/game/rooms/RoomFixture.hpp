@@ -159,6 +159,14 @@ protected:
         return false;
     }
 
+    // Ends the program and forgets everything it stored: the next launch starts from nothing.
+    void freshGame() {
+        game->quit();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+        std::filesystem::create_directories(dataDir);
+    }
+
     // A quiet narration bar for the next tap.
     void hushLine() {
         manager().ReadOutObj->HideReadOut();
@@ -179,6 +187,12 @@ protected:
     double positionOf(const std::string& player, const std::string& id) {
         for (const auto& s : game->sounds())
             if (s["player"] == player && s["id"] == id) return s["position"].get<double>();
+        return -1;
+    }
+    // The level `player` plays `id` at now; -1 while it does not play.
+    double volumeOf(const std::string& player, const std::string& id) {
+        for (const auto& s : game->sounds())
+            if (s["player"] == player && s["id"] == id) return s["volume"].get<double>();
         return -1;
     }
     // How many times the song `id` plays through, from now until it stops.

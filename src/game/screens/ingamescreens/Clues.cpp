@@ -105,6 +105,21 @@ const std::array<ArmWindow, 6>& pointerWindows() {
     return w;
 }
 
+const std::array<std::string, 6>& pointerArmBodies() {
+    static const std::array<std::string, 6> b{"Mercury", "Venus", "the Sun", "Mars", "Jupiter", "Saturn"};
+    return b;
+}
+
+int pointerArmHour(int arm) {
+    const ArmWindow& w = pointerWindows()[static_cast<std::size_t>(arm)];
+    for (int hour = 1; hour <= 12; ++hour) {
+        const int degrees = (hour - 6) * 30;  // straight down is 0; 12 o'clock is 180
+        // A window across the half turn runs from `from` up to 180 and on from -180 up to `to`.
+        if (w.from <= w.to ? degrees >= w.from && degrees <= w.to : degrees >= w.from || degrees <= w.to) return hour;
+    }
+    return 0;
+}
+
 const std::array<DoorGlyph, 5>& craftDoorGlyphs() {
     static const std::array<DoorGlyph, 5> g{{
         {"a V with a dot where its strokes meet", "ka", 122, 129},

@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/PreloadHolders.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -116,6 +117,11 @@ std::vector<PlanPicture> leverFrames() {
     return frames;
 }
 
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 }  // namespace
 
 const MediaPlan QueensBookEmbedded::kPlan =
@@ -142,9 +148,9 @@ const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
         page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one",
              "A shifting reef, or a monster of the deep?"),
         page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine",
-             "Captain Nemo and his submarine, the NAUTILUS"),
+             "Captain Nemo and his submarine, the " + upper(kHatchWord)),
         page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep",
-             "Mobilis in mobili: the NAUTILUS dives"),
+             "Mobilis in mobili: the " + upper(kHatchWord) + " dives"),
     });
 
 const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(

@@ -135,8 +135,19 @@ std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps
         vel::logLine("no frames named " + prefix + "* for " + className());
         frames.push_back(tex(prefix));
     }
-    auto c = vel::make<vel::MovieClip>(std::move(frames), fps);
-    c->name = prefix;
+    return addClip(vel::make<vel::MovieClip>(std::move(frames), fps), prefix, loop, play);
+}
+
+std::shared_ptr<vel::MovieClip> Room::clip(const std::string& clipName, const std::vector<ClipFrame>& frames,
+                                           double fps, bool loop, bool play) {
+    auto c = vel::make<vel::MovieClip>(std::vector<vel::TexturePtr>{}, fps);
+    for (const auto& f : frames) c->addFrame(tex(f.key), f.seconds);
+    return addClip(std::move(c), clipName, loop, play);
+}
+
+std::shared_ptr<vel::MovieClip> Room::addClip(std::shared_ptr<vel::MovieClip> c, const std::string& clipName, bool loop,
+                                              bool play) {
+    c->name = clipName;
     c->loop = loop;
     c->touchable = false;
     if (!play) c->pause();
@@ -404,14 +415,18 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
         goback->alpha = 0;
         backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 1).id();
     }
-    tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
+    docFade_ = tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
+        docFade_ = 0;
         if (documentsBlock) Animating = false;
         if (opened) opened();
-    });
+    }).id();
 }
 
 void Room::closeDocument(std::function<void()> closed) {
     if (!document_) return;
+    // A document still fading in stops where it stands and fades out from there.
+    if (docFade_) juggler().remove(docFade_);
+    docFade_ = 0;
     if (goback && !backStays_) {
         if (backFade_) juggler().remove(backFade_);
         backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 0).id();

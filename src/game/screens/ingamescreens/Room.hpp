@@ -42,6 +42,12 @@ private:
     std::size_t i_ = 0;
 };
 
+// One frame of a clip made of named pictures: the picture and how long it shows (0: the clip's rate).
+struct ClipFrame {
+    std::string key;
+    double seconds = 0;
+};
+
 class Room : public Scene {
 public:
     Room(vel::AssetManager& assets, Game& game, const MediaPlan& plan);
@@ -108,6 +114,10 @@ protected:
     // A picture of the preloaded sheets (the holder's manager is the shared one), untouchable, at the
     // place the holder's table gives, added on top.
     std::shared_ptr<vel::Image> heldPicture(const std::string& key, bool visible = true);
+    // A clip of the pictures `frames` in that order (a picture may come back), each for its own time
+    // (the clip's rate when none is given), named `name`, on this room's clock; stopped unless `play`.
+    std::shared_ptr<vel::MovieClip> clip(const std::string& name, const std::vector<ClipFrame>& frames, double fps,
+                                         bool loop, bool play = true);
     // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top.
     std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {});
     // The same, laid into `holder` (an outline in the holder's own points), so that it turns and moves
@@ -182,7 +192,8 @@ protected:
     // document is fully shown. A document still on screen goes at once.
     void openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened = {});
     // Fades the document (and the back button, unless the room showed it before the document)
-    // out over 0.5 s (busy meanwhile), then takes them off.
+    // out over 0.5 s (busy meanwhile), then takes them off. A document still fading in stops there
+    // and fades out from where it stands.
     void closeDocument(std::function<void()> closed = {});
     // False for a room whose documents answer during their fades: the room is not busy then, a closing
     // document counts as closed at once, and one opened while another still fades out is a new document
@@ -225,6 +236,9 @@ private:
     // `evenOverSong`); else marks "FirstTime" = "Yes" and gives true.
     bool firstVisit(bool evenOverSong);
     void showBook(bool fade);
+    // Names the clip, sets it going on this room's clock (or not) and lays it on top.
+    std::shared_ptr<vel::MovieClip> addClip(std::shared_ptr<vel::MovieClip> c, const std::string& name, bool loop,
+                                            bool play);
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;
@@ -233,6 +247,7 @@ private:
     std::vector<std::pair<std::string, vel::MapPtr>> neighbourMaps_;
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
+    vel::TaskId docFade_ = 0;  // the document's fade-in while it runs
     bool backStays_ = false;
     std::vector<std::string> bookPages_;
     int bookPage_ = 0;
