@@ -59,8 +59,10 @@ protected:
         seed(room, vel::Value(m));
     }
 
-    // Launches and starts play at once, resuming in `room` (or the opening when empty).
+    // Launches and starts play at once, resuming in `room` (or the opening when empty). A game that
+    // runs is quit first, as a relaunch would, so that the room can be seeded.
     void play(const std::string& room) {
+        game->quit();
         if (!room.empty()) seed("CurrentRoomClass", vel::Value(room));
         startPlay();
         settle();
