@@ -30,6 +30,18 @@ void MovieClip::setFrameDuration(int frame, double seconds) {
     durations_[static_cast<std::size_t>(frame)] = seconds;
 }
 
+void MovieClip::addFrame(TexturePtr texture, double seconds) {
+    if (!texture) return;
+    const double d = seconds > 0 ? seconds : 1.0 / fps_;
+    frames_.push_back(std::move(texture));
+    durations_.push_back(d);
+    totalTime_ += d;
+    if (frames_.size() == 1) {  // a clip built empty takes the size of its first frame
+        current_ = 0;
+        setTexture(frames_.front());
+    }
+}
+
 double MovieClip::frameDuration(int frame) const {
     return frame >= 0 && frame < numFrames() ? durations_[static_cast<std::size_t>(frame)] : 0.0;
 }

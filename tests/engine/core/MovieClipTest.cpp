@@ -81,6 +81,32 @@ TEST_F(Clip, HonoursPerFrameDurations) {
     EXPECT_EQ(completes, 1) << "after 1/12 + 1/2 + 1/12 s";
 }
 
+TEST_F(Clip, AppendedFramesKeepTheirOwnDurationsAndMayRepeatATexture) {
+    clip->loop = false;
+    clip->addFrame(frames[1], 0.1);  // frame 3
+    clip->addFrame(frames[0]);       // frame 4, at the clip's rate
+    clip->addFrame(nullptr, 5);      // ignored
+    ASSERT_EQ(clip->numFrames(), 5);
+    EXPECT_DOUBLE_EQ(clip->frameDuration(3), 0.1);
+    EXPECT_DOUBLE_EQ(clip->frameDuration(4), 1.0 / 12);
+    const auto seen = run(26);
+    EXPECT_EQ(seen[13], 2);
+    EXPECT_EQ(seen[14], 1) << "frame 3 begins after 1/4 s";
+    EXPECT_EQ(seen[19], 1);
+    EXPECT_EQ(seen[20], 0) << "frame 4 begins after 1/4 + 1/10 s";
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_EQ(completes, 1) << "the whole clip lasts 1/4 + 1/10 + 1/12 s";
+    clip->setCurrentFrame(3);
+    EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(Clip, AClipBuiltEmptyShowsItsFirstAppendedFrame) {
+    auto c = make<MovieClip>(std::vector<TexturePtr>{}, 4);
+    c->addFrame(frames[2], 0.5);
+    EXPECT_EQ(c->texture(), frames[2]);
+    EXPECT_FLOAT_EQ(c->width(), 10);
+}
+
 TEST_F(Clip, CanBeSteppedByHand) {
     clip->pause();
     run(30);
