@@ -3,6 +3,7 @@
 // tags), its pictures and clips with their texture keys, positions and sizes, its hotspot outlines and
 // the clues its art must carry. The screen builds from this table; the placeholder media generator
 // draws the same table, so the art can never disagree with the code.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@
 
 namespace vellorin {
 
+// A short legible text the art puts at a point of a picture (a letter on a wheel, a row of numbers,
+// a mark on a screen), centred there.
+struct PlanMark {
+    std::string text;
+    vel::Point at;              // in the picture's own pixels
+    float size = 18;            // letter height in pixels
+    std::uint32_t rgb = 0x1A1A1A;
+};
+
 struct PlanPicture {
     std::string key;       // texture key: an atlas region, or a whole picture's file name stem
     vel::Point pos;        // where the screen puts it (stage points, or its container's)
@@ -18,6 +28,8 @@ struct PlanPicture {
     std::string sheet = {};  // the stem of the sheet that holds it ("" for a whole-file picture)
     std::string label = {};  // what the placeholder art writes on it (default: the key)
     std::string text = {}; // legible text the art must carry (a page, a clue)
+    std::vector<PlanMark> marks = {};  // texts at points of the picture, drawn over everything else
+    bool sheer = false;  // a glow or a frame: the art is a light wash, so that what lies beneath shows
 };
 
 // The region name of frame `i` of a clip asked for by `prefix`: the prefix and two digits, so that
