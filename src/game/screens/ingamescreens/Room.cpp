@@ -59,7 +59,19 @@ void Room::TouchHandler(vel::Event& e) {
     const auto touches = e.touchesOn(this);
     if (touches.empty()) return;
     const vel::Touch& t = touches.front();
-    if (t.phase != vel::TouchPhase::Ended || Animating) return;
+    if (Animating) return;
+    if (followsDrags()) {
+        switch (t.phase) {
+            case vel::TouchPhase::Began:
+                if (isBackTouch(t)) onBack();
+                else onTouchBegan(t.global);
+                break;
+            case vel::TouchPhase::Moved: onTouchMoved(t.global); break;
+            case vel::TouchPhase::Ended: onTouchEnded(t.global); break;
+        }
+        return;
+    }
+    if (t.phase != vel::TouchPhase::Ended) return;
     if (isBackTouch(t)) {
         onBack();
         return;
@@ -266,6 +278,14 @@ void Room::say(const std::string& line) const {
     if (auto* r = readOut()) r->ToggleReadOut(line);
 }
 
+void Room::sayInTurn(std::initializer_list<const char*> lines) {
+    if (lines.size() == 0) return;
+    const int n = static_cast<int>(lines.size());
+    const int i = ((PhraseCounter % n) + n) % n;
+    say(lines.begin()[i]);
+    PhraseCounter = (i + 1) % n;
+}
+
 void Room::hideReadOut() const {
     if (auto* r = readOut()) r->HideReadOut();
 }
@@ -275,6 +295,10 @@ void Room::firstVisitMusic(double delay, std::function<void()> startSong, bool e
     if (!evenOverSong && music().currentSong) return;
     save("FirstTime", "Yes");
     afterRoom(delay, std::move(startSong));
+}
+
+void Room::songIfQuiet(double delay, std::function<void()> startSong) const {
+    if (!music().currentSong) afterRoom(delay, std::move(startSong));
 }
 
 void Room::fadeOutBeds(std::initializer_list<const char*> ids, double seconds) const {

@@ -75,6 +75,12 @@ protected:
     const MediaPlan* mediaPlan() const override { return &plan_; }
     // The default touch rule; drag puzzles override it.
     virtual void TouchHandler(vel::Event& e);
+    // Drag puzzles: while this holds, the room takes the first touch in every phase (nothing while
+    // busy): the back button when the touch begins, then the phase's handler with the stage point.
+    virtual bool followsDrags() const { return false; }
+    virtual void onTouchBegan(vel::Point p) {}
+    virtual void onTouchMoved(vel::Point p) {}
+    virtual void onTouchEnded(vel::Point p) {}
     bool isBackTouch(const vel::Touch& t) const;
 
     // --- building
@@ -120,10 +126,17 @@ protected:
     ReadOut* readOut() const;
     Inventory* inventory() const;
     void say(const std::string& line) const;
+    // Look lines in turn on the room's one counter (`PhraseCounter`, 0 on every entry): the line at the
+    // counter shows and the counter moves on round the cycle. The cycles of a room share the counter,
+    // so a cycle may start in its middle.
+    void sayInTurn(std::initializer_list<const char*> lines);
     void hideReadOut() const;
     // First-visit music: marks "FirstTime" = "Yes" at once and starts the song `delay` seconds later,
     // when no song plays (or whatever plays, with `evenOverSong`). The start outlives the room.
     void firstVisitMusic(double delay, std::function<void()> startSong, bool evenOverSong = false);
+    // A song that a puzzle or a prop starts: only when no song plays at this moment, `delay` seconds
+    // later. The start outlives the room.
+    void songIfQuiet(double delay, std::function<void()> startSong) const;
     // Fades the beds of neighbouring areas to silence over `seconds` and stops them.
     void fadeOutBeds(std::initializer_list<const char*> ids, double seconds = 0.5) const;
     // A delayed call that outlives the room (a song that starts in the next room).
@@ -149,6 +162,7 @@ protected:
     std::shared_ptr<GoBackButton> goback;
     vel::MapPtr SaveArray = std::make_shared<vel::ValueMap>();
     bool Animating = false;
+    int PhraseCounter = 0;
 
 private:
     void enter();
