@@ -4,6 +4,7 @@
 // the clues its art must carry. The screen builds from this table; the placeholder media generator
 // draws the same table, so the art can never disagree with the code.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,21 @@ struct PlanHotspot {
     std::vector<vel::Point> outline;
     std::string label = {};
 };
+
+// The outline of a box (x, y, w, h), and of a box with boxes cut out of it: a hotspot that surrounds
+// others leaves them out, each hole joined to the corner by a slit that the even-odd test ignores, so
+// every hotspot keeps points of its own.
+inline std::vector<vel::Point> planBox(vel::Rect r) {
+    return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+}
+inline std::vector<vel::Point> planBoxWithout(vel::Rect outer, std::initializer_list<vel::Rect> holes) {
+    std::vector<vel::Point> pts = planBox(outer);
+    for (const vel::Rect& h : holes) {
+        pts.push_back({outer.x, outer.y});
+        pts.insert(pts.end(), {{h.x, h.y}, {h.x, h.y + h.h}, {h.x + h.w, h.y + h.h}, {h.x + h.w, h.y}, {h.x, h.y}});
+    }
+    return pts;
+}
 
 struct MediaPlan {
     std::string name = {};                 // the class name
