@@ -3,6 +3,7 @@
 // tags), its pictures and clips with their texture keys, positions and sizes, its hotspot outlines and
 // the clues its art must carry. The screen builds from this table; the placeholder media generator
 // draws the same table, so the art can never disagree with the code.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -67,6 +68,16 @@ inline std::vector<vel::Point> planBoxWithout(vel::Rect outer, std::initializer_
     for (const vel::Rect& h : holes) {
         pts.push_back({outer.x, outer.y});
         pts.insert(pts.end(), {{h.x, h.y}, {h.x, h.y + h.h}, {h.x + h.w, h.y + h.h}, {h.x + h.w, h.y}, {h.x, h.y}});
+    }
+    return pts;
+}
+
+// A round outline of `points` corners about `centre`.
+inline std::vector<vel::Point> planCircle(vel::Point centre, float radius, int points = 16) {
+    std::vector<vel::Point> pts;
+    for (int i = 0; i < points; ++i) {
+        const double a = 6.283185307179586 * i / points;
+        pts.push_back({centre.x + radius * static_cast<float>(std::cos(a)), centre.y + radius * static_cast<float>(std::sin(a))});
     }
     return pts;
 }

@@ -26,8 +26,11 @@ TEST_F(Console, UnpoweredItIsDarkHumsAndItsCyclesShareOneCounter) {
     for (const char* h : {"hit_tricorder", "hit_keyBoard", "hit_blue"}) {
         tapOn(h);
         round.push_back(line());
-        if (std::string(h) == "hit_tricorder") EXPECT_FALSE(sounds("sfx", "ThakTwo"));
-        if (std::string(h) == "hit_keyBoard") EXPECT_TRUE(sounds("sfx", "ThakTwo"));
+        if (std::string(h) == "hit_tricorder") {
+            EXPECT_FALSE(sounds("sfx", "ThakTwo"));
+        } else if (std::string(h) == "hit_keyBoard") {
+            EXPECT_TRUE(sounds("sfx", "ThakTwo"));
+        }
         hushLine();
     }
     tapOn("hit_keyBoard");  // the counter is back at 0: the keyboard's first line

@@ -224,7 +224,9 @@ TEST_F(Panel, TheWheelArtBringsEachLetterToTheMarkInItsWindow) {
                     EXPECT_LT(std::abs(off), 1.0);
                     ++found;
                 }
-                if (m.text != g.letter) EXPECT_GT(std::abs(off), 10.0) << m.text << " near the mark at " << turn;
+                if (m.text != g.letter) {
+                    EXPECT_GT(std::abs(off), 10.0) << m.text << " near the mark at " << turn;
+                }
             }
         }
         EXPECT_EQ(found, 1);

@@ -5,16 +5,10 @@
 
 namespace vellorin {
 
-namespace {
-bool storedIs(const Save& save, const char* room, const char* key, const char* word) {
-    return vel::looseEquals(save.game(room).get(key), vel::Value(word));
-}
-}  // namespace
-
 LabRoof LabRoof::read(const Save& save) {
     LabRoof r;
-    r.power = storedIs(save, "RavineRoof", "SolarPanels", "Attached");
-    r.dish = storedIs(save, "RavineRoof", "SatDish", "Attached");
+    r.power = save.recordIs("RavineRoof", "SolarPanels", "Attached");
+    r.dish = save.recordIs("RavineRoof", "SatDish", "Attached");
     return r;
 }
 
@@ -74,10 +68,10 @@ const std::array<PrintCheck, 5>& printChecks() {
 
 PrinterView PrinterView::read(const Save& save) {
     PrinterView v;
-    v.goo = storedIs(save, "LabPrinter", "Goo", "Attached");
-    v.stone = storedIs(save, "LabPrinter", "Stone", "Attached");
-    v.printed = storedIs(save, "LabEquipment", "Crystal", "Printed");
-    v.taken = storedIs(save, "LabPrinter", "Crystal", "PickedUp");
+    v.goo = save.recordIs("LabPrinter", "Goo", "Attached");
+    v.stone = save.recordIs("LabPrinter", "Stone", "Attached");
+    v.printed = save.recordIs("LabEquipment", "Crystal", "Printed");
+    v.taken = save.recordIs("LabPrinter", "Crystal", "PickedUp");
     return v;
 }
 

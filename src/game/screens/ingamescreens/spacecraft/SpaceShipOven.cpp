@@ -30,15 +30,6 @@ constexpr DiscGeometry kDiscB{"disc_C01", "disc_C02", 134.5f, {226, 350}};
 constexpr DiscGeometry kDiscC{"disc_A02", "disc_A01", 145, {640, 259}};  // idle face, ready face
 constexpr vel::Rect kChamber{350, 250, 120, 120};
 
-std::vector<vel::Point> circle(vel::Point c, float r) {
-    std::vector<vel::Point> pts;
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * std::numbers::pi / 8;
-        pts.push_back({c.x + r * static_cast<float>(std::cos(a)), c.y + r * static_cast<float>(std::sin(a))});
-    }
-    return pts;
-}
-
 PlanPicture sheer(PlanPicture p) {
     p.sheer = true;
     return p;
@@ -80,9 +71,9 @@ const MediaPlan SpaceShipOven::plan = [] {
         {"hit_lid", "open", planBox({480, 150, 50, 230}), "lid, swung open"},
         {"hit_chamber", "", planBox(kChamber), "chamber"},
         {"hit_tube", "", planBoxWithout({320, 60, 160, 360}, {kChamber}), "glass tube"},
-        {"hit_discA", "", circle(kDiscA.at, 95), "disc A"},
-        {"hit_discB", "", circle(kDiscB.at, 90), "disc B"},
-        {"hit_discC", "", circle(kDiscC.at, 100), "disc C"},
+        {"hit_discA", "", planCircle(kDiscA.at, 95), "disc A"},
+        {"hit_discB", "", planCircle(kDiscB.at, 90), "disc B"},
+        {"hit_discC", "", planCircle(kDiscC.at, 100), "disc C"},
         {"hit_left", "", planBox({10, 20, 300, 460}), "left panel"},
         {"hit_right", "", planBox({540, 100, 240, 320}), "right panel"},
     };

@@ -34,15 +34,6 @@ constexpr vel::Rect kTab{10, 95, 100, 50};
 double toRadians(int degrees) { return degrees * std::numbers::pi / 180; }
 int toDegrees(double radians) { return wrapDegrees(static_cast<int>(std::lround(radians * 180 / std::numbers::pi))); }
 
-std::vector<vel::Point> circle(vel::Point c, float r) {
-    std::vector<vel::Point> pts;
-    for (int i = 0; i < 16; ++i) {
-        const double a = i * std::numbers::pi / 8;
-        pts.push_back({c.x + r * static_cast<float>(std::cos(a)), c.y + r * static_cast<float>(std::sin(a))});
-    }
-    return pts;
-}
-
 vel::Rect markBox(int m) {
     return {kMarkAt[m].x - kMarkSize.x / 2, kMarkAt[m].y - kMarkSize.y / 2, kMarkSize.x, kMarkSize.y};
 }
@@ -111,7 +102,7 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         ship,
     });
     for (std::size_t i = 0; i < craftDiscs().size(); ++i)
-        p.hotspots.push_back({"hit_" + std::string(craftDiscs()[i].id), "", circle(craftDiscs()[i].centre, kDiscRadius),
+        p.hotspots.push_back({"hit_" + std::string(craftDiscs()[i].id), "", planCircle(craftDiscs()[i].centre, kDiscRadius),
                               "dial " + std::to_string(i + 1)});
     p.hotspots.insert(p.hotspots.end(), {
         {"hit_ChangePage", "", planBox(kTab), "page tab"},

@@ -9,9 +9,6 @@
 namespace vellorin {
 
 namespace {
-bool storedIs(const Save& save, const char* room, const char* key, const char* word) {
-    return vel::looseEquals(save.game(room).get(key), vel::Value(word));
-}
 constexpr int kHalfTurnQuarters = 180 * kQuartersPerDegree;
 }  // namespace
 
@@ -86,12 +83,12 @@ bool discInWindow(std::size_t disc, int degrees) {
 
 CraftView CraftView::read(const Save& save) {
     CraftView v;
-    v.powered = storedIs(save, "SpaceShipConsole", "Tricorder", "Attached");
-    v.unlocked = storedIs(save, "SpaceShipPuzzle", "Unlocked", "Yes");
-    v.lidOpen = storedIs(save, "SpaceShipOven", "Lid", "Open");
-    v.barIn = storedIs(save, "SpaceShipOven", "Bar", "Attached");
-    v.processed = storedIs(save, "SpaceShipOven", "Bar", "Processed");
-    v.plasmaTaken = storedIs(save, "SpaceShipOven", "Plasma", "PickedUp");
+    v.powered = save.recordIs("SpaceShipConsole", "Tricorder", "Attached");
+    v.unlocked = save.recordIs("SpaceShipPuzzle", "Unlocked", "Yes");
+    v.lidOpen = save.recordIs("SpaceShipOven", "Lid", "Open");
+    v.barIn = save.recordIs("SpaceShipOven", "Bar", "Attached");
+    v.processed = save.recordIs("SpaceShipOven", "Bar", "Processed");
+    v.plasmaTaken = save.recordIs("SpaceShipOven", "Plasma", "PickedUp");
     return v;
 }
 
