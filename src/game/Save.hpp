@@ -39,7 +39,7 @@ public:
     vel::Value hint(const std::string& key) const { return vel::Value(SavedHintObj.data()).get(key); }
     // A room record: the stored map itself, or nullptr when there is none.
     vel::MapPtr record(const std::string& roomName) const { return game(roomName).map(); }
-    // A key of a room record holds this word, compared as records are (an absent record or key: no).
+    // The record of `roomName` holds `word` under `key` (compared loosely; an absent record or key does not).
     bool recordIs(const std::string& roomName, const std::string& key, const vel::Value& word) const {
         return vel::looseEquals(game(roomName).get(key), word);
     }

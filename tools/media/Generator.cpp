@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "1";
+constexpr const char* kGeneratorVersion = "2";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -139,8 +139,9 @@ void drawFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
 }
 
 
-// A room's or a screen's backdrop: the scene, its name, every hotspot outlined and labelled, clues.
-void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key) {
+// A room's or a screen's backdrop: the scene, its name (and, for one of several backdrops, which one),
+// every hotspot outlined and labelled, clues.
+void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key, const std::string& subtitle = {}) {
     mg::SceneOptions so;
     so.kind = mg::SceneKind::Outdoor;
     for (const char* inside : {"Raft", "Interior", "Cabin", "Captains", "Lab", "Locker", "Lower", "Table", "Safe",
@@ -155,6 +156,10 @@ void drawBackground(mg::Canvas& c, const MediaPlan& plan, const std::string& key
     title.outline = mg::colors::black.withAlpha(200);
     title.outlineWidth = 2;
     mg::drawText(c, plan.title.empty() ? plan.name : plan.title, {12, 8, w - 200, 40}, title);
+    if (!subtitle.empty()) {
+        title.size = 17;
+        mg::drawText(c, subtitle, {12, 40, w - 200, 26}, title);
+    }
     // Hotspots are in stage points: they belong on a backdrop that is the stage itself.
     const bool stageSized = c.width() == 800 && c.height() == 512;
     for (const auto& h : plan.hotspots) {
@@ -278,13 +283,16 @@ void planJobs(const Options& o, const MediaPlan& plan, Work& w) {
                 for (const PlanPicture* p : pics) {
                     const int pw = std::max(1, static_cast<int>(std::lround(p->size.x)));
                     const int ph = std::max(1, static_cast<int>(std::lround(p->size.y)));
-                    // A room whose painting is a region of a sheet gets the backdrop a painting file would.
-                    const bool backdrop = pw == 800 && ph == 512 && p->text.empty() && !p->sheer && p->marks.empty() &&
-                                          !pp->hotspots.empty();
-                    ok = atlas.add(p->key, pw, ph, [p, pp, backdrop](mg::Canvas& c) {
-                             if (backdrop) drawBackground(c, *pp, p->key);
-                             else drawPicture(c, *p);
-                         }) && ok;
+                    // A room's backdrop kept in a sheet (one of a lit and an unlit pair, say) is drawn
+                    // as a backdrop, with the room's hotspots on it.
+                    const bool backdrop =
+                        pw == 800 && ph == 512 && p->text.empty() && !pp->hotspots.empty() && !p->sheer && p->marks.empty();
+                    ok = atlas.add(p->key, pw, ph,
+                                   [p, pp, backdrop](mg::Canvas& c) {
+                                       if (backdrop) drawBackground(c, *pp, p->key, p->label.empty() ? p->key : p->label);
+                                       else drawPicture(c, *p);
+                                   }) &&
+                         ok;
                 }
                 for (const PlanClip* c : clips)
                     for (int i = 0; i < c->frames; ++i) {

@@ -57,6 +57,19 @@ struct PlanHotspot {
     std::string label = {};
 };
 
+struct MediaPlan {
+    std::string name = {};                 // the class name
+    std::vector<TaggedFile> files = {};    // in queue order
+    std::vector<PlanPicture> pictures = {};
+    std::vector<PlanClip> clips = {};
+    std::vector<PlanHotspot> hotspots = {};
+    std::vector<std::string> clues = {};   // text painted on the background
+    std::string title = {};           // the scene's name on the placeholder art
+
+    const PlanPicture* picture(std::string_view key) const;
+    const PlanHotspot* hotspot(std::string_view name, std::string_view state = {}) const;
+};
+
 // The outline of a box (x, y, w, h), and of a box with boxes cut out of it: a hotspot that surrounds
 // others leaves them out, each hole joined to the corner by a slit that the even-odd test ignores, so
 // every hotspot keeps points of its own.
@@ -81,19 +94,6 @@ inline std::vector<vel::Point> planCircle(vel::Point centre, float radius, int p
     }
     return pts;
 }
-
-struct MediaPlan {
-    std::string name = {};                 // the class name
-    std::vector<TaggedFile> files = {};    // in queue order
-    std::vector<PlanPicture> pictures = {};
-    std::vector<PlanClip> clips = {};
-    std::vector<PlanHotspot> hotspots = {};
-    std::vector<std::string> clues = {};   // text painted on the background
-    std::string title = {};           // the scene's name on the placeholder art
-
-    const PlanPicture* picture(std::string_view key) const;
-    const PlanHotspot* hotspot(std::string_view name, std::string_view state = {}) const;
-};
 
 // Every plan of the game, for the media generator and the coverage test.
 class PlanRegistry {

@@ -59,8 +59,8 @@ protected:
         seed(room, vel::Value(m));
     }
 
-    // Launches and starts play at once, resuming in `room` (or the opening when empty). A game that
-    // runs is quit first, as a relaunch would, so that the room can be seeded.
+    // Launches and starts play at once, resuming in `room` (or the opening when empty). A game still
+    // running is quit first, so that the room can be seeded.
     void play(const std::string& room) {
         game->quit();
         if (!room.empty()) seed("CurrentRoomClass", vel::Value(room));

@@ -59,24 +59,23 @@ void Room::TouchHandler(vel::Event& e) {
     const auto touches = e.touchesOn(this);
     if (touches.empty()) return;
     const vel::Touch& t = touches.front();
-    if (Animating) return;
-    if (followsDrags()) {
-        switch (t.phase) {
-            case vel::TouchPhase::Began:
-                if (isBackTouch(t)) onBack();
-                else onTouchBegan(t.global);
-                break;
-            case vel::TouchPhase::Moved: onTouchMoved(t.global); break;
-            case vel::TouchPhase::Ended: onTouchEnded(t.global); break;
-        }
-        return;
-    }
-    if (t.phase != vel::TouchPhase::Ended) return;
+    if (t.phase != vel::TouchPhase::Ended || Animating) return;
     if (isBackTouch(t)) {
         onBack();
         return;
     }
     onTap(t.global);
+}
+
+void Room::followTouch(vel::Event& e) {
+    const auto touches = e.touchesOn(this);
+    if (touches.empty() || Animating) return;
+    const vel::Touch& t = touches.front();
+    switch (t.phase) {
+        case vel::TouchPhase::Began: onTouchBegan(t); break;
+        case vel::TouchPhase::Moved: onTouchMoved(t.global); break;
+        case vel::TouchPhase::Ended: onTouchEnded(t.global); break;
+    }
 }
 
 void Room::onBack() {

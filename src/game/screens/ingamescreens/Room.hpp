@@ -75,13 +75,14 @@ protected:
     const MediaPlan* mediaPlan() const override { return &plan_; }
     // The default touch rule; drag puzzles override it.
     virtual void TouchHandler(vel::Event& e);
-    // Drag puzzles: while this holds, the room takes the first touch in every phase (nothing while
-    // busy): the back button when the touch begins, then the phase's handler with the stage point.
-    virtual bool followsDrags() const { return false; }
-    virtual void onTouchBegan(vel::Point p) {}
+    bool isBackTouch(const vel::Touch& t) const;
+    // For drag puzzles: a TouchHandler that calls this follows the first touch of each event on the
+    // room through its phases (onTouchBegan, onTouchMoved, onTouchEnded); nothing reaches them while
+    // the room is busy.
+    void followTouch(vel::Event& e);
+    virtual void onTouchBegan(const vel::Touch& t) {}
     virtual void onTouchMoved(vel::Point p) {}
     virtual void onTouchEnded(vel::Point p) {}
-    bool isBackTouch(const vel::Touch& t) const;
 
     // --- building
     std::shared_ptr<vel::Image> setBackground(const std::string& key);

@@ -164,7 +164,18 @@ void SpaceShipDoorPuzzle::DiscAnimator(int wheel) {
     tween(w, kWheelIn).animate(w.propAlpha(), 1).onComplete([this, wheel] { DiscAnimator(wheel - 1); });
 }
 
-void SpaceShipDoorPuzzle::onTouchBegan(vel::Point p) {
+void SpaceShipDoorPuzzle::TouchHandler(vel::Event& e) {
+    if (HandAttached) followTouch(e);
+    else Room::TouchHandler(e);
+}
+
+// The back button acts as the touch begins.
+void SpaceShipDoorPuzzle::onTouchBegan(const vel::Touch& t) {
+    if (isBackTouch(t)) {
+        onBack();
+        return;
+    }
+    const vel::Point p = t.global;
     vel::logLine("touch " + std::to_string(p.x) + ", " + std::to_string(p.y));
     if (const int n = wheelAt(p); n >= 0) {
         sfx().PlaySFX_CosmicWindUp();

@@ -22,8 +22,9 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "RavineSpaceShipDoor"; }
-    bool followsDrags() const override { return HandAttached; }
-    void onTouchBegan(vel::Point p) override;
+    // Woken, the panel follows drags; dark, it takes taps.
+    void TouchHandler(vel::Event& e) override;
+    void onTouchBegan(const vel::Touch& t) override;
     void onTouchMoved(vel::Point p) override;
     void onTouchEnded(vel::Point p) override;
 

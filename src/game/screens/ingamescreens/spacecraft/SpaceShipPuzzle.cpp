@@ -175,7 +175,18 @@ float SpaceShipPuzzle::touchAngle(std::size_t d, vel::Point p) const {
     return static_cast<float>(std::atan2(p.y - c.y, p.x - c.x) * 180 / std::numbers::pi);
 }
 
-void SpaceShipPuzzle::onTouchBegan(vel::Point p) {
+void SpaceShipPuzzle::TouchHandler(vel::Event& e) {
+    if (Solved) Room::TouchHandler(e);
+    else followTouch(e);
+}
+
+// The back button acts as the touch begins.
+void SpaceShipPuzzle::onTouchBegan(const vel::Touch& t) {
+    if (isBackTouch(t)) {
+        onBack();
+        return;
+    }
+    const vel::Point p = t.global;
     for (std::size_t i = 0; i < hit_disc.size(); ++i) {
         if (!hits(hit_disc[i], p)) continue;
         sfx().PlaySFX_CosmicWindUp();

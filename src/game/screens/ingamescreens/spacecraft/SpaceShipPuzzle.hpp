@@ -23,8 +23,9 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "SpaceShipConsole"; }
-    bool followsDrags() const override { return !Solved; }
-    void onTouchBegan(vel::Point p) override;
+    // Unsolved, the discs follow drags; the control screen takes taps.
+    void TouchHandler(vel::Event& e) override;
+    void onTouchBegan(const vel::Touch& t) override;
     void onTouchMoved(vel::Point p) override;
     void onTouchEnded(vel::Point p) override;
 
