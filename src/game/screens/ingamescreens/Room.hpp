@@ -131,13 +131,13 @@ protected:
     // counter shows and the counter moves on round the cycle. The cycles of a room share the counter,
     // so a cycle may start in its middle.
     void sayInTurn(std::initializer_list<const char*> lines);
+    // A song that a puzzle or a prop starts: only when no song plays at this moment, `delay` seconds
+    // later. The start outlives the room.
+    void songIfQuiet(double delay, std::function<void()> startSong) const;
     void hideReadOut() const;
     // First-visit music: marks "FirstTime" = "Yes" at once and starts the song `delay` seconds later,
     // when no song plays (or whatever plays, with `evenOverSong`). The start outlives the room.
     void firstVisitMusic(double delay, std::function<void()> startSong, bool evenOverSong = false);
-    // A song that a puzzle or a prop starts: only when no song plays at this moment, `delay` seconds
-    // later. The start outlives the room.
-    void songIfQuiet(double delay, std::function<void()> startSong) const;
     // Fades the beds of neighbouring areas to silence over `seconds` and stops them.
     void fadeOutBeds(std::initializer_list<const char*> ids, double seconds = 0.5) const;
     // A delayed call that outlives the room (a song that starts in the next room).
