@@ -280,9 +280,9 @@ void Room::say(const std::string& line) const {
 void Room::sayInTurn(std::initializer_list<const char*> lines) {
     if (lines.size() == 0) return;
     const int n = static_cast<int>(lines.size());
-    const int i = ((PhraseCounter % n) + n) % n;
+    const int i = phraseCounter_ % n;
     say(lines.begin()[i]);
-    PhraseCounter = (i + 1) % n;
+    phraseCounter_ = (i + 1) % n;
 }
 
 void Room::hideReadOut() const {

@@ -127,9 +127,9 @@ protected:
     ReadOut* readOut() const;
     Inventory* inventory() const;
     void say(const std::string& line) const;
-    // Look lines in turn on the room's one counter (`PhraseCounter`, 0 on every entry): the line at the
-    // counter shows and the counter moves on round the cycle. The cycles of a room share the counter,
-    // so a cycle may start in its middle.
+    // Look lines in turn on the room's one counter (0 on every entry): the line at the counter shows and
+    // the counter moves on round the cycle. The cycles of a room share the counter, so a cycle may
+    // start in its middle.
     void sayInTurn(std::initializer_list<const char*> lines);
     // A song that a puzzle or a prop starts: only when no song plays at this moment, `delay` seconds
     // later. The start outlives the room.
@@ -163,7 +163,6 @@ protected:
     std::shared_ptr<GoBackButton> goback;
     vel::MapPtr SaveArray = std::make_shared<vel::ValueMap>();
     bool Animating = false;
-    int PhraseCounter = 0;
 
 private:
     void enter();
@@ -176,6 +175,7 @@ private:
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
     bool backStays_ = false;
+    int phraseCounter_ = 0;
 };
 
 }  // namespace vellorin
