@@ -73,7 +73,7 @@ void SpaceShipInterior::onLoadAssets() {
         }
     }
     showPicture(*lid, OvenOn ? "oven_lid_on" : "oven_lid_off");
-    showContents();
+    showContents(craft);
 
     hit_console = CreateHit("hit_console");
     hit_oven = CreateHit("hit_oven");
@@ -88,8 +88,7 @@ void SpaceShipInterior::onLoadAssets() {
 }
 
 // Set once on entry: the bar and the plasma follow the lid and the power.
-void SpaceShipInterior::showContents() {
-    const CraftView craft = CraftView::read(game().SavedGame);
+void SpaceShipInterior::showContents(const CraftView& craft) {
     lid->alpha = craft.lidOpen ? 0 : 1;
     const std::string power = OvenOn ? "on" : "off", closed = craft.lidOpen ? "" : "_closed";
     bar->alpha = craft.barIn ? 1 : 0;

@@ -7,6 +7,8 @@
 
 namespace vellorin {
 
+struct CraftView;
+
 class SpaceShipInterior : public Room {
 public:
     static const MediaPlan plan;
@@ -19,7 +21,7 @@ private:
 
     void powerUp();
     void TurnOnOvenUI();
-    void showContents();
+    void showContents(const CraftView& craft);
 
     std::shared_ptr<vel::Image> ovenGlow, lid, bar, plasma, consoleGlow, dials;
     std::shared_ptr<vel::Polygon> hit_console, hit_oven, hit_bulkhead, hit_pipes, hit_floor;
