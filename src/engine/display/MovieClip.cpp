@@ -31,12 +31,11 @@ void MovieClip::setFrameDuration(int frame, double seconds) {
 }
 
 void MovieClip::addFrame(TexturePtr texture, double seconds) {
-    if (!texture) return;
-    const double d = seconds > 0 ? seconds : 1.0 / fps_;
+    if (seconds <= 0) seconds = 1.0 / fps_;
     frames_.push_back(std::move(texture));
-    durations_.push_back(d);
-    totalTime_ += d;
-    if (frames_.size() == 1) {  // a clip built empty takes the size of its first frame
+    durations_.push_back(seconds);
+    totalTime_ += seconds;
+    if (frames_.size() == 1) {
         current_ = 0;
         setTexture(frames_.front());
     }

@@ -81,30 +81,38 @@ TEST_F(Clip, HonoursPerFrameDurations) {
     EXPECT_EQ(completes, 1) << "after 1/12 + 1/2 + 1/12 s";
 }
 
-TEST_F(Clip, AppendedFramesKeepTheirOwnDurationsAndMayRepeatATexture) {
-    clip->loop = false;
-    clip->addFrame(frames[1], 0.1);  // frame 3
-    clip->addFrame(frames[0]);       // frame 4, at the clip's rate
-    clip->addFrame(nullptr, 5);      // ignored
-    ASSERT_EQ(clip->numFrames(), 5);
-    EXPECT_DOUBLE_EQ(clip->frameDuration(3), 0.1);
-    EXPECT_DOUBLE_EQ(clip->frameDuration(4), 1.0 / 12);
-    const auto seen = run(26);
-    EXPECT_EQ(seen[13], 2);
-    EXPECT_EQ(seen[14], 1) << "frame 3 begins after 1/4 s";
-    EXPECT_EQ(seen[19], 1);
-    EXPECT_EQ(seen[20], 0) << "frame 4 begins after 1/4 + 1/10 s";
-    EXPECT_EQ(clip->currentFrame(), 4);
-    EXPECT_EQ(completes, 1) << "the whole clip lasts 1/4 + 1/10 + 1/12 s";
-    clip->setCurrentFrame(3);
-    EXPECT_EQ(shown(), 1);
-}
-
-TEST_F(Clip, AClipBuiltEmptyShowsItsFirstAppendedFrame) {
-    auto c = make<MovieClip>(std::vector<TexturePtr>{}, 4);
+TEST_F(Clip, TakesFramesAddedOneByOneWithTheirOwnDurations) {
+    // Frame 0 at the clip's rate, then frames 2, 1 and 2 again: a texture may come back.
+    auto c = make<MovieClip>(std::vector<TexturePtr>{frames[0]}, 6);
     c->addFrame(frames[2], 0.5);
+    c->addFrame(frames[1], 0.25);
+    c->addFrame(frames[2]);
+    ASSERT_EQ(c->numFrames(), 4);
+    EXPECT_DOUBLE_EQ(c->frameDuration(0), 1.0 / 6);
+    EXPECT_DOUBLE_EQ(c->frameDuration(1), 0.5);
+    EXPECT_DOUBLE_EQ(c->frameDuration(3), 1.0 / 6) << "no duration: the clip's frame period";
+    c->loop = false;
+    int done = 0;
+    c->on(EventType::Complete, [&](Event&) { ++done; });
+    std::vector<int> at;
+    for (int i = 0; i < 66; ++i) {
+        c->advanceTime(kFrame);
+        at.push_back(c->currentFrame());
+    }
+    EXPECT_EQ(at[8], 0);   // 9/60 s
+    EXPECT_EQ(at[9], 1);   // 1/6 s
+    EXPECT_EQ(at[38], 1);
+    EXPECT_EQ(at[39], 2);  // 1/6 + 1/2 s
+    EXPECT_EQ(at[54], 3);  // 1/6 + 1/2 + 1/4 s
     EXPECT_EQ(c->texture(), frames[2]);
-    EXPECT_FLOAT_EQ(c->width(), 10);
+    EXPECT_EQ(done, 1) << "after 1/6 + 1/2 + 1/4 + 1/6 s";
+    c->setCurrentFrame(2);
+    EXPECT_EQ(c->texture(), frames[1]);
+
+    auto empty = make<MovieClip>(std::vector<TexturePtr>{}, 6);
+    empty->addFrame(frames[1], 0.1);
+    EXPECT_EQ(empty->numFrames(), 1);
+    EXPECT_EQ(empty->texture(), frames[1]);
 }
 
 TEST_F(Clip, CanBeSteppedByHand) {

@@ -169,13 +169,13 @@ private:
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;
+    int phraseCounter_ = 0;
     vel::ListenerId touchListener_ = 0;
     std::vector<std::pair<std::string, std::weak_ptr<vel::Polygon>>> hits_;
     std::vector<std::pair<std::string, vel::MapPtr>> neighbourMaps_;
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
     bool backStays_ = false;
-    int phraseCounter_ = 0;
 };
 
 }  // namespace vellorin
