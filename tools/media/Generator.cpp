@@ -73,6 +73,24 @@ bool looksRound(std::string_view key) {
     return false;
 }
 
+// The picture's marks, each centred at its point, dark on a light halo (or light on a dark one).
+void drawMarks(mg::Canvas& c, const PlanPicture& p) {
+    for (const auto& m : p.marks) {
+        mg::TextStyle t;
+        t.size = m.size;
+        t.face = mg::FontFace::Bold;
+        t.align = mg::Align::Centre;
+        t.valign = mg::VAlign::Middle;
+        t.wrap = false;
+        t.color = mg::Color::rgb(m.rgb);
+        t.outline = t.color.r + t.color.g + t.color.b > 3 * 140 ? mg::colors::black.withAlpha(200)
+                                                                : mg::colors::white.withAlpha(220);
+        t.outlineWidth = 2;
+        const float bw = m.size * (static_cast<float>(m.text.size()) * 0.7f + 2), bh = m.size * 1.8f;
+        mg::drawText(c, m.text, {m.at.x - bw / 2, m.at.y - bh / 2, bw, bh}, t);
+    }
+}
+
 // One picture of a sheet or a whole file: a labelled shape of its size; pages carry their words.
 void drawPicture(mg::Canvas& c, const PlanPicture& p) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -84,9 +102,19 @@ void drawPicture(mg::Canvas& c, const PlanPicture& p) {
         t.size = std::clamp(h / 14.0f, 11.0f, 22.0f);
         t.color = mg::Color::rgb(0x222222);
         mg::drawText(c, p.text, {w * 0.06f, h * 0.08f, w * 0.88f, h * 0.84f}, t);
+        drawMarks(c, p);
         return;
     }
     const mg::Color body = hueFor(p.key);
+    if (p.sheer) {
+        c.fillRect({0, 0, w, h}, body.withAlpha(60));
+        c.strokeRect({1, 1, w - 2, h - 2}, std::max(2.0f, std::min(w, h) / 60), body.withAlpha(200));
+        mg::TextStyle t = labelStyle(std::clamp(std::min(w, h) / 14, 9.0f, 18.0f), body);
+        t.valign = mg::VAlign::Top;
+        mg::drawLabel(c, label, {4, 4, w - 8, std::min(h - 8, 40.0f)}, t);
+        drawMarks(c, p);
+        return;
+    }
     if (looksRound(p.key) && std::abs(w - h) < std::max(w, h) * 0.35f) {
         const float r = std::min(w, h) / 2 - 1;
         c.fillMarkedRing({w / 2, h / 2}, r, r * 0.35f, body, mg::Color::rgb(0xC0262B));
@@ -95,6 +123,7 @@ void drawPicture(mg::Canvas& c, const PlanPicture& p) {
         c.strokeRect({1, 1, w - 2, h - 2}, std::max(1.0f, std::min(w, h) / 40), body.darker(0.5f));
     }
     mg::drawLabel(c, label, {2, 2, w - 4, h - 4}, labelStyle(std::clamp(std::min(w, h) / 5, 9.0f, 26.0f), body));
+    drawMarks(c, p);
 }
 
 void drawFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
@@ -258,7 +287,7 @@ void planJobs(const Options& o, const MediaPlan& plan, Work& w) {
                     // A room's backdrop kept in a sheet (one of a lit and an unlit pair, say) is drawn
                     // as a backdrop, with the room's hotspots on it.
                     const bool backdrop =
-                        pw == 800 && ph == 512 && p->text.empty() && !pp->hotspots.empty();
+                        pw == 800 && ph == 512 && p->text.empty() && !pp->hotspots.empty() && !p->sheer && p->marks.empty();
                     ok = atlas.add(p->key, pw, ph,
                                    [p, pp, backdrop](mg::Canvas& c) {
                                        if (backdrop) drawBackground(c, *pp, p->key, p->label.empty() ? p->key : p->label);
@@ -334,9 +363,15 @@ std::string fingerprint() {
         mix(p->title);
         for (const auto& f : p->files) mix(f.tag + f.path);
         for (const auto& pic : p->pictures) {
-            mix(pic.key + pic.sheet + pic.label + pic.text);
+            mix(pic.key + pic.sheet + pic.label + pic.text + (pic.sheer ? "~" : ""));
             num(pic.size.x);
             num(pic.size.y);
+            for (const auto& m : pic.marks) {
+                mix(m.text + std::to_string(m.rgb));
+                num(m.at.x);
+                num(m.at.y);
+                num(m.size);
+            }
         }
         for (const auto& c : p->clips) {
             mix(c.prefix + c.sheet + c.label);

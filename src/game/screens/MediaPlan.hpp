@@ -3,6 +3,9 @@
 // tags), its pictures and clips with their texture keys, positions and sizes, its hotspot outlines and
 // the clues its art must carry. The screen builds from this table; the placeholder media generator
 // draws the same table, so the art can never disagree with the code.
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,15 @@
 
 namespace vellorin {
 
+// A short legible text the art puts at a point of a picture (a letter on a wheel, a row of numbers,
+// a mark on a screen), centred there.
+struct PlanMark {
+    std::string text;
+    vel::Point at;              // in the picture's own pixels
+    float size = 18;            // letter height in pixels
+    std::uint32_t rgb = 0x1A1A1A;
+};
+
 struct PlanPicture {
     std::string key;       // texture key: an atlas region, or a whole picture's file name stem
     vel::Point pos;        // where the screen puts it (stage points, or its container's)
@@ -18,6 +30,8 @@ struct PlanPicture {
     std::string sheet = {};  // the stem of the sheet that holds it ("" for a whole-file picture)
     std::string label = {};  // what the placeholder art writes on it (default: the key)
     std::string text = {}; // legible text the art must carry (a page, a clue)
+    std::vector<PlanMark> marks = {};  // texts at points of the picture, drawn over everything else
+    bool sheer = false;  // a glow or a frame: the art is a light wash, so that what lies beneath shows
 };
 
 // The region name of frame `i` of a clip asked for by `prefix`: the prefix and two digits, so that
@@ -63,6 +77,31 @@ struct MediaPlan {
     const PlanPicture* picture(std::string_view key) const;
     const PlanHotspot* hotspot(std::string_view name, std::string_view state = {}) const;
 };
+
+// The outline of a box (x, y, w, h), and of a box with boxes cut out of it: a hotspot that surrounds
+// others leaves them out, each hole joined to the corner by a slit that the even-odd test ignores, so
+// every hotspot keeps points of its own.
+inline std::vector<vel::Point> planBox(vel::Rect r) {
+    return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+}
+inline std::vector<vel::Point> planBoxWithout(vel::Rect outer, std::initializer_list<vel::Rect> holes) {
+    std::vector<vel::Point> pts = planBox(outer);
+    for (const vel::Rect& h : holes) {
+        pts.push_back({outer.x, outer.y});
+        pts.insert(pts.end(), {{h.x, h.y}, {h.x, h.y + h.h}, {h.x + h.w, h.y + h.h}, {h.x + h.w, h.y}, {h.x, h.y}});
+    }
+    return pts;
+}
+
+// A round outline of `points` corners about `centre`.
+inline std::vector<vel::Point> planCircle(vel::Point centre, float radius, int points = 16) {
+    std::vector<vel::Point> pts;
+    for (int i = 0; i < points; ++i) {
+        const double a = 6.283185307179586 * i / points;
+        pts.push_back({centre.x + radius * static_cast<float>(std::cos(a)), centre.y + radius * static_cast<float>(std::sin(a))});
+    }
+    return pts;
+}
 
 // Every plan of the game, for the media generator and the coverage test.
 class PlanRegistry {

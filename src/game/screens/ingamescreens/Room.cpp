@@ -348,6 +348,14 @@ void Room::say(const std::string& line) const {
     if (auto* r = readOut()) r->ToggleReadOut(line);
 }
 
+void Room::sayInTurn(std::initializer_list<const char*> lines) {
+    if (lines.size() == 0) return;
+    const int n = static_cast<int>(lines.size());
+    const int i = phraseCounter_ % n;
+    say(lines.begin()[i]);
+    phraseCounter_ = (i + 1) % n;
+}
+
 void Room::hideReadOut() const {
     if (auto* r = readOut()) r->HideReadOut();
 }
@@ -378,6 +386,10 @@ void Room::whilePlaying(double seconds, std::function<void()> f) const {
     m.juggler().delayedCall(seconds, [&m, f = std::move(f)] {
         if (!m.leavingPlay()) f();
     });
+}
+
+void Room::songIfQuiet(double delay, std::function<void()> startSong) const {
+    if (!music().currentSong) afterRoom(delay, std::move(startSong));
 }
 
 void Room::fadeOutBeds(std::initializer_list<const char*> ids, double seconds) const {

@@ -167,6 +167,13 @@ protected:
     ReadOut* readOut() const;
     Inventory* inventory() const;
     void say(const std::string& line) const;
+    // Look lines in turn on the room's one counter (0 on every entry): the line at the counter shows and
+    // the counter moves on round the cycle. The cycles of a room share the counter, so a cycle may
+    // start in its middle.
+    void sayInTurn(std::initializer_list<const char*> lines);
+    // A song that a puzzle or a prop starts: only when no song plays at this moment, `delay` seconds
+    // later. The start outlives the room.
+    void songIfQuiet(double delay, std::function<void()> startSong) const;
     void hideReadOut() const;
     // First-visit music: marks "FirstTime" = "Yes" at once and starts the song `delay` seconds later,
     // when no song plays (or whatever plays, with `evenOverSong`). The start outlives the room.
@@ -242,6 +249,7 @@ private:
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;
+    int phraseCounter_ = 0;
     vel::ListenerId touchListener_ = 0;
     std::vector<std::pair<std::string, std::weak_ptr<vel::Polygon>>> hits_;
     std::vector<std::pair<std::string, vel::MapPtr>> neighbourMaps_;
