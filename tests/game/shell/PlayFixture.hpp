@@ -43,8 +43,12 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    // Seeds the game store as a declared game (before launch).
-    void seed(const std::string& key, vel::Value v) { ASSERT_TRUE(game->seed(key, std::move(v))) << key; }
+    // Seeds the game store as a declared game for the next launch (a game still running from an
+    // earlier entry ends first, as the next launch would end it).
+    void seed(const std::string& key, vel::Value v) {
+        if (game->running()) game->quit();
+        ASSERT_TRUE(game->seed(key, std::move(v))) << key;
+    }
     void seedRecord(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv) {
         auto m = std::make_shared<vel::ValueMap>();
         for (const auto& [k, v] : kv) (*m)[k] = v;
