@@ -8,6 +8,8 @@
 // (exactly once) when every file of its batch is in, at once when the batch is empty. A file queued
 // again while it is still on its way is loaded once and counts for both batches. A file that is
 // missing or broken prints one line, counts as loaded and leaves a visible stand-in picture.
+// Only regular files are read, each up to the size limit of its kind (MediaFile.hpp); pictures go
+// through the checks of ImageDecoder.hpp.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "engine/assets/TextureAtlas.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace pugi {
@@ -66,7 +69,8 @@ public:
     std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& key) const;
     std::shared_ptr<audio::Sound> getSound(const std::string& name) const;
     std::shared_ptr<const pugi::xml_document> getXml(const std::string& name) const;
-    // A texture that is always there: the real one, or the stand-in with one line naming the key.
+    // A texture that is always there: the real one, or the stand-in with one line naming the key
+    // (the keys missing in one frame share one line, logged at the next step).
     TexturePtr textureOrPlaceholder(const std::string& key) const;
 
     // Removing a key that is not loaded does nothing. Pictures already handed out stay valid.
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<Scheduler> clock_;
     bool stepping_ = false;
     mutable std::vector<std::string> warned_;
+    mutable LogFold missingNow_;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);  // expires when the manager goes
 };
 

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/ImageDecoder.hpp"
 
 namespace vel {
 
@@ -84,11 +85,7 @@ std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h, bool opaque)
 }
 
 std::shared_ptr<SDL_Surface> Renderer::decodeSurface(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_Load_RW(rw, 1);  // detects the format from the content
-    if (!s) return nullptr;
-    return std::shared_ptr<SDL_Surface>(s, SDL_FreeSurface);
+    return decodePicture(bytes).surface;
 }
 
 std::shared_ptr<TextureSource> Renderer::decodeImage(std::span<const std::uint8_t> bytes) {

@@ -48,7 +48,8 @@ public:
     // A render target; an opaque one has no alpha channel (it always shows its black backdrop
     // where nothing was drawn), which makes drawing it translucent much cheaper in software.
     std::shared_ptr<TextureSource> createTarget(int w, int h, bool opaque = false);
-    // Decodes PNG/JPEG/... by content. nullptr when the bytes are no image.
+    // Decodes a PNG or JPEG by its content (ImageDecoder.hpp). nullptr when the bytes are no sound
+    // picture.
     std::shared_ptr<TextureSource> decodeImage(std::span<const std::uint8_t> bytes);
     // The decoding half alone: needs no renderer, so it may run on any thread.
     static std::shared_ptr<SDL_Surface> decodeSurface(std::span<const std::uint8_t> bytes);

@@ -395,6 +395,7 @@ TEST_F(Assets, AskingForAnUnknownPictureGivesAStandInAndOneLine) {
     LogCapture log;
     const TexturePtr t = am->textureOrPlaceholder("ghost");
     am->textureOrPlaceholder("ghost");
+    am->step();  // the line comes at the next frame
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(t->placeholder());
     ASSERT_EQ(log.lines().size(), 1u);
