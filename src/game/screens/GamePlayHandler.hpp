@@ -28,6 +28,7 @@ public:
     std::shared_ptr<Inventory> InventoryObj;
     std::shared_ptr<vel::Container> HintObj;  // only when hints were on as play began
 
+    // Adds the heads-up layers; once per play (a second call changes nothing).
     void addInventory();
     void removeInventory();
     void removeMenuButton();
@@ -51,6 +52,10 @@ public:
 
 private:
     void onAddedToStage();
+    // The play room the saved game names, built; nullptr (with one line) when it names something
+    // else: no room of this build, a scene that is not a room, a value that is no name.
+    std::shared_ptr<Scene> storedRoom();
+    void show(std::shared_ptr<Scene> scene, bool SetPrev);
     void LoadIntro();
 
     std::shared_ptr<Scene> Loaded;
