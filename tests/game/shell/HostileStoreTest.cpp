@@ -61,6 +61,8 @@ vel::Value slotsThatAreNoSlots() {
     return l;
 }
 
+class PlayFixtureStale : public PlayFixture {};
+
 class DamagedInventory : public PlayFixture, public ::testing::WithParamInterface<BadInventory> {};
 
 TEST_P(DamagedInventory, PlayStartsWithOneLinePerKindOfDamage) {
@@ -84,6 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInventory{"ANameWithANul", aNameWithANul, "\"item_Lad\\x00der\"", 0},
                       BadInventory{"SlotsThatAreNoSlots", slotsThatAreNoSlots, "no slot; it takes a free one (and 1 more", 2}),
     [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(PlayFixtureStale, AFolderNamedLikeTheStoresTempFileNoLongerStopsSaving) {
+    seed("CurrentRoomClass", vel::Value("RaftBox"));
+    std::filesystem::create_directories(dataDir / "Vellorin_Save.json.tmp" / "inside");
+    vel::LogCapture log;
+    startPlay();
+    settle();
+    ASSERT_EQ(sceneName(), "RaftBox");
+    EXPECT_EQ(log.count("Vellorin_Save.json.tmp"), 1u);
+    EXPECT_EQ(log.count("not saved"), 0u);
+    game->quit();
+    game->launch();
+    EXPECT_EQ(stored("CurrentRoomClass").asString(), "RaftBox") << "the current room was saved beside the folder";
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "Vellorin_Save.json.tmp" / "inside"));
+}
 
 }  // namespace
 }  // namespace vellorin
