@@ -48,7 +48,7 @@ struct Play {
             (*s.data())["CurrentRoomClass"] = vel::Value(first);
             s.flush();
         }
-        game.launchWith([background](vel::Engine& e) { e.setBackgroundDecoding(background); });
+        game.launchWith([background](vel::Engine& e) { e.setLoadPolicy(background ? vel::LoadPolicy::timed() : vel::LoadPolicy::exact()); });
         auto& g = game.game();
         if (g.screenStartUp) g.removeChild(g.screenStartUp.get(), true);
         g.screenStartUp.reset();

@@ -10,7 +10,7 @@ namespace vel {
 Engine::Engine(Platform& platform, std::filesystem::path mediaDir, Size stage)
     : platform_(platform), mediaDir_(std::move(mediaDir)), stageSize_(stage),
       stage_(std::make_shared<Stage>(stage.w, stage.h)) {
-    backgroundDecode_ = platform_.drawsEveryFrame();
+    loadPolicy_ = platform_.drawsEveryFrame() ? LoadPolicy::timed() : LoadPolicy::exact();
     const Size s = platform_.screenSize();
     setViewport({0, 0, static_cast<float>(s.w), static_cast<float>(s.h)});
 }
@@ -27,7 +27,7 @@ Engine::~Engine() {
 Renderer& Engine::renderer() { return platform_.renderer(); }
 audio::Device& Engine::audio() { return platform_.audio(); }
 
-AssetContext Engine::assetContext() { return {&renderer(), &audio(), mediaDir_, &system_, 1, backgroundDecode_}; }
+AssetContext Engine::assetContext() { return {&renderer(), &audio(), mediaDir_, &system_, loadPolicy_, &workers_}; }
 
 void Engine::setViewport(Rect vp) {
     viewport_ = vp;

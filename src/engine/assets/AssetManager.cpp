@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/assets/MediaFile.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -22,7 +23,7 @@ AssetManager::AssetManager(AssetContext ctx, std::string label) : ctx_(std::move
         clock_ = std::make_unique<Scheduler>(*ctx_.scheduler);
         clock_->everyFrame([this](double) { step(); });
     }
-    if (ctx_.filesPerFrame < 1) ctx_.filesPerFrame = 1;
+    if (ctx_.policy.filesPerFrame < 0) ctx_.policy.filesPerFrame = 0;
 }
 
 AssetManager::~AssetManager() { missingNow_.flush(); }
@@ -85,44 +86,56 @@ std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesys
     return p;
 }
 
-void AssetManager::start(Item& item) {
-    item.started = true;
-    item.job = std::async(std::launch::async, &AssetManager::prepare, resolve(item.path));
+void AssetManager::startAhead() {
+    if (!ctx_.workers) return;
+    // Enough to keep every worker busy, without decoding the whole queue into memory at once.
+    const int ahead = 2 * ctx_.workers->size();
+    int started = 0;
+    for (auto& it : work_) {
+        if (started >= ahead) break;
+        if (it->done) continue;
+        ++started;
+        if (it->started) continue;
+        it->started = true;
+        it->job = ctx_.workers->submit([file = resolve(it->path)] { return prepare(file); });
+    }
+}
+
+std::shared_ptr<AssetManager::Prepared> AssetManager::takePrepared(Item& item, bool wait) {
+    if (!item.started) return prepare(resolve(item.path));
+    if (!wait && item.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    try {
+        return item.job.get();
+    } catch (const std::future_error&) {
+        return prepare(resolve(item.path));  // the workers went first: read it here
+    }
 }
 
 void AssetManager::step() {
     if (stepping_) return;
     stepping_ = true;
     missingNow_.flush();
-    int budget = ctx_.filesPerFrame;
-    if (ctx_.backgroundDecode) {
-        // Keep a few files on their way ahead of the one the queue waits for.
-        constexpr int kAhead = 3;
-        int ahead = 0;
-        for (auto& it : work_) {
-            if (ahead >= kAhead) break;
-            if (it->done) continue;
-            if (!it->started) start(*it);
-            ++ahead;
-        }
-    }
-    while (budget > 0 && !work_.empty()) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const LoadPolicy& policy = ctx_.policy;
+    int taken = 0;
+    startAhead();
+    while (!work_.empty()) {
         auto item = work_.front();
         if (item->done) {
             work_.pop_front();
             continue;
         }
-        std::shared_ptr<Prepared> prepared;
-        if (ctx_.backgroundDecode) {
-            if (item->job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;  // next frame
-            prepared = item->job.get();
-        } else {
-            prepared = prepare(resolve(item->path));
-        }
+        if (policy.filesPerFrame > 0 && taken >= policy.filesPerFrame) break;
+        if (policy.budgetMs > 0 && taken > 0 &&
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() >= policy.budgetMs)
+            break;
+        std::shared_ptr<Prepared> prepared = takePrepared(*item, policy.waitForNext);
+        if (!prepared) break;  // still decoding: a later frame takes it
         work_.pop_front();
         loadItem(*item, *prepared);
         item->done = true;
-        --budget;
+        ++taken;
+        startAhead();
     }
     resolveAtlases(nullptr);
     if (report()) stepping_ = false;

@@ -31,20 +31,36 @@ namespace vel {
 
 class Renderer;
 class Scheduler;
+class WorkerPool;
 namespace audio {
 class Device;
 class Sound;
 }  // namespace audio
+
+// How a manager takes files in, frame by frame. One way of loading with two settings in use:
+// the window takes in whatever is decoded, as long as a few milliseconds of the frame allow; the
+// headless game takes exactly one file a frame in queue order, waiting for it if need be, so that
+// frame counts are the same on every machine.
+struct LoadPolicy {
+    int filesPerFrame = 1;  // at most this many files a frame (0: no limit)
+    double budgetMs = 0;    // no more files once the frame's loading took this long (0: no limit)
+    // Wait for the next file in queue order when it is not decoded yet, instead of leaving it to a
+    // later frame. At least one file is taken each frame whatever the budget, once it is ready.
+    bool waitForNext = true;
+
+    static LoadPolicy exact() { return {1, 0, true}; }
+    static LoadPolicy timed(double budgetMs = 4) { return {0, budgetMs, false}; }
+};
 
 struct AssetContext {
     Renderer* renderer = nullptr;
     audio::Device* audio = nullptr;
     std::filesystem::path mediaDir;  // "./media/..." paths resolve here
     Scheduler* scheduler = nullptr;  // the frame clock the loader runs on (never purged by screens)
-    int filesPerFrame = 1;
-    // Read and decode files on worker threads, so that a frame pays only for the upload. Off, every
-    // file is read and decoded in the frame that takes it, which keeps frame counts exact.
-    bool backgroundDecode = false;
+    LoadPolicy policy;
+    // Files are read and decoded there, so that a frame pays only for the upload; none: in the frame
+    // that takes them.
+    WorkerPool* workers = nullptr;
 };
 
 class AssetManager {
@@ -97,7 +113,7 @@ private:
         std::string path;
         bool done = false;
         bool started = false;
-        std::future<std::shared_ptr<Prepared>> job;
+        std::future<std::shared_ptr<Prepared>> job;  // on the workers (none without them)
     };
     struct Batch {
         std::vector<std::shared_ptr<Item>> items;
@@ -107,7 +123,11 @@ private:
         std::size_t reported = 0;
     };
     static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file);
-    void start(Item& item);
+    // Sends the next files of the queue to the workers, a few ahead of the one the queue waits for.
+    void startAhead();
+    // The file read and decoded: from the workers (waiting for them when `wait`), or here and now
+    // without workers. nullptr when it is not ready and `wait` is false.
+    std::shared_ptr<Prepared> takePrepared(Item& item, bool wait);
     void loadItem(Item& item, Prepared& prepared);
     void resolveAtlases(const Batch* finished);
     // Runs the progress callbacks; false when one of them destroyed this manager.

@@ -56,7 +56,7 @@ struct Assets : ::testing::Test {
 
     // A manager on no frame clock: the test steps it.
     std::unique_ptr<AssetManager> manager(int filesPerFrame = 1) {
-        return std::make_unique<AssetManager>(AssetContext{&renderer, nullptr, media, nullptr, filesPerFrame}, "test");
+        return std::make_unique<AssetManager>(AssetContext{&renderer, nullptr, media, nullptr, LoadPolicy{filesPerFrame, 0, true}}, "test");
     }
     static void stepUntilIdle(AssetManager& am) {
         for (int i = 0; i < 100 && am.loading(); ++i) am.step();

@@ -63,7 +63,7 @@ struct HostileMedia : ::testing::Test {
     void SetUp() override { fs::create_directories(media); }
 
     std::unique_ptr<AssetManager> manager() {
-        return std::make_unique<AssetManager>(AssetContext{&platform.renderer(), nullptr, media, nullptr, 5}, "test");
+        return std::make_unique<AssetManager>(AssetContext{&platform.renderer(), nullptr, media, nullptr, LoadPolicy{5, 0, true}}, "test");
     }
     // Loads `files` to the end; the lines it printed (a hang fails by the test's own timeout).
     std::vector<std::string> load(AssetManager& am, const std::vector<std::string>& files) {
