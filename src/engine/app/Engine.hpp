@@ -50,10 +50,18 @@ public:
     Size screenSize() const { return platform_.screenSize(); }
     double nowMs() const { return platform_.wallClockMs(); }
 
-    // One frame: input and life cycle, loaders, schedulers, enter-frame, audio, drawing, releases.
+    // One frame: input and life cycle, loaders, schedulers, enter-frame, audio, releases, and on a
+    // platform with a screen the drawing, when the picture can have changed.
     void step(double dt = kFrame);
-    void render();  // draws the stage now (the SDL loop does it every frame)
+    // Draws the stage when the frame it would draw differs from the last one drawn, or an event
+    // (a touch, the window uncovered or resized) asked for it; true when it drew. The frames an
+    // unchanged stage would repeat cost a walk of the tree and nothing more.
+    bool renderIfChanged();
+    void render();  // draws the stage now, whatever changed
+    // Marks the stage for drawing at the next renderIfChanged().
+    void markDirty() { dirty_ = true; }
     std::uint64_t frames() const { return frames_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
 
     using Callback = std::function<void()>;
     void onActivate(Callback f) { activate_.push_back(std::move(f)); }
@@ -80,7 +88,9 @@ private:
     std::vector<Callback> activate_, deactivate_;
     bool active_ = true, quit_ = false;
     LoadPolicy loadPolicy_;
-    std::uint64_t frames_ = 0;
+    std::uint64_t frames_ = 0, framesDrawn_ = 0;
+    bool dirty_ = true;
+    std::uint64_t drawnDigest_ = 0;
 };
 
 }  // namespace vel

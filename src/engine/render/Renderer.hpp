@@ -79,6 +79,15 @@ public:
     void pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear);
     void popTarget();
 
+    // --- change detection
+    // Between these two nothing is drawn: every drawing call only feeds a fingerprint of what it
+    // would have drawn (pictures by their source's id and version, corners, colours, blending), so
+    // that two traversals of a display tree give the same number exactly when they would draw the
+    // same frame.
+    void beginDigest();
+    std::uint64_t endDigest();
+    bool digesting() const { return digesting_; }
+
     // Reads the current frame (the default target) as RGBA and writes a PNG. False on failure.
     bool writePng(const std::filesystem::path& path);
     // Stats of the last frame, for benchmarks and tests: the batches sent to SDL.
@@ -113,6 +122,9 @@ private:
     std::vector<Vertex> verts_;
     std::vector<int> idx_;
     int drawCalls_ = 0;
+    bool digesting_ = false;
+    std::uint64_t digest_ = 0;
+    void mix(const void* bytes, std::size_t n);
 };
 
 }  // namespace vel
