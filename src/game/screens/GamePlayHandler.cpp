@@ -163,12 +163,24 @@ bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::functio
     tmpLoaded->name = "crossFadeSnapshot";
     tmpLoaded->alpha = 0;  // empty until the old room is drawn into it; it already takes the touches
     addChildAt(tmpLoaded, 1);
+    // The old room's picture is taken one frame before it replaces the room, so that no frame both
+    // draws the room into the snapshot and draws the stage: the frame that swaps them shows the
+    // same picture and draws little.
+    snapshotTaken_ = false;
+    delayedCall(0.5 - vel::Engine::kFrame, [this] { takeSnapshot(); });
     delayedCall(0.5, [this, callback = std::move(callback)] { AlphaFade(0, 1, callback); });
     return true;
 }
 
+void GamePlayHandler::takeSnapshot() {
+    if (!PrevLoaded || !tmpLoadedTex) return;
+    tmpLoadedTex->draw(*PrevLoaded);
+    snapshotTaken_ = true;
+}
+
 void GamePlayHandler::AlphaFade(double FadeTo, double duration, std::function<void()> OnComplateCallback) {
-    if (PrevLoaded && tmpLoadedTex) tmpLoadedTex->draw(*PrevLoaded);
+    if (!snapshotTaken_) takeSnapshot();
+    snapshotTaken_ = false;
     if (PrevLoaded) PrevLoaded->alpha = 0;
     if (!tmpLoaded) return;
     tmpLoaded->alpha = 1;

@@ -60,8 +60,12 @@ private:
 
     std::shared_ptr<Scene> Loaded;
     std::shared_ptr<Scene> PrevLoaded;
+    // Draws the room being left into the snapshot (the frame before AlphaFade shows it).
+    void takeSnapshot();
+
     std::unique_ptr<vel::RenderTexture> tmpLoadedTex;
     std::shared_ptr<vel::Image> tmpLoaded;
+    bool snapshotTaken_ = false;
     vel::TaskId AlphaFadeTween = 0;
 };
 

@@ -157,6 +157,45 @@ TEST_F(RoomLife, ACrossFadeShowsTheOldRoomHalfASecondThenFadesItsPictureOverASec
     EXPECT_EQ(stored("CurrentRoomClass").asString(), "TestRoomB");
 }
 
+TEST_F(RoomLife, TheOldRoomsPictureIsHeldHalfASecondThenFadesLinearlyOverASecond) {
+    play("TestRoomA");
+    game->wait(1);
+    auto* old = roomA();
+    // Frame 0, the tap's own frame, is the first 1/60 s of the cross-fade: the picture replaces the
+    // room 30 frames in (frame 29) and is gone 60 frames later.
+    game->tap(*game->hotspotPoint("hit_door"));
+    auto* snapshot = dynamic_cast<vel::Image*>(game->find("crossFadeSnapshot"));
+    ASSERT_TRUE(snapshot);
+    const vel::TextureSource& pixels = *snapshot->texture()->source();
+    // How strongly the old room shows: itself until its picture replaces it, then its picture.
+    auto oldShows = [&] {
+        if (!game->find("crossFadeSnapshot")) return 0.0f;
+        return old->alpha > 0 ? old->alpha * (1 - snapshot->alpha) + snapshot->alpha : snapshot->alpha;
+    };
+    struct Sample {
+        int frame;
+        float shows;
+    };
+    const Sample samples[] = {{1, 1}, {15, 1}, {28, 1}, {29, 1}, {36, 0.883f}, {44, 0.75f}, {59, 0.5f},
+                              {74, 0.25f}, {83, 0.1f}, {88, 1.0f / 60}, {89, 0}};
+    int frame = 0;
+    std::uint64_t taken = 0;
+    for (const Sample& s : samples) {
+        while (frame < s.frame) {
+            game->frame();
+            ++frame;
+            if (frame == 28) {
+                taken = pixels.version();
+                EXPECT_EQ(old->alpha, 1.0f) << "the room itself still shows while its picture is taken";
+            }
+            if (frame == 29) EXPECT_EQ(pixels.version(), taken) << "the picture is not drawn again as it is shown";
+        }
+        EXPECT_NEAR(oldShows(), s.shows, 0.005f) << "frame " << s.frame;
+    }
+    EXPECT_GT(taken, 1u) << "the old room was drawn into the snapshot the frame before it showed";
+    EXPECT_EQ(manager().prevLoaded(), nullptr);
+}
+
 TEST_F(RoomLife, ABlackCutIsFullyBlackAtItsTurnAndTheOldRoomNeverShowsAgain) {
     play("TestRoomA");
     game->wait(1);
