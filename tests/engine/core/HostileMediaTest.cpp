@@ -60,7 +60,12 @@ struct HostileMedia : ::testing::Test {
     fs::path media = root / "media";
     HeadlessPlatform platform;
 
-    void SetUp() override { fs::create_directories(media); }
+    // A hang ends the test program (SIGALRM) instead of the suite waiting for good.
+    void SetUp() override {
+        fs::create_directories(media);
+        ::alarm(30);
+    }
+    void TearDown() override { ::alarm(0); }
 
     std::unique_ptr<AssetManager> manager() {
         return std::make_unique<AssetManager>(AssetContext{&platform.renderer(), nullptr, media, nullptr, LoadPolicy{5, 0, true}}, "test");

@@ -3,6 +3,7 @@
 // with the visible stand-in, and says so in one line naming the file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,9 @@ struct DamagedFile {
 
 class DamagedMedia : public ::testing::TestWithParam<DamagedFile> {
 protected:
+    // A hang ends the test program (SIGALRM) instead of the suite waiting for good.
+    void SetUp() override { ::alarm(60); }
+    void TearDown() override { ::alarm(0); }
     test::TempTree tree{"hostile-media"};
 };
 
