@@ -51,7 +51,7 @@ void putBe32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
 }
 // A picture with detail, so that half of its file is half of its pixels.
 std::uint32_t noise(int x, int y) {
-    const std::uint32_t h = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663);
+    const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
     return (h & 0xFFFFFF00u) | 0xFF;
 }
 
