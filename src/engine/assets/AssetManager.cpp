@@ -88,8 +88,9 @@ std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesys
 
 void AssetManager::startAhead() {
     if (!ctx_.workers) return;
-    // Enough to keep every worker busy, without decoding the whole queue into memory at once.
-    const int ahead = 2 * ctx_.workers->size();
+    // Enough to keep every worker busy while the queue waits for a slow file (files are taken in
+    // queue order), without decoding a long queue into memory all at once.
+    const int ahead = 8 * ctx_.workers->size();
     int started = 0;
     for (auto& it : work_) {
         if (started >= ahead) break;
