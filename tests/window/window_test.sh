@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real game in a real window: starts the game under Xvfb on SDL's X11 driver, clicks through the
 # title and the menu into the opening with xdotool, and checks screenshots of the main menu and of
-# the cabin: neither black nor the stand-in of a missing picture.
+# the cabin: neither black nor the stand-in of a missing picture. The window draws only when its
+# picture changes, so each screenshot after a change must also differ from the one before it (a
+# stale frame fails), including one taken while the menu rolls away.
 #   window_test.sh GAME_BINARY MEDIA_DIR
 set -euo pipefail
 GAME="$1"
@@ -43,6 +45,17 @@ shot() {
              cat "$WORK/game.log"; exit 1; }
 }
 
+# changed FROM TO: the share of pixels that differ between two screenshots must show a change.
+changed() {
+    local share
+    share=$(compare -metric AE -fuzz 2% "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)
+    share=$(awk -v n="$share" 'BEGIN { printf "%.4f", n / (800 * 512) }')
+    echo "$1 -> $2: $share of the pixels changed"
+    awk -v s="$share" 'BEGIN { exit !(s > 0.02) }' \
+        || { echo "$2 is a stale frame: it shows what $1 showed"; cp "$WORK/$2.png" "/tmp/vellorin-window-$2.png"; \
+             cat "$WORK/game.log"; exit 1; }
+}
+
 # The plate, the preloader, then the main menu's title.
 sleep 12
 shot title
@@ -50,11 +63,16 @@ shot title
 click 400 256
 sleep 9
 shot menu
+changed title menu
 # Start a new game: the menu rolls away (2 s), the screen goes black (1 s), the opening loads and
 # fades in from black over 2 s.
 click 220 110
-sleep 9
+sleep 1
+import -window "$WID" "$WORK/rolling.png"
+changed menu rolling
+sleep 8
 shot cabin
+changed menu cabin
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
 echo "window test passed"
