@@ -46,6 +46,7 @@ float coordinate(const std::string& s, const std::string& cmd) {
 
 constexpr double kMaxWait = 24 * 60 * 60;  // one day of game time
 constexpr int kMaxDragSteps = 10000;
+constexpr int kMaxTaps = 1000;
 
 void need(const std::vector<std::string>& w, std::size_t min, std::size_t max, const std::string& usage) {
     if (w.size() < min || w.size() > max) fail("usage: " + usage);
@@ -123,11 +124,23 @@ void run(HeadlessGame& g, const std::vector<std::string>& w, const std::string& 
         needRunning(g, c);
         if (!g.screenshot(w[1])) fail("screenshot: cannot write " + vel::quote(w[1]));
     } else if (c == "hotspot") {
-        need(w, 2, 2, "hotspot NAME");
+        need(w, 2, 3, "hotspot NAME [TIMES]");
+        int times = 1;
+        if (w.size() == 3) {
+            const double n = number(w[2], c);
+            if (n != std::floor(n) || n < 1 || n > kMaxTaps)
+                fail("hotspot: " + vel::quote(w[2]) + " is not a whole number of taps from 1 to 1000");
+            times = static_cast<int>(n);
+        }
         needRunning(g, c);
-        const auto p = g.hotspotPoint(w[1]);
-        if (!p) fail("hotspot: " + vel::quote(w[1]) + " is not a live hotspot of the room on screen");
-        g.tap(*p);
+        for (int i = 0; i < times; ++i) {
+            const auto p = g.hotspotPoint(w[1]);
+            if (!p)
+                fail("hotspot: " + vel::quote(w[1]) +
+                     (g.hotspotLive(w[1]) ? " lies wholly under the heads-up layers or the back arrow"
+                                          : " is not a live hotspot of the room on screen"));
+            g.tap(*p);
+        }
     } else if (c == "back") {
         need(w, 1, 1, "back");
         needRunning(g, c);

@@ -240,11 +240,12 @@ std::optional<vel::Point> HeadlessGame::hotspotPoint(const std::string& name) co
     const vel::Rect b = target->boundsIn(nullptr);
     std::optional<vel::Point> fallback;
     // A fine grid over the outline's bounds: the first point inside it and no other live hotspot wins.
+    // Only points where a touch reaches the room count: not under a heads-up layer or the back arrow.
     constexpr int n = 40;
     for (int j = 1; j < n; ++j)
         for (int i = 1; i < n; ++i) {
             const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
-            if (!target->containsGlobal(p)) continue;
+            if (!target->containsGlobal(p) || !reachesRoom(p)) continue;
             bool alone = true;
             for (const auto& h : live)
                 if (h.shape != target && h.shape->containsGlobal(p)) alone = false;
@@ -252,6 +253,26 @@ std::optional<vel::Point> HeadlessGame::hotspotPoint(const std::string& name) co
             if (!fallback) fallback = p;
         }
     return fallback;
+}
+
+bool HeadlessGame::hotspotLive(const std::string& name) const {
+    if (Room* r = room())
+        for (const auto& h : r->liveHotspots())
+            if (h.name == name) return true;
+    return false;
+}
+
+bool HeadlessGame::reachesRoom(vel::Point p) const {
+    Room* r = room();
+    if (!r || !main_) return false;
+    const vel::DisplayObject* hit = main_->engine().stage().hitTest(p);
+    const vel::DisplayObject* back = r->backButton();
+    bool onBack = false;
+    for (const vel::DisplayObject* o = hit; o; o = o->parent()) {
+        if (back && o == back) onBack = true;
+        if (o == r) return !onBack;
+    }
+    return false;
 }
 
 std::optional<vel::Point> HeadlessGame::backButtonPoint() const {

@@ -83,8 +83,13 @@ public:
     Room* room() const;
     // The live hotspots of the room on screen, by name, with their outlines in stage points.
     nlohmann::json hotspots() const;
-    // A stage point inside the live hotspot `name`, preferring one no other live hotspot contains.
+    // A stage point inside the live hotspot `name` where a touch reaches the room (not a heads-up layer
+    // over it, nor the back arrow), preferring one no other live hotspot contains; none when the
+    // hotspot is not live or lies wholly under those.
     std::optional<vel::Point> hotspotPoint(const std::string& name) const;
+    bool hotspotLive(const std::string& name) const;
+    // A touch at `p` reaches the room on screen, not a layer above it or its back arrow.
+    bool reachesRoom(vel::Point p) const;
     // The centre of the room's back button, when it shows.
     std::optional<vel::Point> backButtonPoint() const;
     nlohmann::json readout() const;

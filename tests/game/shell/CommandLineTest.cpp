@@ -202,6 +202,8 @@ std::vector<BadCommand> badCommands() {
             {"DragHalfASteps", "drag 0 0 10 10 2.5", "whole number"},
             {"DragFromNowhere", "drag nan 0 10 10", "not a finite number"},
             {"TapBeyondAFloat", "tap 1e300 5", "too far off the stage"},
+            {"HotspotAMillionTimes", "hotspot hit_box 1e6", "1 to 1000"},
+            {"HotspotHalfATap", "hotspot hit_box 2.5", "whole number"},
             {"SeedNotJson", "seed Raft {\"Lid\": ", "not JSON"},
             {"SeedTooDeep", "seed Raft " + std::string(600, '[') + std::string(600, ']'), "deeper"},
             {"SeedAnUnknownItem", "seed items item_Ladder item_NoSuchThing", "no item named \"item_NoSuchThing\""},

@@ -27,6 +27,8 @@ protected:
         hit_door = CreateHit("hit_door");
         hit_cut = CreateHit("hit_cut");
         hit_nowhere = CreateHit("hit_nowhere");
+        hit_corner = CreateHit("hit_corner");
+        hit_underMenu = CreateHit("hit_underMenu");
         addBackButton();
     }
     void onTap(vel::Point p) override {
@@ -43,12 +45,14 @@ protected:
         } else if (hits(hit_nowhere, p)) {
             taps.push_back("nowhere");
             FadeOut("NoSuchRoom", true);
+        } else if (hits(hit_corner, p)) {
+            taps.push_back("corner");
         }
     }
     std::string parentRoom() const override { return "TestRoomB"; }
 
 private:
-    std::shared_ptr<vel::Polygon> hit_first, hit_second, hit_door, hit_cut, hit_nowhere;
+    std::shared_ptr<vel::Polygon> hit_first, hit_second, hit_door, hit_cut, hit_nowhere, hit_corner, hit_underMenu;
 };
 
 const MediaPlan TestRoomA::plan = [] {
@@ -59,7 +63,10 @@ const MediaPlan TestRoomA::plan = [] {
                   {"hit_second", "", {{200, 150}, {400, 150}, {400, 250}, {200, 250}}},
                   {"hit_door", "", {{500, 100}, {600, 100}, {600, 300}, {500, 300}}},
                   {"hit_cut", "", {{500, 350}, {600, 350}, {600, 450}, {500, 450}}},
-                  {"hit_nowhere", "", {{100, 350}, {200, 350}, {200, 450}, {100, 450}}}};
+                  {"hit_nowhere", "", {{100, 350}, {200, 350}, {200, 450}, {100, 450}}},
+                  // Partly and wholly under the heads-up menu button in the lower right corner.
+                  {"hit_corner", "", {{640, 440}, {800, 440}, {800, 512}, {640, 512}}},
+                  {"hit_underMenu", "", {{740, 470}, {790, 470}, {790, 505}, {740, 505}}}};
     return p;
 }();
 
@@ -150,6 +157,21 @@ TEST_F(RoomLife, OverlappingHotspotsAreDecidedByTheRoomsOrder) {
     game->tap({250, 175});  // inside both the first and the second outline
     game->tap({350, 225});  // only inside the second
     EXPECT_EQ(roomA()->taps, (std::vector<std::string>{"first", "second"}));
+}
+
+// The point the script driver taps for a hotspot is one a player could touch: not under a heads-up
+// layer, where the touch would go to the layer instead.
+TEST_F(RoomLife, AHotspotIsTappedWhereATouchReachesTheRoomAndNotAtAllWhenLayersCoverIt) {
+    play("TestRoomA");
+    game->wait(1);
+    const auto corner = game->hotspotPoint("hit_corner");
+    ASSERT_TRUE(corner);
+    EXPECT_TRUE(game->reachesRoom(*corner));
+    game->tap(*corner);
+    EXPECT_EQ(roomA()->taps, (std::vector<std::string>{"corner"}));
+    EXPECT_FALSE(game->hotspotPoint("hit_underMenu"));
+    EXPECT_TRUE(game->hotspotLive("hit_underMenu"));
+    EXPECT_FALSE(game->hotspotLive("hit_noSuchThing"));
 }
 
 TEST_F(RoomLife, OnlyTheEndOfATouchCountsAndTheBackButtonIsJudgedByWhereItBegan) {
