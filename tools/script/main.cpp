@@ -137,7 +137,7 @@ void run(HeadlessGame& g, const std::vector<std::string>& w, const std::string& 
             const auto p = g.hotspotPoint(w[1]);
             if (!p)
                 fail("hotspot: " + vel::quote(w[1]) +
-                     (g.hotspotLive(w[1]) ? " lies wholly under the heads-up layers or the back arrow"
+                     (g.hotspotLive(w[1]) ? " has no point a touch reaches (a heads-up layer, the back arrow or a transition lies over it)"
                                           : " is not a live hotspot of the room on screen"));
             g.tap(*p);
         }
