@@ -61,6 +61,7 @@ vel::Engine& HeadlessGame::engine() {
 
 void HeadlessGame::frame() {
     if (!main_) return;
+    ++framesRun_;
     platform_->advanceClock(vel::Engine::kFrame);
     main_->engine().step(vel::Engine::kFrame);
 }

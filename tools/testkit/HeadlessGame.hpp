@@ -2,6 +2,7 @@
 // The whole game on the headless platform: a virtual clock, taps on stage points, and views of the
 // display tree, the stores and the sounds asked for. Tests and vellorin-script drive the game here.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,8 @@ public:
     bool seed(const std::string& key, vel::Value v);
 
     void frame();                 // one frame of 1/60 s
+    // The frames run since this object was made, across launches: the game time played.
+    std::uint64_t framesRun() const { return framesRun_; }
     void wait(double seconds);    // frames of 1/60 s covering `seconds`
     void tap(vel::Point p);       // a touch begins and ends at p, then one frame
     void touchBegin(vel::Point p, int id = 1);
@@ -108,6 +111,7 @@ private:
     Options opts_;
     std::unique_ptr<vel::HeadlessPlatform> platform_;
     std::unique_ptr<Main> main_;
+    std::uint64_t framesRun_ = 0;
 };
 
 }  // namespace vellorin::testkit
