@@ -1,0 +1,166 @@
+// The whole game, from a new game through the closing sequence to the main menu, as the walkthrough
+// scenario (tests/scripts/walkthrough.vscript) plays it: replayed headless on the generated media,
+// on the virtual clock, with the quits and launches it makes on the way.
+// - BM_Walkthrough: its wall time, and the game time it covers against that wall time; goal: the
+//   whole game in under 60 s of wall time.
+// - BM_WalkthroughResidentSize: the resident size of the process in every area of the game beside
+//   the size once the first room is up; goal: within 16 MB of it in every area (whatever a room
+//   loads goes with its Exit). The size is sampled at every wait of the scenario; the counters give,
+//   per area, the largest excess over the first room's size.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HeadlessGame.hpp"
+#include "ScriptCommands.hpp"
+#include "engine/app/Engine.hpp"
+#include "screens/Scene.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using vellorin::testkit::HeadlessGame;
+using vellorin::testkit::ScriptFailure;
+using vellorin::testkit::ScriptRunner;
+
+std::vector<std::string> scenarioLines() {
+    std::ifstream in(VELLORIN_WALKTHROUGH);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+// The saved game lies on a RAM disk where there is one, as in the other game benchmarks: every room
+// entry saves the current room.
+fs::path scratch() {
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("vellorin-bench-walkthrough-" + std::to_string(::getpid()));
+}
+
+// The area each room class belongs to: the folder of the game's sources its class lives in ("opening"
+// for the scenes outside the areas' folders).
+const std::map<std::string, std::string>& areaOfRoom() {
+    static const std::map<std::string, std::string> areas = [] {
+        std::map<std::string, std::string> m;
+        const fs::path root = fs::path(VELLORIN_SOURCE_DIR) / "src/game/screens/ingamescreens";
+        for (const auto& dir : fs::directory_iterator(root))
+            if (dir.is_directory())
+                for (const auto& f : fs::directory_iterator(dir.path()))
+                    if (f.path().extension() == ".cpp") m[f.path().stem().string()] = dir.path().filename().string();
+        return m;
+    }();
+    return areas;
+}
+
+std::string areaOf(const std::string& room) {
+    const auto it = areaOfRoom().find(room);
+    return it == areaOfRoom().end() ? "opening" : it->second;
+}
+
+double residentMB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A stream that drops what the scenario prints.
+struct Discard : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
+// Plays the scenario from a fresh data folder; `afterLine` runs after every line that ran a command.
+template <class F>
+bool play(HeadlessGame& game, const std::vector<std::string>& lines, benchmark::State& state, F afterLine) {
+    Discard sink;
+    std::ostream out(&sink);
+    ScriptRunner runner(game, out);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        try {
+            runner.line(lines[i]);
+        } catch (const ScriptFailure& f) {
+            state.SkipWithError(("line " + std::to_string(i + 1) + ": " + f.line).c_str());
+            return false;
+        }
+        afterLine(lines[i]);
+    }
+    return true;
+}
+
+struct Fresh {
+    fs::path data = scratch();
+    Fresh() {
+        fs::remove_all(data);
+        fs::create_directories(data);
+    }
+    ~Fresh() { fs::remove_all(data); }
+};
+
+void BM_Walkthrough(benchmark::State& state) {
+    const auto lines = scenarioLines();
+    if (lines.empty()) return state.SkipWithError("the walkthrough scenario cannot be read");
+    double wallSeconds = 0, gameSeconds = 0;
+    for (auto _ : state) {
+        Fresh folder;
+        HeadlessGame game({folder.data, vellorin::testkit::defaultMedia(), {800, 512}});
+        const auto t0 = Clock::now();
+        if (!play(game, lines, state, [](const std::string&) {})) return;
+        game.quit();
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(wall);
+        wallSeconds += wall;
+        gameSeconds += static_cast<double>(game.framesRun()) * vel::Engine::kFrame;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game_s"] = gameSeconds / n;
+    state.counters["wall_s"] = wallSeconds / n;
+    state.counters["game_per_wall"] = gameSeconds / wallSeconds;
+}
+BENCHMARK(BM_Walkthrough)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+
+void BM_WalkthroughResidentSize(benchmark::State& state) {
+    const auto lines = scenarioLines();
+    if (lines.empty()) return state.SkipWithError("the walkthrough scenario cannot be read");
+    for (auto _ : state) {
+        Fresh folder;
+        HeadlessGame game({folder.data, vellorin::testkit::defaultMedia(), {800, 512}});
+        double firstRoom = -1;
+        std::map<std::string, double> excess;  // per area, the largest excess over the first room
+        const bool ok = play(game, lines, state, [&](const std::string& line) {
+            if (line.rfind("wait", 0) != 0 || !game.running() || !game.room()) return;
+            const std::string area = areaOf(game.room()->className());
+            if (area == "opening") return;
+            const double now = residentMB();
+            if (firstRoom < 0) {
+                firstRoom = now;
+                return;
+            }
+            excess[area] = std::max(excess.count(area) ? excess[area] : -1e9, now - firstRoom);
+        });
+        if (!ok) return;
+        state.counters["first_room_MB"] = firstRoom;
+        double worst = -1e9;
+        for (const auto& [area, mb] : excess) {
+            state.counters["over_first_MB_" + area] = mb;
+            worst = std::max(worst, mb);
+        }
+        state.counters["over_first_MB_worst"] = worst;
+        state.counters["final_MB"] = residentMB();
+    }
+}
+BENCHMARK(BM_WalkthroughResidentSize)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
