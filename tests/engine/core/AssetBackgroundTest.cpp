@@ -99,7 +99,7 @@ TEST_F(BackgroundAssets, TheTimedSettingTakesWhatIsDecodedAsFarAsItsBudgetAllows
         queuePhotos(am);
         am.loadQueue({});
         am.step();  // sends the files to the workers and takes those already done
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // ample, even on a loaded machine
         am.step();
         EXPECT_FALSE(am.loading()) << "a generous budget takes every decoded file in one frame";
     }
