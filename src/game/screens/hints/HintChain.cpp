@@ -81,8 +81,8 @@ const Table* Chain::helperTable(const std::string& name) const {
 
 Answer Chain::evaluate(const StoreView& s, int first) const {
     const Table* table = stepTable(first);
-    // Each hand-over moves to a later milestone or to a helper at least as late, and a helper never
-    // hands to itself, so the tables below are visited at most once each.
+    // Each hand-over moves to a later milestone's table or to a helper, and no helper hands back to the
+    // table that led to it, so every table is visited at most once; the count bounds it all the same.
     for (std::size_t hops = 0; table && hops <= steps_.size() + helpers_.size(); ++hops) {
         const Row* hit = nullptr;
         for (const Row& row : table->rows)
@@ -93,8 +93,9 @@ Answer Chain::evaluate(const StoreView& s, int first) const {
         if (!hit) break;
         const Result& r = hit->result;
         if (r.kind == Result::Kind::Text) return {r.text, table->milestone, table->name, hit->number};
-        const Table* next = r.kind == Result::Kind::Milestone ? stepTable(r.milestone) : helperTable(r.text);
-        if (!next || next == table || next->milestone < table->milestone) break;
+        const bool step = r.kind == Result::Kind::Milestone;
+        const Table* next = step ? stepTable(r.milestone) : helperTable(r.text);
+        if (!next || next == table || (step && next->milestone <= table->milestone)) break;
         table = next;
     }
     return {fallback, table ? table->milestone : first, table ? table->name : std::string(), 0};
@@ -118,6 +119,17 @@ Test num(std::string rec, std::string key, std::vector<double> numbers) {
 Test room(std::vector<std::string> classes) { return {Test::Kind::Room, {}, {}, std::move(classes), {}, {}}; }
 Test any(std::vector<Test> tests) { return {Test::Kind::AnyOf, {}, {}, {}, {}, std::move(tests)}; }
 }  // namespace build
+
+namespace rooms {
+std::vector<std::string> but(const std::vector<std::string>& all, std::initializer_list<const char*> leaveOut,
+                             std::initializer_list<const char*> plus) {
+    std::vector<std::string> out;
+    for (const auto& r : all)
+        if (std::none_of(leaveOut.begin(), leaveOut.end(), [&](const char* b) { return r == b; })) out.push_back(r);
+    out.insert(out.end(), plus.begin(), plus.end());
+    return out;
+}
+}  // namespace rooms
 
 const Chain& hintChain() {
     static const Chain chain = [] {

@@ -95,10 +95,10 @@ public:
     void step(Table t);
     void helper(Table t);
 
-    // Milestone `first`'s table's answer for the store. A hand-over goes only forward (to a later
-    // milestone, or to a helper of the same milestone or a later one), so every evaluation ends; a table
-    // that would break that, or in which no row holds, answers `fallback` (the tables' own tests rule
-    // both out).
+    // Milestone `first`'s table's answer for the store. A hand-over to a milestone goes only forward
+    // (helpers belong to their step, or, as the throttle lever's table, are a sub-step of it), so every
+    // evaluation ends; a table that would break that, or in which no row holds, answers `fallback` (the
+    // tables' own tests rule both out).
     Answer evaluate(const StoreView& s, int first = 1) const;
 
     const std::map<int, Table>& steps() const { return steps_; }

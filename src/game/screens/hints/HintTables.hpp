@@ -23,6 +23,14 @@ Test discPlaced(const std::string& beast);
 namespace rooms {
 inline const std::vector<std::string> kChambers = {"Chamber",  "ChamberBlue",     "ChamberBlueNautilus", "ChamberGreen",
                                                    "ChamberGreenTree", "ChamberRed", "ChamberRedSkulls", "ChamberRedTriangle"};
+inline const std::vector<std::string> kLab = {"Lab", "LabEquipment", "LabMicroscope", "LabComputer", "LabMachine", "LabDesk",
+                                              "LabDeskDetail", "LabPrinter"};
+inline const std::vector<std::string> kVikingDeck = {"JungleVikingDeck", "JungleVikingTrunk", "JungleVikingSheild"};
+inline const std::vector<std::string> kVikingOutside = {"JungleViking", "JungleVikingHead"};
+// The rooms of `all` but those named, in their order, and `plus` after them.
+std::vector<std::string> but(const std::vector<std::string>& all, std::initializer_list<const char*> leaveOut,
+                             std::initializer_list<const char*> plus = {});
+inline std::vector<std::string> labBut(std::initializer_list<const char*> leaveOut) { return but(kLab, leaveOut); }
 }  // namespace rooms
 
 }  // namespace vellorin::hints

@@ -18,7 +18,8 @@ void addHints01to16(Chain& c) {
         {7, {}, "Open the box marked with a tool."},
     }});
 
-    c.step({2, "FreighterPullerText", {
+    // The throttle lever: a sub-step of the wheel's milestone, with a table of its own.
+    c.helper({2, "FreighterPullerText", {
         {1, {eq("FreighterTable", "Puller", "PickedUp"), room({"FreighterWheel"})}, "Fit the brass lever on the throttle beside the wheel."},
         {2, {eq("FreighterTable", "Puller", "PickedUp")}, "The brass lever from the navigator's table belongs somewhere on the freighter's bridge."},
         {3, {room({"FreighterInterior"})}, "Have a look at the table."},
@@ -30,7 +31,7 @@ void addHints01to16(Chain& c) {
         {1, {eq("FreighterWheel", "Solved", "Yes"), eq("FreighterSafe", "PirateTube", "PickedUp")}, go(4)},
         {2, {eq("FreighterWheel", "Solved", "Yes"), present("FreighterSafe")}, "Take the cylinder out of the freighter's safe."},
         {3, {eq("FreighterWheel", "Solved", "Yes")}, "No hint at this time"},
-        {4, {ne("FreighterWheel", "Puller", "Attached")}, go(2)},
+        {4, {ne("FreighterWheel", "Puller", "Attached")}, as("FreighterPullerText")},
         {5, {eq("JungleTarPitWall", "SeenIt", "Yes"), room({"JungleTarPitWall"})},
          "These markings give the throttle and wheel positions. Read them from right to left."},
         {6, {eq("JungleTarPitWall", "SeenIt", "Yes"), room({"FreighterWheel"})},

@@ -6,14 +6,14 @@
 namespace vellorin::hints {
 
 using namespace build;
+using rooms::kVikingDeck;
+using rooms::kVikingOutside;
 
 namespace {
 const std::vector<std::string> kTrireme = {"TriremeDeck", "TriremeInterior", "TriremeDevice"};
 const std::vector<std::string> kWaterfall = {"FarCoastCorner", "FarCoastCliff"};
 const std::vector<std::string> kShipDecks = {"CavePirateTopDeck", "CavePirateCannon", "CavePirateDeck", "CavePirateBirdCage"};
 const std::vector<std::string> kPirateCave = {"CavePirateDitch", "CavePirate", "CavePirateEnclave", "CavePirateChest"};
-const std::vector<std::string> kVikingDeck = {"JungleVikingDeck", "JungleVikingTrunk", "JungleVikingSheild"};
-const std::vector<std::string> kVikingOutside = {"JungleViking", "JungleVikingHead"};
 }  // namespace
 
 void addHints17to31(Chain& c) {

@@ -8,10 +8,10 @@
 namespace vellorin::hints {
 
 using namespace build;
+using rooms::kVikingDeck;
+using rooms::kVikingOutside;
 
 namespace {
-const std::vector<std::string> kVikingDeck = {"JungleVikingDeck", "JungleVikingTrunk", "JungleVikingSheild"};
-const std::vector<std::string> kVikingOutside = {"JungleViking", "JungleVikingHead"};
 const std::vector<std::string> kCaptainsCabin = {"SubmarineCaptains", "SubmarineCaptainsBed", "SubmarineCaptainsTable",
                                                  "SubmarineCaptainsComputer"};
 }  // namespace

@@ -3,34 +3,17 @@
 // the red chamber's niches, the slide of slime, and the first half of the laboratory (microscope,
 // satellite dish, floppy disk, hose).
 #include "screens/hints/HintTables.hpp"
-#include <algorithm>
 
 namespace vellorin::hints {
 
 using namespace build;
 using rooms::kChambers;
+using rooms::labBut;
 
 namespace {
 const std::vector<std::string> kPirateCabin = {"PirateCaptains", "PirateCaptainsCouch", "PirateCaptainsPainting"};
-const std::vector<std::string> kLab = {"Lab", "LabEquipment", "LabMicroscope", "LabComputer", "LabMachine", "LabDesk", "LabDeskDetail",
-                                       "LabPrinter"};
-
-// The lab's rooms but those named.
-std::vector<std::string> labBut(std::initializer_list<const char*> but) {
-    std::vector<std::string> out;
-    for (const auto& r : kLab)
-        if (std::find_if(but.begin(), but.end(), [&](const char* b) { return r == b; }) == but.end()) out.push_back(r);
-    return out;
-}
-
-// The chambers' rooms and the prism room, but those named.
-std::vector<std::string> chambersAnd(std::initializer_list<const char*> but, bool prism) {
-    std::vector<std::string> out;
-    for (const auto& r : kChambers)
-        if (std::find_if(but.begin(), but.end(), [&](const char* b) { return r == b; }) == but.end()) out.push_back(r);
-    if (prism) out.push_back("ChamberPrism");
-    return out;
-}
+// The chamber rooms but the red wing's, and the prism room.
+const std::vector<std::string> kAboveRed = rooms::but(kChambers, {"ChamberRed", "ChamberRedSkulls", "ChamberRedTriangle"}, {"ChamberPrism"});
 }  // namespace
 
 Test lit(Colour c) {
@@ -189,7 +172,7 @@ void addHints62to76(Chain& c) {
         {1, {room({"ChamberRedSkulls"}), triangleSeen}, "Try different orders of the three skulls in the alcoves."},
         {2, {room({"ChamberRed", "ChamberRedTriangle"}), triangleSeen}, "Look closer at the three triangular alcoves."},
         {3, {room({"ChamberRedSkulls", "ChamberRed", "ChamberRedTriangle"})}, "Clues in this red chamber explain the three alcoves."},
-        {4, {room(chambersAnd({"ChamberRed", "ChamberRedSkulls", "ChamberRedTriangle"}, true))}, "Go down into the red-lit sub-chamber."},
+        {4, {room(kAboveRed)}, "Go down into the red-lit sub-chamber."},
         {5, {}, "There is something in the geometric chamber inside the mountain."},
     }});
     c.helper({70, "RedSkullText01", {
@@ -203,13 +186,12 @@ void addHints62to76(Chain& c) {
         {2, {}, as("SlimeText02")},
     }});
     const Test slimed = eq("ChamberRedSkulls", "Slimed", "Yes"), slime = eq("ChamberRedSkulls", "Slime", "PickedUp");
-    const auto upper = chambersAnd({"ChamberRed", "ChamberRedSkulls", "ChamberRedTriangle"}, true);
     c.helper({71, "SlimeText02", {
         {1, {slimed, slime, eq("FreighterUpper", "Glass", "PickedUp")}, "Combine the slime with another inventory item to make a slide."},
         {2, {slimed, slime}, as("SlimeText01")},
         {3, {slimed, room({"ChamberRedSkulls"})}, "Grab some of the slime running down the wall."},
         {4, {slimed, room({"ChamberRed", "ChamberRedTriangle"})}, "There is something useful in this place."},
-        {5, {slimed, room(upper)}, "There is something to take in the skulls' sub-chamber."},
+        {5, {slimed, room(kAboveRed)}, "There is something to take in the skulls' sub-chamber."},
         {6, {slimed}, "There is something in the geometric chamber inside the mountain."},
         {7, {lit(Colour::Red)}, as("SlimeText03")},
         {8, {room({"ChamberPrism"})}, "Turn the mirror to light the red crystal again."},
@@ -219,7 +201,7 @@ void addHints62to76(Chain& c) {
     c.helper({71, "SlimeText03", {
         {1, {room({"ChamberRedSkulls"})}, "Push the glowing triangle."},
         {2, {room({"ChamberRed", "ChamberRedTriangle"})}, "Look closer at the glowing green triangle."},
-        {3, {room(upper)}, "There is something to do in the red-lit sub-chamber."},
+        {3, {room(kAboveRed)}, "There is something to do in the red-lit sub-chamber."},
         {4, {}, "There is something to do in the geometric chamber inside the mountain."},
     }});
     c.helper({71, "SlimeText01", {

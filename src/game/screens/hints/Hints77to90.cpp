@@ -2,35 +2,20 @@
 // printer, the ground mixture, the printed green crystal), the crashed craft (its door, console,
 // control system and oven), the green chamber's tree and the blue crystal, the shell spiral, the white
 // crystal and full light, and the final hint.
-#include <algorithm>
-
 #include "screens/hints/HintTables.hpp"
 
 namespace vellorin::hints {
 
 using namespace build;
 using rooms::kChambers;
+using rooms::labBut;
 
 namespace {
-const std::vector<std::string> kLab = {"Lab", "LabEquipment", "LabMicroscope", "LabComputer", "LabMachine", "LabDesk", "LabDeskDetail",
-                                       "LabPrinter"};
-std::vector<std::string> labBut(std::initializer_list<const char*> but) {
-    std::vector<std::string> out;
-    for (const auto& r : kLab)
-        if (std::find_if(but.begin(), but.end(), [&](const char* b) { return r == b; }) == but.end()) out.push_back(r);
-    return out;
-}
 const std::vector<std::string> kRavineNearDig = {"RavineSpaceShip", "RavineSpaceShipDoor", "JungleHouses"};
 const std::vector<std::string> kByTheCanoe = {"RavineCanyon", "RavineFreighter", "CoastJungle"};
 const std::vector<std::string> kCraft = {"SpaceShipConsole", "SpaceShipInterior", "SpaceShipOven"};
-// The other chambers seen from one wing: every chamber room and the prism room but the `wing`'s.
-std::vector<std::string> chambersBut(std::initializer_list<const char*> but) {
-    std::vector<std::string> out;
-    for (const auto& r : kChambers)
-        if (std::find_if(but.begin(), but.end(), [&](const char* b) { return r == b; }) == but.end()) out.push_back(r);
-    out.push_back("ChamberPrism");
-    return out;
-}
+// The chamber rooms but the green wing's, and the prism room.
+const std::vector<std::string> kOutsideGreen = rooms::but(kChambers, {"ChamberGreen", "ChamberGreenTree"}, {"ChamberPrism"});
 }  // namespace
 
 void addHints77to90(Chain& c) {
@@ -221,12 +206,12 @@ void addHints77to90(Chain& c) {
     c.helper({86, "ChamberGreenText02", {
         {1, {plasma, tree, room({"ChamberGreen"})}, "Take the blue crystal out of the wall."},
         {2, {plasma, tree, room({"ChamberGreenTree"})}, "There is something in this chamber to take."},
-        {3, {plasma, tree, room(chambersBut({"ChamberGreen", "ChamberGreenTree"}))}, "There is something to do in the chamber with the tree etching."},
+        {3, {plasma, tree, room(kOutsideGreen)}, "There is something to do in the chamber with the tree etching."},
         {4, {plasma, tree}, "There is something to do in the geometric chamber inside the mountain."},
         {5, {plasma}, "No hint at this time."},
         {6, {room({"ChamberGreenTree"})}, "Place the animated metal on the stone."},
         {7, {room({"ChamberGreen"})}, "Look closer at the large dodecahedron rising from the floor."},
-        {8, {room(chambersBut({"ChamberGreen", "ChamberGreenTree"}))}, "There is something in the green wing with the tree etching."},
+        {8, {room(kOutsideGreen)}, "There is something in the green wing with the tree etching."},
         {9, {}, "There is something to do in the geometric chamber inside the mountain."},
     }});
 
