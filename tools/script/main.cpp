@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     std::istream& in = script.empty() ? std::cin : file;
 
     HeadlessGame game(opts);
-    vellorin::testkit::ScriptRunner runner(game, std::cout);
+    vellorin::testkit::ScriptRunner runner(game, std::cout, std::filesystem::path(script).parent_path());
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {

@@ -21,6 +21,7 @@ class Game;
 class Scene;
 class Room;
 class Inventory;
+class Hint;
 }  // namespace vellorin
 
 namespace vel {
@@ -103,6 +104,16 @@ public:
     // Taps item `name` in the bar as a player would: opens the bar and turns pages as needed.
     // False when the item is not held (or there is no inventory).
     bool tapItem(const std::string& name);
+
+    // The hint layer on the stage during play, when the hints switch was on as play began (else nullptr).
+    Hint* hintLayer() const;
+    // A stage point on the hint button where a touch reaches it (none when it is not shown, or the
+    // panel or another layer lies over it).
+    std::optional<vel::Point> hintButtonPoint() const;
+    // A stage point on the open panel's backdrop, off its title, where a touch closes the panel.
+    std::optional<vel::Point> hintPanelClosePoint() const;
+    // The centre of the panel's title, when the panel is open there.
+    std::optional<vel::Point> hintTitlePoint() const;
 
     // The first object in the tree, depth first, named `name` (nullptr when none).
     vel::DisplayObject* find(const std::string& name) const;

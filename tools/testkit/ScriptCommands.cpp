@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Game.hpp"
+#include "Save.hpp"
 #include "engine/core/Log.hpp"
 #include "screens/Scene.hpp"
+#include "screens/hints/Hint.hpp"
+#include "screens/hints/HintChain.hpp"
 
 namespace vellorin::testkit {
 
@@ -47,7 +53,7 @@ void needRunning(HeadlessGame& g, const std::string& cmd) {
 
 [[noreturn]] void notAvailable(const std::string& cmd) { fail(cmd + ": not available in this build yet"); }
 
-void command(HeadlessGame& g, std::ostream& out, const std::vector<std::string>& w, const std::string& rest) {
+void basicCommand(HeadlessGame& g, std::ostream& out, const std::vector<std::string>& w, const std::string& rest) {
     const std::string& c = w[0];
     if (c == "seed") {
         need(w, 3, 1000, "seed KEY JSON | seed items NAME...");
@@ -142,11 +148,13 @@ void command(HeadlessGame& g, std::ostream& out, const std::vector<std::string>&
         if (!g.inventory()) notAvailable("item (no inventory outside play)");
         if (!g.tapItem(w[1])) fail("item: " + vel::quote(w[1]) + " is not held");
     } else if (c == "print") {
-        need(w, 2, 3, "print room|record NAME|store|inventory|armed|readout|sounds|hotspots|tree");
+        need(w, 2, 3, "print room|record NAME|store [game|sound|hint]|inventory|armed|readout|sounds|hotspots|tree|hint");
+        const std::string which = w[1] == "store" && w.size() == 3 ? w[2] : "game";
+        if (which != "game" && which != "sound" && which != "hint") fail("usage: print store [game|sound|hint]");
         needRunning(g, c);
         const std::string& what = w[1];
         nlohmann::json json;
-        if (what == "store") json = g.store("game");
+        if (what == "store") json = g.store(which);
         else if (what == "record") {
             need(w, 3, 3, "print record NAME");
             json = g.record(w[2]);
@@ -166,15 +174,191 @@ void command(HeadlessGame& g, std::ostream& out, const std::vector<std::string>&
     }
 }
 
+// The texts milestone `n` of the hint chain can give: the text results of its table and of the helper
+// tables that belong to it.
+std::set<std::string> hintTexts(int n) {
+    std::set<std::string> texts;
+    auto add = [&](const hints::Table& t) {
+        for (const auto& row : t.rows)
+            if (row.result.kind == hints::Result::Kind::Text) texts.insert(row.result.text);
+    };
+    const auto& chain = hints::hintChain();
+    if (const auto* t = chain.stepTable(n)) add(*t);
+    for (const auto& [name, t] : chain.helpers())
+        if (t.milestone == n) add(t);
+    return texts;
+}
+
+int lastMilestone() {
+    const auto& steps = hints::hintChain().steps();
+    return steps.empty() ? 0 : steps.rbegin()->first;
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// The milestones whose tables hold `text`, as "07" or "07, 08" (empty when none does).
+std::string milestonesWith(const std::string& text) {
+    std::string out;
+    for (int n = 1; n <= lastMilestone(); ++n)
+        if (hintTexts(n).count(text)) out += (out.empty() ? "" : ", ") + twoDigits(n);
+    return out;
+}
+
+const std::string kNoButton = "there is no hint button (the hints switch was off as play began, or play is not on)";
+const std::string kHintUsage = "hint [solution|close|milestones] | hint expect [past] NN";
+
 }  // namespace
 
+ScriptRunner::Milestone ScriptRunner::milestoneOf(const std::string& text) {
+    // "# NN: ..." or "# NN (done ...): ..." at the start of the line, NN two digits.
+    const std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos || text.compare(i, 2, "# ") != 0 || i + 5 > text.size()) return {};
+    const char a = text[i + 2], b = text[i + 3];
+    if (!std::isdigit(static_cast<unsigned char>(a)) || !std::isdigit(static_cast<unsigned char>(b))) return {};
+    const int n = (a - '0') * 10 + (b - '0');
+    if (text[i + 4] == ':') return {n, false};
+    if (text.compare(i + 4, 7, " (done ") == 0) return {n, true};
+    return {};
+}
+
+void ScriptRunner::hint(const std::vector<std::string>& w) {
+    need(w, 1, 4, kHintUsage);
+    const std::string what = w.size() > 1 ? w[1] : "";
+    if (what == "milestones") {
+        need(w, 2, 2, "hint milestones");
+        milestoneHints_ = true;
+        return;
+    }
+    if (!what.empty() && what != "solution" && what != "close" && what != "expect") fail("usage: " + kHintUsage);
+    // The milestone of `hint expect [past] NN`, checked before the game is.
+    const bool past = what == "expect" && w.size() == 4 && w[2] == "past";
+    int milestone = 0;
+    if (what == "expect") {
+        if (w.size() != (past ? 4u : 3u)) fail("usage: hint expect [past] NN");
+        const std::string& nn = w.back();
+        const double n = number(nn, "hint expect");
+        if (n != std::floor(n) || n < 1 || n > lastMilestone())
+            fail("hint expect: " + vel::quote(nn) + " is not a milestone from 1 to " + std::to_string(lastMilestone()));
+        milestone = static_cast<int>(n);
+    } else if (!what.empty()) {
+        need(w, 2, 2, "hint " + what);
+    }
+    needRunning(game_, "hint");
+    Hint* h = game_.hintLayer();
+    if (!h) fail("hint: " + kNoButton);
+    if (what.empty()) {
+        const auto p = game_.hintButtonPoint();
+        if (!p) fail("hint: no touch reaches the hint button (the panel is open, or a layer lies over it)");
+        game_.tap(*p);
+        game_.wait(Hint::kFade + 0.05);  // the panel fades in; then its title answers
+        return;
+    }
+    if (!h->panelShown() || h->busy()) fail("hint " + what + ": the hint panel is not open (use hint)");
+    if (what == "solution") {
+        if (h->solutionShown()) fail("hint solution: the solution shows already");
+        const auto p = game_.hintTitlePoint();
+        if (!p) fail("hint solution: no touch reaches the panel's title");
+        game_.tap(*p);
+    } else if (what == "close") {
+        const auto p = game_.hintPanelClosePoint();
+        if (!p) fail("hint close: no touch reaches the panel's backdrop");
+        game_.tap(*p);
+        game_.wait(Hint::kFade + 0.05);  // the panel fades out and leaves the display
+    } else {
+        if (h->solutionShown()) fail("hint expect: the panel shows the solution, not the hint");
+        const std::string shown = h->hintText();
+        const auto chain = hints::hintFor(vel::Value(game_.game().SavedGame.SavedGameObj.data()));
+        if (shown != chain.text)
+            fail("hint expect: the panel shows " + vel::quote(shown, 80) + " but the hint chain now gives " + vel::quote(chain.text, 80));
+        const std::string nn = twoDigits(milestone);
+        if (past) {
+            if (chain.milestone <= milestone)
+                fail("hint expect past " + nn + ": the panel shows " + vel::quote(shown, 80) + ", the hint of milestone " +
+                     twoDigits(chain.milestone) + " (" + chain.table + " row " + std::to_string(chain.row) + ")");
+        } else if (!hintTexts(milestone).count(shown)) {
+            const std::string owners = milestonesWith(shown);
+            fail("hint expect " + nn + ": the panel shows " + vel::quote(shown, 80) + ", " +
+                 (owners.empty() ? std::string("no milestone's hint") : "the hint of milestone " + owners) + " (" + chain.table +
+                 " row " + std::to_string(chain.row) + ")");
+        }
+    }
+}
+
+void ScriptRunner::checkMilestoneHint(Milestone m) {
+    const std::string nn = twoDigits(m.number);
+    try {
+        hint({"hint"});
+        if (m.done) hint({"hint", "expect", "past", nn});
+        else hint({"hint", "expect", nn});
+        hint({"hint", "close"});
+    } catch (const ScriptFailure& f) {
+        fail("at milestone " + nn + ": " + f.line);
+    }
+}
+
+void ScriptRunner::command(const std::vector<std::string>& w, const std::string& rest) {
+    const std::string& c = w[0];
+    if (c == "hint") return hint(w);
+    if (c == "include") {
+        need(w, 2, 2, "include FILE");
+        constexpr int kMaxDepth = 8;
+        if (includeDepth_ >= kMaxDepth) fail("include: more than 8 files deep (does a file include itself?)");
+        const std::filesystem::path path = std::filesystem::path(w[1]).is_absolute() ? std::filesystem::path(w[1]) : folder_ / w[1];
+        ++includeDepth_;
+        try {
+            file(path);
+        } catch (...) {
+            --includeDepth_;
+            throw;
+        }
+        --includeDepth_;
+        return;
+    }
+    if (c == "print" && w.size() >= 2 && w[1] == "hint") {
+        need(w, 2, 2, "print hint");
+        needRunning(game_, "print");
+        nlohmann::json json = nullptr;  // no hint layer
+        if (const Hint* h = game_.hintLayer()) {
+            if (!h->panelShown()) json = {{"panel", "closed"}};
+            else if (h->solutionShown()) json = {{"panel", "solution"}, {"text", h->solutionText()}};
+            else json = {{"panel", "hint"}, {"text", h->hintText()}};
+        }
+        out_ << json.dump() << '\n' << std::flush;
+        return;
+    }
+    basicCommand(game_, out_, w, rest);
+}
+
+void ScriptRunner::file(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) fail(vel::quote(path.string(), 160) + " is not a readable file");
+    std::ifstream in(path);
+    if (!in) fail("cannot read " + vel::quote(path.string(), 160));
+    const auto folder = folder_;
+    folder_ = path.parent_path();
+    int n = 0;
+    try {
+        for (std::string text; std::getline(in, text);) {
+            ++n;
+            line(text);
+            if (afterLine) afterLine(text);
+        }
+    } catch (const ScriptFailure& f) {
+        folder_ = folder;
+        fail(path.filename().string() + " line " + std::to_string(n) + ": " + f.line);
+    }
+    folder_ = folder;
+}
+
 void ScriptRunner::line(const std::string& text) {
+    if (milestoneHints_)
+        if (const Milestone m = milestoneOf(text); m.number) checkMilestoneHint(m);
     std::string code = text;
     if (const auto hash = code.find('#'); hash != std::string::npos) code.erase(hash);
     std::istringstream words(code);
     std::vector<std::string> w;
     for (std::string x; words >> x;) w.push_back(x);
-    if (!w.empty()) command(game_, out_, w, code);
+    if (!w.empty()) command(w, code);
 }
 
 }  // namespace vellorin::testkit

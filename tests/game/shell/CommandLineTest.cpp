@@ -208,6 +208,15 @@ std::vector<BadCommand> badCommands() {
             {"SeedTooDeep", "seed Raft " + std::string(600, '[') + std::string(600, ']'), "deeper"},
             {"SeedAnUnknownItem", "seed items item_Ladder item_NoSuchThing", "no item named \"item_NoSuchThing\""},
             {"SeedAnItemTwice", "seed items item_Ladder item_Ladder", "given twice"},
+            {"HintBeforeLaunch", "hint", "not running"},
+            {"HintAnUnknownWord", "hint maybe", "usage: hint"},
+            {"HintExpectNoMilestone", "hint expect 0", "not a milestone from 1 to 90"},
+            {"HintExpectPastTheLast", "hint expect 91", "not a milestone from 1 to 90"},
+            {"PrintTheStoreOfNothing", "print store nothing", "usage: print store"},
+            {"IncludeAMissingFile", "include no_such.vscript", "no_such.vscript\" is not a readable file"},
+            {"IncludeAPipe", "include a-pipe", "a-pipe\" is not a readable file"},
+            {"IncludeAFolder", "include a-folder", "a-folder\" is not a readable file"},
+            {"IncludeItself", "include bad.vscript", "more than 8 files deep"},
             {"AnUnknownCommandOfAMegabyte", std::string(1 << 20, 'z'), "(1048576 bytes)"},
             {"AnUnknownCommandWithANul", std::string("la\0unch", 7), "\"la\\x00unch\""}};
 }
