@@ -6,7 +6,8 @@
 // - BM_WalkthroughResidentSize: the resident size of the process in every area of the game beside
 //   the size once the first room is up; goal: within 16 MB of it in every area (whatever a room
 //   loads goes with its Exit). The size is sampled at every wait of the scenario; the counters give,
-//   per area, the largest excess over the first room's size.
+//   per area, the largest excess over the first room's size as play left the area (the last sample
+//   in it before a room of another area), and the largest excess at any sample.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,14 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "HeadlessGame.hpp"
 #include "ScriptCommands.hpp"
 #include "engine/app/Engine.hpp"
-#include "screens/Scene.hpp"
+#include "screens/ingamescreens/Room.hpp"
 
 namespace {
 
@@ -32,13 +32,6 @@ using Clock = std::chrono::steady_clock;
 using vellorin::testkit::HeadlessGame;
 using vellorin::testkit::ScriptFailure;
 using vellorin::testkit::ScriptRunner;
-
-std::vector<std::string> scenarioLines() {
-    std::ifstream in(VELLORIN_WALKTHROUGH);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
 
 // The saved game lies on a RAM disk where there is one, as in the other game benchmarks: every room
 // entry saves the current room.
@@ -80,20 +73,18 @@ struct Discard : std::streambuf {
     int overflow(int c) override { return c; }
 };
 
-// Plays the scenario from a fresh data folder; `afterLine` runs after every line that ran a command.
+// Plays the scenario; `afterLine` runs after every line of it.
 template <class F>
-bool play(HeadlessGame& game, const std::vector<std::string>& lines, benchmark::State& state, F afterLine) {
+bool play(HeadlessGame& game, benchmark::State& state, F afterLine) {
     Discard sink;
     std::ostream out(&sink);
-    ScriptRunner runner(game, out);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        try {
-            runner.line(lines[i]);
-        } catch (const ScriptFailure& f) {
-            state.SkipWithError(("line " + std::to_string(i + 1) + ": " + f.line).c_str());
-            return false;
-        }
-        afterLine(lines[i]);
+    ScriptRunner runner(game, out, fs::path(VELLORIN_WALKTHROUGH).parent_path());
+    runner.afterLine = afterLine;
+    try {
+        runner.file(VELLORIN_WALKTHROUGH);
+    } catch (const ScriptFailure& f) {
+        state.SkipWithError(f.line.c_str());
+        return false;
     }
     return true;
 }
@@ -108,14 +99,12 @@ struct Fresh {
 };
 
 void BM_Walkthrough(benchmark::State& state) {
-    const auto lines = scenarioLines();
-    if (lines.empty()) return state.SkipWithError("the walkthrough scenario cannot be read");
     double wallSeconds = 0, gameSeconds = 0;
     for (auto _ : state) {
         Fresh folder;
         HeadlessGame game({folder.data, vellorin::testkit::defaultMedia(), {800, 512}});
         const auto t0 = Clock::now();
-        if (!play(game, lines, state, [](const std::string&) {})) return;
+        if (!play(game, state, [](const std::string&) {})) return;
         game.quit();
         const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(wall);
@@ -130,32 +119,38 @@ void BM_Walkthrough(benchmark::State& state) {
 BENCHMARK(BM_Walkthrough)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
 
 void BM_WalkthroughResidentSize(benchmark::State& state) {
-    const auto lines = scenarioLines();
-    if (lines.empty()) return state.SkipWithError("the walkthrough scenario cannot be read");
     for (auto _ : state) {
         Fresh folder;
         HeadlessGame game({folder.data, vellorin::testkit::defaultMedia(), {800, 512}});
-        double firstRoom = -1;
-        std::map<std::string, double> excess;  // per area, the largest excess over the first room
-        const bool ok = play(game, lines, state, [&](const std::string& line) {
+        double firstRoom = -1, last = 0, peak = -1e9;
+        std::string area;                     // the area of the last sample
+        std::map<std::string, double> after;  // per area, the largest excess as play left it
+        auto leave = [&] {
+            if (!area.empty()) after[area] = std::max(after.count(area) ? after[area] : -1e9, last - firstRoom);
+        };
+        const bool ok = play(game, state, [&](const std::string& line) {
             if (line.rfind("wait", 0) != 0 || !game.running() || !game.room()) return;
-            const std::string area = areaOf(game.room()->className());
-            if (area == "opening") return;
-            const double now = residentMB();
-            if (firstRoom < 0) {
-                firstRoom = now;
-                return;
+            const std::string now = areaOf(game.room()->className());
+            if (now == "opening") return;
+            const double mb = residentMB();
+            if (firstRoom < 0) firstRoom = mb;
+            if (now != area) {
+                leave();
+                area = now;
             }
-            excess[area] = std::max(excess.count(area) ? excess[area] : -1e9, now - firstRoom);
+            last = mb;
+            peak = std::max(peak, mb - firstRoom);
         });
         if (!ok) return;
+        leave();
         state.counters["first_room_MB"] = firstRoom;
         double worst = -1e9;
-        for (const auto& [area, mb] : excess) {
-            state.counters["over_first_MB_" + area] = mb;
+        for (const auto& [name, mb] : after) {
+            state.counters["after_" + name + "_MB"] = mb;
             worst = std::max(worst, mb);
         }
-        state.counters["over_first_MB_worst"] = worst;
+        state.counters["after_worst_MB"] = worst;
+        state.counters["peak_over_first_MB"] = peak;
         state.counters["final_MB"] = residentMB();
     }
 }
