@@ -7,8 +7,12 @@
 //   the size once the first room is up; goal: within 16 MB of it in every area (whatever a room
 //   loads goes with its Exit). The size is sampled at every wait of the scenario; the counters give,
 //   per area, the largest excess over the first room's size as play left the area (the last sample
-//   in it before a room of another area), and the largest excess at any sample.
+//   in it before a room of another area), and the largest excess at any sample. Beside the resident
+//   size, the allocator's bytes in use (heap and mapped blocks): the allocator keeps freed pages of
+//   its heap resident, and once large pictures have been freed it serves the next ones from that
+//   heap, so the resident size alone also counts memory the game has let go.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,45 +120,63 @@ void BM_Walkthrough(benchmark::State& state) {
     state.counters["wall_s"] = wallSeconds / n;
     state.counters["game_per_wall"] = gameSeconds / wallSeconds;
 }
-BENCHMARK(BM_Walkthrough)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+
+// The sizes of one sample, in MB.
+struct Sizes {
+    double resident = 0, inUse = 0;
+    Sizes operator-(const Sizes& o) const { return {resident - o.resident, inUse - o.inUse}; }
+};
+
+Sizes sizesNow() {
+    const auto m = ::mallinfo2();
+    return {residentMB(), static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0)};
+}
 
 void BM_WalkthroughResidentSize(benchmark::State& state) {
     for (auto _ : state) {
         Fresh folder;
         HeadlessGame game({folder.data, vellorin::testkit::defaultMedia(), {800, 512}});
-        double firstRoom = -1, last = 0, peak = -1e9;
-        std::string area;                     // the area of the last sample
-        std::map<std::string, double> after;  // per area, the largest excess as play left it
+        bool first = true;
+        Sizes firstRoom, last, peak{-1e9, -1e9};
+        std::string area;                    // the area of the last sample
+        std::map<std::string, Sizes> after;  // per area, the largest excesses as play left it
         auto leave = [&] {
-            if (!area.empty()) after[area] = std::max(after.count(area) ? after[area] : -1e9, last - firstRoom);
+            if (area.empty()) return;
+            const Sizes d = last - firstRoom;
+            auto [it, fresh] = after.try_emplace(area, d);
+            it->second = {std::max(it->second.resident, d.resident), std::max(it->second.inUse, d.inUse)};
         };
         const bool ok = play(game, state, [&](const std::string& line) {
             if (line.rfind("wait", 0) != 0 || !game.running() || !game.room()) return;
             const std::string now = areaOf(game.room()->className());
             if (now == "opening") return;
-            const double mb = residentMB();
-            if (firstRoom < 0) firstRoom = mb;
+            const Sizes s = sizesNow();
+            if (first) firstRoom = s, first = false;
             if (now != area) {
                 leave();
                 area = now;
             }
-            last = mb;
-            peak = std::max(peak, mb - firstRoom);
+            last = s;
+            peak = {std::max(peak.resident, (s - firstRoom).resident), std::max(peak.inUse, (s - firstRoom).inUse)};
         });
         if (!ok) return;
         leave();
-        state.counters["first_room_MB"] = firstRoom;
-        double worst = -1e9;
-        for (const auto& [name, mb] : after) {
-            state.counters["after_" + name + "_MB"] = mb;
-            worst = std::max(worst, mb);
+        state.counters["first_room_MB"] = firstRoom.resident;
+        state.counters["first_room_in_use_MB"] = firstRoom.inUse;
+        Sizes worst{-1e9, -1e9};
+        for (const auto& [name, d] : after) {
+            state.counters["after_" + name + "_MB"] = d.resident;
+            worst = {std::max(worst.resident, d.resident), std::max(worst.inUse, d.inUse)};
         }
-        state.counters["after_worst_MB"] = worst;
-        state.counters["peak_over_first_MB"] = peak;
-        state.counters["final_MB"] = residentMB();
+        state.counters["after_worst_MB"] = worst.resident;
+        state.counters["after_worst_in_use_MB"] = worst.inUse;
+        state.counters["peak_over_first_MB"] = peak.resident;
+        state.counters["peak_over_first_in_use_MB"] = peak.inUse;
     }
 }
+// First, so that its sizes are those of a process that has played nothing before.
 BENCHMARK(BM_WalkthroughResidentSize)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Walkthrough)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
 
 }  // namespace
 
