@@ -50,6 +50,8 @@ public:
     static bool hasScene(const std::string& className);
 
     static const std::vector<TaggedFile>& hudFiles();
+    // The heads-up pictures other than the inventory's, with their places on the stage.
+    static const MediaPlan& hudPlan();
 
 private:
     void onAddedToStage();
