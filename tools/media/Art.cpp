@@ -1,0 +1,611 @@
+#include "Art.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "mediagen/Rng.hpp"
+#include "mediagen/Scene.hpp"
+#include "mediagen/Shapes.hpp"
+#include "mediagen/Text.hpp"
+#include "screens/GamePlayHandler.hpp"
+
+namespace vellorin::media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr vel::Rect kStage{0, 0, 800, 512};
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool isImage(const fs::path& p) {
+    const std::string e = lower(p.extension().string());
+    return e == ".png" || e == ".jpg" || e == ".jpeg" || e == ".atf";
+}
+
+float hueOf(std::string_view key) { return static_cast<float>(mg::hashSeed(key) % 360); }
+mg::Color hueColor(std::string_view key, float s = 0.45f, float v = 0.85f) { return mg::Color::hsv(hueOf(key), s, v); }
+
+bool has(std::string_view text, std::initializer_list<const char*> words) {
+    const std::string t = lower(std::string(text));
+    for (const char* w : words)
+        if (t.find(w) != std::string::npos) return true;
+    return false;
+}
+
+float area(vel::Rect r) { return std::max(0.0f, r.w) * std::max(0.0f, r.h); }
+vel::Rect intersect(vel::Rect a, vel::Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+// The share of `inner` that lies inside `outer`.
+float shareInside(vel::Rect inner, vel::Rect outer) {
+    const float a = area(inner);
+    return a > 0 ? area(intersect(inner, outer)) / a : 0;
+}
+
+std::vector<vel::Point> shifted(const std::vector<vel::Point>& pts, vel::Point by) {
+    std::vector<vel::Point> out;
+    out.reserve(pts.size());
+    for (const auto& p : pts) out.push_back({p.x + by.x, p.y + by.y});
+    return out;
+}
+vel::Rect shifted(vel::Rect r, vel::Point by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
+std::vector<vel::Point> corners(vel::Rect r) { return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}; }
+
+std::string hotspotWords(const PlanHotspot& h) {
+    if (!h.label.empty()) return h.label;
+    return h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
+}
+
+enum class Kind { Backdrop, Page, Effect, Particle, Blank, Prop };
+
+struct Pic {
+    const PlanPicture* plan = nullptr;  // null for a backdrop the plan does not list
+    std::string key, sheet, words;
+    int w = 0, h = 0;
+    Kind kind = Kind::Prop;
+    vel::Point offset{0, 0};  // top left on the stage (or in the plan's own coordinates)
+    bool onBoard = false;     // laid out with the scene's other pictures
+    bool shown = false;       // shown when the room opens
+    std::vector<const PlanHotspot*> shows;
+    int layer = 0;
+    std::vector<ArtLabel> labels;  // board coordinates until the end
+    int clip = -1, frame = 0;      // a clip's frame
+};
+
+Kind kindOf(const PlanPicture& p) {
+    if (p.art == PlanArt::Effect) return Kind::Effect;
+    if (p.art == PlanArt::Blank) return Kind::Blank;
+    if (!p.text.empty() && p.shows.empty()) return Kind::Page;
+    if (p.size.x >= 800 && p.size.y >= 512 && p.text.empty() && p.shows.empty()) return Kind::Backdrop;
+    // Too small for a single word: a particle's texture or a speck.
+    if (std::min(p.size.x, p.size.y) < 14 || p.size.x * p.size.y < 700) return Kind::Particle;
+    return Kind::Prop;
+}
+
+bool looksRound(std::string_view key) { return has(key, {"disc", "ring", "wheel", "dial", "gear", "knob", "coin", "eye"}); }
+
+mg::LabelLook titleLook() {
+    mg::LabelLook l;
+    l.plate = mg::Color::rgb(0x1C1C22);
+    l.ink = mg::Color::rgb(0xFFFFFF);
+    l.edge = mg::Color::rgb(0x6A6A78);
+    return l;
+}
+mg::LabelLook clueLook() {
+    mg::LabelLook l;
+    l.plate = mg::Color::rgb(0xFFF8DC);
+    l.ink = mg::Color::rgb(0x1A1A1A);
+    l.edge = mg::Color::rgb(0x9A8A60);
+    return l;
+}
+mg::LabelLook paperLook() {
+    mg::LabelLook l;
+    l.plate = mg::Color::rgb(0xF4EBD0);
+    l.ink = mg::Color::rgb(0x222222);
+    l.edge = mg::Color::rgb(0xF4EBD0);
+    return l;
+}
+
+// --- drawing
+
+void paintBackdrop(mg::Canvas& c, const MediaPlan& plan, const std::string& key) {
+    mg::SceneOptions so;
+    so.kind = mg::SceneKind::Outdoor;
+    for (const char* inside : {"Raft", "Interior", "Cabin", "Captains", "Lab", "Locker", "Lower", "Table", "Safe",
+                               "Console", "Computer", "Torpedo", "Sonar", "Power", "Chamber", "SpaceShip", "Temple",
+                               "Trunk", "Box", "Combo", "Door", "Puzzle", "Menu", "Intro"})
+        if (plan.name.find(inside) != std::string::npos) so.kind = mg::SceneKind::Indoor;
+    mg::paintScene(c, plan.name + key, so);
+}
+
+void drawHotspotShape(mg::Canvas& c, const std::vector<vel::Point>& outline, std::string_view key, bool dashed,
+                      std::uint8_t fill) {
+    const mg::Color col = hueColor(key, 0.7f, 0.95f);
+    if (dashed) {
+        mg::strokeDashed(c, outline, 2.5f, 9, 6, col.darker(0.2f).withAlpha(230));
+        return;
+    }
+    c.fillPolygon(outline, col.withAlpha(fill));
+    c.strokePolygon(outline, 2, col.darker(0.15f).withAlpha(230));
+}
+
+void drawEffect(mg::Canvas& c, const std::string& key, float phase) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const vel::Rect r{1, 1, w - 2, h - 2};
+    if (has(key, {"lightning", "bolt", "thunder"})) {
+        c.fillPolygon(mg::boltShape(r, phase), mg::Color::rgb(0xFFF6B0, 235));
+        c.strokePolygon(mg::boltShape(r, phase), std::max(1.0f, w / 40), mg::Color::rgb(0xFFFFFF, 200));
+    } else if (has(key, {"fire", "flame", "burn", "torch", "candle"})) {
+        c.fillPolygon(mg::flameShape(r, phase), mg::Color::rgb(0xFF7A1A, 150));
+        c.fillPolygon(mg::flameShape({r.x + r.w * 0.25f, r.y + r.h * 0.35f, r.w * 0.5f, r.h * 0.63f}, phase),
+                      mg::Color::rgb(0xFFD34A, 170));
+    } else if (has(key, {"spark", "star", "glint", "twinkle", "flash"})) {
+        c.fillPolygon(mg::sparkShape(r, phase), mg::Color::rgb(0xFFFDE0, 220));
+    } else if (has(key, {"rain", "drop", "drip", "streak"}) || h >= 1.8f * w) {
+        mg::drawStreak(c, r, mg::Color::rgb(0xDDE6F5, 230));
+    } else {
+        mg::drawGlow(c, r, hueColor(key, 0.35f, 1.0f).withAlpha(200));
+    }
+}
+
+void drawClipFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const float phase = static_cast<float>(frame) / static_cast<float>(std::max(1, clip.frames));
+    const std::string what = clip.prefix + " " + clip.label;
+    if (has(what, {"lightning", "bolt", "fire", "flame", "burn", "spark", "star", "glint", "rain", "drop"})) {
+        drawEffect(c, what, phase);
+        return;
+    }
+    // Something that moves: a translucent shape with a hand that turns from frame to frame.
+    const mg::Color body = hueColor(clip.prefix, 0.5f, 0.85f);
+    const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(w, h) / 5);
+    c.fillPolygon(shape, body.withAlpha(90));
+    c.strokePolygon(shape, 2, body.darker(0.4f).withAlpha(220));
+    const float a = phase * 6.2831853f, r = std::min(w, h) * 0.4f;
+    c.drawLine({w / 2, h / 2}, {w / 2 + r * std::cos(a), h / 2 + r * std::sin(a)}, std::max(2.0f, r / 8),
+               body.darker(0.6f).withAlpha(230));
+}
+
+void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const mg::Color body = hueColor(p.key);
+    if (p.plan && !p.plan->text.empty()) {
+        // A panel that carries words of its own (a dialogue) and the answer areas on it.
+        const auto panel = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(14.0f, std::min(w, h) / 6));
+        c.fillPolygon(panel, mg::Color::rgb(0x2A2F3A, 235));
+        c.strokePolygon(panel, 2, mg::Color::rgb(0x9AA3B5));
+    }
+    if (!outlines.empty()) {
+        for (std::size_t i = 0; i < outlines.size(); ++i)
+            drawHotspotShape(c, outlines[i], p.shows[i]->name + p.shows[i]->state, false, 110);
+        return;
+    }
+    if (p.plan && !p.plan->text.empty()) return;
+    const float inset = 2, line = std::clamp(std::min(w, h) / 40, 1.5f, 3.0f);
+    const vel::Rect r{inset, inset, w - 2 * inset, h - 2 * inset};
+    const auto shape = looksRound(p.key) && std::abs(w - h) < std::max(w, h) * 0.35f
+                           ? mg::ellipse(r)
+                           : mg::roundedRect(r, std::min(w, h) / 5);
+    c.fillPolygon(shape, body.withAlpha(100));
+    c.strokePolygon(shape, line, body.darker(0.45f).withAlpha(235));
+}
+
+void drawPage(mg::Canvas& c) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.fillRect({0, 0, w, h}, paperLook().plate);
+    c.strokeRect({1, 1, w - 2, h - 2}, 2, mg::Color::rgb(0x8A7A55));
+}
+
+void drawBlank(mg::Canvas& c) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(12.0f, std::min(w, h) / 5));
+    c.fillPolygon(shape, mg::Color::rgb(0x101820, 200));
+    c.strokePolygon(shape, 2, mg::Color::rgb(0x5A6A80, 230));
+}
+
+// The page's words fill its writing area, as large as fits.
+ArtLabel pageText(const Pic& p) {
+    const float w = static_cast<float>(p.w), h = static_cast<float>(p.h);
+    const vel::Rect box{w * 0.06f, h * 0.08f, w * 0.88f, h * 0.84f};
+    mg::TextStyle t;
+    t.size = std::clamp(h / 14.0f, 11.0f, 22.0f);
+    t.align = mg::Align::Left;
+    while (t.size > 7 && !mg::measureText(p.plan->text, box, t).fits) t.size -= 0.5f;
+    const mg::TextBlock b = mg::measureText(p.plan->text, box, t);
+    ArtLabel l;
+    // The plate is the words' own block with a margin of paper round it.
+    const float pad = mg::LabelBoard::kPad;
+    l.placed = {p.plan->text, {box.x - pad, box.y - pad, std::min(box.w, std::ceil(b.width) + 1) + 2 * pad,
+                               std::min(box.h, std::ceil(b.height) + 1) + 2 * pad},
+                t.size, mg::FontFace::Regular, mg::Align::Left, 0};
+    l.look = paperLook();
+    l.what = "page text";
+    return l;
+}
+
+}  // namespace
+
+const ArtPicture* SceneArt::find(const std::string& sheet, const std::string& key) const {
+    for (const auto& p : pictures)
+        if (p.sheet == sheet && p.key == key) return &p;
+    return nullptr;
+}
+
+std::vector<vel::Rect> keepClearAreas() {
+    std::vector<vel::Rect> out;
+    for (const MediaPlan* plan : PlanRegistry::all())
+        for (const auto& p : plan->pictures)
+            if (p.keepClear) out.push_back({p.pos.x, p.pos.y, p.size.x, p.size.y});
+    return out;
+}
+
+SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear) {
+    const bool room = start != nullptr;
+    const bool stagePlan = room || GamePlayHandler::hasScene(plan.name);
+
+    // --- every picture of the plan's files
+    std::vector<Pic> pics;
+    std::set<std::string> sheets;
+    for (const auto& p : plan.pictures)
+        if (!p.sheet.empty()) sheets.insert(p.sheet);
+    for (const auto& c : plan.clips) sheets.insert(c.sheet);
+    std::set<std::string> done;
+    for (const auto& f : plan.files) {
+        const fs::path path(f.path);
+        if (!isImage(path)) continue;
+        const std::string stem = path.stem().string();
+        if (!done.insert(stem).second) continue;
+        if (sheets.count(stem)) {
+            for (const auto& p : plan.pictures)
+                if (p.sheet == stem) {
+                    Pic pic;
+                    pic.plan = &p;
+                    pic.key = p.key;
+                    pic.sheet = stem;
+                    pic.w = std::max(1, static_cast<int>(std::lround(p.size.x)));
+                    pic.h = std::max(1, static_cast<int>(std::lround(p.size.y)));
+                    pic.kind = kindOf(p);
+                    pics.push_back(pic);
+                }
+            for (std::size_t ci = 0; ci < plan.clips.size(); ++ci) {
+                const PlanClip& c = plan.clips[ci];
+                if (c.sheet != stem) continue;
+                for (int i = 0; i < c.frames; ++i) {
+                    Pic pic;
+                    pic.key = c.frame(i);
+                    pic.sheet = stem;
+                    pic.w = std::max(1, static_cast<int>(std::lround(c.size.x)));
+                    pic.h = std::max(1, static_cast<int>(std::lround(c.size.y)));
+                    pic.kind = Kind::Effect;
+                    pic.clip = static_cast<int>(ci);
+                    pic.frame = i;
+                    pics.push_back(pic);
+                }
+            }
+            continue;
+        }
+        Pic pic;
+        pic.key = stem;
+        pic.plan = plan.picture(stem);
+        if (pic.plan) {
+            pic.w = std::max(1, static_cast<int>(std::lround(pic.plan->size.x)));
+            pic.h = std::max(1, static_cast<int>(std::lround(pic.plan->size.y)));
+            pic.kind = kindOf(*pic.plan);
+        } else {
+            pic.w = 800, pic.h = 512;
+            pic.kind = Kind::Backdrop;
+        }
+        pics.push_back(pic);
+    }
+
+    // --- where each lies, and whether it shows when the room opens
+    for (auto& p : pics) {
+        if (p.plan) {
+            p.words = p.plan->label.empty() ? p.key : p.plan->label;
+            p.offset = p.plan->pos;
+        } else {
+            p.words = p.key;
+        }
+        if (p.kind == Kind::Backdrop) p.offset = {0, 0};
+        if (start) {
+            if (auto it = start->placed.find(p.key); it != start->placed.end()) {
+                const vel::Rect r = it->second;
+                // Only a picture drawn at its own size maps pixel for pixel onto the stage.
+                if (std::abs(r.w - static_cast<float>(p.w)) < 1.5f && std::abs(r.h - static_cast<float>(p.h)) < 1.5f)
+                    p.offset = {r.x, r.y};
+            }
+            p.shown = start->shown.count(p.key) > 0;
+        }
+        const vel::Rect r{p.offset.x, p.offset.y, static_cast<float>(p.w), static_cast<float>(p.h)};
+        p.onBoard = stagePlan && p.clip < 0 && shareInside(r, kStage) > 0.2f &&
+                    (p.kind == Kind::Backdrop || p.kind == Kind::Prop);
+    }
+    auto stageRect = [](const Pic& p) { return vel::Rect{p.offset.x, p.offset.y, float(p.w), float(p.h)}; };
+
+    // --- which hotspots show when the room opens
+    auto key = [](const PlanHotspot& h) { return std::make_pair(h.name, h.state); };
+    std::set<std::pair<std::string, std::string>> live;
+    if (start) {
+        live = start->live;
+    } else {
+        std::set<std::string> named;
+        for (const auto& h : plan.hotspots)
+            if (named.insert(h.name).second) live.insert(key(h));
+    }
+    auto find = [&](const PlanHotspotRef& r) -> const PlanHotspot* {
+        for (const auto& h : plan.hotspots)
+            if (h.name == r.name && h.state == r.state) return &h;
+        return nullptr;
+    };
+
+    // --- which picture shows which hotspot: as the plan pairs them, or a prop shown at the start that
+    // is that thing and little else (the stone lying on the buoy, say): it goes when the thing goes.
+    std::set<const PlanHotspot*> onProps, onShownProps;
+    for (auto& p : pics) {
+        if (!p.plan || p.kind != Kind::Prop) continue;
+        for (const auto& r : p.plan->shows)
+            if (const PlanHotspot* h = find(r)) p.shows.push_back(h);
+    }
+    if (start)
+        for (const auto& h : plan.hotspots) {
+            if (!live.count(key(h)) || h.outline.size() < 3) continue;
+            bool paired = false;
+            for (const auto& p : pics)
+                if (std::find(p.shows.begin(), p.shows.end(), &h) != p.shows.end()) paired = true;
+            if (paired) continue;
+            const vel::Rect hb = vel::boundsOf(h.outline);
+            Pic* best = nullptr;
+            for (auto& p : pics) {
+                if (p.kind != Kind::Prop || !p.shown || !p.plan || !p.plan->shows.empty()) continue;
+                // The two mostly coincide: one lies almost wholly in the other, and neither is much larger.
+                const vel::Rect pr = stageRect(p);
+                const float common = area(intersect(hb, pr));
+                if (common < 0.8f * std::min(area(hb), area(pr)) || common < 0.35f * (area(hb) + area(pr) - common))
+                    continue;
+                if (!best || area(pr) < area(stageRect(*best))) best = &p;
+            }
+            if (best) best->shows.push_back(&h);
+        }
+    for (const auto& p : pics)
+        for (const PlanHotspot* h : p.shows) {
+            onProps.insert(h);
+            if (p.shown || !start) onShownProps.insert(h);
+        }
+
+    const bool stageBackdrop = std::any_of(pics.begin(), pics.end(), [](const Pic& p) {
+        return p.kind == Kind::Backdrop && p.w == 800 && p.h == 512;
+    });
+    std::vector<const PlanHotspot*> liveOnBackdrop, dashedOnBackdrop;
+    std::set<std::string> dashedNames;
+    for (const auto& h : plan.hotspots) {
+        if (h.outline.size() < 3 || !stageBackdrop) continue;
+        const vel::Rect hb = vel::boundsOf(h.outline);
+        if (area(intersect(hb, kStage)) >= 0.85f * area(kStage)) continue;  // "anywhere": nothing to point at
+        if (live.count(key(h))) {
+            if (!onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
+            continue;
+        }
+        if (onProps.count(&h)) continue;
+        bool onPage = false;
+        for (const auto& p : pics)
+            if (p.kind == Kind::Page && stagePlan && shareInside(hb, stageRect(p)) >= 0.9f &&
+                area(hb) >= 0.4f * area(stageRect(p)))
+                onPage = true;  // the page itself, tapped while it is open
+        if (!onPage) dashedOnBackdrop.push_back(&h);
+    }
+
+    // --- labels
+    mg::LabelBoard board(kStage);
+    if (room)
+        for (const auto& r : keepClear) board.keepClear(r);
+    int nextLayer = 1000;
+    std::vector<int> titleLayers;
+    for (auto& p : pics) {
+        if (p.kind == Kind::Backdrop && p.onBoard) {
+            p.layer = 100 + static_cast<int>(titleLayers.size());
+            titleLayers.push_back(p.layer);
+        } else if (p.onBoard) {
+            p.layer = nextLayer++;
+        }
+    }
+    for (std::size_t i = 0; i < pics.size(); ++i)
+        for (std::size_t j = i + 1; j < pics.size(); ++j) {
+            const Pic &a = pics[i], &b = pics[j];
+            if (!a.onBoard || !b.onBoard) continue;
+            // Two backdrops, or two props in the same place, are never shown at once.
+            const bool twoBackdrops = a.kind == Kind::Backdrop && b.kind == Kind::Backdrop;
+            const bool samePlace = a.kind == Kind::Prop && b.kind == Kind::Prop && stageRect(a) == stageRect(b);
+            if (twoBackdrops || samePlace) board.apart(a.layer, b.layer);
+        }
+
+    // A board for a picture laid out on its own (a page, a sheet piece of the shell, a prop of a
+    // screen that is not on the stage).
+    auto ownBoard = [](const Pic& p) { return mg::LabelBoard({0, 0, float(p.w), float(p.h)}); };
+    auto add = [](Pic& p, const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look, std::string what,
+                  std::vector<vel::Point> touch = {}) {
+        if (placed) p.labels.push_back({*placed, look, std::move(what), std::move(touch)});
+    };
+
+    // Titles of the backdrops, at the top left.
+    for (auto& p : pics) {
+        if (p.kind != Kind::Backdrop) continue;
+        mg::LabelBoard own = ownBoard(p);
+        mg::LabelBoard& b = p.onBoard ? board : own;
+        const std::string title = plan.title.empty() ? plan.name : plan.title;
+        const bool subtitle = !p.sheet.empty() && p.plan;
+        const std::string text = subtitle && p.words != title ? title + ": " + p.words : title;
+        mg::LabelRequest q;
+        q.text = text;
+        q.anchor = corners({8, 6, 300, 30});
+        q.maxSize = 21, q.minSize = 12, q.maxWidth = 520, q.reach = 40;
+        q.layer = p.onBoard ? p.layer : 0;
+        q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
+        add(p, b.place(q), titleLook(), "title");
+    }
+
+    // The clues every backdrop carries: at the bottom left, clear of the heads-up layers.
+    if (!plan.clues.empty() && stageBackdrop) {
+        std::string all;
+        for (const auto& cl : plan.clues) all += (all.empty() ? "" : "\n") + cl;
+        mg::LabelRequest q;
+        q.text = all;
+        q.anchor = corners({80, 330, 420, 170});
+        q.maxSize = 17, q.minSize = 10, q.maxWidth = 470, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
+        q.face = mg::FontFace::Regular, q.align = mg::Align::Left;
+        q.layer = 0;
+        const auto placed = board.place(q);
+        for (auto& p : pics)
+            if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, clueLook(), "clues");
+    }
+
+    // A prop's words: inside the outline it shows (or its own shape), else beside it within the picture.
+    auto propLabels = [&](Pic& p) {
+        mg::LabelBoard own = ownBoard(p);
+        mg::LabelBoard& b = p.onBoard ? board : own;
+        const vel::Point at = p.onBoard ? p.offset : vel::Point{0, 0};
+        const vel::Rect within{at.x, at.y, float(p.w), float(p.h)};
+        auto request = [&](std::string text, std::vector<vel::Point> anchor) {
+            mg::LabelRequest q;
+            q.text = std::move(text);
+            q.anchor = std::move(anchor);
+            q.within = within;
+            q.layer = p.onBoard ? p.layer : 0;
+            q.maxSize = std::clamp(std::min(float(p.w), float(p.h)) / 5, 10.0f, 17.0f);
+            q.minSize = 8.5f;
+            q.maxWidth = std::max(40.0f, float(p.w) - 6);
+            return q;
+        };
+        // Outlines in the board's coordinates: stage points for a room's prop, else the plan's own
+        // coordinates moved to the picture's corner.
+        auto outlineOf = [&](const PlanHotspot& h) {
+            return p.onBoard ? h.outline : shifted(h.outline, {-p.offset.x, -p.offset.y});
+        };
+        const bool paired = !p.plan->shows.empty();  // as the plan says (a button), not as found
+        if (p.shows.size() == 1 && p.plan->text.empty()) {
+            // A button's words lie inside its touch area; a prop found to be a thing may label it beside.
+            auto q = request(p.words, outlineOf(*p.shows[0]));
+            q.insideOnly = true;
+            auto placed = b.place(q);
+            if (placed || paired) {
+                add(p, placed, mg::tintedLook(hueOf(p.key)), "button " + p.shows[0]->name, outlineOf(*p.shows[0]));
+                return;
+            }
+            q.insideOnly = false;
+            add(p, b.place(q), mg::tintedLook(hueOf(p.key)), "prop " + p.key);
+            return;
+        }
+        // Answer areas: each carries its own words, inside it.
+        for (const PlanHotspot* h : p.shows) {
+            auto q = request(hotspotWords(*h), outlineOf(*h));
+            q.insideOnly = true;
+            add(p, b.place(q), mg::tintedLook(hueOf(h->name + h->state)), "button " + h->name, outlineOf(*h));
+        }
+        const std::string text = p.plan->text.empty() ? (p.shows.empty() ? p.words : std::string()) : p.plan->text;
+        if (text.empty()) return;
+        auto q = request(text, corners(p.plan->text.empty() ? within
+                                                            : vel::Rect{within.x, within.y, within.w, within.h * 0.45f}));
+        q.nearOnly = false;
+        q.mayShorten = p.plan->text.empty();
+        q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
+        add(p, b.place(q), p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook(), "prop " + p.key);
+    };
+    auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {
+        mg::LabelRequest q;
+        q.text = hotspotWords(h);
+        q.anchor = h.outline;
+        q.maxSize = 15, q.minSize = 9, q.maxWidth = 230;
+        return std::make_pair(q, what + " " + h.name);
+    };
+    auto onEveryStageBackdrop = [&](const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
+                                    const std::string& what) {
+        for (auto& p : pics)
+            if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, look, what);
+    };
+
+    for (auto& p : pics)
+        if (p.kind == Kind::Prop && p.shown) propLabels(p);
+    for (const PlanHotspot* h : liveOnBackdrop) {
+        auto [q, what] = hotspotLabel(*h, "hotspot");
+        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what);
+    }
+    for (auto& p : pics)
+        if (p.kind == Kind::Prop && !p.shown) propLabels(p);
+    for (const PlanHotspot* h : dashedOnBackdrop) {
+        if (!dashedNames.insert(h->name).second) continue;  // one label for all of a thing's other forms
+        auto [q, what] = hotspotLabel(*h, "other form of");
+        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what);
+    }
+    for (auto& p : pics)
+        if (p.kind == Kind::Page) p.labels.push_back(pageText(p));
+
+    // --- the pictures, labels in their own pixels
+    SceneArt out;
+    out.plan = plan.name;
+    for (auto& p : pics) {
+        ArtPicture a;
+        a.key = p.key;
+        a.sheet = p.sheet;
+        a.width = p.w;
+        a.height = p.h;
+        a.onStage = p.onBoard;
+        a.stageOffset = p.offset;
+        a.underHeadsUp = room && p.onBoard;
+        const vel::Point back = p.onBoard ? vel::Point{-p.offset.x, -p.offset.y} : vel::Point{0, 0};
+        for (auto& l : p.labels) {
+            if (p.kind != Kind::Page) {
+                l.placed.box = shifted(l.placed.box, back);
+                if (!l.touchArea.empty() && p.onBoard) l.touchArea = shifted(l.touchArea, back);
+            }
+            a.labels.push_back(l);
+        }
+        std::vector<std::vector<vel::Point>> outlines;
+        for (const PlanHotspot* h : p.shows)
+            outlines.push_back(shifted(h->outline, p.onBoard ? back : vel::Point{-p.offset.x, -p.offset.y}));
+        std::vector<std::vector<vel::Point>> liveShapes, dashedShapes;
+        std::vector<std::string> liveKeys, dashedKeys;
+        if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) {
+            for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
+            for (const PlanHotspot* h : dashedOnBackdrop)
+                dashedShapes.push_back(h->outline), dashedKeys.push_back(h->name + h->state);
+        }
+        const auto labels = a.labels;
+        const MediaPlan* pp = &plan;
+        const PlanClip* clip = p.clip >= 0 ? &plan.clips[static_cast<std::size_t>(p.clip)] : nullptr;
+        auto self = std::make_shared<Pic>(p);
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, dashedShapes, liveKeys, dashedKeys](mg::Canvas& c) {
+            const Pic& p = *self;
+            switch (p.kind) {
+                case Kind::Backdrop:
+                    paintBackdrop(c, *pp, p.key);
+                    for (std::size_t i = 0; i < liveShapes.size(); ++i)
+                        drawHotspotShape(c, liveShapes[i], liveKeys[i], false, 60);
+                    for (std::size_t i = 0; i < dashedShapes.size(); ++i)
+                        drawHotspotShape(c, dashedShapes[i], dashedKeys[i], true, 0);
+                    break;
+                case Kind::Page: drawPage(c); break;
+                case Kind::Blank: drawBlank(c); break;
+                case Kind::Particle:
+                case Kind::Effect:
+                    if (clip) drawClipFrame(c, *clip, p.frame);
+                    else drawEffect(c, p.key + " " + p.words, 0);
+                    break;
+                case Kind::Prop: drawProp(c, p, outlines); break;
+            }
+            for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look);
+        };
+        out.pictures.push_back(std::move(a));
+    }
+    return out;
+}
+
+}  // namespace vellorin::media

@@ -1,0 +1,53 @@
+#pragma once
+// The placeholder art of one plan, laid out before anything is drawn: which picture shows which
+// hotspot, where every label goes (clear of each other, of the heads-up layers and of the stage's
+// edges), and how each picture is drawn. The generator writes these pictures; the art test reads
+// the same layout back to check it.
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Probe.hpp"
+#include "engine/core/Geometry.hpp"
+#include "mediagen/Canvas.hpp"
+#include "mediagen/Labels.hpp"
+#include "screens/MediaPlan.hpp"
+
+namespace vellorin::media {
+
+namespace mg = vel::mediagen;
+
+struct ArtLabel {
+    mg::PlacedLabel placed;  // in the picture's own pixels
+    mg::LabelLook look;
+    std::string what;                    // what the label names, for messages ("hotspot hit_lid", "title", ...)
+    std::vector<vel::Point> touchArea;   // a button's or an answer's touch area the words must lie in (pixels)
+};
+
+struct ArtPicture {
+    std::string key;    // the region's name in its sheet, or the file's stem
+    std::string sheet;  // the sheet's stem, "" for a whole-file picture
+    int width = 0, height = 0;
+    bool onStage = false;          // a picture of a room or of the opening, whose pixels lie on the stage
+    vel::Point stageOffset{0, 0};  // where its top left corner lies on the stage, when onStage
+    bool underHeadsUp = false;     // shown under the heads-up layers (a room's)
+    std::vector<ArtLabel> labels;
+    std::function<void(mg::Canvas&)> draw;  // everything, labels included, on a transparent canvas
+};
+
+struct SceneArt {
+    std::string plan;
+    std::vector<ArtPicture> pictures;  // every picture and clip frame of the plan's files
+    const ArtPicture* find(const std::string& sheet, const std::string& key) const;
+};
+
+// The heads-up layers' fixed areas on the stage: the pictures the heads-up plans mark keepClear.
+std::vector<vel::Rect> keepClearAreas();
+
+// `start` is what the room shows when it opens with no records (nullptr for a plan that is not a
+// room: then every hotspot without a state and the first state of every other counts as shown).
+SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear);
+
+}  // namespace vellorin::media

@@ -1,0 +1,24 @@
+#pragma once
+// What each room shows when it opens on a fresh game: the game itself is started headless with no
+// records (and no media: stand-ins take the place of missing pictures), each room is entered in
+// turn, and its live hotspots and pictures are read off the display. Nothing is asked of the rooms'
+// authors: the art follows whatever the code builds.
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/Geometry.hpp"
+
+namespace vellorin::media {
+
+struct StartView {
+    std::set<std::pair<std::string, std::string>> live;  // (hotspot name, state) live when the room opens
+    std::map<std::string, vel::Rect> placed;             // texture key -> stage rectangle, shown or not
+    std::set<std::string> shown;                         // texture keys of the pictures shown when it opens
+};
+
+// By plan name, for every room of the build that could be entered.
+std::map<std::string, StartView> probeRoomStarts();
+
+}  // namespace vellorin::media
