@@ -123,8 +123,8 @@ void paintBackdrop(mg::Canvas& c, const MediaPlan& plan, const std::string& key)
     so.kind = mg::SceneKind::Outdoor;
     for (const char* inside : {"Raft", "Interior", "Cabin", "Captains", "Lab", "Locker", "Lower", "Table", "Safe",
                                "Console", "Computer", "Torpedo", "Sonar", "Power", "Chamber", "SpaceShip", "Temple",
-                               "Trunk", "Box", "Combo", "Door", "Puzzle", "Menu", "Intro"})
-        if (plan.name.find(inside) != std::string::npos) so.kind = mg::SceneKind::Indoor;
+                               "Trunk", "Box", "Combo", "Door", "Puzzle", "Menu"})
+        if ((plan.name + plan.title).find(inside) != std::string::npos) so.kind = mg::SceneKind::Indoor;
     mg::paintScene(c, plan.name + key, so);
 }
 
