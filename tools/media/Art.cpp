@@ -20,16 +20,6 @@ namespace {
 
 constexpr vel::Rect kStage{0, 0, 800, 512};
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-bool isImage(const fs::path& p) {
-    const std::string e = lower(p.extension().string());
-    return e == ".png" || e == ".jpg" || e == ".jpeg" || e == ".atf";
-}
-
 float hueOf(std::string_view key) { return static_cast<float>(mg::hashSeed(key) % 360); }
 mg::Color hueColor(std::string_view key, float s = 0.45f, float v = 0.85f) { return mg::Color::hsv(hueOf(key), s, v); }
 
@@ -234,6 +224,16 @@ ArtLabel pageText(const Pic& p) {
 }
 
 }  // namespace
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool isImage(const std::filesystem::path& p) {
+    const std::string e = lower(p.extension().string());
+    return e == ".png" || e == ".jpg" || e == ".jpeg" || e == ".atf";
+}
 
 const ArtPicture* SceneArt::find(const std::string& sheet, const std::string& key) const {
     for (const auto& p : pictures)

@@ -3,6 +3,7 @@
 // hotspot, where every label goes (clear of each other, of the heads-up layers and of the stage's
 // edges), and how each picture is drawn. The generator writes these pictures; the art test reads
 // the same layout back to check it.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <span>
@@ -42,6 +43,10 @@ struct SceneArt {
     std::vector<ArtPicture> pictures;  // every picture and clip frame of the plan's files
     const ArtPicture* find(const std::string& sheet, const std::string& key) const;
 };
+
+std::string lower(std::string s);
+// A picture file the game reads (a sheet or a whole picture).
+bool isImage(const std::filesystem::path& p);
 
 // The heads-up layers' fixed areas on the stage: the pictures the heads-up plans mark keepClear.
 std::vector<vel::Rect> keepClearAreas();

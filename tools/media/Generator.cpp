@@ -41,16 +41,6 @@ fs::path outPath(const Options& o, const std::string& mediaPath) {
     return o.out / p;
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-bool isImage(const fs::path& p) {
-    const std::string e = lower(p.extension().string());
-    return e == ".png" || e == ".jpg" || e == ".jpeg" || e == ".atf";
-}
-
 const char* kRainPex = R"(<?xml version="1.0"?>
 <particleEmitterConfig>
   <texture name="texture2.png"/>
