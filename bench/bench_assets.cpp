@@ -84,7 +84,7 @@ Bench& bench() {
 
 // The room's way in: queue the three files, load them on the frame clock, done when progress is 1.
 void loadThroughManager(Bench& b, benchmark::State& state) {
-    vel::AssetManager am(vel::AssetContext{&b.platform.renderer(), nullptr, b.files.media, nullptr, 1}, "bench");
+    vel::AssetManager am(vel::AssetContext{&b.platform.renderer(), nullptr, b.files.media, nullptr, vel::LoadPolicy::exact()}, "bench");
     am.enqueue("./media/hall.jpg");
     am.enqueue("./media/hall_sheet.xml");
     am.enqueue("./media/hall_sheet.png");

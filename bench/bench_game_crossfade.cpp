@@ -1,30 +1,37 @@
-// Room transitions on the headless game with the generated media: the work of each frame of a
-// cross-fade between two full rooms (a background and two sheets each) beside a plain frame of one
-// room, and the cost of entering a room beside the raw decode and upload of its files.
-// Goals: no transition frame above 2x a plain frame; entering at most 1.3x the raw decode.
+// Room transitions and room entry on the game with the generated media, loading as the window does
+// (the engine's worker pool, a few milliseconds of each frame for taking files in):
+// - the worst frame of a cross-fade (its 1.5 s and the loading of the next room), each frame as the
+//   window runs it (drawn only when its picture changed), beside a plain drawn frame of a room;
+//   goal: at most 1.25x;
+// - entering a room from the tap to the room built, wall time, beside reading, decoding and
+//   uploading the same files directly on the same worker threads; goal: at most 1.3x, for the raft
+//   and for the heads-up layers.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 #include <vector>
 
 #include "Game.hpp"
 #include "HeadlessGame.hpp"
 #include "engine/app/Engine.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/store/LocalStore.hpp"
 #include "screens/GamePlayHandler.hpp"
-#include "screens/StartUpScreen.hpp"
 #include "screens/Scene.hpp"
+#include "screens/StartUpScreen.hpp"
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/coast/Raft.hpp"
 
 namespace {
 
@@ -34,12 +41,35 @@ using vellorin::testkit::HeadlessGame;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The game in play in room `first`, loaded and past its fade from black.
+// A frame as a window would run it at whatever rate the machine allows: game time moves on by the
+// wall time since the last such frame, so that what the frame clock schedules (the cross-fade's
+// snapshot at 0.5 s) comes when it would, not after a fixed count of frames run back to back.
+double realTimeFrame(HeadlessGame& game) {
+    static Clock::time_point last = Clock::now();
+    const auto t0 = Clock::now();
+    const double dt = std::clamp(std::chrono::duration<double>(t0 - last).count(), 1e-6, vel::Engine::kFrame);
+    game.platform().advanceClock(dt);
+    game.engine().step(dt);
+    last = Clock::now();
+    return ms(last - t0);
+}
+
+// The game in play in room `first`, loaded and past its fade from black; `screen`: frames are drawn
+// when their picture changed, as in the window.
+// The saved game lies on a RAM disk where there is one: every room entry saves the current room,
+// and the durable write costs what the disk makes it cost (bench_store measures it), whatever the
+// loading does.
+fs::path scratch(const std::string& what) {
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return base / ("vellorin-bench-" + what + "-" + std::to_string(::getpid()));
+}
+
 struct Play {
-    fs::path data = fs::temp_directory_path() / "vellorin-bench-crossfade";
+    fs::path data = scratch("crossfade");
     HeadlessGame game{{data, vellorin::testkit::defaultMedia(), {800, 512}}};
 
-    explicit Play(const char* first, bool background = true) {
+    explicit Play(const char* first, bool screen) {
         fs::remove_all(data);
         fs::create_directories(data);
         {
@@ -48,144 +78,259 @@ struct Play {
             (*s.data())["CurrentRoomClass"] = vel::Value(first);
             s.flush();
         }
-        game.launchWith([background](vel::Engine& e) { e.setBackgroundDecoding(background); });
+        game.launchWith([](vel::Engine& e) { e.setLoadPolicy(vel::LoadPolicy::timed()); });
+        game.platform().setHasScreen(screen);
         auto& g = game.game();
         if (g.screenStartUp) g.removeChild(g.screenStartUp.get(), true);
         g.screenStartUp.reset();
+        settle();  // the effects the game loads at launch
         g.addGamePlay();
         settle();
         game.wait(1.2);  // past the fade from black
+        settle();
     }
     ~Play() {
         game.quit();
         fs::remove_all(data);
     }
     vellorin::GamePlayHandler& manager() { return *game.game().screenGamePlayHandler; }
+    std::string current() { return game.game().SavedGame.game("CurrentRoomClass").asString(); }
+    bool loading() {
+        auto& g = game.game();
+        return g.assets->loading() || (g.screenGamePlayHandler && !manager().loaded());
+    }
     // Files decode on worker threads in real time while the virtual clock runs ahead: let frames
     // pass in real time until every loader is idle.
     void settle() {
-        auto& g = game.game();
-        for (int i = 0; i < 5000 && (g.assets->loading() || !manager().loaded()); ++i) {
+        for (int i = 0; i < 5000 && loading(); ++i) {
             game.frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        game.frame();
     }
-    // One frame as the window would run it: the step and the drawing.
-    double frame() {
+    // One frame as the window runs it (drawn when its picture changed); `drawMs` gets the drawing's
+    // share.
+    double frame(double* drawMs = nullptr) {
         const auto t0 = Clock::now();
-        game.platform().advanceClock(vel::Engine::kFrame);
-        game.engine().step();
+        game.platform().setHasScreen(false);
+        game.frame();
+        const auto t1 = Clock::now();
+        game.engine().renderIfChanged();
+        game.platform().setHasScreen(true);
+        const auto t2 = Clock::now();
+        if (drawMs) *drawMs = ms(t2 - t1);
+        return ms(t2 - t0);
+    }
+    // One frame that draws the stage whatever changed: what the window paid every frame before.
+    double drawnFrame() {
+        const auto t0 = Clock::now();
+        game.frame();
         game.engine().render();
         return ms(Clock::now() - t0);
     }
-    // One frame's logic alone, without drawing.
-    double step() {
+    // Taps `p`, then runs frames back to back until `room` is built and stored as the current room.
+    double enter(vel::Point p, const std::string& room) {
         const auto t0 = Clock::now();
-        game.platform().advanceClock(vel::Engine::kFrame);
-        game.engine().step();
+        game.touchBegin(p);
+        game.touchEnd(p);
+        std::vector<double> profile;
+        for (int i = 0; i < 100000 && (i == 0 || current() != room); ++i) profile.push_back(realTimeFrame(game));
+        if (std::getenv("VELLORIN_BENCH_PROFILE")) {
+            std::fprintf(stderr, "entering %s:", room.c_str());
+            for (double f : profile) std::fprintf(stderr, " %.2f", f);
+            std::fprintf(stderr, "\n");
+        }
         return ms(Clock::now() - t0);
     }
     // Leaves the room on screen for `to` by a cross-fade, as its FadeOut does.
     void crossFadeTo(const char* to) {
         auto* old = dynamic_cast<vellorin::Room*>(manager().loaded());
         if (!old) {
-            std::fprintf(stderr, "no room on screen (%s)\n", manager().loaded() ? manager().loaded()->className().c_str() : "none");
+            std::fprintf(stderr, "no room on screen\n");
             std::abort();
         }
         manager().LoadSceneAlphaFade(to, [old] { old->Exit(false); });
     }
 };
 
-void BM_PlainFrame(benchmark::State& state) {
-    Play play("Raft");
-    for (auto _ : state) {
-        const double t = play.frame();
-        state.SetIterationTime(t / 1000.0);
+// Reads, decodes and uploads `files` directly: files read and pictures decoded with SDL_image on
+// `workers`, textures made and atlases parsed on this thread, in queue order.
+double rawLoad(const std::vector<fs::path>& files, vel::WorkerPool& workers, SDL_Renderer* r) {
+    struct Read {
+        std::vector<char> bytes;
+        SDL_Surface* picture = nullptr;
+    };
+    const auto t0 = Clock::now();
+    std::vector<std::future<Read>> jobs;
+    for (const auto& f : files)
+        jobs.push_back(workers.submit([f] {
+            Read out;
+            std::ifstream in(f, std::ios::binary);
+            out.bytes.assign(std::istreambuf_iterator<char>(in), {});
+            if (f.extension() != ".xml")
+                out.picture = IMG_Load_RW(SDL_RWFromConstMem(out.bytes.data(), static_cast<int>(out.bytes.size())), 1);
+            return out;
+        }));
+    for (auto& j : jobs) {
+        Read got = j.get();
+        if (got.picture) {
+            SDL_Texture* t = SDL_CreateTextureFromSurface(r, got.picture);
+            benchmark::DoNotOptimize(t);
+            SDL_DestroyTexture(t);
+            SDL_FreeSurface(got.picture);
+        } else {
+            pugi::xml_document doc;
+            benchmark::DoNotOptimize(doc.load_buffer(got.bytes.data(), got.bytes.size()));
+        }
     }
+    return ms(Clock::now() - t0);
 }
-BENCHMARK(BM_PlainFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Each iteration: a plain frame's median, then the worst frame of a whole cross-fade (1.5 s and the
-// loading of the next room), reported as counters and as their ratio.
+std::vector<fs::path> filesOf(const std::vector<vellorin::TaggedFile>& tagged) {
+    std::vector<fs::path> out;
+    const fs::path media = vellorin::testkit::defaultMedia();
+    for (const auto& f : tagged) out.push_back(media / std::string(f.path).substr(std::string("./media/").size()));
+    return out;
+}
+
+void BM_PlainDrawnFrame(benchmark::State& state) {
+    Play play("Raft", true);
+    for (auto _ : state) state.SetIterationTime(play.drawnFrame() / 1000.0);
+}
+BENCHMARK(BM_PlainDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each iteration: a plain drawn frame's median, then the worst frame of a whole cross-fade between
+// the raft and its box (1.5 s and the loading of the next room), frames paced at 60 a second as the
+// window paces them, so that the workers have the time between frames they have there (only each
+// frame's own work counts). The machine's own hiccups land on random frames: typical_worst_over_plain
+// takes, frame by frame of the transition, the median over the iterations, and its worst frame.
 void BM_CrossFadeWorstFrame(benchmark::State& state) {
-    Play play("Raft");
-    const char* rooms[] = {"CoastSkeleton", "Raft"};
+    Play play("Raft", true);
+    const char* rooms[] = {"RaftBox", "Raft"};
+    constexpr int kFrames = 100;
     int next = 0;
     double worstRatio = 0;
+    std::vector<double> plains;
+    std::vector<std::vector<double>> byFrame(kFrames);
+    const auto paced = [](Clock::time_point start, int i) {
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * (i + 1)));
+    };
     for (auto _ : state) {
         std::vector<double> plain;
-        for (int i = 0; i < 30; ++i) plain.push_back(play.frame());
+        auto start = Clock::now();
+        for (int i = 0; i < 31; ++i) {
+            plain.push_back(play.drawnFrame());
+            paced(start, i);
+        }
         std::nth_element(plain.begin(), plain.begin() + 15, plain.end());
         const double median = plain[15];
+        plains.push_back(median);
         play.crossFadeTo(rooms[next]);
         next ^= 1;
         double worst = 0;
-        std::vector<double> profile;
-        for (int i = 0; i < 100 || play.game.game().assets->loading(); ++i) {
-            profile.push_back(play.frame());
-            worst = std::max(worst, profile.back());
+        std::vector<double> drawing;
+        start = Clock::now();
+        for (int i = 0; i < kFrames || play.loading(); ++i) {
+            double d = 0;
+            const double t = play.frame(&d);
+            if (i < kFrames) byFrame[static_cast<std::size_t>(i)].push_back(t);
+            drawing.push_back(d);
+            worst = std::max(worst, t);
+            if (std::getenv("VELLORIN_BENCH_PROFILE")) std::fprintf(stderr, "%d: %.2f (drawing %.2f)\n", i, t, d);
+            paced(start, i);
         }
-        if (std::getenv("VELLORIN_BENCH_PROFILE"))
-            for (std::size_t i = 0; i < profile.size(); ++i) std::fprintf(stderr, "%zu: %.2f\n", i, profile[i]);
         worstRatio = std::max(worstRatio, worst / median);
         state.SetIterationTime(worst / 1000.0);
-        state.counters["plain_ms"] = median;
-        state.counters["worst_ms"] = worst;
     }
+    const auto medianOf = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    double typicalWorst = 0;
+    for (auto& f : byFrame)
+        if (!f.empty()) typicalWorst = std::max(typicalWorst, medianOf(f));
+    const double plain = medianOf(plains);
+    state.counters["plain_ms"] = plain;
+    state.counters["typical_worst_ms"] = typicalWorst;
+    state.counters["typical_worst_over_plain"] = typicalWorst / plain;
     state.counters["worst_over_plain"] = worstRatio;
 }
-BENCHMARK(BM_CrossFadeWorstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_CrossFadeWorstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Entering a room, all of its work counted (files read and decoded in the frame, as the headless game
-// does): the frames from its building until it is ready, less what those frames cost anyway,
-// beside decoding and uploading its three pictures and parsing its two atlases directly.
-void BM_EnterRoom(benchmark::State& state) {
+// Entering the raft from its box's back button, until the raft is built and stored, beside loading
+// the raft's own files directly on the same worker threads; in turn within each iteration.
+void BM_EnterRaftBesideRaw(benchmark::State& state) {
     Play play("Raft", false);
-    const char* rooms[] = {"CoastSkeleton", "Raft"};
-    int next = 0;
+    const auto files = filesOf(vellorin::Raft::plan.files);
+    SDL_Renderer* r = play.game.engine().renderer().sdl();
+    double game = 0, raw = 0;
     for (auto _ : state) {
-        double plain = 0;
-        for (int i = 0; i < 10; ++i) plain += play.step();
-        plain /= 10;
-        // A straight swap, as under the black of a cut: the new room builds, the old one leaves.
-        auto* old = dynamic_cast<vellorin::Room*>(play.manager().loaded());
-        play.manager().LoadScene(rooms[next]);
-        next ^= 1;
-        old->Exit(false);
-        double spent = 0;
-        for (int i = 0; i < 12; ++i) spent += play.step() - plain;
-        state.SetIterationTime(std::max(0.0, spent) / 1000.0);
-        play.game.wait(1);
+        // To the box (not timed), until the raft has left and released its files.
+        play.enter(*play.game.hotspotPoint("hit_box"), "RaftBox");
+        play.game.wait(1.7);
+        play.settle();
+        const double g = play.enter(*play.game.backButtonPoint(), "Raft");
+        const double w = rawLoad(files, play.game.engine().workers(), r);
+        game += g;
+        raw += w;
+        state.SetIterationTime(g / 1000.0);
+        play.game.wait(1.7);
+        play.settle();
     }
+    const double iters = static_cast<double>(state.iterations());
+    state.counters["game_ms"] = game / iters;
+    state.counters["raw_ms"] = raw / iters;
+    state.counters["game_over_raw"] = raw > 0 ? game / raw : 0;
 }
-BENCHMARK(BM_EnterRoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EnterRaftBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 
-void BM_RawDecodeOfTheRoomsFiles(benchmark::State& state) {
-    const fs::path dir = vellorin::testkit::defaultMedia() / "graphics/InGame/Raft";
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 800, 512, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    std::vector<fs::path> pictures, atlases;
-    for (const auto& e : fs::directory_iterator(dir))
-        (e.path().extension() == ".xml" ? atlases : pictures).push_back(e.path());
+// Starting play up to the heads-up layers built (the heads-up files loaded and the layers added),
+// beside loading the same files directly on the same worker threads.
+void BM_EnterHeadsUpBesideRaw(benchmark::State& state) {
+    const auto files = filesOf(vellorin::GamePlayHandler::hudFiles());
+    double game = 0, raw = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path data = scratch("hud");
+        fs::remove_all(data);
+        HeadlessGame hg({data, vellorin::testkit::defaultMedia(), {800, 512}});
+        hg.seed("CurrentRoomClass", vel::Value("Raft"));
+        hg.launchWith([](vel::Engine& e) { e.setLoadPolicy(vel::LoadPolicy::timed()); });
+        auto& g = hg.game();
+        g.removeChild(g.screenStartUp.get(), true);
+        g.screenStartUp.reset();
+        // The effects the game queues at launch come in first, as they have long before play starts.
+        for (int i = 0; i < 300; ++i) {
+            hg.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        state.ResumeTiming();
+        realTimeFrame(hg);
         const auto t0 = Clock::now();
-        for (const auto& p : pictures) {
-            SDL_Surface* s = IMG_Load(p.c_str());
-            SDL_Texture* t = s ? SDL_CreateTextureFromSurface(r, s) : nullptr;
-            benchmark::DoNotOptimize(t);
-            if (t) SDL_DestroyTexture(t);
-            if (s) SDL_FreeSurface(s);
+        g.addGamePlay();
+        std::vector<double> profile;
+        for (int i = 0; i < 100000 && !g.screenGamePlayHandler->InventoryObj; ++i) profile.push_back(realTimeFrame(hg));
+        const double gm = ms(Clock::now() - t0);
+        if (std::getenv("VELLORIN_BENCH_PROFILE")) {
+            std::fprintf(stderr, "heads-up:");
+            for (double f : profile) std::fprintf(stderr, " %.2f", f);
+            std::fprintf(stderr, "\n");
         }
-        for (const auto& a : atlases) {
-            pugi::xml_document doc;
-            benchmark::DoNotOptimize(doc.load_file(a.c_str()));
-        }
-        state.SetIterationTime(ms(Clock::now() - t0) / 1000.0);
+        const double w = rawLoad(files, hg.engine().workers(), hg.engine().renderer().sdl());
+        game += gm;
+        raw += w;
+        state.SetIterationTime(gm / 1000.0);
+        state.PauseTiming();
+        hg.quit();
+        fs::remove_all(data);
+        state.ResumeTiming();
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
+    const double iters = static_cast<double>(state.iterations());
+    state.counters["game_ms"] = game / iters;
+    state.counters["raw_ms"] = raw / iters;
+    state.counters["game_over_raw"] = raw > 0 ? game / raw : 0;
 }
-BENCHMARK(BM_RawDecodeOfTheRoomsFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterHeadsUpBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/app/Engine.hpp"
 #include "engine/core/Geometry.hpp"
@@ -39,5 +42,23 @@ private:
 
 // Where the install folder's media lie: $VELLORIN_MEDIA, else "media" beside the program, else ./media.
 std::filesystem::path defaultMediaDir(const char* argv0);
+
+// --- option values, for the game and the script driver alike
+
+// The largest window side `--screen` accepts.
+inline constexpr int kMaxScreenSide = 16384;
+// "WIDTHxHEIGHT" with each side a whole number from 1 to kMaxScreenSide and nothing else.
+std::optional<vel::Size> parseScreenSize(std::string_view text);
+// Makes `folder` for the stores if it is not there yet. "" when it is a folder now, else why not.
+std::string prepareDataFolder(const std::filesystem::path& folder);
+
+// The game's command line: --media DIR, --data DIR, --screen WxH, --fullscreen.
+struct CommandLine {
+    std::filesystem::path media, data;
+    vel::Size screen{1000, 640};
+    bool fullscreen = false;
+};
+// The options, or nullopt with `error` set to the one line to print before exiting with status 2.
+std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
 
 }  // namespace vellorin

@@ -1,13 +1,38 @@
 #include "Save.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.hpp"
+
 namespace vellorin {
 
 using vel::Value;
 
+namespace {
+// What the stored declaration is, for the line that says why a store was set aside.
+std::string describe(const Value& v) {
+    switch (v.type()) {
+        case Value::Type::Null: return "absent";
+        case Value::Type::Bool: return v.asBool() ? "true" : "false";
+        case Value::Type::Number: return "the number " + vel::quote(vel::toJson(v).dump());
+        case Value::Type::String: return "the text " + vel::quote(v.asString());
+        case Value::Type::List: return "a list";
+        case Value::Type::Map: return "a map";
+    }
+    return "odd";
+}
+}  // namespace
+
 Save::Save(const std::filesystem::path& dataDir)
     : SavedGameObj(dataDir, kGameStore), SavedSoundObj(dataDir, kSoundStore), SavedHintObj(dataDir, kHintStore) {
-    // Only a declared game survives a launch: a game abandoned during the opening is wiped.
-    if (!vel::strictEquals(game("DeclareSave"), Value(true))) {
+    // Only a declared game survives a launch: a game abandoned during the opening is wiped. The
+    // opening writes nothing but the declaration, so a store holding anything more is a game whose
+    // declaration was damaged: it is moved aside whole before the wipe, never destroyed.
+    if (const Value declared = game("DeclareSave"); !vel::strictEquals(declared, Value(true))) {
+        const auto& d = *SavedGameObj.data();
+        if (d.size() > (d.count("DeclareSave") ? 1u : 0u))
+            SavedGameObj.moveAside("undeclared", "holds " + std::to_string(d.size()) +
+                                                     " keys but DeclareSave is " + describe(declared));
         SavedGameObj.clear();
         (*SavedGameObj.data())["DeclareSave"] = Value(false);
         SavedGameObj.flush();

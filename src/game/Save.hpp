@@ -39,6 +39,10 @@ public:
     vel::Value hint(const std::string& key) const { return vel::Value(SavedHintObj.data()).get(key); }
     // A room record: the stored map itself, or nullptr when there is none.
     vel::MapPtr record(const std::string& roomName) const { return game(roomName).map(); }
+    // The record of `roomName` holds `word` under `key` (compared loosely; an absent record or key does not).
+    bool recordIs(const std::string& roomName, const std::string& key, const vel::Value& word) const {
+        return vel::looseEquals(game(roomName).get(key), word);
+    }
     bool declared() const;
     bool hintsEnabled() const;
 };

@@ -4,7 +4,9 @@
 # resumes a saved game on the beach, and checks the screenshots by their pixels: none is black or the
 # stand-in of a missing picture, the reset dialogue's answer areas carry words, the storm's rain is
 # streaks (no large boxes of the drop's colour), and the raft box's lid, once open, leaves the room
-# around its outline as it was.
+# around its outline as it was. The window draws only when its picture changes, so each screenshot
+# after a change must also differ from the one before it (a stale frame fails), including one taken
+# while the menu rolls away.
 #   window_test.sh GAME_BINARY MEDIA_DIR
 set -euo pipefail
 GAME="$1"
@@ -71,6 +73,15 @@ alike() {
 atleast() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
 atmost() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v <= t) }'; }
 
+# changed FROM TO: the share of pixels that differ between two screenshots must show a change.
+changed() {
+    local share
+    share=$(compare -metric AE -fuzz 2% "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)
+    share=$(awk -v n="$share" 'BEGIN { printf "%.4f", n / (800 * 512) }')
+    echo "$1 -> $2: $share of the pixels changed"
+    awk -v s="$share" 'BEGIN { exit !(s > 0.02) }' || fail "$2 is a stale frame: it shows what $1 showed"
+}
+
 # The plate, the preloader, then the main menu's title.
 sleep 12
 shot title
@@ -78,12 +89,14 @@ shot title
 click 400 256
 sleep 9
 shot menu
+changed title menu
 # The options page slides in (2 s); its reset button opens the dialogue, which fades in (1 s).
 click 200 230
 sleep 3
 click 230 355
 sleep 2
 shot reset
+changed menu reset
 # Each answer area carries its word: its middle is not one flat colour.
 yes_spread=$(spread reset 170 228 160 44)
 no_spread=$(spread reset 460 232 170 44)
@@ -94,17 +107,24 @@ click 540 250
 sleep 2
 click 200 450
 sleep 3
+shot menu_back
+changed reset menu_back
 # Start a new game: the menu rolls away (2 s), the screen goes black (1 s), the opening loads and
 # fades in from black over 2 s.
 click 220 110
-sleep 9
+sleep 1
+import -window "$WID" "$WORK/rolling.png"
+changed menu_back rolling
+sleep 8
 shot cabin
+changed menu_back cabin
 # The e-mail's first page comes up a few seconds later; read the four pages; the storm follows.
 sleep 4
 for _ in 1 2 3; do click 400 256; sleep 1.5; done
 click 400 256
 sleep 5
 shot storm
+changed cabin storm
 # The rain falls in streaks: nowhere does the drop's own colour fill a block of 15 by 15 pixels.
 drop="$MEDIA/particles/rain/texture2.png"
 # The colour at the head of the drop, where it is most opaque.
@@ -116,6 +136,7 @@ atmost "$drop_block" 0 || fail "the storm shows large boxes of the rain drop's c
 # The raft (the storm ends about 8 s later; the raft fades in over 2 s).
 sleep 11
 shot raft
+changed storm raft
 # Its box, whose lid picture lies over the box alone: the room shows around and through it.
 box_spread=$(spread raft 440 205 320 140)
 echo "raft: the box's area varies by $box_spread"
@@ -124,9 +145,11 @@ sleep 3
 click 640 260
 sleep 3
 shot raftbox
+changed raft raftbox
 click 400 200
 sleep 1
 shot raftbox_open
+changed raftbox raftbox_open
 # Opening the lid changes the room only inside the lid's and the handle's outlines.
 lid_change=$(alike raftbox raftbox_open 600 60 75 260)
 echo "raft box: the room beside the open lid changed by $lid_change"
@@ -139,11 +162,15 @@ mkdir -p "$WORK/data"
 printf '{"DeclareSave":true,"CurrentRoomClass":"Coast"}' >"$WORK/data/Vellorin_Save.json"
 start_game
 sleep 12
+shot title_resume
 click 400 256
 sleep 9
+shot menu_resume
+changed title_resume menu_resume
 click 220 110
 sleep 5
 shot beach
+changed menu_resume beach
 stop_game
 # VELLORIN_WINDOW_SHOTS=DIR keeps the screenshots for a look.
 if [ -n "${VELLORIN_WINDOW_SHOTS:-}" ]; then mkdir -p "$VELLORIN_WINDOW_SHOTS" && cp "$WORK"/*.png "$VELLORIN_WINDOW_SHOTS/"; fi

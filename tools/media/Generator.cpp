@@ -192,7 +192,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
         mix(p->title);
         for (const auto& f : p->files) mix(f.tag + f.path);
         for (const auto& pic : p->pictures) {
-            mix(pic.key + pic.sheet + pic.label + pic.text);
+            mix(pic.key + pic.sheet + pic.label + pic.text + (pic.sheer ? "~" : ""));
             num(pic.pos.x);
             num(pic.pos.y);
             num(pic.size.x);
@@ -200,6 +200,12 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             for (const auto& r : pic.shows) mix(r.name + "/" + r.state);
             num(static_cast<float>(pic.art));
             num(pic.keepClear ? 1 : 0);
+            for (const auto& m : pic.marks) {
+                mix(m.text + std::to_string(m.rgb));
+                num(m.at.x);
+                num(m.at.y);
+                num(m.size);
+            }
         }
         for (const auto& c : p->clips) {
             mix(c.prefix + c.sheet + c.label);
@@ -215,6 +221,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             }
         }
         for (const auto& c : p->clues) mix(c);
+        for (float v : {p->clueBox.x, p->clueBox.y, p->clueBox.w, p->clueBox.h}) num(v);
     }
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
     // What the rooms show when they open comes from their code, not their tables.

@@ -66,6 +66,7 @@ void HeadlessGame::frame() {
 }
 
 void HeadlessGame::wait(double seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) return;  // no time, or none that can be counted in frames
     const long n = std::lround(seconds / vel::Engine::kFrame);
     for (long i = 0; i < n && main_; ++i) frame();
 }

@@ -47,6 +47,7 @@ double applyEase(Ease ease, double t) {
         case Ease::Bounce: return bounceOut(t);
         case Ease::EaseInBounce: return bounceIn(t);
         case Ease::InOutBounce: return combine(t, bounceIn, bounceOut);
+        case Ease::OutInBounce: return combine(t, bounceOut, bounceIn);
     }
     return t;
 }

@@ -3,7 +3,8 @@
 
 namespace vel {
 
-enum class Ease { Linear, EaseIn, EaseOut, EaseInOut, EaseOutIn, EaseInBack, EaseOutBack, Bounce, InOutBounce, EaseInBounce };
+enum class Ease { Linear, EaseIn, EaseOut, EaseInOut, EaseOutIn, EaseInBack, EaseOutBack, Bounce, InOutBounce, EaseInBounce,
+                  OutInBounce };  // the bounce-out curve over the first half, the bounce-in curve over the second
 
 double applyEase(Ease ease, double t);
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/audio/Audio.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -10,7 +12,7 @@ namespace vel {
 Engine::Engine(Platform& platform, std::filesystem::path mediaDir, Size stage)
     : platform_(platform), mediaDir_(std::move(mediaDir)), stageSize_(stage),
       stage_(std::make_shared<Stage>(stage.w, stage.h)) {
-    backgroundDecode_ = platform_.drawsEveryFrame();
+    loadPolicy_ = platform_.hasScreen() ? LoadPolicy::timed() : LoadPolicy::exact();
     const Size s = platform_.screenSize();
     setViewport({0, 0, static_cast<float>(s.w), static_cast<float>(s.h)});
 }
@@ -27,7 +29,7 @@ Engine::~Engine() {
 Renderer& Engine::renderer() { return platform_.renderer(); }
 audio::Device& Engine::audio() { return platform_.audio(); }
 
-AssetContext Engine::assetContext() { return {&renderer(), &audio(), mediaDir_, &system_, 1, backgroundDecode_}; }
+AssetContext Engine::assetContext() { return {&renderer(), &audio(), mediaDir_, &system_, loadPolicy_, &workers_}; }
 
 void Engine::setViewport(Rect vp) {
     viewport_ = vp;
@@ -35,6 +37,7 @@ void Engine::setViewport(Rect vp) {
 }
 
 void Engine::handle(const PlatformEvent& e) {
+    dirty_ = true;  // a touch or a window event: draw the next frame whatever the tree says
     auto toStage = [&](Point p) {
         if (e.stagePoint || viewport_.w <= 0 || viewport_.h <= 0) return p;
         return Point{(p.x - viewport_.x) * static_cast<float>(stageSize_.w) / viewport_.w,
@@ -59,6 +62,7 @@ void Engine::handle(const PlatformEvent& e) {
             }
             break;
         case PlatformEventKind::Quit: quit_ = true; break;
+        case PlatformEventKind::Exposed: break;
     }
 }
 
@@ -76,10 +80,25 @@ void Engine::tick(double dt) {
 
 void Engine::step(double dt) {
     tick(dt);
-    if (platform_.drawsEveryFrame()) render();
+    if (platform_.hasScreen()) renderIfChanged();
 }
 
-void Engine::render() { stage_->renderFrame(renderer()); }
+bool Engine::renderIfChanged() {
+    const std::uint64_t d = stage_->digest(renderer());
+    if (!dirty_ && d == drawnDigest_) return false;
+    stage_->renderFrame(renderer());
+    drawnDigest_ = d;
+    dirty_ = false;
+    ++framesDrawn_;
+    return true;
+}
+
+void Engine::render() {
+    stage_->renderFrame(renderer());
+    drawnDigest_ = stage_->digest(renderer());
+    dirty_ = false;
+    ++framesDrawn_;
+}
 
 void Engine::runLoop() {
     // Game logic runs in fixed steps of 1/60 s, so frame-counted behaviour is the same everywhere.
@@ -92,14 +111,15 @@ void Engine::runLoop() {
         last = now;
         if (acc > 0.25) acc = 0.25;  // after a stall, do not race to catch up
         if (acc < kFrame) {
-            SDL_Delay(1);
+            // Nothing is due: sleep until the next step (a drawn frame waits for the screen instead).
+            SDL_Delay(static_cast<Uint32>(std::max(1.0, (kFrame - acc) * 1000.0)));
             continue;
         }
         while (acc >= kFrame && !quit_) {
             acc -= kFrame;
             tick(kFrame);
         }
-        render();
+        renderIfChanged();
     }
 }
 

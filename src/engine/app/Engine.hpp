@@ -7,6 +7,7 @@
 
 #include "engine/anim/Scheduler.hpp"
 #include "engine/assets/AssetManager.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "engine/display/Stage.hpp"
 #include "engine/platform/Platform.hpp"
 
@@ -31,10 +32,15 @@ public:
     Scheduler& rootScheduler() { return root_; }
     // Loaders and services that no screen may purge run here, before the root scheduler.
     Scheduler& systemScheduler() { return system_; }
+    // What asset managers are made with: the renderer, audio, media, the loaders' clock, the
+    // workers and the load policy.
     AssetContext assetContext();
-    // Whether asset managers made from now on decode on worker threads (the window does; the
-    // headless game decodes in the frame, so that frame counts are exact).
-    void setBackgroundDecoding(bool on) { backgroundDecode_ = on; }
+    // How asset managers made from now on take files in (AssetManager.hpp): the window takes what
+    // a few milliseconds of each frame allow, the headless game one file a frame, exactly.
+    void setLoadPolicy(LoadPolicy p) { loadPolicy_ = p; }
+    const LoadPolicy& loadPolicy() const { return loadPolicy_; }
+    // The small fixed pool that reads and decodes files for every asset manager of this engine.
+    WorkerPool& workers() { return workers_; }
 
     // The part of the device screen the stage is drawn into; each axis is scaled by itself.
     void setViewport(Rect viewportPixels);
@@ -44,10 +50,18 @@ public:
     Size screenSize() const { return platform_.screenSize(); }
     double nowMs() const { return platform_.wallClockMs(); }
 
-    // One frame: input and life cycle, loaders, schedulers, enter-frame, audio, drawing, releases.
+    // One frame: input and life cycle, loaders, schedulers, enter-frame, audio, releases, and on a
+    // platform with a screen the drawing, when the picture can have changed.
     void step(double dt = kFrame);
-    void render();  // draws the stage now (the SDL loop does it every frame)
+    // Draws the stage when the frame it would draw differs from the last one drawn, or an event
+    // (a touch, the window uncovered or resized) asked for it; true when it drew. The frames an
+    // unchanged stage would repeat cost a walk of the tree and nothing more.
+    bool renderIfChanged();
+    void render();  // draws the stage now, whatever changed
+    // Marks the stage for drawing at the next renderIfChanged().
+    void markDirty() { dirty_ = true; }
     std::uint64_t frames() const { return frames_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
 
     using Callback = std::function<void()>;
     void onActivate(Callback f) { activate_.push_back(std::move(f)); }
@@ -62,6 +76,7 @@ private:
     void handle(const PlatformEvent& e);
     void tick(double dt);
 
+    WorkerPool workers_;  // first in, last out: every loader's jobs end before it goes
     Platform& platform_;
     std::filesystem::path mediaDir_;
     Size stageSize_;
@@ -72,8 +87,10 @@ private:
     std::vector<PlatformEvent> events_;
     std::vector<Callback> activate_, deactivate_;
     bool active_ = true, quit_ = false;
-    bool backgroundDecode_ = false;
-    std::uint64_t frames_ = 0;
+    LoadPolicy loadPolicy_;
+    std::uint64_t frames_ = 0, framesDrawn_ = 0;
+    bool dirty_ = true;
+    std::uint64_t drawnDigest_ = 0;
 };
 
 }  // namespace vel

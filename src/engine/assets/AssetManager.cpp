@@ -3,12 +3,14 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 #include "engine/anim/Scheduler.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/assets/MediaFile.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/WorkerPool.hpp"
+#include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Renderer.hpp"
 
 #include <SDL.h>
@@ -16,32 +18,15 @@
 
 namespace vel {
 
-namespace {
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-bool readFile(const std::filesystem::path& p, std::vector<std::uint8_t>& out) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const auto n = in.tellg();
-    if (n < 0) return false;
-    in.seekg(0);
-    out.resize(static_cast<std::size_t>(n));
-    return n == 0 || static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), n));
-}
-}  // namespace
-
 AssetManager::AssetManager(AssetContext ctx, std::string label) : ctx_(std::move(ctx)), label_(std::move(label)) {
     if (ctx_.scheduler) {
         clock_ = std::make_unique<Scheduler>(*ctx_.scheduler);
         clock_->everyFrame([this](double) { step(); });
     }
-    if (ctx_.filesPerFrame < 1) ctx_.filesPerFrame = 1;
+    if (ctx_.policy.filesPerFrame < 0) ctx_.policy.filesPerFrame = 0;
 }
 
-AssetManager::~AssetManager() = default;
+AssetManager::~AssetManager() { missingNow_.flush(); }
 
 std::filesystem::path AssetManager::resolve(const std::string& path) const {
     std::string p = path;
@@ -82,65 +67,76 @@ void AssetManager::loadQueue(Progress onProgress, std::weak_ptr<void> guard) {
 }
 
 struct AssetManager::Prepared {
-    bool read = false;
-    std::vector<std::uint8_t> bytes;
+    MediaRead file;
     std::shared_ptr<SDL_Surface> picture;  // decoded, for picture files
+    std::string problem;                   // why the file is broken ("" when it is not)
 };
-
-namespace {
-bool isPictureExt(const std::string& ext) {
-    return ext != ".xml" && ext != ".pex" && ext != ".fnt" && ext != ".mp3" && ext != ".wav" && ext != ".ogg";
-}
-}  // namespace
 
 std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesystem::path& file) {
     auto p = std::make_shared<Prepared>();
-    p->read = readFile(file, p->bytes);
-    if (p->read && isPictureExt(lower(file.extension().string()))) {
-        p->picture = Renderer::decodeSurface(p->bytes);
-        p->bytes.clear();
-        p->bytes.shrink_to_fit();
+    const MediaKind kind = mediaKindOf(file);
+    p->file = readMediaFile(file, mediaSizeLimit(kind));
+    p->problem = p->file.problem;
+    if (p->file.status == MediaRead::Status::Read && kind == MediaKind::Picture) {
+        DecodedPicture d = decodePicture(p->file.bytes);
+        p->picture = std::move(d.surface);
+        p->problem = std::move(d.problem);
+        p->file.bytes = {};
     }
     return p;
 }
 
-void AssetManager::start(Item& item) {
-    item.started = true;
-    item.job = std::async(std::launch::async, &AssetManager::prepare, resolve(item.path));
+void AssetManager::startAhead() {
+    if (!ctx_.workers) return;
+    // Enough to keep every worker busy while the queue waits for a slow file (files are taken in
+    // queue order), without decoding a long queue into memory all at once.
+    const int ahead = 8 * ctx_.workers->size();
+    int started = 0;
+    for (auto& it : work_) {
+        if (started >= ahead) break;
+        if (it->done) continue;
+        ++started;
+        if (it->started) continue;
+        it->started = true;
+        it->job = ctx_.workers->submit([file = resolve(it->path)] { return prepare(file); });
+    }
+}
+
+std::shared_ptr<AssetManager::Prepared> AssetManager::takePrepared(Item& item, bool wait) {
+    if (!item.started) return prepare(resolve(item.path));
+    if (!wait && item.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    try {
+        return item.job.get();
+    } catch (const std::future_error&) {
+        return prepare(resolve(item.path));  // the workers went first: read it here
+    }
 }
 
 void AssetManager::step() {
     if (stepping_) return;
     stepping_ = true;
-    int budget = ctx_.filesPerFrame;
-    if (ctx_.backgroundDecode) {
-        // Keep a few files on their way ahead of the one the queue waits for.
-        constexpr int kAhead = 3;
-        int ahead = 0;
-        for (auto& it : work_) {
-            if (ahead >= kAhead) break;
-            if (it->done) continue;
-            if (!it->started) start(*it);
-            ++ahead;
-        }
-    }
-    while (budget > 0 && !work_.empty()) {
+    missingNow_.flush();
+    const auto t0 = std::chrono::steady_clock::now();
+    const LoadPolicy& policy = ctx_.policy;
+    int taken = 0;
+    startAhead();
+    while (!work_.empty()) {
         auto item = work_.front();
         if (item->done) {
             work_.pop_front();
             continue;
         }
-        std::shared_ptr<Prepared> prepared;
-        if (ctx_.backgroundDecode) {
-            if (item->job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;  // next frame
-            prepared = item->job.get();
-        } else {
-            prepared = prepare(resolve(item->path));
-        }
+        if (policy.filesPerFrame > 0 && taken >= policy.filesPerFrame) break;
+        if (policy.budgetMs > 0 && taken > 0 &&
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() >= policy.budgetMs)
+            break;
+        std::shared_ptr<Prepared> prepared = takePrepared(*item, policy.waitForNext);
+        if (!prepared) break;  // still decoding: a later frame takes it
         work_.pop_front();
         loadItem(*item, *prepared);
         item->done = true;
-        --budget;
+        ++taken;
+        startAhead();
     }
     resolveAtlases(nullptr);
     if (report()) stepping_ = false;
@@ -174,26 +170,26 @@ bool AssetManager::report() {
 void AssetManager::loadItem(Item& item, Prepared& prepared) {
     const std::filesystem::path file = resolve(item.path);
     const std::string key = file.stem().string();
-    const std::string ext = lower(file.extension().string());
-    const std::vector<std::uint8_t>& bytes = prepared.bytes;
-    const bool read = prepared.read;
+    const MediaKind kind = mediaKindOf(file);
+    const std::vector<std::uint8_t>& bytes = prepared.file.bytes;
+    const bool missing = prepared.file.status == MediaRead::Status::Missing;
+    const auto broken = [&](const std::string& why) { logLine("broken file " + item.path + ": " + why); };
+    if (missing) logLine("missing file " + item.path);
+    else if (prepared.file.status == MediaRead::Status::Refused) broken(prepared.problem);
 
-    if (ext == ".xml" || ext == ".pex" || ext == ".fnt") {
+    if (kind == MediaKind::Xml) {
+        if (prepared.file.status != MediaRead::Status::Read) return;
         auto doc = std::make_shared<pugi::xml_document>();
-        if (!read || !doc->load_buffer(bytes.data(), bytes.size())) {
-            logLine(read ? "broken XML file " + item.path : "missing file " + item.path);
+        if (const pugi::xml_parse_result r = doc->load_buffer(bytes.data(), bytes.size()); !r) {
+            broken(std::string("not well-formed XML (") + r.description() + " at byte " + std::to_string(r.offset) + ")");
             return;
         }
         if (TextureAtlas::isAtlas(*doc)) pendingAtlases_[key] = doc;
         xmls_[key] = std::move(doc);
         return;
     }
-    if (ext == ".mp3" || ext == ".wav" || ext == ".ogg") {
-        if (!read) {
-            logLine("missing file " + item.path);
-            return;
-        }
-        if (!ctx_.audio) return;
+    if (kind == MediaKind::Sound) {
+        if (prepared.file.status != MediaRead::Status::Read || !ctx_.audio) return;
         if (auto s = ctx_.audio->decode(bytes, key)) sounds_[key] = std::move(s);
         return;
     }
@@ -201,7 +197,7 @@ void AssetManager::loadItem(Item& item, Prepared& prepared) {
     std::shared_ptr<TextureSource> src;
     if (prepared.picture && ctx_.renderer) src = ctx_.renderer->createTexture(prepared.picture.get());
     if (!src) {
-        logLine(read ? "broken picture " + item.path : "missing file " + item.path);
+        if (prepared.file.status == MediaRead::Status::Read) broken(prepared.problem.empty() ? "cannot make a texture of it" : prepared.problem);
         textures_[key] = ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;
         if (textures_[key]) textures_[key]->setName(key);
         return;
@@ -230,9 +226,11 @@ void AssetManager::resolveAtlases(const Batch* finished) {
                 it = pendingAtlases_.erase(it);
                 continue;
             }
-            atlases_[it->first] = std::make_shared<TextureAtlas>(ctx_.renderer->placeholder(), *it->second);
+            atlases_[it->first] = std::make_shared<TextureAtlas>(ctx_.renderer->placeholder(), *it->second, it->first,
+                                                                 ctx_.renderer->placeholder());
         } else {
-            atlases_[it->first] = std::make_shared<TextureAtlas>(tex->second, *it->second);
+            atlases_[it->first] = std::make_shared<TextureAtlas>(tex->second, *it->second, it->first,
+                                                                 ctx_.renderer ? ctx_.renderer->placeholder() : nullptr);
         }
         it = pendingAtlases_.erase(it);
     }
@@ -281,7 +279,9 @@ TexturePtr AssetManager::textureOrPlaceholder(const std::string& key) const {
     if (auto t = getTexture(key)) return t;
     if (std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
         warned_.push_back(key);
-        logLine("no picture named " + key + " in " + label_);
+        // A screen asks for its pictures together: one line for all that are missing (the next
+        // frame, or when the manager goes).
+        missingNow_.add("no picture", [&] { return "no picture named " + quote(key) + " in " + label_; });
     }
     if (!ctx_.renderer) return nullptr;
     auto stand = ctx_.renderer->placeholder();

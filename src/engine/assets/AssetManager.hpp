@@ -8,6 +8,8 @@
 // (exactly once) when every file of its batch is in, at once when the batch is empty. A file queued
 // again while it is still on its way is loaded once and counts for both batches. A file that is
 // missing or broken prints one line, counts as loaded and leaves a visible stand-in picture.
+// Only regular files are read, each up to the size limit of its kind (MediaFile.hpp); pictures go
+// through the checks of ImageDecoder.hpp.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "engine/assets/TextureAtlas.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace pugi {
@@ -28,20 +31,36 @@ namespace vel {
 
 class Renderer;
 class Scheduler;
+class WorkerPool;
 namespace audio {
 class Device;
 class Sound;
 }  // namespace audio
+
+// How a manager takes files in, frame by frame. One way of loading with two settings in use:
+// the window takes in whatever is decoded, as long as a few milliseconds of the frame allow; the
+// headless game takes exactly one file a frame in queue order, waiting for it if need be, so that
+// frame counts are the same on every machine.
+struct LoadPolicy {
+    int filesPerFrame = 1;  // at most this many files a frame (0: no limit)
+    double budgetMs = 0;    // no more files once the frame's loading took this long (0: no limit)
+    // Wait for the next file in queue order when it is not decoded yet, instead of leaving it to a
+    // later frame. At least one file is taken each frame whatever the budget, once it is ready.
+    bool waitForNext = true;
+
+    static LoadPolicy exact() { return {1, 0, true}; }
+    static LoadPolicy timed(double budgetMs = 4) { return {0, budgetMs, false}; }
+};
 
 struct AssetContext {
     Renderer* renderer = nullptr;
     audio::Device* audio = nullptr;
     std::filesystem::path mediaDir;  // "./media/..." paths resolve here
     Scheduler* scheduler = nullptr;  // the frame clock the loader runs on (never purged by screens)
-    int filesPerFrame = 1;
-    // Read and decode files on worker threads, so that a frame pays only for the upload. Off, every
-    // file is read and decoded in the frame that takes it, which keeps frame counts exact.
-    bool backgroundDecode = false;
+    LoadPolicy policy;
+    // Files are read and decoded there, so that a frame pays only for the upload; none: in the frame
+    // that takes them.
+    WorkerPool* workers = nullptr;
 };
 
 class AssetManager {
@@ -66,7 +85,8 @@ public:
     std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& key) const;
     std::shared_ptr<audio::Sound> getSound(const std::string& name) const;
     std::shared_ptr<const pugi::xml_document> getXml(const std::string& name) const;
-    // A texture that is always there: the real one, or the stand-in with one line naming the key.
+    // A texture that is always there: the real one, or the stand-in with one line naming the key
+    // (the keys missing in one frame share one line, logged at the next step).
     TexturePtr textureOrPlaceholder(const std::string& key) const;
 
     // Removing a key that is not loaded does nothing. Pictures already handed out stay valid.
@@ -93,7 +113,7 @@ private:
         std::string path;
         bool done = false;
         bool started = false;
-        std::future<std::shared_ptr<Prepared>> job;
+        std::future<std::shared_ptr<Prepared>> job;  // on the workers (none without them)
     };
     struct Batch {
         std::vector<std::shared_ptr<Item>> items;
@@ -103,7 +123,11 @@ private:
         std::size_t reported = 0;
     };
     static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file);
-    void start(Item& item);
+    // Sends the next files of the queue to the workers, a few ahead of the one the queue waits for.
+    void startAhead();
+    // The file read and decoded: from the workers (waiting for them when `wait`), or here and now
+    // without workers. nullptr when it is not ready and `wait` is false.
+    std::shared_ptr<Prepared> takePrepared(Item& item, bool wait);
     void loadItem(Item& item, Prepared& prepared);
     void resolveAtlases(const Batch* finished);
     // Runs the progress callbacks; false when one of them destroyed this manager.
@@ -122,6 +146,7 @@ private:
     std::unique_ptr<Scheduler> clock_;
     bool stepping_ = false;
     mutable std::vector<std::string> warned_;
+    mutable LogFold missingNow_;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);  // expires when the manager goes
 };
 

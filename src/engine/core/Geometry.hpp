@@ -36,6 +36,16 @@ inline Rect boundsOf(std::span<const Point> pts) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// An angle in radians brought back within -pi to pi after a change: above pi it loses whole turns,
+// below -pi it gains them (pi and -pi themselves stay as they are).
+inline double wrapAngle(double radians) {
+    constexpr double kPi = 3.14159265358979323846, kTurn = 2 * kPi;
+    if (!std::isfinite(radians)) return 0;
+    while (radians > kPi) radians -= kTurn;
+    while (radians < -kPi) radians += kTurn;
+    return radians;
+}
+
 // Affine 2D transform: [a c tx; b d ty].
 struct Matrix {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

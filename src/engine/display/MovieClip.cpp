@@ -30,6 +30,17 @@ void MovieClip::setFrameDuration(int frame, double seconds) {
     durations_[static_cast<std::size_t>(frame)] = seconds;
 }
 
+void MovieClip::addFrame(TexturePtr texture, double seconds) {
+    if (seconds <= 0) seconds = 1.0 / fps_;
+    frames_.push_back(std::move(texture));
+    durations_.push_back(seconds);
+    totalTime_ += seconds;
+    if (frames_.size() == 1) {
+        current_ = 0;
+        setTexture(frames_.front());
+    }
+}
+
 double MovieClip::frameDuration(int frame) const {
     return frame >= 0 && frame < numFrames() ? durations_[static_cast<std::size_t>(frame)] : 0.0;
 }

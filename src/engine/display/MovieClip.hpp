@@ -17,6 +17,9 @@ public:
     int currentFrame() const { return current_; }
     void setCurrentFrame(int frame);  // manual stepping; clamped
     void setFrameDuration(int frame, double seconds);
+    // Appends a frame that shows `texture` for `seconds` (the clip's frame period when not positive).
+    // A texture may stand at several frames, as in a blink that closes and opens again.
+    void addFrame(TexturePtr texture, double seconds = 0);
     double frameDuration(int frame) const;
     double fps() const { return fps_; }
     void setFps(double fps);

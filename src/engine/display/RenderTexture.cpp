@@ -22,6 +22,7 @@ void RenderTexture::clear() {
     if (!src_) return;
     r_.pushTarget(src_, scale_, true);
     r_.popTarget();
+    src_->changed();
 }
 
 void RenderTexture::draw(DisplayObject& obj) {
@@ -31,6 +32,7 @@ void RenderTexture::draw(DisplayObject& obj) {
     src_->setOpaque(opaque_ || (obj.alpha >= 1.0f && obj.covers(Matrix{}, r_.targetArea())));
     obj.render(r_, Matrix{}, 1.0f);
     r_.popTarget();
+    src_->changed();
 }
 
 }  // namespace vel

@@ -47,6 +47,12 @@ void Stage::broadcastEnterFrame(double dt) {
     }
 }
 
+std::uint64_t Stage::digest(Renderer& r) {
+    r.beginDigest();
+    Container::render(r, Matrix{}, 1.0f);
+    return r.endDigest();
+}
+
 void Stage::renderFrame(Renderer& r) {
     r.beginFrame();
     Container::render(r, Matrix{}, 1.0f);

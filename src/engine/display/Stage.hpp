@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 
 #include "engine/display/DisplayObject.hpp"
@@ -21,6 +22,9 @@ public:
 
     void broadcastEnterFrame(double dt);
     void renderFrame(Renderer& r);
+    // A fingerprint of the frame renderFrame would draw now: equal fingerprints, equal frames.
+    // What an opaque cover hides, or what is fully transparent, does not count.
+    std::uint64_t digest(Renderer& r);
     const char* kind() const override { return "Stage"; }
 
 private:

@@ -14,7 +14,9 @@ namespace audio {
 class Device;
 }
 
-enum class PlatformEventKind { TouchBegan, TouchMoved, TouchEnded, Activated, Deactivated, Quit };
+// Exposed: the window's picture was lost or resized (uncovered, restored, a new size, a reset
+// device) and must be drawn again even if the stage did not change.
+enum class PlatformEventKind { TouchBegan, TouchMoved, TouchEnded, Activated, Deactivated, Quit, Exposed };
 
 struct PlatformEvent {
     PlatformEventKind kind = PlatformEventKind::Quit;
@@ -34,8 +36,9 @@ public:
     virtual void poll(std::vector<PlatformEvent>& out) = 0;
     // The part of the screen the stage is drawn into.
     virtual void applyViewport(Rect viewport, Size stage) = 0;
-    // The SDL window draws every frame; the headless platform only when asked.
-    virtual bool drawsEveryFrame() const = 0;
+    // The SDL window has a screen that shows the frames drawn (each frame whose picture can have
+    // changed); the headless platform draws only when asked.
+    virtual bool hasScreen() const = 0;
     virtual void setMultiTouch(bool on) {}
 };
 
@@ -54,7 +57,9 @@ public:
     void advanceClock(double seconds) { clockMs_ += seconds * 1000.0; }
     void poll(std::vector<PlatformEvent>& out) override;
     void applyViewport(Rect viewport, Size stage) override;
-    bool drawsEveryFrame() const override { return false; }
+    // Off unless a test wants the engine to draw as it would for a window.
+    bool hasScreen() const override { return hasScreen_; }
+    void setHasScreen(bool on) { hasScreen_ = on; }
 
     // Input as a device would deliver it, in stage points.
     void touch(PlatformEventKind kind, int id, Point stage);
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<audio::Device> audio_;
     std::vector<PlatformEvent> pending_;
+    bool hasScreen_ = false;
 };
 
 struct SdlOptions {

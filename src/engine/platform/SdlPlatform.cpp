@@ -28,7 +28,7 @@ public:
     double wallClockMs() const override {
         return static_cast<double>(SDL_GetTicks64()) + startEpochMs_;
     }
-    bool drawsEveryFrame() const override { return true; }
+    bool hasScreen() const override { return true; }
 
     void applyViewport(Rect viewport, Size stage) override {
         // The window's drawable may have more pixels than its size in screen units (high density).
@@ -86,12 +86,23 @@ public:
                                 active_ = true;
                                 out.push_back(PlatformEvent{PlatformEventKind::Activated, 0, {}, false});
                             }
+                            if (ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                                out.push_back(PlatformEvent{PlatformEventKind::Exposed, 0, {}, false});
+                            break;
+                        case SDL_WINDOWEVENT_SHOWN:
+                        case SDL_WINDOWEVENT_EXPOSED:
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                            out.push_back(PlatformEvent{PlatformEventKind::Exposed, 0, {}, false});
                             break;
                         default: break;
                     }
                     break;
                 case SDL_RENDER_DEVICE_RESET:
                     logLine("the graphics device was reset; pictures are reloaded as screens are entered");
+                    out.push_back(PlatformEvent{PlatformEventKind::Exposed, 0, {}, false});
+                    break;
+                case SDL_RENDER_TARGETS_RESET:
+                    out.push_back(PlatformEvent{PlatformEventKind::Exposed, 0, {}, false});
                     break;
                 default: break;
             }

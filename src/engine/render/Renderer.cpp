@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/ImageDecoder.hpp"
 
 namespace vel {
 
@@ -84,11 +85,7 @@ std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h, bool opaque)
 }
 
 std::shared_ptr<SDL_Surface> Renderer::decodeSurface(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_Load_RW(rw, 1);  // detects the format from the content
-    if (!s) return nullptr;
-    return std::shared_ptr<SDL_Surface>(s, SDL_FreeSurface);
+    return decodePicture(bytes).surface;
 }
 
 std::shared_ptr<TextureSource> Renderer::decodeImage(std::span<const std::uint8_t> bytes) {
@@ -174,10 +171,38 @@ void Renderer::endFrame() {
     if (!surface_) SDL_RenderPresent(r_);
 }
 
+void Renderer::beginDigest() {
+    flush();
+    digesting_ = true;
+    digest_ = 1469598103934665603ull;  // FNV-1a offset basis
+    mix(&viewport_, sizeof viewport_);
+    mix(&stage_, sizeof stage_);
+}
+
+std::uint64_t Renderer::endDigest() {
+    digesting_ = false;
+    return digest_;
+}
+
+void Renderer::mix(const void* bytes, std::size_t n) {
+    const auto* p = static_cast<const std::uint8_t*>(bytes);
+    for (std::size_t i = 0; i < n; ++i) digest_ = (digest_ ^ p[i]) * 1099511628211ull;
+}
+
 void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba colors[4], bool smoothing,
                         BlendMode blend) {
     const TextureSource* src = tex ? tex->source().get() : nullptr;
     if (tex && !src) return;
+    if (digesting_) {
+        const std::uint64_t pic[2] = {src ? src->id() : 0, src ? src->version() : 0};
+        mix(pic, sizeof pic);
+        if (tex) mix(&tex->region(), sizeof(Rect));
+        mix(corners, sizeof(Point) * 4);
+        mix(colors, sizeof(Rgba) * 4);
+        const std::uint8_t how[2] = {static_cast<std::uint8_t>(smoothing), static_cast<std::uint8_t>(blend)};
+        mix(how, sizeof how);
+        return;
+    }
     if (src != batchTex_ || (src && smoothing != batchSmooth_) || blend != batchBlend_) {
         flush();
         batchTex_ = src;
@@ -201,6 +226,14 @@ void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba c
 }
 
 void Renderer::drawTriangles(std::span<const Point> points, std::span<const int> indices, Rgba color) {
+    if (digesting_) {
+        const std::uint8_t kind = 0xA5;  // triangles, told from a quad
+        mix(&kind, 1);
+        mix(points.data(), points.size_bytes());
+        mix(indices.data(), indices.size_bytes());
+        mix(&color, sizeof color);
+        return;
+    }
     if (batchTex_ != nullptr || batchBlend_ != BlendMode::Normal) {
         flush();
         batchTex_ = nullptr;
@@ -290,6 +323,12 @@ void Renderer::blitQuads(SDL_Texture* t) {
 }
 
 void Renderer::pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear) {
+    if (digesting_) {
+        targets_.push_back({target, scale});  // only what targetArea() needs
+        const std::uint64_t t[2] = {target ? target->id() : 0, 0x7A};
+        mix(t, sizeof t);
+        return;
+    }
     flush();
     targets_.push_back({target, scale});
     applyTargetState();
@@ -300,6 +339,10 @@ void Renderer::pushTarget(const std::shared_ptr<TextureSource>& target, float sc
 }
 
 void Renderer::popTarget() {
+    if (digesting_) {
+        if (!targets_.empty()) targets_.pop_back();
+        return;
+    }
     flush();
     if (!targets_.empty()) targets_.pop_back();
     applyTargetState();

@@ -48,7 +48,8 @@ public:
     // A render target; an opaque one has no alpha channel (it always shows its black backdrop
     // where nothing was drawn), which makes drawing it translucent much cheaper in software.
     std::shared_ptr<TextureSource> createTarget(int w, int h, bool opaque = false);
-    // Decodes PNG/JPEG/... by content. nullptr when the bytes are no image.
+    // Decodes a PNG or JPEG by its content (ImageDecoder.hpp). nullptr when the bytes are no sound
+    // picture.
     std::shared_ptr<TextureSource> decodeImage(std::span<const std::uint8_t> bytes);
     // The decoding half alone: needs no renderer, so it may run on any thread.
     static std::shared_ptr<SDL_Surface> decodeSurface(std::span<const std::uint8_t> bytes);
@@ -77,6 +78,15 @@ public:
     // Render-to-texture: draw into `target`, whose pixels cover the stage at `scale`.
     void pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear);
     void popTarget();
+
+    // --- change detection
+    // Between these two nothing is drawn: every drawing call only feeds a fingerprint of what it
+    // would have drawn (pictures by their source's id and version, corners, colours, blending), so
+    // that two traversals of a display tree give the same number exactly when they would draw the
+    // same frame.
+    void beginDigest();
+    std::uint64_t endDigest();
+    bool digesting() const { return digesting_; }
 
     // Reads the current frame (the default target) as RGBA and writes a PNG. False on failure.
     bool writePng(const std::filesystem::path& path);
@@ -112,6 +122,9 @@ private:
     std::vector<Vertex> verts_;
     std::vector<int> idx_;
     int drawCalls_ = 0;
+    bool digesting_ = false;
+    std::uint64_t digest_ = 0;
+    void mix(const void* bytes, std::size_t n);
 };
 
 }  // namespace vel

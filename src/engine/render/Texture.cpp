@@ -2,10 +2,19 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 namespace vel {
 
+namespace {
+std::uint64_t nextSourceId() {
+    static std::atomic<std::uint64_t> n{0};
+    return ++n;
+}
+}  // namespace
+
 TextureSource::TextureSource(SDL_Texture* tex, int w, int h, bool placeholder)
-    : tex_(tex), w_(w), h_(h), placeholder_(placeholder) {}
+    : tex_(tex), w_(w), h_(h), placeholder_(placeholder), id_(nextSourceId()) {}
 
 TextureSource::~TextureSource() {
     if (tex_) SDL_DestroyTexture(tex_);

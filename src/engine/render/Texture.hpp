@@ -1,6 +1,7 @@
 #pragma once
 // Textures: a GPU (or software) image, and sub-regions of it as handed out by atlases.
 // Textures are shared: an image keeps its texture alive even after the asset manager forgot it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,11 +28,20 @@ public:
     bool opaque() const { return opaque_; }
     void setOpaque(bool o) { opaque_ = o; }
 
+    // For telling pictures apart when the stage looks for changes: an id no other source ever has
+    // (an address may be reused), and a count of the times its pixels changed (a render target
+    // drawn into).
+    std::uint64_t id() const { return id_; }
+    std::uint64_t version() const { return version_; }
+    void changed() { ++version_; }
+
 private:
     SDL_Texture* tex_;
     int w_, h_;
     bool placeholder_;
     bool opaque_ = false;
+    std::uint64_t id_;
+    std::uint64_t version_ = 0;
 };
 
 class Texture {

@@ -26,14 +26,21 @@ std::error_code lastError() { return {errno, std::system_category()}; }
 // How every line names the store.
 std::string label(const std::string& name) { return "store '" + name + "'"; }
 
-// The whole file, or an error. POSIX calls rather than streams so the reason is the real one.
+// The whole file, or an error. POSIX calls rather than streams so the reason is the real one. Only
+// a regular file is read (judged on the open handle; a pipe is opened without blocking).
 std::error_code readFile(const fs::path& file, std::string& text) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return lastError();
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[1 << 16];
     std::error_code ec;
+    if (::fstat(fd, &st) != 0) ec = lastError();
+    else if (!S_ISREG(st.st_mode)) ec = std::make_error_code(std::errc::invalid_argument);
+    if (ec) {
+        ::close(fd);
+        return ec;
+    }
+    if (st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n > 0) {
@@ -49,43 +56,6 @@ std::error_code readFile(const fs::path& file, std::string& text) {
     return ec;
 }
 
-std::error_code writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return lastError();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return {};
-}
-
-// Makes a rename or unlink in the folder durable.
-std::error_code syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return lastError();
-    std::error_code ec;
-    if (::fsync(fd) != 0) ec = lastError();
-    ::close(fd);
-    return ec;
-}
-
-// Renames without ever replacing what is at `to`; fails with file_exists if something is.
-std::error_code renameNoReplace(const fs::path& from, const fs::path& to) {
-#if defined(__linux__) && defined(RENAME_NOREPLACE)
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-    if (errno != EINVAL && errno != ENOSYS) return lastError();
-#endif
-    // Filesystems without an atomic no-replace rename: check first. Only this store writes
-    // these names, so nothing can appear in between.
-    std::error_code ec;
-    if (fs::symlink_status(to, ec).type() != fs::file_type::not_found)
-        return ec ? ec : std::make_error_code(std::errc::file_exists);
-    fs::rename(from, to, ec);
-    return ec;
-}
-
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -97,14 +67,42 @@ std::string utcStamp() {
 
 }  // namespace
 
-LocalStore::LocalStore(fs::path folder, std::string name)
-    : folder_(std::move(folder)), name_(std::move(name)), data_(std::make_shared<ValueMap>()) {
+LocalStore::LocalStore(fs::path folder, std::string name, std::shared_ptr<StoreFiles> files)
+    : folder_(std::move(folder)), name_(std::move(name)), files_(files ? std::move(files) : StoreFiles::system()),
+      data_(std::make_shared<ValueMap>()) {
     if (name_.empty() || name_ == "." || name_ == ".." || name_.find_first_of(std::string("/\0", 2)) != std::string::npos)
         throw std::invalid_argument(label(name_) + ": the name is not a plain file name");
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) logLine(label(name_) + ": cannot create folder " + folder_.string() + " (" + ec.message() + ")");
+    removeStaleTemps();
     load();
+}
+
+void LocalStore::removeStaleTemps() {
+    // Every save writes <name>.json.tmp-<process>-<n> (earlier versions <name>.json.tmp); a save cut
+    // off by a crash leaves one behind. The store file itself is still the last complete save.
+    const std::string prefix = name_ + ".json.tmp";
+    std::error_code ec;
+    std::size_t removed = 0;
+    std::string first;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (!n.starts_with(prefix) || (n.size() > prefix.size() && n[prefix.size()] != '-')) continue;
+        std::error_code tec;
+        const fs::file_type t = it->symlink_status(tec).type();
+        if (t == fs::file_type::regular || t == fs::file_type::symlink) {
+            if (!files_->remove(it->path())) {
+                if (!removed++) first = n;
+            }
+        } else if (!tec) {
+            logLine(label(name_) + ": " + it->path().string() + " is not a temp file of this store; left as it is");
+        }
+    }
+    if (!removed) return;
+    files_->syncFolder(folder_);
+    logLine(label(name_) + ": removed " + (removed == 1 ? first : std::to_string(removed) + " temp files (" + first + ", ...)") +
+            " left by a save that was cut off");
 }
 
 void LocalStore::load() {
@@ -141,29 +139,38 @@ void LocalStore::load() {
         }
     }
 
-    unreadablePending_ = true;
-    unreadableReason_ = reason;
-    fs::path aside;
-    if (!moveAside(aside, ec)) {
-        logLine(label(name_) + ": " + file.string() + " is unreadable (" + reason +
-                ") and could not be moved aside (" + ec.message() + "); started empty and will not save over it");
-        return;
-    }
-    logLine(label(name_) + ": " + file.string() + " is unreadable (" + reason + "); moved it to " +
-            aside.string() + " and started empty");
+    if (reason.size() > 160) reason = reason.substr(0, 160) + "…";
+    moveAside("unreadable", "is unreadable (" + reason + ")");
 }
 
-bool LocalStore::moveAside(fs::path& to, std::error_code& ec) {
+bool LocalStore::moveAside(const std::string& tag, const std::string& why) {
+    const fs::path file = path();
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) return true;
+    fs::path aside;
+    if (!rename(tag, aside, ec)) {
+        asidePending_ = true;
+        asideTag_ = tag;
+        asideWhy_ = why;
+        logLine(label(name_) + ": " + file.string() + " " + why + " and could not be moved aside (" + ec.message() +
+                "); started empty and will not save over it");
+        return false;
+    }
+    logLine(label(name_) + ": " + file.string() + " " + why + "; moved it to " + aside.string() + " and started empty");
+    return true;
+}
+
+bool LocalStore::rename(const std::string& tag, fs::path& to, std::error_code& ec) {
     const fs::path from = path();
-    const std::string base = name_ + ".json.unreadable-" + utcStamp();
+    const std::string base = name_ + ".json." + tag + "-" + utcStamp();
     for (int n = 0;; ++n) {
         to = folder_ / (n ? base + "-" + std::to_string(n) : base);
-        ec = renameNoReplace(from, to);
+        ec = files_->renameNoReplace(from, to);
         if (ec != std::errc::file_exists) break;
     }
     if (ec) return false;
-    unreadablePending_ = false;
-    syncFolder(folder_);
+    asidePending_ = false;
+    files_->syncFolder(folder_);
     return true;
 }
 
@@ -174,13 +181,12 @@ bool LocalStore::fail(const std::string& reason) const {
 
 bool LocalStore::flush() {
     const fs::path file = path();
-    if (unreadablePending_) {
+    if (asidePending_) {
         fs::path aside;
         std::error_code ec;
-        if (!moveAside(aside, ec))
-            return fail(file.string() + " is unreadable (" + unreadableReason_ + ") and still cannot be moved aside (" +
-                        ec.message() + ")");
-        logLine(label(name_) + ": moved unreadable " + file.string() + " to " + aside.string());
+        if (!rename(asideTag_, aside, ec))
+            return fail(file.string() + " " + asideWhy_ + " and still cannot be moved aside (" + ec.message() + ")");
+        logLine(label(name_) + ": moved " + file.string() + " (" + asideWhy_ + ") to " + aside.string());
     }
 
     text_.clear();
@@ -196,32 +202,31 @@ bool LocalStore::flush() {
     std::error_code ec;
     fs::create_directories(folder_, ec);
 
-    const fs::path tmp = folder_ / (name_ + ".json.tmp");
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
-        ec = lastError();
-        return fail("cannot create " + tmp.string() + " (" + ec.message() + ")");
+    // A name of this write's own: whatever lies in the folder under another name cannot stop it.
+    fs::path tmp;
+    int fd = -1;
+    for (int attempt = 0;; ++attempt) {
+        tmp = folder_ / (name_ + ".json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes_));
+        ec = files_->create(tmp, fd);
+        if (ec != std::errc::file_exists || attempt == 100) break;
     }
-    ec = writeAll(fd, text_);
+    if (ec) return fail("cannot create " + tmp.string() + " (" + ec.message() + ")");
+    ec = files_->write(fd, text_);
     std::string step = "write";
-    if (!ec && ::fsync(fd) != 0) {
-        ec = lastError();
-        step = "sync";
-    }
-    if (::close(fd) != 0 && !ec) {
-        ec = lastError();
+    if (!ec && (ec = files_->syncFile(fd))) step = "sync";
+    if (const std::error_code cec = files_->close(fd); cec && !ec) {
+        ec = cec;
         step = "close";
     }
     if (ec) {
-        ::unlink(tmp.c_str());
+        files_->remove(tmp);
         return fail("cannot " + step + " " + tmp.string() + " (" + ec.message() + ")");
     }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        ec = lastError();
-        ::unlink(tmp.c_str());
+    if ((ec = files_->rename(tmp, file))) {
+        files_->remove(tmp);
         return fail("cannot rename " + tmp.string() + " to " + file.string() + " (" + ec.message() + ")");
     }
-    if ((ec = syncFolder(folder_)))
+    if ((ec = files_->syncFolder(folder_)))
         return fail("wrote " + file.string() + " but cannot sync its folder (" + ec.message() + ")");
     if (replaced)
         logLine(label(name_) + ": saved, with " + std::to_string(replaced) +
@@ -231,17 +236,16 @@ bool LocalStore::flush() {
 
 void LocalStore::clear() {
     data_->clear();
-    // An unreadable file is never deleted; it still waits to be moved aside.
-    if (unreadablePending_) return;
+    // A file waiting to be moved aside is never deleted.
+    if (asidePending_) return;
     const fs::path file = path();
-    if (::unlink(file.c_str()) != 0) {
-        const std::error_code ec = lastError();
+    if (const std::error_code ec = files_->remove(file)) {
         if (ec != std::errc::no_such_file_or_directory)
             logLine(label(name_) + ": cleared, but cannot remove " + file.string() + " (" + ec.message() +
                     ")");
         return;
     }
-    syncFolder(folder_);
+    files_->syncFolder(folder_);
 }
 
 fs::path LocalStore::defaultDataFolder() {

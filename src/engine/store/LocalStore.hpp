@@ -3,21 +3,25 @@
 // The live map is handed out by reference, so records taken from it and changed later are
 // what the next flush() writes.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "engine/store/StoreFiles.hpp"
 #include "engine/store/Value.hpp"
 
 namespace vel {
 
 class LocalStore {
 public:
-    // Creates the folder if needed and reads the file if present. A file that does not read as
-    // a JSON object (corrupt, truncated, not an object, a folder in its place, unreadable) is
-    // moved aside to <name>.json.unreadable-<UTC time>[-N], never overwritten or deleted, with
-    // one line logged; the store then starts empty. Throws std::invalid_argument when name is
-    // not a plain file name (empty, ".", "..", or holding '/' or NUL).
-    LocalStore(std::filesystem::path folder, std::string name);
+    // Creates the folder if needed, removes the temp files an interrupted save of this store left
+    // behind, and reads the file if present. A file that does not read as a JSON object (corrupt,
+    // truncated, not an object, a folder in its place, unreadable) is moved aside to
+    // <name>.json.unreadable-<UTC time>[-N], never overwritten or deleted, with one line logged;
+    // the store then starts empty. Throws std::invalid_argument when name is not a plain file name
+    // (empty, ".", "..", or holding '/' or NUL). `files` does the file operations of a save.
+    LocalStore(std::filesystem::path folder, std::string name,
+               std::shared_ptr<StoreFiles> files = StoreFiles::system());
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
 
@@ -26,30 +30,39 @@ public:
     const std::string& name() const { return name_; }
     std::filesystem::path path() const { return folder_ / (name_ + ".json"); }
 
-    // Writes the map atomically (temp file <name>.json.tmp, fsync, rename over the file, fsync
-    // the folder), one top-level record per line. On failure logs one line, leaves the previous
-    // file as it was, keeps the values in memory and returns false. An unreadable file that could
-    // not be moved aside at opening is moved now; until it can be, nothing is saved over it.
+    // Writes the map atomically (a temp file of a name unique to this write in the same folder,
+    // written, fsynced, renamed over the file, then the folder fsynced), one top-level record per
+    // line. On failure logs one line, leaves the previous file as it was, keeps the values in
+    // memory and returns false. A file that was to be moved aside but could not be yet is moved
+    // now; until it can be, nothing is saved over it.
     bool flush();
 
-    // Empties the map in place and removes the file (never an unreadable one still in place).
+    // Empties the map in place and removes the file (never one still waiting to be moved aside).
     void clear();
+
+    // Moves the file aside to <name>.json.<tag>-<UTC time>[-N], with one line giving `why`; the map
+    // is left as it is. If it cannot be moved now it never is saved over or cleared, and the next
+    // flush tries again. True when there is no file left in the way.
+    bool moveAside(const std::string& tag, const std::string& why);
 
     // $XDG_DATA_HOME/vellorin, else $HOME/.local/share/vellorin, else ./vellorin-data.
     static std::filesystem::path defaultDataFolder();
 
 private:
     void load();
-    // Renames the file to a fresh <name>.json.unreadable-... name; false (and ec) on failure.
-    bool moveAside(std::filesystem::path& to, std::error_code& ec);
+    void removeStaleTemps();
+    // Renames the file to a fresh <name>.json.<tag>-... name; false (and ec) on failure.
+    bool rename(const std::string& tag, std::filesystem::path& to, std::error_code& ec);
     bool fail(const std::string& reason) const;
 
     std::filesystem::path folder_;
     std::string name_;
+    std::shared_ptr<StoreFiles> files_;
     MapPtr data_;
-    // An unreadable file that could not be moved aside yet: it must never be saved over.
-    bool unreadablePending_ = false;
-    std::string unreadableReason_;
+    // A file that must be moved aside and could not be yet: it must never be saved over.
+    bool asidePending_ = false;
+    std::string asideTag_, asideWhy_;
+    unsigned writes_ = 0;
     // Kept between flushes so a save reuses its buffer instead of growing a new one.
     std::string text_;
 };

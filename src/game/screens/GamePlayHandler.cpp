@@ -1,14 +1,18 @@
 #include "screens/GamePlayHandler.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "Game.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/store/Value.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/Menu.hpp"
 #include "screens/hud/ReadOut.hpp"
+#include "screens/ingamescreens/Room.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
@@ -81,17 +85,27 @@ bool GamePlayHandler::hasScene(const std::string& className) { return SceneRegis
 void GamePlayHandler::onAddedToStage() {
     queueTagged(hudFiles());
     loadQueue([this] {
-        const vel::Value stored = game().SavedGame.game("CurrentRoomClass");
-        if (stored.isString() && hasScene(stored.asString())) {
+        if (auto room = storedRoom()) {
             addInventory();
-            LoadScene(stored.asString(), true);
+            show(std::move(room), true);
             BlackOutRectangleFade(0, 1);
             return;
         }
-        if (!stored.isNull())
-            vel::logLine("the saved game names no room (" + stored.asString() + "); starting the opening sequence");
         LoadIntro();
     });
+}
+
+std::shared_ptr<Scene> GamePlayHandler::storedRoom() {
+    const vel::Value stored = game().SavedGame.game("CurrentRoomClass");
+    if (stored.isNull()) return nullptr;
+    const std::string name = stored.isString() ? stored.asString() : vel::toJson(stored).dump();
+    // Only a play room is resumed in: the opening's scenes are registered scenes too, but a game
+    // is never declared during them, and they add the heads-up layers themselves.
+    std::shared_ptr<Scene> scene = stored.isString() ? SceneRegistry::instance().create(name, assets(), game()) : nullptr;
+    if (scene && dynamic_cast<Room*>(scene.get())) return scene;
+    vel::logLine("the saved game names " + vel::quote(name) + (scene ? ", which is not a room to resume in" : ", no room of this build") +
+                 "; starting the opening sequence");
+    return nullptr;
 }
 
 void GamePlayHandler::LoadIntro() {
@@ -105,6 +119,7 @@ void GamePlayHandler::LoadIntro() {
 }
 
 void GamePlayHandler::addInventory() {
+    if (InventoryObj) return;  // the layers are already there (they are added once per play)
     ReadOutObj = vel::make<ReadOut>(assets());
     MenuButtonObj = vel::make<Menu>(assets(), game());
     InventoryObj = vel::make<Inventory>(game(), assets());
@@ -132,14 +147,18 @@ bool GamePlayHandler::LoadScene(const std::string& ToLoad, bool SetPrev) {
     if (ToLoad.empty()) return false;
     auto scene = SceneRegistry::instance().create(ToLoad, assets(), game());
     if (!scene) {
-        vel::logLine("no room named " + ToLoad + " in this build");
+        vel::logLine("no room named " + vel::quote(ToLoad) + " in this build");
         return false;
     }
+    show(std::move(scene), SetPrev);
+    return true;
+}
+
+void GamePlayHandler::show(std::shared_ptr<Scene> scene, bool SetPrev) {
     PrevLoaded = Loaded;
     Loaded = scene;
     addChildAt(scene, 0);
     if (SetPrev) PrevLoaded = scene;
-    return true;
 }
 
 bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::function<void()> callback, bool SetPrev) {
@@ -153,12 +172,24 @@ bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::functio
     tmpLoaded->name = "crossFadeSnapshot";
     tmpLoaded->alpha = 0;  // empty until the old room is drawn into it; it already takes the touches
     addChildAt(tmpLoaded, 1);
+    // The old room's picture is taken one frame before it replaces the room, so that no frame both
+    // draws the room into the snapshot and draws the stage: the frame that swaps them shows the
+    // same picture and draws little.
+    snapshotTaken_ = false;
+    delayedCall(0.5 - vel::Engine::kFrame, [this] { takeSnapshot(); });
     delayedCall(0.5, [this, callback = std::move(callback)] { AlphaFade(0, 1, callback); });
     return true;
 }
 
+void GamePlayHandler::takeSnapshot() {
+    if (!PrevLoaded || !tmpLoadedTex) return;
+    tmpLoadedTex->draw(*PrevLoaded);
+    snapshotTaken_ = true;
+}
+
 void GamePlayHandler::AlphaFade(double FadeTo, double duration, std::function<void()> OnComplateCallback) {
-    if (PrevLoaded && tmpLoadedTex) tmpLoadedTex->draw(*PrevLoaded);
+    if (!snapshotTaken_) takeSnapshot();
+    snapshotTaken_ = false;
     if (PrevLoaded) PrevLoaded->alpha = 0;
     if (!tmpLoaded) return;
     tmpLoaded->alpha = 1;

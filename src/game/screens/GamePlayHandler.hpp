@@ -28,6 +28,7 @@ public:
     std::shared_ptr<Inventory> InventoryObj;
     std::shared_ptr<vel::Container> HintObj;  // only when hints were on as play began
 
+    // Adds the heads-up layers; once per play (a second call changes nothing).
     void addInventory();
     void removeInventory();
     void removeMenuButton();
@@ -55,12 +56,20 @@ public:
 
 private:
     void onAddedToStage();
+    // The play room the saved game names, built; nullptr (with one line) when it names something
+    // else: no room of this build, a scene that is not a room, a value that is no name.
+    std::shared_ptr<Scene> storedRoom();
+    void show(std::shared_ptr<Scene> scene, bool SetPrev);
     void LoadIntro();
 
     std::shared_ptr<Scene> Loaded;
     std::shared_ptr<Scene> PrevLoaded;
+    // Draws the room being left into the snapshot (the frame before AlphaFade shows it).
+    void takeSnapshot();
+
     std::unique_ptr<vel::RenderTexture> tmpLoadedTex;
     std::shared_ptr<vel::Image> tmpLoaded;
+    bool snapshotTaken_ = false;
     vel::TaskId AlphaFadeTween = 0;
     bool leavingPlay_ = false;
 };

@@ -1,5 +1,7 @@
 #include "screens/MediaPlan.hpp"
 
+#include <algorithm>
+
 namespace vellorin {
 
 const PlanPicture* MediaPlan::picture(std::string_view key) const {
@@ -12,6 +14,11 @@ const PlanHotspot* MediaPlan::hotspot(std::string_view n, std::string_view state
     for (const auto& h : hotspots)
         if (h.name == n && h.state == state) return &h;
     return nullptr;
+}
+
+std::vector<vel::Point> boxOutline(float x0, float y0, float x1, float y1, float cut) {
+    const float c = std::min(x1 - x0, y1 - y0) * cut;
+    return {{x0 + c, y0}, {x1 - c, y0}, {x1, y0 + c}, {x1, y1 - c}, {x1 - c, y1}, {x0 + c, y1}, {x0, y1 - c}, {x0, y0 + c}};
 }
 
 namespace {

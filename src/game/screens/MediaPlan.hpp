@@ -3,6 +3,9 @@
 // tags), its pictures and clips with their texture keys, positions and sizes, its hotspot outlines and
 // the clues its art must carry. The screen builds from this table; the placeholder media generator
 // draws the same table, so the art can never disagree with the code.
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,15 @@ struct PlanHotspotRef {
     std::string state = {};
 };
 
+// A short legible text the art puts at a point of a picture (a letter on a wheel, a row of numbers,
+// a mark on a screen), centred there.
+struct PlanMark {
+    std::string text;
+    vel::Point at;              // in the picture's own pixels
+    float size = 18;            // letter height in pixels
+    std::uint32_t rgb = 0x1A1A1A;
+};
+
 struct PlanPicture {
     std::string key;       // texture key: an atlas region, or a whole picture's file name stem
     vel::Point pos;        // where the screen puts it (stage points, or its container's)
@@ -38,6 +50,8 @@ struct PlanPicture {
     PlanArt art = PlanArt::Auto;
     // A heads-up layer fixed on the stage at `pos`: no label of any room lies under it.
     bool keepClear = false;
+    std::vector<PlanMark> marks = {};  // texts at points of the picture, drawn over everything else
+    bool sheer = false;  // a glow or a frame: the art is a light wash, so that what lies beneath shows
 };
 
 // The region name of frame `i` of a clip asked for by `prefix`: the prefix and two digits, so that
@@ -61,7 +75,14 @@ struct PlanHotspot {
     std::string state = {};  // "" or the state in which this outline holds ("open", "shut", ...)
     std::vector<vel::Point> outline;
     std::string label = {};
+    // "" when the outline is in stage points; else the name of the (turning) container whose own
+    // points it is in. The art outlines only the stage's.
+    std::string frame = {};
 };
+
+// An outline filling the box from (x0, y0) to (x1, y1), its corners cut by `cut` of the box's shorter
+// side: for things a plan gives only as a box. Its bounds are the box.
+std::vector<vel::Point> boxOutline(float x0, float y0, float x1, float y1, float cut = 0.15f);
 
 struct MediaPlan {
     std::string name = {};                 // the class name
@@ -70,11 +91,37 @@ struct MediaPlan {
     std::vector<PlanClip> clips = {};
     std::vector<PlanHotspot> hotspots = {};
     std::vector<std::string> clues = {};   // text painted on the background
+    vel::Rect clueBox = {};                // where the clues are painted (empty: along the lower left)
     std::string title = {};           // the scene's name on the placeholder art
 
     const PlanPicture* picture(std::string_view key) const;
     const PlanHotspot* hotspot(std::string_view name, std::string_view state = {}) const;
 };
+
+// The outline of a box (x, y, w, h), and of a box with boxes cut out of it: a hotspot that surrounds
+// others leaves them out, each hole joined to the corner by a slit that the even-odd test ignores, so
+// every hotspot keeps points of its own.
+inline std::vector<vel::Point> planBox(vel::Rect r) {
+    return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+}
+inline std::vector<vel::Point> planBoxWithout(vel::Rect outer, std::initializer_list<vel::Rect> holes) {
+    std::vector<vel::Point> pts = planBox(outer);
+    for (const vel::Rect& h : holes) {
+        pts.push_back({outer.x, outer.y});
+        pts.insert(pts.end(), {{h.x, h.y}, {h.x, h.y + h.h}, {h.x + h.w, h.y + h.h}, {h.x + h.w, h.y}, {h.x, h.y}});
+    }
+    return pts;
+}
+
+// A round outline of `points` corners about `centre`.
+inline std::vector<vel::Point> planCircle(vel::Point centre, float radius, int points = 16) {
+    std::vector<vel::Point> pts;
+    for (int i = 0; i < points; ++i) {
+        const double a = 6.283185307179586 * i / points;
+        pts.push_back({centre.x + radius * static_cast<float>(std::cos(a)), centre.y + radius * static_cast<float>(std::sin(a))});
+    }
+    return pts;
+}
 
 // Every plan of the game, for the media generator and the coverage test.
 class PlanRegistry {

@@ -49,6 +49,12 @@ vel::Tween& Screen::tween(vel::DisplayObject& target, double seconds, vel::Ease 
 }
 
 vel::TexturePtr Screen::tex(const std::string& key) const {
+    // A region of one of the screen's own sheets comes from that sheet, even when a sheet another
+    // screen keeps loaded holds a region of the same name.
+    if (const MediaPlan* plan = mediaPlan())
+        if (const PlanPicture* p = plan->picture(key); p && !p->sheet.empty())
+            if (auto atlas = assets_.getTextureAtlas(p->sheet))
+                if (auto own = atlas->texture(key)) return own;
     vel::TexturePtr t = assets_.textureOrPlaceholder(key);
     vel::Renderer* r = assets_.context().renderer;
     if (t && t->placeholder() && r)

@@ -1,5 +1,7 @@
-// Decoding on worker threads, as the window does: the same results as decoding in the frame, with
-// progress still reported once per file and exactly one 1, and nothing lost when the owner goes first.
+// Decoding on the engine's worker pool: the same results as decoding in the frame, with progress
+// still reported once per file and exactly one 1, nothing lost when the owner goes first, and the
+// two settings in use: one file a frame in queue order (exact frame counts), or whatever is
+// decoded as far as the frame's time budget allows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/app/Engine.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/core/CoreTestSupport.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -22,6 +26,7 @@ struct BackgroundAssets : ::testing::Test {
     test::TempDir root;
     fs::path media = root / "media";
     HeadlessPlatform platform;
+    WorkerPool workers{3};
 
     void SetUp() override {
         fs::create_directories(media);
@@ -29,6 +34,10 @@ struct BackgroundAssets : ::testing::Test {
             ASSERT_TRUE(test::saveJpg(media / ("photo" + std::to_string(i) + ".jpg"), 320, 200, test::solid(0x3060A0FF)));
         ASSERT_TRUE(test::savePng(media / "sheet.png", 64, 64, test::solid(0xFF0000FF)));
         test::writeFile(media / "sheet.xml", R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="a" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
+    }
+    AssetContext context(LoadPolicy policy) { return {&platform.renderer(), nullptr, media, nullptr, policy, &workers}; }
+    void queuePhotos(AssetManager& am) {
+        for (int i = 0; i < 6; ++i) am.enqueue("./media/photo" + std::to_string(i) + ".jpg");
     }
     // Frames in real time until the manager is idle.
     static void run(AssetManager& am) {
@@ -40,8 +49,8 @@ struct BackgroundAssets : ::testing::Test {
 };
 
 TEST_F(BackgroundAssets, LoadsEverythingAndReportsOneOnceAtTheEnd) {
-    AssetManager am(AssetContext{&platform.renderer(), nullptr, media, nullptr, 1, true}, "background");
-    for (int i = 0; i < 6; ++i) am.enqueue("./media/photo" + std::to_string(i) + ".jpg");
+    AssetManager am(context(LoadPolicy::timed()), "background");
+    queuePhotos(am);
     am.enqueue("./media/sheet.xml");
     am.enqueue("./media/sheet.png");
     am.enqueue("./media/missing.png");
@@ -67,18 +76,65 @@ TEST_F(BackgroundAssets, LoadsEverythingAndReportsOneOnceAtTheEnd) {
     EXPECT_TRUE(log.contains("missing.png"));
 }
 
-TEST_F(BackgroundAssets, AManagerDestroyedWhileFilesAreOnTheirWayWaitsForThemAndCallsNothingMore) {
+TEST_F(BackgroundAssets, TheExactSettingTakesOneFileAFrameInQueueOrderWhateverTheWorkers) {
+    for (WorkerPool* pool : {&workers, static_cast<WorkerPool*>(nullptr)}) {
+        AssetContext ctx = context(LoadPolicy::exact());
+        ctx.workers = pool;
+        AssetManager am(ctx, "exact");
+        queuePhotos(am);
+        std::vector<double> progress;
+        am.loadQueue([&](double p) { progress.push_back(p); });
+        for (int frame = 1; frame <= 6; ++frame) {
+            am.step();
+            EXPECT_EQ(am.textureCount(), static_cast<std::size_t>(frame)) << (pool ? "workers" : "in the frame");
+            EXPECT_TRUE(am.getTexture("photo" + std::to_string(frame - 1)));
+        }
+        EXPECT_EQ(progress, (std::vector<double>{1.0 / 6, 2.0 / 6, 3.0 / 6, 4.0 / 6, 5.0 / 6, 1.0}));
+    }
+}
+
+TEST_F(BackgroundAssets, TheTimedSettingTakesWhatIsDecodedAsFarAsItsBudgetAllows) {
+    {
+        AssetManager am(context(LoadPolicy::timed(10000)), "generous");
+        queuePhotos(am);
+        am.loadQueue({});
+        am.step();  // sends the files to the workers and takes those already done
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        am.step();
+        EXPECT_FALSE(am.loading()) << "a generous budget takes every decoded file in one frame";
+    }
+    {
+        AssetManager am(context(LoadPolicy::timed(1e-6)), "mean");
+        queuePhotos(am);
+        am.loadQueue({});
+        am.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::size_t before = am.textureCount();
+        am.step();
+        EXPECT_EQ(am.textureCount(), before + 1) << "a spent budget still takes one file a frame";
+    }
+}
+
+TEST_F(BackgroundAssets, TheEnginesPoolIsSmallFixedAndSharedByItsManagers) {
+    Engine engine(platform, media);
+    EXPECT_GE(engine.workers().size(), 1);
+    EXPECT_LE(engine.workers().size(), 3);
+    EXPECT_EQ(engine.assetContext().workers, &engine.workers());
+    EXPECT_EQ(engine.assetContext().policy.filesPerFrame, 1) << "the headless game loads one file a frame";
+}
+
+TEST_F(BackgroundAssets, AManagerDestroyedWhileFilesAreOnTheirWayCallsNothingMore) {
     std::vector<double> progress;
     {
-        AssetManager am(AssetContext{&platform.renderer(), nullptr, media, nullptr, 1, true}, "background");
-        for (int i = 0; i < 6; ++i) am.enqueue("./media/photo" + std::to_string(i) + ".jpg");
+        AssetManager am(context(LoadPolicy::timed()), "background");
+        queuePhotos(am);
         am.loadQueue([&](double p) { progress.push_back(p); });
         am.step();  // the first files are now being decoded on workers (one may already be in)
         ASSERT_LE(progress.size(), 1u);
     }
-    // The workers' pictures were released with the manager (the sanitizers check it); the batch
+    // The workers' pictures were released with their jobs (the sanitizers check it); the batch
     // never completed and no report came after the manager went.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_LE(progress.size(), 1u);
     EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 0);
 }

@@ -56,7 +56,7 @@ struct Assets : ::testing::Test {
 
     // A manager on no frame clock: the test steps it.
     std::unique_ptr<AssetManager> manager(int filesPerFrame = 1) {
-        return std::make_unique<AssetManager>(AssetContext{&renderer, nullptr, media, nullptr, filesPerFrame}, "test");
+        return std::make_unique<AssetManager>(AssetContext{&renderer, nullptr, media, nullptr, LoadPolicy{filesPerFrame, 0, true}}, "test");
     }
     static void stepUntilIdle(AssetManager& am) {
         for (int i = 0; i < 100 && am.loading(); ++i) am.step();
@@ -395,6 +395,7 @@ TEST_F(Assets, AskingForAnUnknownPictureGivesAStandInAndOneLine) {
     LogCapture log;
     const TexturePtr t = am->textureOrPlaceholder("ghost");
     am->textureOrPlaceholder("ghost");
+    am->step();  // the line comes at the next frame
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(t->placeholder());
     ASSERT_EQ(log.lines().size(), 1u);

@@ -42,6 +42,29 @@ TEST(Transform, PlacesPivotsRotatesAndScales) {
     expectPoint(q->localToGlobal({60, 35}), {220, 130}, "scaled about the pivot");
 }
 
+TEST(Transform, TurningPointsStayPutAndAnglesWrapWithinAHalfTurn) {
+    constexpr double pi = std::numbers::pi;
+    // A wheel turned about the point (402, 402) of its picture, placed at (432, 251).
+    auto wheel = make<Quad>(804, 804);
+    wheel->pivotX = wheel->pivotY = 402;
+    wheel->x = 432;
+    wheel->y = 251;
+    for (double deg : {0.0, 69.25, -138.5, 180.0}) {
+        wheel->rotation = static_cast<float>(wrapAngle(deg * pi / 180));
+        expectPoint(wheel->localToGlobal({402, 402}), {432, 251}, "the turning point");
+    }
+    wheel->rotation = static_cast<float>(wrapAngle(pi / 2));
+    expectPoint(wheel->localToGlobal({0, 402}), {432, 251 - 402}, "the left rim turned clockwise goes up");
+
+    EXPECT_DOUBLE_EQ(wrapAngle(pi), pi);
+    EXPECT_DOUBLE_EQ(wrapAngle(-pi), -pi);
+    EXPECT_NEAR(wrapAngle(181 * pi / 180), -179 * pi / 180, 1e-12);
+    EXPECT_NEAR(wrapAngle(-181 * pi / 180), 179 * pi / 180, 1e-12);
+    EXPECT_NEAR(wrapAngle(5 * pi), pi, 1e-12);
+    EXPECT_NEAR(wrapAngle(-7.5 * pi), 0.5 * pi, 1e-12);
+    EXPECT_EQ(wrapAngle(std::nan("")), 0);
+}
+
 TEST(Transform, NestsAndInvertsThroughContainers) {
     auto stage = make<Stage>(800, 512);
     auto outer = make<Container>();

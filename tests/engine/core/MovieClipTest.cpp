@@ -81,6 +81,40 @@ TEST_F(Clip, HonoursPerFrameDurations) {
     EXPECT_EQ(completes, 1) << "after 1/12 + 1/2 + 1/12 s";
 }
 
+TEST_F(Clip, TakesFramesAddedOneByOneWithTheirOwnDurations) {
+    // Frame 0 at the clip's rate, then frames 2, 1 and 2 again: a texture may come back.
+    auto c = make<MovieClip>(std::vector<TexturePtr>{frames[0]}, 6);
+    c->addFrame(frames[2], 0.5);
+    c->addFrame(frames[1], 0.25);
+    c->addFrame(frames[2]);
+    ASSERT_EQ(c->numFrames(), 4);
+    EXPECT_DOUBLE_EQ(c->frameDuration(0), 1.0 / 6);
+    EXPECT_DOUBLE_EQ(c->frameDuration(1), 0.5);
+    EXPECT_DOUBLE_EQ(c->frameDuration(3), 1.0 / 6) << "no duration: the clip's frame period";
+    c->loop = false;
+    int done = 0;
+    c->on(EventType::Complete, [&](Event&) { ++done; });
+    std::vector<int> at;
+    for (int i = 0; i < 66; ++i) {
+        c->advanceTime(kFrame);
+        at.push_back(c->currentFrame());
+    }
+    EXPECT_EQ(at[8], 0);   // 9/60 s
+    EXPECT_EQ(at[9], 1);   // 1/6 s
+    EXPECT_EQ(at[38], 1);
+    EXPECT_EQ(at[39], 2);  // 1/6 + 1/2 s
+    EXPECT_EQ(at[54], 3);  // 1/6 + 1/2 + 1/4 s
+    EXPECT_EQ(c->texture(), frames[2]);
+    EXPECT_EQ(done, 1) << "after 1/6 + 1/2 + 1/4 + 1/6 s";
+    c->setCurrentFrame(2);
+    EXPECT_EQ(c->texture(), frames[1]);
+
+    auto empty = make<MovieClip>(std::vector<TexturePtr>{}, 6);
+    empty->addFrame(frames[1], 0.1);
+    EXPECT_EQ(empty->numFrames(), 1);
+    EXPECT_EQ(empty->texture(), frames[1]);
+}
+
 TEST_F(Clip, CanBeSteppedByHand) {
     clip->pause();
     run(30);

@@ -36,6 +36,8 @@ TEST(Ease, CurvesHitTheirKnownValues) {
         {Ease::Bounce, 0.5, 0.765625},   {Ease::Bounce, 0.9, 0.988125},
         {Ease::InOutBounce, 0.25, 0.1171875}, {Ease::InOutBounce, 0.5, 0.5},
         {Ease::InOutBounce, 0.75, 0.8828125},
+        {Ease::OutInBounce, 0.25, 0.3828125}, {Ease::OutInBounce, 0.5, 0.5},
+        {Ease::OutInBounce, 0.75, 0.6171875},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(applyEase(c.ease, c.t), c.want, 1e-9) << "ease " << int(c.ease) << " at " << c.t;
@@ -43,7 +45,7 @@ TEST(Ease, CurvesHitTheirKnownValues) {
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
     for (Ease e : {Ease::Linear, Ease::EaseIn, Ease::EaseOut, Ease::EaseInOut, Ease::EaseOutIn, Ease::EaseInBack,
-                   Ease::EaseOutBack, Ease::Bounce, Ease::InOutBounce, Ease::EaseInBounce}) {
+                   Ease::EaseOutBack, Ease::Bounce, Ease::InOutBounce, Ease::EaseInBounce, Ease::OutInBounce}) {
         EXPECT_NEAR(applyEase(e, 0), 0, 1e-9) << int(e);
         EXPECT_NEAR(applyEase(e, 1), 1, 1e-9) << int(e);
     }

@@ -63,9 +63,9 @@ struct SdlPlatformTest : ::testing::Test {
     }
 };
 
-TEST_F(SdlPlatformTest, OpensAWindowOfTheAskedSizeThatDrawsEveryFrame) {
+TEST_F(SdlPlatformTest, OpensAWindowOfTheAskedSizeWithAScreen) {
     EXPECT_EQ(platform->screenSize(), (Size{1000, 640}));
-    EXPECT_TRUE(platform->drawsEveryFrame());
+    EXPECT_TRUE(platform->hasScreen());
     EXPECT_NE(platform->renderer().sdl(), nullptr);
     const double t = platform->wallClockMs();
     SDL_Delay(5);
@@ -122,11 +122,25 @@ TEST_F(SdlPlatformTest, FocusChangesBecomeActivationOnceEachAndQuitIsPassedOn) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
-    const auto got = poll();
+    std::vector<PlatformEvent> got;
+    for (const auto& e : poll())
+        if (e.kind != PlatformEventKind::Exposed) got.push_back(e);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].kind, PlatformEventKind::Deactivated);
     EXPECT_EQ(got[1].kind, PlatformEventKind::Activated);
     EXPECT_EQ(got[2].kind, PlatformEventKind::Quit);
+}
+
+TEST_F(SdlPlatformTest, AWindowUncoveredRestoredOrResizedAsksToBeDrawnAgain) {
+    for (Uint8 what : {Uint8(SDL_WINDOWEVENT_EXPOSED), Uint8(SDL_WINDOWEVENT_SIZE_CHANGED), Uint8(SDL_WINDOWEVENT_SHOWN),
+                       Uint8(SDL_WINDOWEVENT_RESTORED)}) {
+        push(window(what));
+        bool exposed = false;
+        for (const auto& e : poll()) exposed = exposed || e.kind == PlatformEventKind::Exposed;
+        EXPECT_TRUE(exposed) << int(what);
+    }
+    push(window(SDL_WINDOWEVENT_MOVED));
+    for (const auto& e : poll()) EXPECT_NE(e.kind, PlatformEventKind::Exposed);
 }
 
 TEST_F(SdlPlatformTest, ATapOnTheWindowReachesTheObjectUnderItOnTheStage) {

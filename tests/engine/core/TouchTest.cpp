@@ -142,7 +142,7 @@ public:
         pending.clear();
     }
     void applyViewport(Rect, Size) override {}
-    bool drawsEveryFrame() const override { return false; }
+    bool hasScreen() const override { return false; }
 
     HeadlessPlatform inner;
     std::vector<PlatformEvent> pending;

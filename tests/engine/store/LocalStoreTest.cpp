@@ -16,6 +16,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -281,23 +282,17 @@ protected:
         EXPECT_TRUE(log.contains(reason)) << log.lines()[0];
         EXPECT_EQ(store->data()->at("cellar").get("visits").asNumber(), 2.0);
     }
-    fs::path tmp() const { return dir.path() / "game.json.tmp"; }
+    // The temp files of this store in its folder.
+    std::vector<fs::path> temps() const {
+        std::vector<fs::path> out;
+        for (const fs::path& e : entries(dir.path()))
+            if (e.string().starts_with("game.json.tmp")) out.push_back(e);
+        return out;
+    }
 
     std::optional<LocalStore> store;
     std::string saved;
 };
-
-TEST_F(FailedFlush, TempPathTaken) {
-    fs::create_directory(tmp());
-    writeText(tmp() / "someone.else", "x");
-    expectFailedCleanly("cannot create");
-    EXPECT_EQ(readText(store->path()), saved);
-    EXPECT_EQ(readText(tmp() / "someone.else"), "x");  // not ours to remove
-
-    fs::remove_all(tmp());
-    EXPECT_TRUE(store->flush());
-    EXPECT_EQ(LocalStore(dir.path(), "game").data()->at("cellar").get("visits").asNumber(), 2.0);
-}
 
 TEST_F(FailedFlush, WriteCutShort) {
     // A file size limit stands in for a full disk: the write fails part way.
@@ -314,7 +309,7 @@ TEST_F(FailedFlush, WriteCutShort) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::sigaction(SIGXFSZ, &previous, nullptr);
     EXPECT_EQ(readText(store->path()), saved);
-    EXPECT_FALSE(fs::exists(tmp()));
+    EXPECT_TRUE(temps().empty());
 }
 
 TEST_F(FailedFlush, TargetReplacedByAFolder) {
@@ -323,7 +318,7 @@ TEST_F(FailedFlush, TargetReplacedByAFolder) {
     writeText(store->path() / "inside.txt", "keep me");
     expectFailedCleanly("cannot rename");
     EXPECT_EQ(readText(store->path() / "inside.txt"), "keep me");
-    EXPECT_FALSE(fs::exists(tmp()));
+    EXPECT_TRUE(temps().empty());
 }
 
 TEST_F(FailedFlush, MapContainsItself) {
@@ -331,8 +326,185 @@ TEST_F(FailedFlush, MapContainsItself) {
     cellar.set("self", cellar);
     expectFailedCleanly("contain itself");
     EXPECT_EQ(readText(store->path()), saved);
-    EXPECT_FALSE(fs::exists(tmp()));
+    EXPECT_TRUE(temps().empty());
     cellar.map()->erase("self");  // break the cycle so the map is freed
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file operations of a save, watched through the store's seam
+
+// Records every operation (and can make one of them fail), doing the real thing otherwise.
+class RecordingFiles : public StoreFiles {
+public:
+    std::vector<std::string> ops;
+    std::string failing;  // the operation that fails with EIO
+
+    std::error_code create(const fs::path& f, int& fd) override { return did("create " + f.filename().string(), [&] { return StoreFiles::create(f, fd); }); }
+    std::error_code write(int fd, std::string_view b) override { return did("write", [&] { return StoreFiles::write(fd, b); }); }
+    std::error_code syncFile(int fd) override { return did("sync file", [&] { return StoreFiles::syncFile(fd); }); }
+    std::error_code close(int fd) override { return did("close", [&] { return StoreFiles::close(fd); }); }
+    std::error_code rename(const fs::path& a, const fs::path& b) override {
+        return did("rename " + a.filename().string() + " " + b.filename().string(), [&] { return StoreFiles::rename(a, b); });
+    }
+    std::error_code remove(const fs::path& f) override { return did("remove " + f.filename().string(), [&] { return StoreFiles::remove(f); }); }
+    std::error_code syncFolder(const fs::path& f) override { return did("sync folder", [&] { return StoreFiles::syncFolder(f); }); }
+
+private:
+    std::error_code did(const std::string& op, const std::function<std::error_code()>& real) {
+        ops.push_back(op);
+        if (op.starts_with(failing) && !failing.empty()) return {EIO, std::system_category()};
+        return real();
+    }
+};
+
+// The operations of one flush with their names' changing parts cut out.
+std::vector<std::string> shape(const std::vector<std::string>& ops) {
+    std::vector<std::string> out;
+    for (std::string op : ops) {
+        if (const auto at = op.find(".json.tmp-"); at != std::string::npos) {
+            const auto end = op.find(' ', at);
+            op.replace(at, (end == std::string::npos ? op.size() : end) - at, ".json.tmp-N");
+        }
+        out.push_back(op);
+    }
+    return out;
+}
+
+TEST_F(LocalStoreTest, ASaveWritesSyncsTheFileRenamesItThenSyncsTheFolder) {
+    auto files = std::make_shared<RecordingFiles>();
+    LocalStore store(dir.path(), "game", files);
+    files->ops.clear();
+    Value(store.data()).set("cellar", room("cellar", 1));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(shape(files->ops), (std::vector<std::string>{"create game.json.tmp-N", "write", "sync file", "close",
+                                                           "rename game.json.tmp-N game.json", "sync folder"}));
+    // Each write has a temp file of its own.
+    const std::string first = files->ops[0];
+    files->ops.clear();
+    ASSERT_TRUE(store.flush());
+    EXPECT_NE(files->ops[0], first);
+    EXPECT_EQ(LocalStore(dir.path(), "game").data()->at("cellar").get("visits").asNumber(), 1.0);
+}
+
+class AFailingStep : public LocalStoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AFailingStep, LeavesTheLastSaveAndNoTempFileAndSaysSoOnce) {
+    auto files = std::make_shared<RecordingFiles>();
+    LocalStore store(dir.path(), "game", files);
+    Value(store.data()).set("v", 1);
+    ASSERT_TRUE(store.flush());
+    const std::string saved = readText(store.path());
+    Value(store.data()).set("v", 2);
+    files->failing = GetParam();
+    log.clear();
+    EXPECT_EQ(store.flush(), files->failing == "sync folder") << "the file is in place once renamed";
+    EXPECT_EQ(log.lines().size(), 1u);
+    if (files->failing != "sync folder") {
+        EXPECT_EQ(readText(store.path()), saved);
+        for (const fs::path& e : entries(dir.path())) EXPECT_FALSE(e.string().starts_with("game.json.tmp")) << e;
+    }
+    EXPECT_EQ(store.data()->at("v").asNumber(), 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AFailingStep, ::testing::Values("create", "write", "sync file", "close", "rename"));
+
+TEST_F(LocalStoreTest, AFailedFolderSyncIsReportedAsAFailure) {
+    auto files = std::make_shared<RecordingFiles>();
+    LocalStore store(dir.path(), "game", files);
+    files->failing = "sync folder";
+    Value(store.data()).set("v", 1);
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(log.contains("cannot sync its folder"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What an interrupted save leaves behind
+
+struct Leftover {
+    const char* name;
+    std::vector<const char*> files;    // temp files of the store left in the folder
+    bool folder;                       // "game.json.tmp" is a folder
+    const char* says;                  // a piece of the one line at opening
+};
+
+class Leftovers : public LocalStoreTest, public ::testing::WithParamInterface<Leftover> {};
+
+TEST_P(Leftovers, AreClearedAtOpeningWithOneLineAndSavingGoesOn) {
+    const Leftover c = GetParam();
+    writeText(dir.path() / "game.json", "{\"kept\": true}\n");
+    for (const char* f : c.files) writeText(dir.path() / f, "{\"half");
+    if (c.folder) {
+        fs::create_directory(dir.path() / "game.json.tmp");
+        writeText(dir.path() / "game.json.tmp" / "someone.else", "x");
+    }
+    writeText(dir.path() / "other.json.tmp-1-1", "not this store's");
+    writeText(dir.path() / "game.json.tmpfile", "not a temp name");
+    {
+        LocalStore store(dir.path(), "game");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(c.says)) << log.lines()[0];
+        EXPECT_TRUE(store.data()->at("kept").asBool());
+        Value(store.data()).set("later", 1);
+        EXPECT_TRUE(store.flush());
+    }
+    for (const char* f : c.files) EXPECT_FALSE(fs::exists(dir.path() / f)) << f;
+    EXPECT_TRUE(fs::exists(dir.path() / "other.json.tmp-1-1"));
+    EXPECT_TRUE(fs::exists(dir.path() / "game.json.tmpfile"));
+    if (c.folder) EXPECT_EQ(readText(dir.path() / "game.json.tmp" / "someone.else"), "x") << "not ours to remove";
+    EXPECT_EQ(LocalStore(dir.path(), "game").data()->at("later").asNumber(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Leftovers,
+    ::testing::Values(Leftover{"OneTempFile", {"game.json.tmp-4242-7"}, false, "removed game.json.tmp-4242-7"},
+                      Leftover{"SeveralTempFiles", {"game.json.tmp-1-1", "game.json.tmp-2-9", "game.json.tmp"}, false,
+                               "removed 3 temp files"},
+                      Leftover{"AFolderNamedLikeTheTempFile", {}, true, "not a temp file of this store"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(LocalStoreTest, AProcessKilledWhileSavingLeavesAWholeStoreAndNoTempFile) {
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setLogSink([](std::string_view) {});
+            LocalStore store(dir.path(), "game");
+            for (int i = 0;; ++i) {
+                Value(store.data()).set("count", i);
+                Value(store.data()).set("padding", std::string(static_cast<std::size_t>(20000 + i % 7 * 3000), 'p'));
+                store.flush();
+            }
+        }
+        ::usleep(static_cast<useconds_t>(3000 + round * 2500));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        log.clear();
+        LocalStore store(dir.path(), "game");
+        EXPECT_TRUE(store.data()->count("count")) << "round " << round;
+        EXPECT_FALSE(log.contains("unreadable")) << log.lines().front();
+        for (const fs::path& e : entries(dir.path())) EXPECT_FALSE(e.string().starts_with("game.json.tmp")) << e;
+    }
+}
+
+TEST_F(LocalStoreTest, MovingAsideOnRequestKeepsTheFileWhole) {
+    {
+        LocalStore store(dir.path(), "game");
+        Value(store.data()).set("progress", 7);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string before = readText(dir.path() / "game.json");
+    LocalStore store(dir.path(), "game");
+    log.clear();
+    EXPECT_TRUE(store.moveAside("undeclared", "holds a game never declared"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("holds a game never declared"));
+    std::vector<fs::path> aside;
+    for (const fs::path& e : entries(dir.path()))
+        if (e.string().starts_with("game.json.undeclared-")) aside.push_back(dir.path() / e);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readText(aside[0]), before);
+    EXPECT_FALSE(fs::exists(dir.path() / "game.json"));
 }
 
 TEST_F(LocalStoreTest, InvalidUtf8IsReplacedAndReported) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "../shell/PlayFixture.hpp"
 #include "engine/core/Log.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
+#include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/ingamescreens/Room.hpp"
 #include "screens/sounds/SoundCatalogue.hpp"
 
 namespace vellorin {
@@ -30,12 +33,22 @@ TEST(MediaTree, EveryQueuedFileAndEverySoundIsInTheTree) {
     for (const auto& s : soundCatalogue()) EXPECT_TRUE(fs::is_regular_file(inTree(s.path))) << s.id << ": " << s.path;
 }
 
-class EveryScene : public testing::PlayFixture {};
+// Play begins as after the start-up load bar, with the preload holders' sheets in.
+class EveryScene : public testing::PlayFixture {
+protected:
+    EveryScene() { preloadSheets = true; }
+};
 
 // Entering each room from a fresh game: nothing it loads or asks for may be missing.
 TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {
     const auto names = SceneRegistry::instance().names();
     ASSERT_FALSE(names.empty());
+    // A saved game resumes only in a play room: the opening's scenes are entered as play starts.
+    std::set<std::string> rooms;
+    game->launch();
+    for (const auto& name : names)
+        if (dynamic_cast<Room*>(SceneRegistry::instance().create(name, *game->game().assets, game->game()).get()))
+            rooms.insert(name);
     for (const auto& name : names) {
         if (name.starts_with("TestRoom")) continue;  // rooms of the shell's own tests
         SCOPED_TRACE(name);
@@ -44,7 +57,15 @@ TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {
         fs::remove_all(dataDir, ec);
         fs::create_directories(dataDir);
         vel::LogCapture log;
-        play(name);
+        if (rooms.count(name)) {
+            play(name);
+        } else {
+            play("");
+            if (sceneName() != name) {
+                manager().LoadScene(name);
+                manager().UnloadScene();
+            }
+        }
         game->wait(1.5);
         EXPECT_EQ(sceneName(), name);
         for (const auto& line : log.lines()) {

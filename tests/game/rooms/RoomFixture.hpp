@@ -50,6 +50,14 @@ protected:
         ASSERT_FALSE(manager().BlackOutRect->parent());
     }
 
+    // The record of `room` holds exactly these rows from the next launch on; no rows, no record (also
+    // when an earlier entry of the same test wrote one).
+    template <class V>
+    void reseed(const std::string& room, const std::vector<std::pair<const char*, V>>& rows) {
+        if (rows.empty()) seed(room, vel::Value());
+        else seedRecord(room, rows);
+    }
+
     // The saved inventory holds these items, in slots 0, 1, ... (before launch).
     void seedItems(std::initializer_list<std::string_view> items) {
         std::string unknown;
@@ -74,7 +82,10 @@ protected:
 
     // A stage point inside the live hotspot `name`, in no other live hotspot, where a touch reaches
     // the room (not the narration bar, the inventory, the menu button or the back arrow).
-    vel::Point at(const std::string& name) {
+    vel::Point at(const std::string& name) { return atOver(name, {}); }
+    // The same, but the point may also lie in the hotspots `under` (those the room tests after `name`,
+    // such as a catch-all it lies over).
+    vel::Point atOver(const std::string& name, std::initializer_list<std::string_view> under) {
         Room* room = game->room();
         if (!room) {
             ADD_FAILURE() << "no room on screen";
@@ -94,8 +105,10 @@ protected:
             for (int i = 1; i < n; ++i) {
                 const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
                 if (!target->containsGlobal(p)) continue;
-                if (std::any_of(live.begin(), live.end(),
-                                [&](const auto& h) { return h.shape != target && h.shape->containsGlobal(p); }))
+                if (std::any_of(live.begin(), live.end(), [&](const auto& h) {
+                        return h.shape != target && std::find(under.begin(), under.end(), h.name) == under.end() &&
+                               h.shape->containsGlobal(p);
+                    }))
                     continue;
                 if (reachesRoom(p)) return p;
             }
@@ -103,6 +116,30 @@ protected:
         return {};
     }
     void tapOn(const std::string& hotspot) { game->tap(at(hotspot)); }
+    // A stage point inside the live hotspot `name` and outside `before` (the hotspots the room tests
+    // before it; `name` itself among them is ignored), where a touch reaches the room: for a hotspot
+    // that lies wholly inside a later one.
+    vel::Point atFirst(const std::string& name, std::initializer_list<std::string> before) {
+        const vel::Polygon* target = liveShape(name);
+        if (!target) return {};
+        std::vector<const vel::Polygon*> earlier;
+        for (const auto& b : before)
+            if (const vel::Polygon* s = liveShape(b, false); s && s != target) earlier.push_back(s);
+        const vel::Rect r = target->boundsIn(nullptr);
+        constexpr int n = 40;
+        for (int j = 1; j < n; ++j)
+            for (int i = 1; i < n; ++i) {
+                const vel::Point p{r.x + r.w * static_cast<float>(i) / n, r.y + r.h * static_cast<float>(j) / n};
+                if (!target->containsGlobal(p) || !reachesRoom(p)) continue;
+                if (std::none_of(earlier.begin(), earlier.end(), [&](const auto* e) { return e->containsGlobal(p); }))
+                    return p;
+            }
+        ADD_FAILURE() << "no point of " << name << " outside the hotspots before it";
+        return {};
+    }
+    void tapFirst(const std::string& hotspot, std::initializer_list<std::string> before) {
+        game->tap(atFirst(hotspot, before));
+    }
     void tapBack() {
         const auto p = game->backButtonPoint();
         ASSERT_TRUE(p) << "no back arrow in " << sceneName();
@@ -120,6 +157,14 @@ protected:
         for (const vel::DisplayObject* o = hit; o; o = o->parent())
             if (o == scene()) return !room()->backButton() || !isIn(hit, room()->backButton());
         return false;
+    }
+
+    // Ends the program and forgets everything it stored: the next launch starts from nothing.
+    void freshGame() {
+        game->quit();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+        std::filesystem::create_directories(dataDir);
     }
 
     // A quiet narration bar for the next tap.
@@ -142,6 +187,12 @@ protected:
     double positionOf(const std::string& player, const std::string& id) {
         for (const auto& s : game->sounds())
             if (s["player"] == player && s["id"] == id) return s["position"].get<double>();
+        return -1;
+    }
+    // The level `player` plays `id` at now; -1 while it does not play.
+    double volumeOf(const std::string& player, const std::string& id) {
+        for (const auto& s : game->sounds())
+            if (s["player"] == player && s["id"] == id) return s["volume"].get<double>();
         return -1;
     }
     // How many times the song `id` plays through, from now until it stops.
@@ -200,6 +251,29 @@ protected:
         }
     }
 
+    // Taps `p` and checks a black cut to `target`: the black rectangle comes over everything, the room
+    // changes at full black half a second in, and the view comes back over the next half second. A
+    // target not in the build gives one line naming it while this room stays.
+    void expectBlackCut(vel::Point p, const std::string& target) {
+        const std::string here = sceneName();
+        vel::LogCapture log;
+        game->tap(p);
+        if (!GamePlayHandler::hasScene(target)) {
+            EXPECT_EQ(sceneName(), here);
+            EXPECT_TRUE(log.contains(target)) << target;
+            return;
+        }
+        const vel::Quad& black = *manager().BlackOutRect;
+        ASSERT_TRUE(black.parent()) << "no black cut from " << here;
+        EXPECT_EQ(black.parent()->childIndex(&black), static_cast<int>(black.parent()->children().size()) - 1);
+        EXPECT_FALSE(game->find("crossFadeSnapshot"));
+        EXPECT_EQ(sceneName(), target);
+        game->wait(0.55);
+        EXPECT_FALSE(manager().prevLoaded()) << here << " is still there at full black";
+        game->wait(0.55);
+        EXPECT_FALSE(black.parent());
+    }
+
     // Each way out of `room`, from a fresh entry: a tap on its hotspot leads to its target in silence.
     void expectSilentWaysOut(const std::string& room, std::span<const std::pair<const char*, const char*>> ways) {
         for (const auto& [hotspot, target] : ways) {
@@ -231,6 +305,15 @@ protected:
     Room* room() { return game->room(); }
 
 private:
+    // The shape of the live hotspot `name` (a failure when it is not live and `needed`).
+    const vel::Polygon* liveShape(const std::string& name, bool needed = true) {
+        Room* r = room();
+        if (r)
+            for (const auto& h : r->liveHotspots())
+                if (h.name == name) return h.shape;
+        if (needed) ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
+        return nullptr;
+    }
     static bool isIn(const vel::DisplayObject* o, const vel::DisplayObject* ancestor) {
         for (; o; o = o->parent())
             if (o == ancestor) return true;

@@ -26,6 +26,11 @@ TEST(FlagLockClues, TheQueensNumeralsNameTheBuccaneersWhoseFlagsOpenTheRings) {
     }
 }
 
+// The names the freighter's side carries, in ring order.
+TEST(FlagLockClues, TheFreighterCarriesHatshepsutTheodoraAndZetian) {
+    EXPECT_EQ(freighterQueens(), (std::array<std::string, 3>{"Hatshepsut", "Theodora", "Zetian"}));
+}
+
 TEST(FlagLockClues, NoOtherBuccaneerCarriesAnOpeningFlagAndEveryFlagIsOnARing) {
     std::set<std::string> opening, all;
     for (const auto& r : caveLockRings()) {

@@ -63,13 +63,16 @@ protected:
         seed(room, vel::Value(m));
     }
 
-    // Launches and starts play at once, resuming in `room` (or the opening when empty).
+    // Launches and starts play at once, resuming in `room` (or the opening when empty). A game still
+    // running is quit first, so that the room can be seeded.
     void play(const std::string& room) {
+        game->quit();
         if (!room.empty()) seed("CurrentRoomClass", vel::Value(room));
         startPlay();
         settle();
     }
-    // Launches and puts the room manager up straight away, without the start-up screens.
+    // Launches and puts the room manager up straight away, without the start-up screens (with
+    // `preloadSheets`, after the preloader's chain has loaded the holders' sheets, as the start-up does).
     void startPlay() {
         game->launch();
         Game& g = game->game();
@@ -77,7 +80,18 @@ protected:
         g.screenStartUp.reset();
         if (g.PreLoaderObj) g.removeChild(g.PreLoaderObj.get(), true);
         g.PreLoaderObj.reset();
+        if (preloadSheets) preloadHolderSheets();
         g.addGamePlay();
+    }
+    // Runs the preloader's chain to its end, as the start-up load bar does, so that the preload
+    // holders hold their sheets; then takes the bar away.
+    void preloadHolderSheets() {
+        Game& g = game->game();
+        g.addPreLoader();
+        for (int i = 0; i < 600 && !g.ChamberBlueNautilusImages; ++i) game->frame();
+        ASSERT_TRUE(g.ChamberBlueNautilusImages) << "the preloader did not finish";
+        g.removeChild(g.PreLoaderObj.get(), true);
+        g.PreLoaderObj.reset();
     }
 
     // Enough frames for the heads-up files and the room's own to load (one file a frame).
@@ -141,6 +155,8 @@ protected:
 
     std::filesystem::path dataDir;
     std::unique_ptr<testkit::HeadlessGame> game;
+    // Play starts with the preload holders' sheets loaded (rooms that take pictures from a holder).
+    bool preloadSheets = false;
 };
 
 }  // namespace vellorin::testing

@@ -56,6 +56,23 @@ TEST_F(ReadOutBar, HideThenShowDuringTheSlideOutOfAReplacedLineNeverLeavesTheBar
     EXPECT_FALSE(bar().shown());
 }
 
+TEST_F(ReadOutBar, ALineHiddenOnItsWayInLeavesNoHoldBehindToCutALaterLineShort) {
+    bar().ToggleReadOut("One.");
+    game->wait(0.1);  // still sliding in
+    bar().HideReadOut();
+    game->wait(0.3);
+    EXPECT_FLOAT_EQ(bar().barY(), ReadOut::kHiddenY);
+    game->wait(2.9);
+    bar().ToggleReadOut("Two.");  // 3.3 s after the first: the first's hold would have ended now
+    game->wait(0.5);
+    EXPECT_TRUE(bar().shown());
+    EXPECT_FLOAT_EQ(bar().barY(), 0);
+    game->wait(2.9);
+    EXPECT_TRUE(bar().shown()) << "the second line keeps its own hold";
+    game->wait(0.5);
+    EXPECT_FALSE(bar().shown());
+}
+
 TEST_F(ReadOutBar, ATouchOnTheShownBarClearsItAndNeverReachesTheRoomBeneath) {
     auto* room = dynamic_cast<Room*>(scene());
     ASSERT_TRUE(room);

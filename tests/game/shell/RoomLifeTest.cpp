@@ -79,8 +79,45 @@ const MediaPlan TestRoomB::plan = [] {
     return p;
 }();
 
+// A room that follows its touches through their phases, as drag puzzles do, and keeps its sheet held.
+class TestRoomDrag : public Room {
+public:
+    static const MediaPlan plan;
+    TestRoomDrag(vel::AssetManager& a, Game& g) : Room(a, g, plan) {}
+    std::vector<std::string> phases;
+    void setBusy(bool b) { Animating = b; }
+
+protected:
+    void onLoadAssets() override {
+        setBackground("testRoomDrag_bg");
+        addBackButton();
+    }
+    void TouchHandler(vel::Event& e) override { followTouch(e); }
+    void onTouchBegan(const vel::Touch& t) override {
+        if (isBackTouch(t)) FadeOut("TestRoomB", true);
+        else phases.push_back("began " + at(t.global));
+    }
+    void onTouchMoved(vel::Point p) override { phases.push_back("moved " + at(p)); }
+    void onTouchEnded(vel::Point p) override { phases.push_back("ended " + at(p)); }
+    bool keepsHeld(const std::string& key) const override { return key == "TestRoomDrag_Sprite"; }
+
+private:
+    static std::string at(vel::Point p) {
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    }
+};
+
+const MediaPlan TestRoomDrag::plan = [] {
+    MediaPlan p;
+    p.name = "TestRoomDrag";
+    p.files = roomFiles("TestRoomDrag", "testRoomDrag",
+                        {"testRoomDrag_bg.jpg", "TestRoomDrag_Sprite.png", "TestRoomDrag_Sprite.xml"});
+    return p;
+}();
+
 VELLORIN_SCENE(TestRoomA);
 VELLORIN_SCENE(TestRoomB);
+VELLORIN_SCENE(TestRoomDrag);
 
 namespace {
 
@@ -157,6 +194,45 @@ TEST_F(RoomLife, ACrossFadeShowsTheOldRoomHalfASecondThenFadesItsPictureOverASec
     EXPECT_EQ(stored("CurrentRoomClass").asString(), "TestRoomB");
 }
 
+TEST_F(RoomLife, TheOldRoomsPictureIsHeldHalfASecondThenFadesLinearlyOverASecond) {
+    play("TestRoomA");
+    game->wait(1);
+    auto* old = roomA();
+    // Frame 0, the tap's own frame, is the first 1/60 s of the cross-fade: the picture replaces the
+    // room 30 frames in (frame 29) and is gone 60 frames later.
+    game->tap(*game->hotspotPoint("hit_door"));
+    auto* snapshot = dynamic_cast<vel::Image*>(game->find("crossFadeSnapshot"));
+    ASSERT_TRUE(snapshot);
+    const vel::TextureSource& pixels = *snapshot->texture()->source();
+    // How strongly the old room shows: itself until its picture replaces it, then its picture.
+    auto oldShows = [&] {
+        if (!game->find("crossFadeSnapshot")) return 0.0f;
+        return old->alpha > 0 ? old->alpha * (1 - snapshot->alpha) + snapshot->alpha : snapshot->alpha;
+    };
+    struct Sample {
+        int frame;
+        float shows;
+    };
+    const Sample samples[] = {{1, 1}, {15, 1}, {28, 1}, {29, 1}, {36, 0.883f}, {44, 0.75f}, {59, 0.5f},
+                              {74, 0.25f}, {83, 0.1f}, {88, 1.0f / 60}, {89, 0}};
+    int frame = 0;
+    std::uint64_t taken = 0;
+    for (const Sample& s : samples) {
+        while (frame < s.frame) {
+            game->frame();
+            ++frame;
+            if (frame == 28) {
+                taken = pixels.version();
+                EXPECT_EQ(old->alpha, 1.0f) << "the room itself still shows while its picture is taken";
+            }
+            if (frame == 29) EXPECT_EQ(pixels.version(), taken) << "the picture is not drawn again as it is shown";
+        }
+        EXPECT_NEAR(oldShows(), s.shows, 0.005f) << "frame " << s.frame;
+    }
+    EXPECT_GT(taken, 1u) << "the old room was drawn into the snapshot the frame before it showed";
+    EXPECT_EQ(manager().prevLoaded(), nullptr);
+}
+
 TEST_F(RoomLife, ABlackCutIsFullyBlackAtItsTurnAndTheOldRoomNeverShowsAgain) {
     play("TestRoomA");
     game->wait(1);
@@ -195,12 +271,64 @@ TEST_F(RoomLife, RecordKeysWrittenOneAfterTheOtherBothSurviveARestart) {
     EXPECT_EQ(r->at("Second").asNumber(), 2);
 }
 
-TEST_F(RoomLife, AStoredRoomNameThatNamesNoRoomStartsTheOpeningWithOneLine) {
+// A stored current room that is no play room of this build.
+struct NotARoom {
+    const char* name;
+    vel::Value stored;
+    std::string named;  // how the line names it
+};
+
+class StoredNonRoom : public RoomLife, public ::testing::WithParamInterface<NotARoom> {};
+
+TEST_P(StoredNonRoom, StartsTheOpeningAsANewGameWouldWithOneShortLine) {
+    const NotARoom c = GetParam();
+    seed("CurrentRoomClass", c.stored);
     vel::LogCapture log;
-    play("NoRoomOfThisName");
-    EXPECT_TRUE(log.contains("NoRoomOfThisName"));
+    startPlay();
+    settle();
     EXPECT_EQ(sceneName(), "IntroSequence");
-    EXPECT_FALSE(manager().InventoryObj);
+    EXPECT_FALSE(manager().InventoryObj) << "the opening shows no heads-up layers";
+    EXPECT_FALSE(manager().MenuButtonObj);
+    ASSERT_EQ(log.count("the saved game names"), 1u);
+    for (const auto& l : log.lines()) {
+        if (l.find("the saved game names") == std::string::npos) continue;
+        EXPECT_NE(l.find(c.named), std::string::npos) << l;
+        EXPECT_LT(l.size(), 200u) << "a stored value is quoted, never echoed whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StoredNonRoom,
+    ::testing::Values(NotARoom{"NoSuchRoom", vel::Value("NoRoomOfThisName"), "\"NoRoomOfThisName\""},
+                      NotARoom{"TheOpening", vel::Value("IntroSequence"), "\"IntroSequence\", which is not a room"},
+                      NotARoom{"TheStorm", vel::Value("IntroSequencePartTwo"), "\"IntroSequencePartTwo\", which is not a room"},
+                      NotARoom{"ANumber", vel::Value(42), "\"42"},
+                      NotARoom{"AHugeName", vel::Value(std::string(1 << 20, 'R')), "(1048576 bytes)"},
+                      NotARoom{"ANameWithANul", vel::Value(std::string("Raft\0Box", 8)), "\"Raft\\x00Box\""}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(RoomLife, AResumedStormStillEndsWithTheHeadsUpLayersAddedOnce) {
+    seed("CurrentRoomClass", vel::Value("IntroSequencePartTwo"));
+    startPlay();
+    game->wait(10);  // the heads-up files, the cabin and the first page
+    ASSERT_EQ(sceneName(), "IntroSequence");
+    for (int page = 0; page < 4; ++page) {
+        game->tap({400, 256});
+        game->wait(1.2);
+    }
+    game->wait(17);  // to black, the storm, to black again, the raft
+    ASSERT_EQ(sceneName(), "Raft");
+    int inventories = 0, menus = 0, readOuts = 0;
+    for (const auto& c : manager().children()) {
+        inventories += dynamic_cast<Inventory*>(c.get()) != nullptr;
+        menus += dynamic_cast<Menu*>(c.get()) != nullptr;
+        readOuts += dynamic_cast<ReadOut*>(c.get()) != nullptr;
+    }
+    EXPECT_EQ(inventories, 1);
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(readOuts, 1);
+    manager().addInventory();  // once per play, whoever asks again
+    EXPECT_EQ(manager().numChildren(), inventories + menus + readOuts + 1);
 }
 
 TEST_F(RoomLife, RoomsThatAreOnScreenWhenPlayIsLeftKeepTheirFilesForTheNextVisit) {
@@ -212,6 +340,39 @@ TEST_F(RoomLife, RoomsThatAreOnScreenWhenPlayIsLeftKeepTheirFilesForTheNextVisit
     EXPECT_TRUE(manager().LoadScene("TestRoomA"));
     game->frame();
     EXPECT_EQ(game->game().assets->queued(), 0u);
+}
+
+TEST_F(RoomLife, ADragRoomSeesItsTouchBeginMoveAndEndButNothingWhileBusy) {
+    play("TestRoomDrag");
+    game->wait(1);
+    auto* room = dynamic_cast<TestRoomDrag*>(scene());
+    ASSERT_TRUE(room);
+    game->drag({100, 100}, {300, 100}, 2);
+    EXPECT_EQ(room->phases, (std::vector<std::string>{"began 100,100", "moved 200,100", "moved 300,100", "ended 300,100"}));
+    room->phases.clear();
+    room->setBusy(true);
+    game->drag({100, 100}, {300, 100}, 2);
+    EXPECT_TRUE(room->phases.empty());
+    room->setBusy(false);
+    // The back arrow acts as the touch begins.
+    const auto back = game->backButtonPoint();
+    ASSERT_TRUE(back);
+    game->touchBegin(*back);
+    game->frame();
+    EXPECT_EQ(sceneName(), "TestRoomB");
+}
+
+TEST_F(RoomLife, AHeldSheetStaysLoadedAndTaggedAfterTheRoomIsLeftTheRestIsReleased) {
+    play("TestRoomDrag");
+    game->wait(1);
+    game->touchBegin(*game->backButtonPoint());
+    game->wait(1.6);
+    ASSERT_EQ(sceneName(), "TestRoomB");
+    EXPECT_FALSE(game->game().CheckAsset("testRoomDrag_01"));
+    EXPECT_TRUE(game->game().CheckAsset("testRoomDrag_02"));
+    EXPECT_TRUE(game->game().CheckAsset("testRoomDrag_03"));
+    EXPECT_TRUE(game->game().assets->getTexture("TestRoomDrag_Sprite"));
+    EXPECT_FALSE(game->game().assets->getTexture("testRoomDrag_bg"));
 }
 
 }  // namespace

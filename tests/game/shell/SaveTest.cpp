@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
+
+#include "engine/core/Log.hpp"
 
 #include "Save.hpp"
 
@@ -54,6 +58,66 @@ TEST_F(SaveTest, OnlyTheBooleanTrueKeepsAGameAcrossALaunch) {
         }
     }
 }
+
+// A store with more in it than the opening leaves, whose declaration is not a real true.
+struct Undeclared {
+    const char* name;
+    std::optional<Value> declare;  // none: the key is absent
+    bool records;                  // the store holds a current room and a record besides
+};
+
+class UndeclaredStore : public SaveTest, public ::testing::WithParamInterface<Undeclared> {};
+
+TEST_P(UndeclaredStore, IsMovedAsideWholeWithOneLineBeforeTheWipe) {
+    const Undeclared c = GetParam();
+    {
+        vel::LocalStore s(dir, Save::kGameStore);
+        if (c.declare) (*s.data())["DeclareSave"] = *c.declare;
+        if (c.records) {
+            (*s.data())["CurrentRoomClass"] = Value("CoastCave");
+            (*s.data())["RaftBox"] = Value::newMap();
+            Value((*s.data())["RaftBox"]).set("Lid", "open");
+        }
+        s.flush();
+    }
+    const std::filesystem::path file = dir / (std::string(Save::kGameStore) + ".json");
+    std::string before;
+    if (std::filesystem::exists(file)) {
+        std::ifstream in(file, std::ios::binary);
+        before.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    vel::LogCapture log;
+    Save save(dir);
+    // A clean start either way.
+    ASSERT_EQ(save.SavedGameObj.data()->size(), 1u);
+    EXPECT_TRUE(vel::strictEquals(save.game("DeclareSave"), Value(false)));
+    std::vector<std::filesystem::path> aside;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().starts_with(std::string(Save::kGameStore) + ".json.undeclared-"))
+            aside.push_back(e.path());
+    if (!c.records) {
+        EXPECT_TRUE(aside.empty()) << "what the opening leaves is simply wiped";
+        EXPECT_TRUE(log.lines().empty());
+        return;
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << "byte for byte";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("DeclareSave"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find(aside[0].filename().string()), std::string::npos) << log.lines()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(, UndeclaredStore,
+                         ::testing::Values(Undeclared{"FalseWithRecords", Value(false), true},
+                                           Undeclared{"TrueAsText", Value("true"), true},
+                                           Undeclared{"ABitFlipped", Value("tsue"), true},
+                                           Undeclared{"TheNumberOne", Value(1), true},
+                                           Undeclared{"Null", Value(), true},
+                                           Undeclared{"Absent", std::nullopt, true},
+                                           Undeclared{"WhatTheOpeningLeaves", Value(false), false},
+                                           Undeclared{"NothingAtAll", std::nullopt, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(SaveTest, ResetThenRelaunchLeavesExactlyAnUndeclaredStore) {
     seedGame(Value(true));

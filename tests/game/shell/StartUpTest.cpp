@@ -21,7 +21,7 @@ constexpr int kWaitFrames = 60;   // 1 s
 class HolderLoads : public ::testing::Test {
 protected:
     HolderLoads()
-        : dir_(freshFolder("holders")), assets_({&platform_.renderer(), nullptr, dir_ / "media", nullptr, 1}, "test") {}
+        : dir_(freshFolder("holders")), assets_({&platform_.renderer(), nullptr, dir_ / "media", nullptr, vel::LoadPolicy::exact()}, "test") {}
     ~HolderLoads() override { fs::remove_all(dir_); }
 
     fs::path media() const { return dir_ / "media"; }

@@ -39,7 +39,10 @@ void ReadOut::CreateContainerHit() {
     containerSprite->addChild(hit_container);
 }
 
+// One slide at a time: a new one starts from where the bar stands, and the one it replaces never
+// completes (so a line hidden on its way in leaves no hold behind to cut off a later line).
 vel::TaskId ReadOut::slide(float toY, std::function<void()> done) {
+    if (ToggleTween) sched_.remove(ToggleTween);
     auto& t = sched_.tween(kSlide).animate(containerSprite->propY(), toY);
     if (done) t.onComplete(std::move(done));
     ToggleTween = t.id();

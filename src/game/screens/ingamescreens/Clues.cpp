@@ -25,10 +25,10 @@ const std::array<std::string, 3>& lockNumerals() {
 
 const std::vector<NumberedEntry>& queensBook() {
     static const std::vector<NumberedEntry> book{
-        {"I", "Hatshepsut", ""},         {"II", "Nefertiti", ""},        {"III", "Boudica", ""},
-        {"IV", "Zenobia", ""},           {"V", "Theodora", ""},          {"VI", "Eleanor of Aquitaine", ""},
-        {"VII", "Isabella of Castile", ""}, {"VIII", "Elizabeth Tudor", ""}, {"IX", "Christina of Sweden", ""},
-        {"X", "Catherine the Great", ""}, {"XI", "Maria Theresa", ""},  {"XII", "Victoria", ""},
+        {"I", "Hatshepsut", ""},        {"II", "Nefertiti", ""},       {"III", "Cleopatra", ""},
+        {"IV", "Boudica", ""},          {"V", "Zenobia", ""},          {"VI", "Theodora", ""},
+        {"VII", "Eleanor of Aquitaine", ""}, {"VIII", "Zetian", ""},   {"IX", "Isabella of Castile", ""},
+        {"X", "Elizabeth Tudor", ""},   {"XI", "Catherine the Great", ""}, {"XII", "Victoria", ""},
     };
     return book;
 }
@@ -103,6 +103,21 @@ const std::array<std::string, 5>& sealDoorPictures() {
 const std::array<ArmWindow, 6>& pointerWindows() {
     static const std::array<ArmWindow, 6> w{{{-21, 10}, {42, 64}, {-76, -50}, {99, 126}, {-142, -112}, {157, -174}}};
     return w;
+}
+
+const std::array<std::string, 6>& pointerArmBodies() {
+    static const std::array<std::string, 6> b{"Mercury", "Venus", "the Sun", "Mars", "Jupiter", "Saturn"};
+    return b;
+}
+
+int pointerArmHour(int arm) {
+    const ArmWindow& w = pointerWindows()[static_cast<std::size_t>(arm)];
+    for (int hour = 1; hour <= 12; ++hour) {
+        const int degrees = (hour - 6) * 30;  // straight down is 0; 12 o'clock is 180
+        // A window across the half turn runs from `from` up to 180 and on from -180 up to `to`.
+        if (w.from <= w.to ? degrees >= w.from && degrees <= w.to : degrees >= w.from || degrees <= w.to) return hour;
+    }
+    return 0;
 }
 
 const std::array<DoorGlyph, 5>& craftDoorGlyphs() {

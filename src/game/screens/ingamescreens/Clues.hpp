@@ -74,6 +74,14 @@ struct ArmWindow {
     int to;
 };
 const std::array<ArmWindow, 6>& pointerWindows();
+// The heavenly body each arm stands for, arm 1 (the shortest) to 6, in the order of their spheres from
+// the earth (the moon, nearest, is the ball at the device's centre): arm 3 is the Sun pointer, arm 4 the
+// Mars pointer.
+const std::array<std::string, 6>& pointerArmBodies();
+// Where arm `arm` (0 to 5) points when the device is set, as the whole hour of a twelve-hour dial that
+// lies in its window (twelve at the top, six straight down, the hours growing the way the arms turn).
+// The submarine's sonar shows each body's symbol at its hour.
+int pointerArmHour(int arm);
 
 // --- The crashed craft's door: five symbols of straight lines and dots, each enclosing one letter of
 // the strangers' alphabet. The rock face shows the symbols, the longboat's television the symbols with

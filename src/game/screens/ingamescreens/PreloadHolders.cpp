@@ -1,9 +1,13 @@
 #include "screens/ingamescreens/PreloadHolders.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
@@ -78,31 +82,56 @@ MediaPlan holderPlan(std::string name, std::vector<TaggedFile> files, std::vecto
 
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The book of great queens: a title page, then the queens three to a page under their numerals.
+std::vector<PlanPicture> queensPages() {
+    static const char* const kKeys[] = {"queens_page_one", "queens_page_two", "queens_page_three", "queens_page_four",
+                                        "queens_page_five"};
+    const auto& book = queensBook();
+    std::vector<PlanPicture> pages{page(kKeys[0], "QueensBook_Sprite", "Great Queens, title page",
+                                        "GREAT QUEENS OF HISTORY\n\nEach queen in this book carries her number in "
+                                        "Roman numerals.")};
+    const std::size_t perPage = (book.size() + 3) / 4;
+    for (std::size_t p = 0; p < 4; ++p) {
+        std::string text, first, last;
+        for (std::size_t i = p * perPage; i < std::min(book.size(), (p + 1) * perPage); ++i) {
+            text += (text.empty() ? "" : "\n\n") + book[i].numeral + "   " + book[i].name;
+            if (first.empty()) first = book[i].numeral;
+            last = book[i].numeral;
+        }
+        pages.push_back(page(kKeys[p + 1], "QueensBook_Sprite", "Great Queens, " + first + " to " + last, text));
+    }
+    return pages;
+}
+
+// The throttle lever's 24 frames, each saying where the lever stands: position 0 at frame 0, upright
+// (positions 1 and 3) at frame 11, position 2 at frame 23, and on its way between them elsewhere.
+std::vector<PlanPicture> leverFrames() {
+    std::vector<PlanPicture> frames;
+    for (std::size_t i = 0; i < 24; ++i) {
+        const std::string label = i == 0    ? "throttle lever at 0, pointing right"
+                                  : i == 11 ? "throttle lever upright, at 1 or 3"
+                                  : i == 23 ? "throttle lever at 2, pointing left"
+                                            : "throttle lever moving (" + std::to_string(i) + ")";
+        frames.push_back({clipFrameName("puller_", i), {468, 36}, {290, 280}, "FreighterPuller_Sprite", label});
+    }
+    return frames;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 }  // namespace
 
-const MediaPlan QueensBookEmbedded::kPlan = holderPlan(
-    "QueensBookEmbedded",
-    sheetFiles("FreighterLocker", {"QueensBook_Sprite.atf"}),
-    {
-        page("queens_page_one", "QueensBook_Sprite", "Great Queens, title page", "GREAT QUEENS OF HISTORY"),
-        page("queens_page_two", "QueensBook_Sprite", "Great Queens, pages 1-2",
-             "I Hatshepsut   II Nefertiti   III Cleopatra"),
-        page("queens_page_three", "QueensBook_Sprite", "Great Queens, pages 3-4",
-             "IV Boudica   V Zenobia   VI Theodora"),
-        page("queens_page_four", "QueensBook_Sprite", "Great Queens, pages 5-6",
-             "VII Eleanor   VIII Zetian   IX Isabella"),
-        page("queens_page_five", "QueensBook_Sprite", "Great Queens, pages 7-8", "X Elizabeth   XI Victoria"),
-    });
+const MediaPlan QueensBookEmbedded::kPlan =
+    holderPlan("QueensBookEmbedded", sheetFiles("FreighterLocker", {"QueensBook_Sprite.atf"}), queensPages());
 
+// The wheel is stretched over the room's left side; a mark on it turns from frame to frame.
 const MediaPlan FreightWheelEmbedded::kPlan = holderPlan(
     "FreightWheelEmbedded",
-    sheetFiles("FreighterWheel", {"FreighterSteeringWheel_Sprite.png", "FreighterPuller_Sprite.png"}),
-    {},
-    {
-        // The wheel is stretched over the room's left side; the throttle lever travels over 24 frames.
-        {"swheel_", 12, {478, 512}, "FreighterSteeringWheel_Sprite", "ship's wheel turning"},
-        {"puller_", 24, {290, 280}, "FreighterPuller_Sprite", "throttle lever"},
-    });
+    sheetFiles("FreighterWheel", {"FreighterSteeringWheel_Sprite.png", "FreighterPuller_Sprite.png"}), leverFrames(),
+    {{"swheel_", 24, {478, 512}, "FreighterSteeringWheel_Sprite", "ship's wheel, frame"}});
 
 const MediaPlan PirateTopDeckEmbedded::kPlan = holderPlan(
     "PirateTopDeckEmbedded",
@@ -119,9 +148,9 @@ const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
         page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one",
              "A shifting reef, or a monster of the deep?"),
         page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine",
-             "Captain Nemo and his submarine, the NAUTILUS"),
+             "Captain Nemo and his submarine, the " + upper(kHatchWord)),
         page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep",
-             "Mobilis in mobili: the NAUTILUS dives"),
+             "Mobilis in mobili: the " + upper(kHatchWord) + " dives"),
     });
 
 const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
@@ -141,7 +170,9 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
             {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
         };
-        for (int i = 1; i <= 6; ++i) p.push_back({"arm_" + two(i), {0, 0}, {60, 180}, s, "pointer arm " + two(i)});
+        // Each arm hangs from its pin at (30, 0) down to its tip, the first the shortest.
+        const vel::Point armSizes[] = {{60, 125}, {60, 148}, {62, 177}, {60, 200}, {60, 225}, {60, 248}};
+        for (int i = 1; i <= 6; ++i) p.push_back({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)});
         return p;
     }());
 

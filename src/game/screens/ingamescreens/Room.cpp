@@ -75,6 +75,17 @@ void Room::TouchHandler(vel::Event& e) {
     onTap(t.global);
 }
 
+void Room::followTouch(vel::Event& e) {
+    const auto touches = e.touchesOn(this);
+    if (touches.empty() || Animating) return;
+    const vel::Touch& t = touches.front();
+    switch (t.phase) {
+        case vel::TouchPhase::Began: onTouchBegan(t); break;
+        case vel::TouchPhase::Moved: onTouchMoved(t.global); break;
+        case vel::TouchPhase::Ended: onTouchEnded(t.global); break;
+    }
+}
+
 void Room::onBack() {
     const std::string parent = parentRoom();
     if (parent.empty()) return;
@@ -107,19 +118,36 @@ std::shared_ptr<vel::Image> Room::picture(const std::string& key, bool visible) 
     return img;
 }
 
+void Room::unsmoothed(std::initializer_list<vel::Image*> images) {
+    for (vel::Image* i : images)
+        if (i) i->smoothing = false;
+}
+
 void Room::showPicture(vel::Image& prop, const std::string& key) const {
     prop.setTexture(tex(key));
     prop.name = key;
 }
 
-std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps, bool loop, bool play) {
-    auto frames = assets().getTextures(prefix);
+std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps, bool loop, bool play,
+                                           const vel::AssetManager* from) {
+    auto frames = (from ? *from : assets()).getTextures(prefix);
     if (frames.empty()) {
         vel::logLine("no frames named " + prefix + "* for " + className());
         frames.push_back(tex(prefix));
     }
-    auto c = vel::make<vel::MovieClip>(std::move(frames), fps);
-    c->name = prefix;
+    return addClip(vel::make<vel::MovieClip>(std::move(frames), fps), prefix, loop, play);
+}
+
+std::shared_ptr<vel::MovieClip> Room::clip(const std::string& clipName, const std::vector<ClipFrame>& frames,
+                                           double fps, bool loop, bool play) {
+    auto c = vel::make<vel::MovieClip>(std::vector<vel::TexturePtr>{}, fps);
+    for (const auto& f : frames) c->addFrame(tex(f.key), f.seconds);
+    return addClip(std::move(c), clipName, loop, play);
+}
+
+std::shared_ptr<vel::MovieClip> Room::addClip(std::shared_ptr<vel::MovieClip> c, const std::string& clipName, bool loop,
+                                              bool play) {
+    c->name = clipName;
     c->loop = loop;
     c->touchable = false;
     if (!play) c->pause();
@@ -128,7 +156,24 @@ std::shared_ptr<vel::MovieClip> Room::clip(const std::string& prefix, double fps
     return c;
 }
 
+std::shared_ptr<vel::Image> Room::heldPicture(const std::string& key, bool visible) {
+    auto img = image(key);
+    if (const MediaPlan* held = preloaded())
+        if (const PlanPicture* p = held->picture(key)) {
+            img->x = p->pos.x;
+            img->y = p->pos.y;
+        }
+    img->visible = visible;
+    addChild(img);
+    return img;
+}
+
 std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const std::string& state) {
+    return CreateHitIn(*this, hitName, state);
+}
+
+std::shared_ptr<vel::Polygon> Room::CreateHitIn(vel::Container& holder, const std::string& hitName,
+                                                const std::string& state) {
     const PlanHotspot* h = plan_.hotspot(hitName, state);
     if (!h) {
         vel::logLine("no outline for " + hitName + (state.empty() ? "" : " (" + state + ")") + " in " + className());
@@ -138,7 +183,7 @@ std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const 
     p->name = hitName;
     p->alpha = 0;
     p->touchable = false;
-    addChild(p);
+    holder.addChild(p);
     std::erase_if(hits_, [&](const auto& e) { return e.second.expired(); });
     hits_.emplace_back(hitName, p);
     return p;
@@ -147,8 +192,18 @@ std::shared_ptr<vel::Polygon> Room::CreateHit(const std::string& hitName, const 
 void Room::clearHit(std::shared_ptr<vel::Polygon>& hit) {
     if (!hit) return;
     hit->clear();
-    removeChild(hit.get());
+    hit->removeFromParent();
     hit.reset();
+}
+
+void Room::layCover(std::shared_ptr<vel::Polygon>& hit, const std::string& name, bool open,
+                    std::shared_ptr<vel::Polygon>* behind, const std::string& behindName,
+                    const std::string& openState, const std::string& shutState) {
+    clearHit(hit);
+    hit = CreateHit(name, open ? openState : shutState);
+    if (!behind) return;
+    clearHit(*behind);
+    if (open) *behind = CreateHit(behindName);
 }
 
 bool Room::hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p) { return hit && hit->containsGlobal(p); }
@@ -185,12 +240,16 @@ vel::Value Room::recordOf(const std::string& room, const std::string& key) const
 }
 
 bool Room::recordIs(const std::string& room, const std::string& key, const vel::Value& word) const {
-    return vel::looseEquals(recordOf(room, key), word);
+    return game().SavedGame.recordIs(room, key, word);
 }
 
 void Room::save(const std::string& key, vel::Value v) { save({{key.c_str(), std::move(v)}}); }
 
 void Room::save(std::initializer_list<std::pair<const char*, vel::Value>> kv) {
+    save(std::vector<std::pair<std::string, vel::Value>>(kv.begin(), kv.end()));
+}
+
+void Room::save(const std::vector<std::pair<std::string, vel::Value>>& kv) {
     if (auto stored = record()) SaveArray = stored;
     for (const auto& [k, v] : kv) (*SaveArray)[k] = v;
     game().SavedGame.SaveRoomData(className(), SaveArray);
@@ -204,18 +263,30 @@ vel::MapPtr& Room::neighbourMap(const std::string& room) {
 }
 
 void Room::saveInto(const std::string& room, const std::string& key, vel::Value v) {
+    saveInto(room, {{key.c_str(), std::move(v)}});
+}
+
+void Room::saveInto(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv) {
     if (room == className()) {
-        save(key, std::move(v));
+        save(kv);
         return;
     }
     vel::MapPtr& m = neighbourMap(room);
     if (auto stored = game().SavedGame.record(room)) m = stored;
-    (*m)[key] = std::move(v);
+    for (const auto& [k, v] : kv) (*m)[k] = v;
     game().SavedGame.SaveRoomData(room, m);
 }
 
 void Room::markSeen() {
     if (!is("SeenIt", "Yes")) save("SeenIt", "Yes");
+}
+
+bool Room::pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey) {
+    if (is(key, "PickedUp")) return false;
+    if (prop) prop->visible = false;
+    save(key, "PickedUp");
+    if (auto* inv = inventory()) inv->AddItemToInventory(item, item, barKey);
+    return true;
 }
 
 // --- leaving
@@ -240,14 +311,17 @@ void Room::FadeOut(const std::string& loadClass, bool Fade) {
 void Room::Exit(bool blackOut) {
     removeBackButton();
     goback.reset();
+    std::vector<TaggedFile> released;
     for (const auto& f : plan_.files) {
         const std::filesystem::path p(f.path);
         const std::string key = p.stem().string();
+        if (keepsHeld(key)) continue;
+        released.push_back(f);
         if (keepsLoaded(key)) continue;
         if (p.extension() == ".xml") assets().removeTextureAtlas(key);
         else assets().removeTexture(key);
     }
-    clearTags(plan_.files);
+    clearTags(released);
     auto& m = manager();
     if (blackOut) m.BlackOutRectangleFade(0, 0.5);
     m.UnloadScene();
@@ -272,6 +346,14 @@ Inventory* Room::inventory() const {
 
 void Room::say(const std::string& line) const {
     if (auto* r = readOut()) r->ToggleReadOut(line);
+}
+
+void Room::sayInTurn(std::initializer_list<const char*> lines) {
+    if (lines.size() == 0) return;
+    const int n = static_cast<int>(lines.size());
+    const int i = phraseCounter_ % n;
+    say(lines.begin()[i]);
+    phraseCounter_ = (i + 1) % n;
 }
 
 void Room::hideReadOut() const {
@@ -306,6 +388,10 @@ void Room::whilePlaying(double seconds, std::function<void()> f) const {
     });
 }
 
+void Room::songIfQuiet(double delay, std::function<void()> startSong) const {
+    if (!music().currentSong) afterRoom(delay, std::move(startSong));
+}
+
 void Room::fadeOutBeds(std::initializer_list<const char*> ids, double seconds) const {
     for (const char* id : ids) ambient().soundManager.tweenVolumeComplex(id, 0, seconds, "stop");
 }
@@ -323,7 +409,11 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
     document_->addChild(documentPage_);
     addChild(document_);
     // A room whose back button stays on screen keeps it as it is; otherwise it comes with the page.
-    backStays_ = goback && goback->parent() == this;
+    // (A button that only came with a document still fading out comes with the new one.)
+    backStays_ = goback && goback->parent() == this && !fadingOut_;
+    fadingOut_ = false;
+    if (backFade_) juggler().remove(backFade_);
+    backFade_ = 0;
     addBackButton();  // on top of the document
     if (!fade) {
         document_->alpha = 1;
@@ -331,36 +421,110 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
         if (opened) opened();
         return;
     }
-    Animating = true;
+    if (documentsBlock) Animating = true;
     document_->alpha = 0;
     if (!backStays_) {
         goback->alpha = 0;
-        tween(*goback, 0.5).animate(goback->propAlpha(), 1);
+        backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 1).id();
     }
-    tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
-        Animating = false;
+    docFade_ = tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
+        docFade_ = 0;
+        if (documentsBlock) Animating = false;
         if (opened) opened();
-    });
+    }).id();
 }
 
 void Room::closeDocument(std::function<void()> closed) {
     if (!document_) return;
-    Animating = true;
-    if (goback && !backStays_) tween(*goback, 0.5).animate(goback->propAlpha(), 0);
-    tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {
-        Animating = false;
+    // A document still fading in stops where it stands and fades out from there.
+    if (docFade_) juggler().remove(docFade_);
+    docFade_ = 0;
+    if (goback && !backStays_) {
+        if (backFade_) juggler().remove(backFade_);
+        backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 0).id();
+    }
+    if (documentsBlock) {
+        Animating = true;
+        tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {
+            Animating = false;
+            if (!backStays_) removeBackButton();
+            if (goback) goback->alpha = 1;
+            backFade_ = 0;
+            removeChild(document_.get(), true);
+            document_.reset();
+            documentPage_.reset();
+            if (closed) closed();
+        });
+        return;
+    }
+    // Closed at once; the fade takes off this document only, and the back button unless a newer
+    // document holds it now.
+    std::shared_ptr<vel::Container> doc = std::move(document_);
+    documentPage_.reset();
+    fadingOut_ = !backStays_;
+    tween(*doc, 0.5).animate(doc->propAlpha(), 0).onComplete([this, d = doc.get(), closed = std::move(closed)] {
+        removeChild(d, true);
+        if (document_) return;  // a newer document took its place: this close is over with the fade
+        fadingOut_ = false;
         if (!backStays_) removeBackButton();
         if (goback) goback->alpha = 1;
-        removeChild(document_.get(), true);
-        document_.reset();
-        documentPage_.reset();
+        backFade_ = 0;
         if (closed) closed();
     });
+}
+
+void Room::restoreBook() {
+    if (!is("Book", "open") || bookPages_.empty()) return;
+    bookPage_ = 0;
+    for (int i = 0; i < static_cast<int>(bookPages_.size()); ++i)
+        if (is("BookCurrentPage", i)) bookPage_ = i;
+    showBook(false);
+}
+
+void Room::openBook() {
+    if (bookPages_.empty()) return;
+    sfx().PlaySFX_PageTurn();
+    showBook(true);
+    save("Book", "open");
+}
+
+void Room::showBook(bool fade) {
+    bookIsOpen_ = true;
+    openDocument(bookPages_[static_cast<std::size_t>(bookPage_)], {0, 0}, fade);
+    hit_openBookNext = CreateHit("hit_openBookNext");
+    hit_openBookBack = CreateHit("hit_openBookBack");
+}
+
+void Room::closeBook() {
+    if (!bookIsOpen_) return;
+    sfx().PlaySFX_PageTurn();
+    bookIsOpen_ = false;
+    clearHit(hit_openBookNext);
+    clearHit(hit_openBookBack);
+    closeDocument();
+    save("Book", "closed");
+}
+
+bool Room::bookTap(vel::Point p) {
+    if (!bookIsOpen_) return false;
+    const int n = static_cast<int>(bookPages_.size());
+    const bool next = hits(hit_openBookNext, p);
+    if (!next && !hits(hit_openBookBack, p)) return true;
+    sfx().PlaySFX_PageTurn();
+    bookPage_ = (bookPage_ + (next ? 1 : n - 1)) % n;
+    if (documentPage_) showPicture(*documentPage_, bookPages_[static_cast<std::size_t>(bookPage_)]);
+    save("BookCurrentPage", bookPage_);
+    return true;
 }
 
 bool Room::armed(const std::string& item) const {
     const Inventory* inv = inventory();
     return inv && inv->isArmed(item);
+}
+
+std::string Room::armedItem() const {
+    const Inventory* inv = inventory();
+    return inv ? inv->armedItemName() : std::string();
 }
 
 }  // namespace vellorin

@@ -42,6 +42,12 @@ private:
     std::size_t i_ = 0;
 };
 
+// One frame of a clip made of named pictures: the picture and how long it shows (0: the clip's rate).
+struct ClipFrame {
+    std::string key;
+    double seconds = 0;
+};
+
 class Room : public Scene {
 public:
     Room(vel::AssetManager& assets, Game& game, const MediaPlan& plan);
@@ -78,23 +84,53 @@ protected:
     virtual const MediaPlan* preloaded() const { return nullptr; }
     // Texture keys of the room's own files that Exit leaves loaded (a sheet that stays for the next visit).
     virtual bool keepsLoaded(const std::string& key) const { return false; }
+    // Texture keys of the room's own files that Exit leaves loaded with their tags still set, so that
+    // every later visit takes them from the manager without queueing them again.
+    virtual bool keepsHeld(const std::string& key) const { return false; }
     const MediaPlan* mediaPlan() const override { return &plan_; }
     // The default touch rule; drag puzzles override it.
     virtual void TouchHandler(vel::Event& e);
     bool isBackTouch(const vel::Touch& t) const;
+    // For drag puzzles: a TouchHandler that calls this follows the first touch of each event on the
+    // room through its phases (onTouchBegan, onTouchMoved, onTouchEnded); nothing reaches them while
+    // the room is busy.
+    void followTouch(vel::Event& e);
+    virtual void onTouchBegan(const vel::Touch& t) {}
+    virtual void onTouchMoved(vel::Point p) {}
+    virtual void onTouchEnded(vel::Point p) {}
 
     // --- building
     std::shared_ptr<vel::Image> setBackground(const std::string& key);
     // A picture of the plan, untouchable, at the plan's position, added on top.
     std::shared_ptr<vel::Image> picture(const std::string& key, bool visible = true);
+    // Draws these pictures (and clips) without texture smoothing.
+    static void unsmoothed(std::initializer_list<vel::Image*> images);
     // Swaps a prop's picture in place; the prop takes the name of the picture it shows.
     void showPicture(vel::Image& prop, const std::string& key) const;
-    // A clip of regions sharing `prefix`, on this room's clock; stopped unless `play`.
-    std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true);
+    // A clip of regions sharing `prefix`, on this room's clock; stopped unless `play`. The regions come
+    // from `from` when given (a preload holder's manager), else from the room's.
+    std::shared_ptr<vel::MovieClip> clip(const std::string& prefix, double fps, bool loop, bool play = true,
+                                         const vel::AssetManager* from = nullptr);
+    // A picture of the preloaded sheets (the holder's manager is the shared one), untouchable, at the
+    // place the holder's table gives, added on top.
+    std::shared_ptr<vel::Image> heldPicture(const std::string& key, bool visible = true);
+    // A clip of the pictures `frames` in that order (a picture may come back), each for its own time
+    // (the clip's rate when none is given), named `name`, on this room's clock; stopped unless `play`.
+    std::shared_ptr<vel::MovieClip> clip(const std::string& name, const std::vector<ClipFrame>& frames, double fps,
+                                         bool loop, bool play = true);
     // The hotspot `name` (in `state`) of the plan: invisible, untouchable, exact test, added on top.
     std::shared_ptr<vel::Polygon> CreateHit(const std::string& name, const std::string& state = {});
+    // The same, laid into `holder` (an outline in the holder's own points), so that it turns and moves
+    // with what it covers; it is tested in the holder's frame.
+    std::shared_ptr<vel::Polygon> CreateHitIn(vel::Container& holder, const std::string& name,
+                                              const std::string& state = {});
     // Clears a hotspot so that it never hits again, and forgets it.
     void clearHit(std::shared_ptr<vel::Polygon>& hit);
+    // A toggled cover (a lid, a door, a panel): its hotspot `name` laid afresh in the outline of its
+    // state, and the hotspot `behindName` of what lies behind it laid only while it is open.
+    void layCover(std::shared_ptr<vel::Polygon>& hit, const std::string& name, bool open,
+                  std::shared_ptr<vel::Polygon>* behind = nullptr, const std::string& behindName = {},
+                  const std::string& openState = "open", const std::string& shutState = "shut");
     static bool hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p);
     void addBackButton();
     void removeBackButton();
@@ -109,10 +145,15 @@ protected:
     // The write idiom: point the working map at the stored record, set, save the whole record.
     void save(const std::string& key, vel::Value v);
     void save(std::initializer_list<std::pair<const char*, vel::Value>> kv);
+    void save(const std::vector<std::pair<std::string, vel::Value>>& kv);  // keys made as the room goes
     // The same for a neighbour's record, with a working map of its own.
     void saveInto(const std::string& room, const std::string& key, vel::Value v);
+    void saveInto(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv);
     // "SeenIt" = "Yes", once.
     void markSeen();
+    // The usual pick-up: unless `key` already holds "PickedUp", hides `prop` (when there is one), writes
+    // "PickedUp" under `key` and adds `item` with its bar picture. False when it was taken before.
+    bool pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey);
 
     // --- leaving
     // To `loadClass` by a black cut (fade false) or a cross-fade. A room class that does not exist
@@ -126,6 +167,13 @@ protected:
     ReadOut* readOut() const;
     Inventory* inventory() const;
     void say(const std::string& line) const;
+    // Look lines in turn on the room's one counter (0 on every entry): the line at the counter shows and
+    // the counter moves on round the cycle. The cycles of a room share the counter, so a cycle may
+    // start in its middle.
+    void sayInTurn(std::initializer_list<const char*> lines);
+    // A song that a puzzle or a prop starts: only when no song plays at this moment, `delay` seconds
+    // later. The start outlives the room.
+    void songIfQuiet(double delay, std::function<void()> startSong) const;
     void hideReadOut() const;
     // First-visit music: marks "FirstTime" = "Yes" at once and starts the song `delay` seconds later,
     // when no song plays (or whatever plays, with `evenOverSong`). The start outlives the room.
@@ -146,19 +194,43 @@ protected:
 
     // --- document overlays (letters, books, a compass)
     // Lays a half-black backing and the page picture `pageKey` at `pagePos` over the room, with the back
-    // button on top; with `fade` they come in over 0.5 s (the room is busy meanwhile); a back button the
-    // room already showed stays as it is. `opened` runs when
-    // the document is fully shown.
+    // button on top; with `fade` they come in over 0.5 s (the room is busy meanwhile, unless its documents
+    // do not block); a back button the room already showed stays as it is. `opened` runs when the
+    // document is fully shown. A document still on screen goes at once.
     void openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened = {});
     // Fades the document (and the back button, unless the room showed it before the document)
-    // out over 0.5 s (busy meanwhile), then takes them off.
+    // out over 0.5 s (busy meanwhile), then takes them off. A document still fading in stops there
+    // and fades out from where it stands.
     void closeDocument(std::function<void()> closed = {});
+    // False for a room whose documents answer during their fades: the room is not busy then, a closing
+    // document counts as closed at once, and one opened while another still fades out is a new document
+    // (the old fade then takes off only the old one, and its `closed` does not run).
+    bool documentsBlock = true;
     bool documentOpen() const { return document_ != nullptr; }
     vel::Image* documentPage() const { return documentPage_.get(); }
     vel::Container* documentLayer() const { return document_.get(); }
 
+    // --- a book of pages over the room: a document whose halves turn its pages (the plan's
+    // "hit_openBookNext" over the right page, "hit_openBookBack" over the left), each open, turn and
+    // close sounding the page turn and saved as "Book" ("open" / "closed") and "BookCurrentPage".
+    void setBookPages(std::vector<std::string> pages) { bookPages_ = std::move(pages); }
+    // On entry: a book saved open comes back at once, silently, at its saved page (the first when the
+    // saved page is none of its pages).
+    void restoreBook();
+    // A tap on the book: it fades in at the page this visit showed last (the first on a fresh visit).
+    void openBook();
+    // The back button while it is open: it fades out.
+    void closeBook();
+    // While the book is open every tap is the book's (true): one on a half turns the page on or back,
+    // the last leading round to the first.
+    bool bookTap(vel::Point p);
+    bool bookOpen() const { return bookIsOpen_; }
+    int bookPage() const { return bookPage_; }
+
     // The armed inventory item is this one (compared by name).
     bool armed(const std::string& item) const;
+    // The armed item's name, "" when nothing is armed.
+    std::string armedItem() const;
 
     std::shared_ptr<vel::Image> bg;
     std::shared_ptr<GoBackButton> goback;
@@ -170,15 +242,27 @@ private:
     // The first-visit rule: false when the room has had its first visit or a song plays (unless
     // `evenOverSong`); else marks "FirstTime" = "Yes" and gives true.
     bool firstVisit(bool evenOverSong);
+    void showBook(bool fade);
+    // Names the clip, sets it going on this room's clock (or not) and lays it on top.
+    std::shared_ptr<vel::MovieClip> addClip(std::shared_ptr<vel::MovieClip> c, const std::string& name, bool loop,
+                                            bool play);
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;
+    int phraseCounter_ = 0;
     vel::ListenerId touchListener_ = 0;
     std::vector<std::pair<std::string, std::weak_ptr<vel::Polygon>>> hits_;
     std::vector<std::pair<std::string, vel::MapPtr>> neighbourMaps_;
     std::shared_ptr<vel::Container> document_;
     std::shared_ptr<vel::Image> documentPage_;
+    vel::TaskId docFade_ = 0;  // the document's fade-in while it runs
     bool backStays_ = false;
+    std::vector<std::string> bookPages_;
+    int bookPage_ = 0;
+    bool bookIsOpen_ = false;
+    std::shared_ptr<vel::Polygon> hit_openBookNext, hit_openBookBack;
+    vel::TaskId backFade_ = 0;
+    bool fadingOut_ = false;  // a document's fade-out is taking the back button away with it
 };
 
 }  // namespace vellorin

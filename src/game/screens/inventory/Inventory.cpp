@@ -182,17 +182,19 @@ void Inventory::CheckSavedState() {
         return;
     }
     SaveArray = stored.list();
+    vel::LogFold fold;
+    rebuildLog_ = &fold;
     // Each saved item is added again into the same list object, in order, in its own slot.
     const vel::ValueList saved = std::exchange(*SaveArray, {});
     for (const auto& e : saved) {
         const std::string itemName = e.at(kName).asString();
         if (itemName.empty()) {
-            vel::logLine("the saved inventory holds an entry without an item name; it is dropped");
+            note("nameless", [] { return "the saved inventory holds an entry without an item name; it is dropped"; });
             continue;
         }
         int slot = slotValue(e.at(kSlot));
         if (slot < 0) {
-            vel::logLine("the saved inventory gives " + itemName + " no slot; it takes a free one");
+            note("no slot", [&] { return "the saved inventory gives " + vel::quote(itemName) + " no slot; it takes a free one"; });
             slot = kSlots;
         }
         const vel::Value key = e.at(kKey);
@@ -201,6 +203,12 @@ void Inventory::CheckSavedState() {
                            slot, false);
     }
     placeWaiting();
+    rebuildLog_ = nullptr;
+}
+
+void Inventory::note(std::string_view kind, const std::function<std::string()>& line) {
+    if (rebuildLog_) rebuildLog_->add(kind, line);
+    else vel::logLine(line());
 }
 
 // --- adding, removing, swapping
@@ -209,11 +217,11 @@ void Inventory::AddItemToInventory(std::string_view, std::string_view itemName, 
                                    int ArrayPos, bool SaveIt) {
     const std::string nameStr(itemName);
     if (!findItem(nameStr)) {
-        vel::logLine("there is no item named " + nameStr + "; the inventory is unchanged");
+        note("unknown item", [&] { return "there is no item named " + vel::quote(nameStr) + "; the inventory is unchanged"; });
         return;
     }
     if (const int i = indexOf(nameStr); i >= 0) {
-        vel::logLine(nameStr + " is in the inventory already; it keeps its slot");
+        note("held already", [&] { return nameStr + " is in the inventory already; it keeps its slot"; });
         if (!SaveIt) return;
         if (const int page = pageOfSlot(slotValue((*SaveArray)[static_cast<std::size_t>(i)].at(kSlot))); page > 0)
             showPage(page);
@@ -224,7 +232,7 @@ void Inventory::AddItemToInventory(std::string_view, std::string_view itemName, 
     int slot = ArrayPos;
     if (ArrayPos < 0 || ArrayPos >= kSlots || slotTaken(ArrayPos)) {
         if (ArrayPos >= 0 && ArrayPos < kSlots)
-            vel::logLine("slot " + std::to_string(ArrayPos) + " is taken; " + nameStr + " takes a free one");
+            note("slot taken", [&] { return "slot " + std::to_string(ArrayPos) + " is taken; " + nameStr + " takes a free one"; });
         // The rebuild finds free slots only once every saved item is back in its own.
         slot = SaveIt || ArrayPos == -1 ? CalculatePos() : -1;
     }
@@ -243,8 +251,9 @@ void Inventory::place(std::size_t index) {
     const int page = pageOfSlot(slot);
     (*e.list())[kPage] = page;
     if (page == 0) {
-        vel::logLine("every slot of the inventory bar is taken; " + itemName +
-                     " waits in the saved inventory for a free one");
+        note("bar full", [&] {
+            return "every slot of the inventory bar is taken; " + itemName + " waits in the saved inventory for a free one";
+        });
         return;
     }
     auto pic = image(e.at(kKey).asString(), kSlotWidth * static_cast<float>(slot % kSlotsPerPage), 0, true);

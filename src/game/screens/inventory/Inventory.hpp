@@ -10,12 +10,14 @@
 // the items came, each [item name, bar texture key, slot, page]. Slots 0 to 29 lie on pages 1 to 5,
 // six to a page. An item that finds every slot taken is still held: its entry keeps a slot of 30 or
 // more and page 0, it has no picture in the bar, and it takes the first slot that frees up.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Polygon.hpp"
 #include "engine/store/Value.hpp"
@@ -113,6 +115,9 @@ private:
     void placeWaiting();
     void syncHighlight();
     void store();
+    // One line about the inventory; while the saved inventory is rebuilt, lines of one kind are
+    // folded into one with a count (a damaged store may hold millions of bad entries).
+    void note(std::string_view kind, const std::function<std::string()>& line);
 
     int indexOf(std::string_view itemName) const;
     bool slotTaken(int slot) const;
@@ -124,6 +129,7 @@ private:
     bool ToggleBar = false;
     vel::TaskId barSlide_ = 0;
     bool DetailLoaded = false;
+    vel::LogFold* rebuildLog_ = nullptr;
 };
 
 }  // namespace vellorin

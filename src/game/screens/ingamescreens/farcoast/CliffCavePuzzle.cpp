@@ -1,0 +1,207 @@
+#include "screens/ingamescreens/farcoast/CliffCavePuzzle.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/farcoast/FarCoastShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kPatternLine = "The pattern on the cylinder matches the pictures on the discs.";
+// The empty socket, before and after the room first keeps anything.
+constexpr const char* kSocketLine = "A cylindrical socket. Something must fit in there.";
+constexpr const char* kSocketAgainLine = "A cylindrical socket. Something must go in there.";
+
+struct DiscArt {
+    vel::Point at;     // where its pivot stands
+    vel::Point pivot;  // the middle of the picture
+    double turnTime;
+};
+constexpr DiscArt kDiscs[] = {
+    {{403, 433}, {432.5f, 432.5f}, 2},
+    {{403, 433}, {331, 331}, 1.66},
+    {{403, 435}, {232, 232}, 1.33},
+    {{403, 438}, {141, 141}, 1},
+};
+constexpr int kPositions = 5;
+constexpr float kFifth = 2 * std::numbers::pi_v<float> / kPositions;
+constexpr double kLeaveAfter = 2, kWaterfallAfter = 0.7, kWaterfallFade = 1;
+
+std::string discName(int d) { return "disc_0" + std::to_string(d + 1); }
+
+std::string rimText(int d) {
+    std::string s = "Disc " + std::to_string(d + 1) + ", clockwise from the top:";
+    for (const auto& picture : sealDiscRim(d)) s += " " + picture;
+    return s;
+}
+}  // namespace
+
+const MediaPlan CliffCavePuzzle::plan = [] {
+    MediaPlan p;
+    p.name = "CliffCavePuzzle";
+    p.title = "The sealed door";
+    p.files = roomFiles("CliffCavePuzzle", "cliffCavePuzzle",
+                        {"cliffCavePuzzle_bg.jpg", "CliffCavePuzzle_Sprite.png", "CliffCavePuzzle_Sprite.xml"});
+    const std::string sheet = "CliffCavePuzzle_Sprite";
+    p.pictures = {
+        {"cliffCavePuzzle_bg", {0, 0}, {800, 512}, "", "a stone door: four stone discs round a cylindrical socket"},
+        {"seal", {334, 372}, {140, 130}, sheet, "the bronze seal, showing " + sealPicture()},
+    };
+    for (int d = 0; d < 4; ++d) {
+        const DiscArt& a = kDiscs[d];
+        p.pictures.push_back({discName(d), {a.at.x - a.pivot.x, a.at.y - a.pivot.y}, {2 * a.pivot.x, 2 * a.pivot.y},
+                              sheet, "", rimText(d)});
+    }
+    // The frame lies over the discs; its art is only the top edge, so that the discs stay legible.
+    p.pictures.push_back({"cover", {0, 0}, {800, 60}, sheet, "the stone frame of the door"});
+    p.hotspots = {
+        {"hit_center", "",
+         {{322, 430}, {348, 385}, {398, 362}, {441, 376}, {471, 423}, {472, 456}, {448, 497}, {405, 508}, {353, 497},
+          {326, 455}},
+         "socket"},
+        {"hit_disc_01_left", "",
+         {{0, 252}, {70, 128}, {167, 50}, {295, 0}, {400, 0}, {400, 94}, {282, 117}, {183, 174}, {108, 260}, {68, 348},
+          {0, 328}},
+         "disc 1 left"},
+        {"hit_disc_01_right", "",
+         {{400, 0}, {499, 0}, {620, 44}, {726, 128}, {800, 228}, {800, 325}, {733, 346}, {660, 210}, {521, 115},
+          {400, 94}},
+         "disc 1 right"},
+        {"hit_disc_02_left", "",
+         {{71, 346}, {110, 258}, {184, 175}, {285, 117}, {400, 95}, {400, 194}, {299, 216}, {299, 216}, {221, 272},
+          {174, 348}, {166, 377}},
+         "disc 2 left"},
+        {"hit_disc_02_right", "",
+         {{400, 95}, {518, 116}, {653, 208}, {730, 348}, {633, 375}, {599, 293}, {521, 225}, {430, 196}, {400, 194}},
+         "disc 2 right"},
+        {"hit_disc_03_left", "",
+         {{170, 375}, {179, 346}, {226, 270}, {300, 216}, {400, 195}, {400, 285}, {338, 296}, {283, 337}, {251, 398}},
+         "disc 3 left"},
+        {"hit_disc_03_right", "",
+         {{400, 193}, {430, 196}, {518, 225}, {595, 291}, {626, 371}, {546, 395}, {516, 340}, {467, 300}, {400, 284}},
+         "disc 3 right"},
+        {"hit_disc_04_left", "", {{253, 394}, {285, 334}, {337, 298}, {400, 285}, {400, 359}, {348, 384}, {326, 421}},
+         "disc 4 left"},
+        {"hit_disc_04_right", "", {{400, 283}, {464, 300}, {513, 341}, {542, 400}, {474, 420}, {445, 373}, {400, 359}},
+         "disc 4 right"},
+    };
+    return p;
+}();
+static const bool kCliffCavePuzzlePlan = PlanRegistry::add(CliffCavePuzzle::plan);
+
+void CliffCavePuzzle::onLoadAssets() {
+    setBackground("cliffCavePuzzle_bg");
+    SealAttached = is("Seal", "Attached");
+    seal = picture("seal", SealAttached);
+    for (int d = 0; d < 4; ++d) {
+        const vel::Value word = rec(discName(d));
+        for (int p = 0; p < kPositions; ++p)
+            if (strictEquals(word, vel::Value("pos_is_" + std::to_string(p)))) disc_pos[d] = p;
+        auto& disc = discs[d];
+        disc = picture(discName(d));
+        disc->pivotX = kDiscs[d].pivot.x;
+        disc->pivotY = kDiscs[d].pivot.y;
+        disc->x = kDiscs[d].at.x;
+        disc->y = kDiscs[d].at.y;
+        disc->rotation = static_cast<float>(disc_pos[d]) * kFifth;
+    }
+    cover = picture("cover");
+
+    hit_center = CreateHit("hit_center");
+    for (int d = 0; d < 4; ++d) {
+        hit_disc_left[d] = CreateHit("hit_" + discName(d) + "_left");
+        hit_disc_right[d] = CreateHit("hit_" + discName(d) + "_right");
+    }
+    addBackButton();
+
+    // Lowered while the door is looked at; the cave, and the way back to it, bring it up again.
+    duck_ = delayedCall(kWaterfallAfter, [this] {
+        duck_ = 0;
+        ambient().LoadWaterfall(true, 999);
+        ambient().soundManager.tweenVolume("Waterfall", music().globalVol / 2, kWaterfallFade);
+    });
+}
+
+void CliffCavePuzzle::onBack() {
+    for (bool turning : Disc_Animating)
+        if (turning) return;
+    sfx().PlaySFX_Powm();
+    leave();
+}
+
+void CliffCavePuzzle::leave() {
+    if (duck_) juggler().remove(duck_);
+    duck_ = 0;
+    ambient().soundManager.tweenVolume("Waterfall", ambient().globalVol, kWaterfallFade);
+    FadeOut("CliffCave", true);
+}
+
+void CliffCavePuzzle::onTap(vel::Point p) {
+    if (hits(hit_center, p)) {
+        CenterHandler();
+        return;
+    }
+    for (int d = 0; d < 4; ++d) {
+        const bool left = hits(hit_disc_left[d], p);
+        if (!left && !hits(hit_disc_right[d], p)) continue;
+        if (!Disc_Animating[d]) DiscHandler(d, left);
+        return;  // a tap on a turning disc is lost, not passed on
+    }
+}
+
+void CliffCavePuzzle::CenterHandler() {
+    if (is("Seal", "Attached")) {
+        say(kPatternLine);
+    } else if (armed("item_Seal")) {
+        sfx().PlaySFX_Thump();
+        sfx().PlaySFX_ItemPlace();
+        seal->visible = true;
+        SealAttached = true;
+        save("Seal", "Attached");
+        inventory()->removeItemFromInventory("item_Seal", "item_Seal");
+        Solve();
+    } else {
+        say(record() ? kSocketAgainLine : kSocketLine);
+    }
+}
+
+// The position counts from the tap; the picture reaches it when its turn ends. Every turn goes one
+// fifth from where the disc rests, so five on one half bring it back to where it began.
+void CliffCavePuzzle::DiscHandler(int d, bool left) {
+    sfx().PlaySFX_StoneDrag();
+    Disc_Animating[d] = true;
+    disc_pos[d] = (disc_pos[d] + (left ? kPositions - 1 : 1)) % kPositions;
+    vel::Image& disc = *discs[d];
+    tween(disc, kDiscs[d].turnTime, vel::Ease::EaseInOut)
+        .animate(disc.propRotation(), disc.rotation + (left ? -kFifth : kFifth))
+        .onComplete([this, d, &disc] {
+            disc.rotation = std::remainder(disc.rotation, 2 * std::numbers::pi_v<float>);
+            Disc_Animating[d] = false;
+            Solve();
+        });
+    save(discName(d), "pos_is_" + std::to_string(disc_pos[d]));
+}
+
+void CliffCavePuzzle::Solve() {
+    if (!SealAttached || Solved) return;
+    for (std::size_t d = 0; d < 4; ++d)
+        if (disc_pos[d] != sealDoorPositions()[d]) return;
+    Solved = true;
+    Animating = true;
+    sfx().PlaySFX_SuccessLow();
+    save("Solved", "Yes");
+    delayedCall(kLeaveAfter, [this] {
+        Animating = false;
+        leave();
+    });
+}
+
+VELLORIN_SCENE(CliffCavePuzzle);
+
+}  // namespace vellorin

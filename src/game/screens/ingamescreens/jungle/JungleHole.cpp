@@ -1,0 +1,128 @@
+#include "screens/ingamescreens/jungle/JungleHole.hpp"
+
+#include "screens/ingamescreens/jungle/JungleShared.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kPages[] = {"buc_page_zero", "buc_page_one", "buc_page_two"};
+}  // namespace
+
+const MediaPlan JungleHole::plan = [] {
+    MediaPlan p;
+    p.name = "JungleHole";
+    p.title = "The hole";
+    p.files = roomFiles("JungleHole", "jungleHole",
+                        {"jungleHole_bg.jpg", "JungleHole_SpriteSheet.atf", "JungleHole_SpriteSheet.xml",
+                         "JungleHole_SpriteSheet_02.atf", "JungleHole_SpriteSheet_02.xml"});
+    p.pictures = {
+        {"jungleHole_bg", {0, 0}, {800, 512}, "", "a hole in the ground at the jungle's edge"},
+        {"book", {330, 150}, {150, 120}, "JungleHole_SpriteSheet", "a book in the hole"},
+        {"cover_on", {196, 14}, {434, 394}, "JungleHole_SpriteSheet", "a cover over the hole"},
+        {"cover_off", {0, 129}, {251, 347}, "JungleHole_SpriteSheet", "the cover, pushed aside"},
+    };
+    for (int i = 0; i < 3; ++i)
+        p.pictures.push_back({kPages[i], {0, 0}, {800, 512}, "JungleHole_SpriteSheet_02",
+                              "the book of sea flags, page " + std::to_string(i), seaFlagPage(i)});
+    p.hotspots = {
+        {"hit_cover", "on", {{210, 36}, {604, 28}, {622, 384}, {220, 400}}, "cover"},
+        {"hit_cover", "off", {{10, 140}, {240, 140}, {246, 470}, {10, 470}}, "cover, aside"},
+        {"hit_book", "", {{330, 150}, {480, 150}, {480, 270}, {330, 270}}, "book"},
+        {"hit_OpenBook", "single", {{200, 20}, {600, 20}, {600, 492}, {200, 492}}, "the page"},
+        {"hit_OpenBook", "spread", {{20, 20}, {780, 20}, {780, 492}, {20, 492}}, "the spread"},
+    };
+    return p;
+}();
+static const bool kJungleHolePlan = PlanRegistry::add(JungleHole::plan);
+
+void JungleHole::onLoadAssets() {
+    setBackground("jungleHole_bg");
+    book = picture("book");
+    coverOpen = is("Cover", "open");
+    cover = picture(coverOpen ? "cover_off" : "cover_on");
+    hit_cover = CreateHit("hit_cover", coverOpen ? "off" : "on");
+    if (coverOpen) hit_book = CreateHit("hit_book");
+    addBackButton();
+
+    if (is("Book", "open")) {
+        for (int page = 0; page < 3; ++page)
+            if (is("BookCurrentPage", page)) openBookcurrentPage = page;
+        OpenBook(false);
+    }
+    ambient().LoadCrickets_01(true, 999);
+}
+
+void JungleHole::onTap(vel::Point p) {
+    if (BookIsOpen) {
+        if (hits(hit_OpenBook, p)) TurnPage();
+        return;
+    }
+    if (hits(hit_cover, p)) CoverTouch();
+    else if (coverOpen && hits(hit_book, p)) {
+        sfx().PlaySFX_PageTurn();
+        OpenBook(true);
+        save("Book", "open");
+    }
+}
+
+void JungleHole::onBack() {
+    if (!BookIsOpen) {
+        Room::onBack();
+        return;
+    }
+    sfx().PlaySFX_PageTurn();
+    CloseBook();
+    save("Book", "closed");
+}
+
+void JungleHole::showCover() {
+    const char* key = coverOpen ? "cover_off" : "cover_on";
+    showPicture(*cover, key);
+    const PlanPicture* at = plan.picture(key);
+    cover->x = at->pos.x;
+    cover->y = at->pos.y;
+}
+
+void JungleHole::CoverTouch() {
+    sfx().PlaySFX_Thump();
+    coverOpen = !is("Cover", "open");
+    showCover();
+    clearHit(hit_cover);
+    hit_cover = CreateHit("hit_cover", coverOpen ? "off" : "on");
+    if (coverOpen) hit_book = CreateHit("hit_book");
+    else clearHit(hit_book);
+    save("Cover", coverOpen ? "open" : "close");
+}
+
+void JungleHole::CreatePageHit() {
+    clearHit(hit_OpenBook);
+    hit_OpenBook = CreateHit("hit_OpenBook", openBookcurrentPage == 0 ? "single" : "spread");
+}
+
+void JungleHole::OpenBook(bool fade) {
+    BookIsOpen = true;
+    openDocument(kPages[openBookcurrentPage], {0, 0}, fade);
+    CreatePageHit();
+}
+
+void JungleHole::TurnPage() {
+    sfx().PlaySFX_PageTurn();
+    openBookcurrentPage = (openBookcurrentPage + 1) % 3;
+    showPicture(*documentPage(), kPages[openBookcurrentPage]);
+    CreatePageHit();
+    save("BookCurrentPage", openBookcurrentPage);
+}
+
+// Drops whatever this room still has pending (never another room's or the narration bar's), then
+// fades the book out.
+void JungleHole::CloseBook() {
+    BookIsOpen = false;
+    purge();
+    closeDocument([this] { clearHit(hit_OpenBook); });
+}
+
+VELLORIN_SCENE(JungleHole);
+
+}  // namespace vellorin

@@ -1,0 +1,188 @@
+#include "screens/ingamescreens/jungle/JungleShared.hpp"
+
+#include "screens/Screen.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/sounds/Ambient.hpp"
+
+namespace vellorin {
+
+namespace {
+bool storedIs(const Save& save, const char* room, const char* key, const char* word) {
+    return vel::looseEquals(save.game(room).get(key), vel::Value(word));
+}
+
+constexpr double kLayerAfter = 0.7;
+}  // namespace
+
+StumpView StumpView::read(const Save& save) {
+    StumpView v;
+    v.mushroomTaken = storedIs(save, "JungleStump", "Mushroom", "PickedUp");
+    v.lidOpen = storedIs(save, "JungleStumpPuzzle", "Lid", "open");
+    return v;
+}
+
+TarPitView TarPitView::read(const Save& save) {
+    TarPitView v;
+    v.stickTaken = storedIs(save, "JungleTarPitPit", "TorchStick", "PickedUp");
+    v.nearPlank = storedIs(save, "JungleTarPitPit", "PlankClose", "Attached");
+    v.crossing = storedIs(save, "JungleTarPitPit", "PlankFar", "Attached");
+    v.farPlank = v.nearPlank && v.crossing;
+    return v;
+}
+
+SubmarineView SubmarineView::read(const Save& save) {
+    SubmarineView v;
+    v.ladderStands = storedIs(save, "JungleSubmarine", "Ladder", "Attached");
+    v.hatchOpen = storedIs(save, "JungleSubmarineDoor", "Door", "open");
+    return v;
+}
+
+VikingTVView VikingTVView::read(const Save& save) {
+    VikingTVView v;
+    v.stored = save.record("JungleVikingTV") != nullptr;
+    v.potatoes = storedIs(save, "JungleVikingTV", "Potatoes", "Attached");
+    v.powered = v.potatoes && storedIs(save, "JungleVikingTV", "Wires", "Attached");
+    v.panelOpen = v.powered && storedIs(save, "JungleVikingTV", "Lid", "Open");
+    v.ballTaken = storedIs(save, "JungleVikingTV", "Ball", "PickedUp");
+    return v;
+}
+
+EnclaveView EnclaveView::read(const Save& save) {
+    EnclaveView v;
+    v.unlocked = storedIs(save, "JungleEnclaveRock", "Unlocked", "Yes");
+    v.lidOpen = storedIs(save, "JungleEnclaveRock", "Lid", "Open");
+    v.sealTaken = storedIs(save, "JungleEnclaveRock", "Seal", "PickedUp");
+    v.sealShows = v.lidOpen && !v.sealTaken;
+    v.dragonballTaken = storedIs(save, "JungleEnclaveWall", "Dragonball", "PickedUp");
+    v.armTaken = storedIs(save, "JungleEnclaveWall", "Arm", "PickedUp");
+    return v;
+}
+
+const std::array<StumpRing, 4>& stumpRings() {
+    static const std::array<StumpRing, 4> rings{{
+        {"ring_01", "ringOne", 67, {407, 255}, 80, 0.4, 1, -4.75, 2.25},
+        {"ring_02", "ringTwo", 133.5f, {406.5f, 253.5f}, 180, 0.3, 0.75, -4.75, 2.25},
+        {"ring_03", "ringThree", 197, {405, 254}, 100, 0.2, 0.5, -4.5, 2.5},
+        {"ring_04", "ringFour", 254.5f, {404.5f, 255}, 20, 0.1, 0.25, -3.5, 3.5},
+    }};
+    return rings;
+}
+
+// --- the helm's marks
+
+namespace {
+// The throttle lever as a tack: a line standing on its pivot, pointing the lever's way.
+const char* leverMark(int position) {
+    switch (position) {
+        case 0: return "\u22A2";  // pointing right
+        case 2: return "\u22A3";  // pointing left
+        default: return "\u22A5";  // upright
+    }
+}
+const char* leverWords(int position) {
+    switch (position) {
+        case 0: return "a line pointing right";
+        case 2: return "a line pointing left";
+        default: return "a line pointing up";
+    }
+}
+const char* numberWord(int n) {
+    static const char* const words[] = {"nought", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    return n >= 0 && n < 10 ? words[n] : "many";
+}
+}  // namespace
+
+std::string helmMarksPainted(int step) {
+    const HelmStep& s = helmSequence().at(static_cast<std::size_t>(step));
+    return std::string("\u263C   ") + std::to_string(s.turns) + "   " + (s.toTheLeft ? "\u2190" : "\u2192") + "   " +
+           leverMark(s.leverPosition);
+}
+
+std::string helmMarksRead(int step) {
+    const HelmStep& s = helmSequence().at(static_cast<std::size_t>(step));
+    return std::string(leverWords(s.leverPosition)) + ", " +
+           (s.toTheLeft ? "an arrow pointing left" : "an arrow pointing right") + ", a " + numberWord(s.turns);
+}
+
+// --- the book of sea flags
+
+std::string seaFlagPage(int page) {
+    constexpr int kPerPage = 4;
+    const auto& book = seaFlagBook();
+    std::string text = page == 0 ? "SEA FLAGS OF THE BUCCANEERS\n\n" : "";
+    for (int i = page * kPerPage; i < (page + 1) * kPerPage && i < static_cast<int>(book.size()); ++i) {
+        const NumberedEntry& e = book[static_cast<std::size_t>(i)];
+        text += e.numeral + "   " + e.name + "\n      flag: " + e.flag + "\n\n";
+    }
+    return text;
+}
+
+// --- the enclave's message
+
+namespace {
+const char* leverSymbol(int position) {
+    switch (position) {
+        case 0: return "\u25BD";  // a triangle pointing down
+        case 1: return "\u25C7";  // a diamond
+        default: return "\u25B3";  // a triangle pointing up
+    }
+}
+const char* positionWord(int position) {
+    switch (position) {
+        case 0: return "down";
+        case 1: return "middle";
+        default: return "up";
+    }
+}
+}  // namespace
+
+std::string leverSymbolRow(int row) {
+    std::string out;
+    for (int i = 0; i < 3; ++i) {
+        if (i) out += "   ";
+        out += leverSymbol(powerLeverSetting().at(static_cast<std::size_t>(row * 3 + i)));
+    }
+    return out;
+}
+
+std::string leverPositionsInWords() {
+    const auto& s = powerLeverSetting();
+    std::string out = "upper row ";
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i == 3) out += "; lower row ";
+        else if (i) out += ", ";
+        out += positionWord(s[i]);
+    }
+    return out;
+}
+
+// --- the television's pages
+
+std::string televisionPage(int page) {
+    const auto& g = craftDoorGlyphs();
+    auto line = [&](std::size_t i) { return g[i].symbol + "  =  " + g[i].letter + "\n"; };
+    switch (page) {
+        case 0: return "SIGNAL RECEIVED\n\nOur letters are written inside signs:\n\n" + line(0) + line(1);
+        case 1: return "...\n\n" + line(2) + line(3);
+        case 2: return "...\n\n" + line(4) + "\nEND OF SIGNAL";
+        default: {
+            std::string all = "THE FIVE SIGNS\n\n";
+            for (std::size_t i = 0; i < g.size(); ++i) all += line(i);
+            return all;
+        }
+    }
+}
+
+// --- beds
+
+void jungleBedAndLayer(Screen& room, Ambient& ambient, void (Ambient::*layer)(bool, int, double), double layerFadeIn,
+                       NameJungleBed name) {
+    ambient.LoadJungle_01(true, 999);
+    if (name == NameJungleBed::AtOnce) ambient.currentAmbient = "Jungle_01";
+    room.delayedCall(kLayerAfter, [&ambient, layer, layerFadeIn, name] {
+        (ambient.*layer)(true, 999, layerFadeIn);
+        if (name == NameJungleBed::WithTheLayer) ambient.currentAmbient = "Jungle_01";
+    });
+}
+
+}  // namespace vellorin

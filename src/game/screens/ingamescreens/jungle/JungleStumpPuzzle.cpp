@@ -1,0 +1,239 @@
+#include "screens/ingamescreens/jungle/JungleStumpPuzzle.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "screens/ingamescreens/jungle/JungleShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kIndentationLine = "There is a circular indentation in the face of the wood.";
+constexpr const char* kRefusalLine = "That does nothing here.";
+constexpr double kLidOpensAfter = 2;
+constexpr double kPi = std::numbers::pi;
+
+double radians(double degrees) { return degrees / 180 * kPi; }
+
+double normalised(double a) {
+    if (a > kPi) return a - 2 * kPi;
+    if (a < -kPi) return a + 2 * kPi;
+    return a;
+}
+}  // namespace
+
+const MediaPlan JungleStumpPuzzle::plan = [] {
+    MediaPlan p;
+    p.name = "JungleStumpPuzzle";
+    p.title = "The stump's rings";
+    p.files = roomFiles("JungleStumpPuzzle", "jungleStumpPuzzle",
+                        {"jungleStumpPuzzle_bg.jpg", "jungleStumpPuzzle_Sprite.png", "jungleStumpPuzzle_Sprite.xml",
+                         "jungleStumpPuzzle_Sprite_02.atf", "jungleStumpPuzzle_Sprite_02.xml"});
+    p.pictures = {
+        {"jungleStumpPuzzle_bg", {0, 0}, {800, 512}, "", "four wooden rings set in the stump's face"},
+        {"pirateDisc", {259, 153}, {290, 220}, "jungleStumpPuzzle_Sprite", "pirate disc"},
+        {"ringFour", {404.5f, 255}, {509, 509}, "jungleStumpPuzzle_Sprite_02", "ring 4"},
+        {"ringThree", {405, 254}, {394, 394}, "jungleStumpPuzzle_Sprite_02", "ring 3"},
+        {"ringTwo", {406.5f, 253.5f}, {267, 267}, "jungleStumpPuzzle_Sprite", "ring 2"},
+        {"ringOne_empty", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre: a round hollow"},
+        {"ringOne", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre ring"},
+        {"lid_open", {0, 0}, {148, 512}, "jungleStumpPuzzle_Sprite", "the lid, opened aside"},
+    };
+    p.hotspots = {
+        {"hit_ring_01", "",
+         {{340, 251}, {345, 226}, {360, 200}, {383, 190}, {406, 186}, {426, 190}, {446, 201}, {463, 220}, {470, 242},
+          {470, 239}, {471, 261}, {464, 282}, {448, 304}, {427, 315}, {401, 320}, {381, 314}, {361, 302}, {346, 281},
+          {339, 256}},
+         "centre ring"},
+        {"hit_ring_02", "",
+         {{272, 249}, {277, 213}, {296, 175}, {320, 150}, {352, 131}, {395, 119}, {432, 120}, {469, 133}, {498, 156},
+          {520, 186}, {536, 222}, {537, 270}, {525, 309}, {504, 339}, {478, 362}, {442, 379}, {395, 384}, {338, 367},
+          {294, 325}, {278, 291}, {278, 291}},
+         "ring 2"},
+        {"hit_ring_03", "",
+         {{205, 264}, {207, 222}, {223, 176}, {243, 140}, {272, 108}, {306, 81}, {345, 64}, {388, 56}, {425, 56},
+          {468, 66}, {502, 81}, {535, 107}, {564, 136}, {585, 172}, {599, 213}, {601, 256}, {592, 310}, {577, 347},
+          {553, 382}, {523, 409}, {488, 430}, {449, 444}, {405, 449}, {355, 443}, {311, 426}, {271, 398}, {240, 363},
+          {223, 327}, {211, 286}},
+         "ring 3"},
+        {"hit_ring_04", "",
+         {{130, 243}, {135, 186}, {148, 142}, {172, 93}, {210, 49}, {248, 19}, {284, 0}, {525, 0}, {553, 14}, {592, 42},
+          {628, 79}, {661, 126}, {683, 188}, {688, 243}, {686, 294}, {676, 357}, {653, 402}, {582, 472}, {510, 512},
+          {299, 512}, {246, 480}, {201, 444}, {164, 404}, {126, 353}},
+         "ring 4"},
+        {"hit_openLid", "", {{0, 0}, {147, 0}, {147, 512}, {0, 512}}, "the opened lid"},
+    };
+    // Beside the rings, on the strip where the opened lid will lie.
+    p.clues = {"Drag a ring round the centre to turn it.", "Each notch belongs on the right: \u2192"};
+    p.clueBox = {4, 56, 140, 190};
+    return p;
+}();
+static const bool kJungleStumpPuzzlePlan = PlanRegistry::add(JungleStumpPuzzle::plan);
+
+double JungleStumpPuzzle::touchAngle(vel::Point p) {
+    return std::atan2(static_cast<double>(p.y) - kStumpCentre.y, static_cast<double>(p.x) - kStumpCentre.x) * 180 /
+               kPi +
+           180;
+}
+
+void JungleStumpPuzzle::onLoadAssets() {
+    setBackground("jungleStumpPuzzle_bg");
+    const bool stored = record() != nullptr;
+    Ring01Attached = is("WoodCircle", "Attached");
+    Solved = Ring01Attached && is("Solved", "Yes");
+
+    pirateDisc = picture("pirateDisc", stored);
+    pirateDisc->smoothing = false;
+    const auto& rings = stumpRings();
+    for (int i = 3; i >= 0; --i) {
+        const StumpRing& r = rings[static_cast<std::size_t>(i)];
+        ring[i] = picture(i == 0 && !Ring01Attached ? "ringOne_empty" : r.texture);
+        ring[i]->x = r.pos.x;
+        ring[i]->y = r.pos.y;
+        ring[i]->pivotX = ring[i]->pivotY = r.pivot;
+        const vel::Value saved = rec(std::string(r.field) + "_pos");
+        angle[i] = saved.isNumber() ? saved.asNumber() : radians(r.defaultDeg);
+        ring[i]->rotation = static_cast<float>(angle[i]);
+    }
+    lid_open = picture("lid_open", false);
+
+    for (int i = 3; i >= 0; --i) hit_ring[i] = CreateHit("hit_" + std::string(rings[static_cast<std::size_t>(i)].field));
+    hit_openLid = CreateHit("hit_openLid");
+    addBackButton();
+
+    if (Solved && is("Lid", "open")) LindHandler(true, true);
+    ambient().LoadCrickets_01(true, 999);
+}
+
+// --- touches
+
+void JungleStumpPuzzle::onTouchBegan(const vel::Touch& t) {
+    if (isBackTouch(t)) {
+        sfx().PlaySFX_Powm();
+        FadeOut("JungleStump", true);
+        return;
+    }
+    const vel::Point p = t.global;
+    if (Solved) {
+        if (LidOpen) {
+            if (hits(hit_openLid, p)) LindHandler(false, false);
+            else if (hits(hit_ring[1], p)) PirateDiscHandler();
+        } else if (hits(hit_ring[3], p)) {
+            LindHandler(true, false);
+        }
+        return;
+    }
+    // From the centre outwards: the innermost ring under the finger is the one taken.
+    for (int i = 0; i < 4; ++i) {
+        if (!hits(hit_ring[i], p)) continue;
+        MousePrevAngle = touchAngle(p);
+        if (i == 0 && !Ring01Attached) CenterRingHandler();
+        else RingFlag = i;
+        return;
+    }
+}
+
+void JungleStumpPuzzle::onTouchMoved(vel::Point p) {
+    if (!Solved) DiscMover(p);
+}
+
+void JungleStumpPuzzle::onTouchEnded(vel::Point) {
+    if (Solved) return;
+    if (RingFlag >= 0) SaveRingPositions();
+    WindUpPlaying = false;
+    sfx().soundManager.stopSound("WindUp");
+    RingFlag = -1;
+    MousePrevAngle = MouseCurrentAngle = 180;
+    Solve();
+}
+
+void JungleStumpPuzzle::CenterRingHandler() {
+    if (armed("item_WoodCircle")) {
+        sfx().PlaySFX_Thump();
+        inventory()->removeItemFromInventory("item_WoodCircle", "item_WoodCircle");
+        save("WoodCircle", "Attached");
+        Ring01Attached = true;
+        showPicture(*ring[0], stumpRings()[0].texture);
+    } else if (!armedItem().empty()) {
+        say(kRefusalLine);
+    } else {
+        say(kIndentationLine);
+    }
+}
+
+// One move: a change past the ring's threshold since the last move turns it one step, the way the
+// finger went. The change is not corrected across the ray on the left, where the angle jumps by 360.
+void JungleStumpPuzzle::DiscMover(vel::Point p) {
+    MouseCurrentAngle = touchAngle(p);
+    if (RingFlag >= 0) {
+        const StumpRing& r = stumpRings()[static_cast<std::size_t>(RingFlag)];
+        if (std::abs(MouseCurrentAngle - MousePrevAngle) > r.thresholdDeg) {
+            if (!WindUpPlaying) {
+                sfx().PlaySFX_WindUp();
+                WindUpPlaying = true;
+            }
+            if (MouseCurrentAngle < MousePrevAngle) angle[RingFlag] = normalised(angle[RingFlag] - radians(r.stepDeg));
+            else if (MouseCurrentAngle > MousePrevAngle) angle[RingFlag] = normalised(angle[RingFlag] + radians(r.stepDeg));
+            ring[RingFlag]->rotation = static_cast<float>(angle[RingFlag]);
+        }
+    }
+    MousePrevAngle = MouseCurrentAngle;
+}
+
+void JungleStumpPuzzle::SaveRingPositions() {
+    save(std::string(stumpRings()[static_cast<std::size_t>(RingFlag)].field) + "_pos", angle[RingFlag]);
+}
+
+// Rings 4 to 1; the first one outside its window ends the test.
+void JungleStumpPuzzle::Solve() {
+    for (int i = 3; i >= 0; --i) {
+        const StumpRing& r = stumpRings()[static_cast<std::size_t>(i)];
+        if (!(angle[i] > radians(r.windowFromDeg) && angle[i] < radians(r.windowToDeg))) return;
+    }
+    Solved = true;
+    Animating = true;
+    sfx().PlaySFX_SuccessLow();
+    save("Solved", "Yes");
+    delayedCall(kLidOpensAfter, [this] {
+        Animating = false;
+        LindHandler(true, false);
+        if (!music().currentSong) music().LoadBeatUpOne(true, 2);
+    });
+}
+
+void JungleStumpPuzzle::showRings(bool shown) {
+    for (auto& r : ring) r->visible = shown;
+}
+
+void JungleStumpPuzzle::LindHandler(bool open, bool fromSave) {
+    if (open) {
+        if (!fromSave) sfx().PlaySFX_ChestOpen();
+        LidOpen = true;
+        lid_open->visible = true;
+        showRings(false);
+        pirateDisc->visible = !is("PirateDisc", "PickedUp");
+        save("Lid", "open");
+    } else {
+        sfx().PlaySFX_BoxOpen();
+        LidOpen = false;
+        lid_open->visible = false;
+        showRings(true);
+        pirateDisc->visible = false;
+        save("Lid", "closed");
+    }
+}
+
+void JungleStumpPuzzle::PirateDiscHandler() {
+    if (is("PirateDisc", "PickedUp")) return;
+    pirateDisc->visible = false;
+    save("PirateDisc", "PickedUp");
+    inventory()->AddItemToInventory("item_PirateDisc", "item_PirateDisc", "inven_pirateTubeDisc_sm");
+}
+
+VELLORIN_SCENE(JungleStumpPuzzle);
+
+}  // namespace vellorin

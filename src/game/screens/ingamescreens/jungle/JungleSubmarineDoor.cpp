@@ -1,0 +1,125 @@
+#include "screens/ingamescreens/jungle/JungleSubmarineDoor.hpp"
+
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kHullLine = "The hull is overgrown with grass and earth.";
+constexpr const char* kSkyLine = "Those clouds are gathering fast.";
+constexpr double kOpensAfter = 2, kBirdsAfter = 0.7, kSongAfter = 0.3;
+}  // namespace
+
+const MediaPlan JungleSubmarineDoor::plan = [] {
+    MediaPlan p;
+    p.name = "JungleSubmarineDoor";
+    p.title = "The submarine's hatch";
+    p.files = roomFiles("JungleSubmarineDoor", "jungleSubmarineDoor",
+                        {"jungleSubmarineDoor_bg.jpg", "JungleSubmarineDoor_Sprite.atf", "JungleSubmarineDoor_Sprite.xml"});
+    p.pictures = {
+        {"jungleSubmarineDoor_bg", {0, 0}, {800, 512}, "",
+         "beside the hatch at the top of the ladder: the open hatchway, the hull below, the beach and the sky"},
+        {"hatch_closed", {106.5f, 26.5f}, {150, 360}, "JungleSubmarineDoor_Sprite", "the hatch door, shut"},
+    };
+    p.hotspots = {
+        {"hit_Door", "closed", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "hatch door"},
+        {"hit_Door", "open", {{240, 74}, {379, 91}, {361, 342}, {233, 332}}, "hatch door"},
+        {"hit_interior", "", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "the hatchway"},
+        {"hit_beach", "", {{406, 200}, {733, 203}, {716, 277}, {610, 288}, {475, 254}, {401, 250}}, "the beach"},
+        {"hit_sub", "", {{403, 288}, {495, 261}, {560, 274}, {574, 445}, {390, 391}}, "hull"},
+        {"hit_sky", "", {{418, 0}, {664, 0}, {725, 197}, {405, 197}}, "sky"},
+    };
+    return p;
+}();
+static const bool kJungleSubmarineDoorPlan = PlanRegistry::add(JungleSubmarineDoor::plan);
+
+void JungleSubmarineDoor::onLoadAssets() {
+    setBackground("jungleSubmarineDoor_bg");
+    hatch_closed = picture("hatch_closed");
+    hatch_closed->smoothing = false;
+
+    DoorSolved = recordIs("SubmarineHatchPuzzle", "Solved", "yes");
+    const bool opening = DoorSolved && !is("Door", "open") && !is("Door", "closed");
+    if (DoorSolved && is("Door", "open")) {
+        doorOpen = true;
+        hatch_closed->visible = false;
+        CreateInteriorHit();
+    } else if (opening) {
+        doorOpen = true;
+        Animating = true;
+        save("Door", "open");
+        delayedCall(kOpensAfter, [this] { openDoor(); });
+    }
+
+    hit_sub = CreateHit("hit_sub");
+    hit_beach = CreateHit("hit_beach");
+    hit_sky = CreateHit("hit_sky");
+    CreateHitDoorHit();
+    addBackButton();
+
+    fadeOutBeds({"CaveDrips", "ShipGroansOne"});
+    ambient().LoadWindOne(true, 999);
+    delayedCall(kBirdsAfter, [&a = ambient()] { a.LoadBirdsOne(true, 999); });
+    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
+}
+
+void JungleSubmarineDoor::CreateHitDoorHit() {
+    clearHit(hit_Door);
+    hit_Door = CreateHit("hit_Door", doorOpen ? "open" : "closed");
+}
+
+void JungleSubmarineDoor::CreateInteriorHit() { hit_interior = CreateHit("hit_interior"); }
+
+// The end of the opening on entry.
+void JungleSubmarineDoor::openDoor() {
+    sfx().PlaySFX_MetalBoxOpen();
+    sfx().PlaySFX_AirRelease();
+    CreateInteriorHit();
+    hatch_closed->visible = false;
+    Animating = false;
+}
+
+void JungleSubmarineDoor::onBack() {
+    sfx().PlaySFX_Ladder();
+    FadeOut("JungleSubmarine", true);
+}
+
+void JungleSubmarineDoor::onTap(vel::Point p) {
+    if (hits(hit_Door, p)) DoorHandler();
+    else if (hits(hit_beach, p)) FadeOut("FarCoast", true);
+    else if (hits(hit_sub, p)) say(kHullLine);
+    else if (hits(hit_sky, p)) say(kSkyLine);
+    else if (doorOpen && hits(hit_interior, p)) {
+        sfx().PlaySFX_MetalSteps();
+        FadeOut("SubmarineInterior", false);
+    }
+}
+
+void JungleSubmarineDoor::DoorHandler() {
+    if (!DoorSolved) {
+        FadeOut("SubmarineHatchPuzzle", true);
+        return;
+    }
+    if (!doorOpen) {
+        sfx().PlaySFX_MetalBoxOpen();
+        sfx().PlaySFX_AirRelease();
+        doorOpen = true;
+        hatch_closed->visible = false;
+        CreateInteriorHit();
+        CreateHitDoorHit();
+        save("Door", "open");
+    } else {
+        sfx().PlaySFX_MetalBoxClose();
+        doorOpen = false;
+        hatch_closed->visible = true;
+        clearHit(hit_interior);
+        CreateHitDoorHit();
+        save("Door", "closed");
+    }
+}
+
+VELLORIN_SCENE(JungleSubmarineDoor);
+
+}  // namespace vellorin

@@ -1,0 +1,66 @@
+#include "screens/ingamescreens/jungle/JungleVikingTVStatic.hpp"
+
+#include "screens/ingamescreens/jungle/JungleShared.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kPages[] = {"page_01", "page_02", "page_03", "page_04"};
+constexpr const char* kStoredPages[] = {"curPageIs_00", "curPageIs_01", "curPageIs_02", "curPageIs_03"};
+}  // namespace
+
+// The room has no background of its own: the static clip fills the stage and takes the touches.
+const MediaPlan JungleVikingTVStatic::plan = [] {
+    MediaPlan p;
+    p.name = "JungleVikingTVStatic";
+    p.title = "The television's screen";
+    p.files = roomFiles("JungleVikingTVStatic", "jungleVikingTVStatic",
+                        {"JungleVikingTVStatic_Sprite_01.jpg", "JungleVikingTVStatic_Sprite_01.xml",
+                         "JungleVikingTVStatic_Sprite_02.png", "JungleVikingTVStatic_Sprite_02.xml"});
+    p.clips = {{"static_", 3, {400, 256}, "JungleVikingTVStatic_Sprite_01", "static"}};
+    for (int i = 0; i < 4; ++i)
+        p.pictures.push_back({kPages[i], {155, 20}, {480, 450}, "JungleVikingTVStatic_Sprite_02",
+                              "message, page " + std::to_string(i + 1), televisionPage(i)});
+    p.pictures.push_back({"left", {0, 0}, {54, 512}, "JungleVikingTVStatic_Sprite_02", "hood"});
+    p.pictures.push_back({"right", {746, 0}, {54, 512}, "JungleVikingTVStatic_Sprite_02", "hood"});
+    p.hotspots = {{"hit_screen", "", {{152, 12}, {638, 12}, {638, 478}, {152, 478}}, "screen"}};
+    return p;
+}();
+static const bool kJungleVikingTVStaticPlan = PlanRegistry::add(JungleVikingTVStatic::plan);
+
+void JungleVikingTVStatic::onLoadAssets() {
+    for (int i = 0; i < 4; ++i)
+        if (is("currentPage", kStoredPages[i])) currentPage = i;
+    staticClip = clip("static_", 12, true, true);
+    staticClip->touchable = true;
+    staticClip->setWidth(800);
+    staticClip->setHeight(512);
+    message = picture(kPages[currentPage]);
+    hood_left = picture("left");
+    hood_right = picture("right");
+    CreateHitScreen();
+    addBackButton();
+
+    fadeOutBeds({"Jungle_01", "ShipCreaks"});
+    ambient().LoadTVStatic(true, 999);
+}
+
+void JungleVikingTVStatic::CreateHitScreen() { hit_screen = CreateHit("hit_screen"); }
+
+void JungleVikingTVStatic::onTap(vel::Point p) {
+    if (!hits(hit_screen, p)) return;
+    sfx().PlaySFX_TVBlop();
+    MessageHandler();
+}
+
+void JungleVikingTVStatic::MessageHandler() {
+    currentPage = (currentPage + 1) % 4;
+    showPicture(*message, kPages[currentPage]);
+    save("currentPage", kStoredPages[currentPage]);
+}
+
+VELLORIN_SCENE(JungleVikingTVStatic);
+
+}  // namespace vellorin

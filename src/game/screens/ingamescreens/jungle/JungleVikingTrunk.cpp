@@ -1,0 +1,130 @@
+#include "screens/ingamescreens/jungle/JungleVikingTrunk.hpp"
+
+#include "screens/ingamescreens/jungle/JungleShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kWrongKeyLine = "This key doesn't fit the trunk's lock.";
+constexpr const char* kLockedLine = "The trunk is locked.";
+constexpr double kLidGoesAfter = 1;
+}  // namespace
+
+const MediaPlan JungleVikingTrunk::plan = [] {
+    MediaPlan p;
+    p.name = "JungleVikingTrunk";
+    p.title = "The trunk";
+    p.files = roomFiles("JungleVikingTrunk", "jungleVikingTrunk",
+                        {"jungleVikingTrunk_bg.jpg", "JungleVikingTrunk_Sprite.atf", "JungleVikingTrunk_Sprite.xml"});
+    p.pictures = {
+        {"jungleVikingTrunk_bg", {0, 0}, {800, 512}, "", "the open trunk: a teddy bear, a doll"},
+        {"handle", {300, 189}, {220, 130}, "JungleVikingTrunk_Sprite", "a brass pointer"},
+        {"t_lid", {1, 1}, {760, 400}, "JungleVikingTrunk_Sprite", "the trunk's lid, shut and locked"},
+    };
+    p.hotspots = {
+        {"hit_lid", "closed", {{116, 105}, {689, 106}, {753, 291}, {726, 344}, {437, 396}, {366, 395}, {70, 346}, {43, 289}},
+         "lid"},
+        {"hit_lid", "open", {{119, 0}, {685, 0}, {661, 112}, {146, 108}}, "lid, open"},
+        {"hit_handle", "", {{291, 186}, {316, 160}, {509, 268}, {496, 317}, {470, 318}, {314, 237}, {296, 209}},
+         "brass pointer"},
+        {"hit_bear", "", {{150, 114}, {290, 110}, {355, 325}, {168, 320}}, "teddy bear"},
+        {"hit_doll", "", {{490, 241}, {585, 144}, {636, 181}, {590, 320}, {493, 320}}, "doll"},
+    };
+    return p;
+}();
+static const bool kJungleVikingTrunkPlan = PlanRegistry::add(JungleVikingTrunk::plan);
+
+void JungleVikingTrunk::onLoadAssets() {
+    setBackground("jungleVikingTrunk_bg");
+    Unlocked = is("Unlocked", "Yes");
+    LidOpen = is("Lid", "open");
+    handle = picture("handle", LidOpen && !is("Handle", "PickedUp"));
+    lid = picture("t_lid", !LidOpen);
+    handle->smoothing = lid->smoothing = false;
+
+    if (LidOpen) CreateHitHandle();
+    hit_bear = CreateHit("hit_bear");
+    hit_doll = CreateHit("hit_doll");
+    CreateidHit();
+    addBackButton();
+
+    jungleBedAndLayer(*this, ambient(), &Ambient::LoadShipCreaks, 0, NameJungleBed::WithTheLayer);
+}
+
+void JungleVikingTrunk::CreateidHit() {
+    clearHit(hit_lid);
+    hit_lid = CreateHit("hit_lid", LidOpen ? "open" : "closed");
+}
+
+void JungleVikingTrunk::CreateHitHandle() { hit_handle = CreateHit("hit_handle"); }
+
+void JungleVikingTrunk::onTap(vel::Point p) {
+    if (hits(hit_lid, p)) {
+        if (Unlocked) LidHandler();
+        else Unlocker();
+    } else if (LidOpen) {
+        if (hits(hit_handle, p)) HandleHandler();
+        else if (hits(hit_bear, p)) say(bear.next());
+        else if (hits(hit_doll, p)) say(doll.next());
+    }
+}
+
+void JungleVikingTrunk::Unlocker() {
+    if (armed("item_PirateKey")) {
+        sfx().PlaySFX_Unlock();
+        Unlocked = LidOpen = true;
+        CreateidHit();
+        CreateHitHandle();
+        inventory()->removeItemFromInventory("item_PirateKey", "item_PirateKey");
+        save({{"Unlocked", "Yes"}, {"Lid", "open"}});
+        Animating = true;
+        delayedCall(kLidGoesAfter, [this] {
+            sfx().PlaySFX_ChestOpen();
+            sfx().PlaySFX_SuccessLow();
+            Animating = false;
+            lid->visible = false;
+            handle->visible = true;
+        });
+    } else if (armed("item_SlenderKey")) {
+        say(kWrongKeyLine);
+        sfx().PlaySFX_LockedDoor();
+    } else {
+        sfx().PlaySFX_LockedDoor();
+        say(kLockedLine);
+    }
+}
+
+void JungleVikingTrunk::LidHandler() {
+    if (!LidOpen) {
+        sfx().PlaySFX_DrawerOpen();
+        LidOpen = true;
+        lid->visible = false;
+        CreateidHit();
+        handle->visible = !is("Handle", "PickedUp");
+        CreateHitHandle();
+        save("Lid", "open");
+    } else {
+        sfx().PlaySFX_DrawerClose();
+        LidOpen = false;
+        lid->visible = true;
+        CreateidHit();
+        handle->visible = false;
+        clearHit(hit_handle);
+        save("Lid", "closed");
+    }
+}
+
+void JungleVikingTrunk::HandleHandler() {
+    if (is("Handle", "PickedUp")) return;
+    sfx().PlaySFX_Thump();
+    handle->visible = false;
+    save("Handle", "PickedUp");
+    inventory()->AddItemToInventory("item_ArmSun", "item_ArmSun", "inven_armSun_sm");
+}
+
+VELLORIN_SCENE(JungleVikingTrunk);
+
+}  // namespace vellorin

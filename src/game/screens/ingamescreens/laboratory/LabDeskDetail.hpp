@@ -1,0 +1,37 @@
+#pragma once
+// The front of the laboratory desk, up close: the stone mortar, into which the water, the flower and
+// the mushroom go in any order and which the pestle then grinds, to be taken as the filled mortar; the
+// cordless soldering iron; a book of two pages that opens over the room; and the lit corner of the
+// computer's screen, which leads to its desktop while the computer runs.
+#include "screens/ingamescreens/Room.hpp"
+
+namespace vellorin {
+
+class LabDeskDetail : public Room {
+public:
+    static const MediaPlan plan;
+    LabDeskDetail(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+
+private:
+    void onLoadAssets() override;
+    void onTap(vel::Point p) override;
+    void onBack() override;
+    std::string parentRoom() const override { return "LabDesk"; }
+
+    void SolderHandler(vel::Point p);
+    void MortarHandler();
+    void MortarPickerUpper(vel::Point p);
+    void putIn(const char* item);
+    void showBowl();
+    void OpenBook(bool fade);
+    void RemoveBook();
+    void TurnPage();
+
+    std::shared_ptr<vel::Image> solder, mortar, contents, screenCorner;
+    std::shared_ptr<vel::Polygon> hit_solder, hit_mortar, hit_screen, hit_book, hit_glasses, hit_mat, hit_OpenBook;
+    std::string BowlState;
+    bool BookIsOpen = false;
+    int openBookcurrentPage = 0;
+};
+
+}  // namespace vellorin

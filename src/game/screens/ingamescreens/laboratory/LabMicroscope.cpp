@@ -1,0 +1,164 @@
+#include "screens/ingamescreens/laboratory/LabMicroscope.hpp"
+
+#include <cmath>
+
+#include "Game.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kAgainLine = "There is no need to analyse the slime a second time.";
+constexpr double kRunStep = 3, kDnaFade = 3, kCueAfter = 1.5;
+constexpr vel::Point kDnaSize{360, 340};
+
+// The colours of the molecules as the art paints them.
+std::uint32_t inkOf(const std::string& colour) {
+    static const std::pair<const char*, std::uint32_t> inks[] = {
+        {"violet", 0x8F3FFF}, {"magenta", 0xE020C8}, {"red", 0xE02020},
+        {"yellow", 0xF0D000}, {"green", 0x20B040},   {"cyan", 0x10D0E0}};
+    for (const auto& [name, rgb] : inks)
+        if (colour == name) return rgb;
+    return 0x1A1A1A;
+}
+
+// The groups of atoms along a spiral from the centre out, in the order the blue chamber's shell
+// spiral must show.
+std::vector<PlanMark> spiralMarks() {
+    std::vector<PlanMark> marks;
+    const auto& colours = spiralColours();
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const float t = static_cast<float>(i);
+        const float r = 10 + 28 * t, a = 0.5f + 1.2f * t;
+        marks.push_back({std::to_string(i + 1) + " ● " + colours[i],
+                         {kDnaSize.x / 2 + r * std::cos(a), kDnaSize.y / 2 + 10 + r * std::sin(a)}, 17, inkOf(colours[i])});
+    }
+    return marks;
+}
+
+std::string spiralLine() {
+    std::string l = "Bonded groups of atoms spiral out from the centre:";
+    const auto& colours = spiralColours();
+    for (std::size_t i = 0; i < colours.size(); ++i) l += (i ? ", " : " ") + colours[i];
+    return l + ".";
+}
+}  // namespace
+
+const MediaPlan LabMicroscope::plan = [] {
+    MediaPlan p;
+    p.name = "LabMicroscope";
+    p.title = "Under the microscope";
+    p.files = roomFiles("LabMicroscope", "labMicroscope",
+                        {"labMicroscope_bg.jpg", "LabMicroscope_Sprite.png", "LabMicroscope_Sprite.xml"});
+    const std::string s = "LabMicroscope_Sprite";
+    PlanPicture dna{"dna", {300, 110}, kDnaSize, s, "molecules, from the centre out"};
+    dna.marks = spiralMarks();
+    dna.sheer = true;
+    p.pictures = {
+        {"labMicroscope_bg", {0, 0}, {800, 512}, "", "the field of view; the control screen at the top left"},
+        {"goo", {380, 200}, {200, 150}, s, "green slime"},
+        dna,
+        {"screen_analyze", {20, 20}, {240, 160}, s, "[ ANALYSE ]"},
+        {"screen_working", {20, 20}, {240, 160}, s, "ANALYSING..."},
+        {"screen_failed", {20, 20}, {240, 160}, s, "ANALYSIS FAILED"},
+        {"screen_sending", {20, 20}, {240, 160}, s, "SENDING DATA..."},
+        {"screen_success", {20, 20}, {240, 160}, s, "ANALYSIS COMPLETE"},
+    };
+    p.hotspots = {
+        {"hit_screen", "", {{20, 20}, {260, 20}, {260, 180}, {20, 180}}, "control screen"},
+        {"hit_goo", "", {{330, 90}, {630, 90}, {700, 280}, {630, 470}, {330, 470}, {270, 280}}, "field of view"},
+    };
+    return p;
+}();
+static const bool kLabMicroscopePlan = PlanRegistry::add(LabMicroscope::plan);
+
+void LabMicroscope::onLoadAssets() {
+    setBackground("labMicroscope_bg");
+    GooAttached = recordIs("LabEquipment", "Slide", "Attached");
+    Solved = is("Analyzed", "Yes");
+    goo = picture("goo", GooAttached);
+    dna = picture("dna", Solved);
+    screen = picture(Solved ? "screen_success" : "screen_analyze");
+    hit_screen = CreateHit("hit_screen");
+    hit_goo = CreateHit("hit_goo");
+    addBackButton();
+
+    labCrickets(ambient(), music(), 0.5);
+    // The song plays once: the cue is marked when it fires.
+    if (recordIs("LabEquipment", "Disk", "Attached") && recordIs("LabComputer", "Files", "Written") && GooAttached &&
+        Solved && !is("MusicQue", "Yes") && !music().currentSong) {
+        save("MusicQue", "Yes");
+        afterRoom(kCueAfter, [&m = music()] { m.LoadJamLoop(true, 3); });
+    }
+}
+
+void LabMicroscope::onBack() {
+    sfx().PlaySFX_Powm();
+    FadeOut("LabEquipment", false);
+}
+
+void LabMicroscope::onTap(vel::Point p) {
+    if (hits(hit_screen, p)) {
+        if (Solved) say(kAgainLine);
+        else StartRun();
+    } else if (hits(hit_goo, p)) {
+        if (!GooAttached)
+            sayInTurn({"Nothing to see under the microscope but dust.",
+                       "Dust has got inside the lens. It would have to be taken apart to be cleaned."});
+        else if (!Solved)
+            sayInTurn({"The green slime from the red chamber, up close.",
+                       "It doesn't look unusual. An analysis may show more."});
+        else {
+            const std::string second = spiralLine();
+            sayInTurn({"The analysis has revealed the slime's molecular structure.", second.c_str()});
+        }
+    }
+}
+
+void LabMicroscope::StartRun() {
+    sfx().PlaySFX_ComputerBeepsTwo();
+    sfx().PlaySFX_Click();
+    Animating = true;
+    showPicture(*screen, "screen_working");
+    delayedCall(kRunStep, [this] { TestRun(); });
+}
+
+// The machine is read when the run ends, as the bench stores it.
+void LabMicroscope::TestRun() {
+    if (GooAttached && recordIs("LabEquipment", "MachineOn", "Yes")) Succeed();
+    else Fail();
+}
+
+void LabMicroscope::Fail() {
+    sfx().PlaySFX_Error();
+    showPicture(*screen, "screen_failed");
+    Animating = false;
+}
+
+// Stored at once, so a game quit during the last 6 s comes back analysed.
+void LabMicroscope::Succeed() {
+    sfx().PlaySFX_Click();
+    Solved = true;
+    save("Analyzed", "Yes");
+    sfx().PlaySFX_ComputerBeeps();
+    showPicture(*screen, "screen_sending");
+    delayedCall(kRunStep, [this] {
+        sfx().PlaySFX_WaterBoil();
+        dna->visible = true;
+        dna->alpha = 0;
+        tween(*dna, kDnaFade).animate(dna->propAlpha(), 1).onComplete([this] {
+            sfx().PlaySFX_Click();
+            sfx().PlaySFX_SuccessLow();
+            showPicture(*screen, "screen_success");
+            Animating = false;
+        });
+    });
+}
+
+VELLORIN_SCENE(LabMicroscope);
+
+}  // namespace vellorin

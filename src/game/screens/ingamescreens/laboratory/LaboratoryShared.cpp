@@ -1,0 +1,83 @@
+#include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
+
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+
+namespace vellorin {
+
+LabRoof LabRoof::read(const Save& save) {
+    LabRoof r;
+    r.power = save.recordIs("RavineRoof", "SolarPanels", "Attached");
+    r.dish = save.recordIs("RavineRoof", "SatDish", "Attached");
+    return r;
+}
+
+FloppyPlace floppyPlace(const vel::Value& disk) {
+    if (vel::looseEquals(disk, vel::Value("Attached"))) return FloppyPlace::Inside;
+    if (vel::looseEquals(disk, vel::Value("Out"))) return FloppyPlace::Out;
+    return FloppyPlace::Empty;
+}
+
+const std::array<BowlState, 8>& bowlStates() {
+    static const std::array<BowlState, 8> s{{
+        {"flower", "flowers", "detail_m_flowers"},
+        {"mushroom", "mushroom", "detail_m_mushroom"},
+        {"water", "water", "detail_m_water"},
+        {"water_flower", "water_flower", "detail_m_water_flowers"},
+        {"water_mushroom", "water_mushroom", "detail_m_water_mushroom"},
+        {"flower_mushroom", "flowers_mushroom", "detail_m_flowers_mushroom"},
+        {"water_flower_mushroom", "water_flower_mushroom", "detail_m_water_flowers_mushroom"},
+        {"mixed", "mix", "detail_m_mix"},
+    }};
+    return s;
+}
+
+const BowlState* bowlState(const vel::Value& word) {
+    for (const auto& s : bowlStates())
+        if (vel::looseEquals(word, vel::Value(s.word))) return &s;
+    return nullptr;
+}
+
+const std::array<MortarIngredient, 3>& mortarIngredients() {
+    static const std::array<MortarIngredient, 3> r{{
+        {"item_GourdWater", "water"},
+        {"item_Flower", "flower"},
+        {"item_Mushroom", "mushroom"},
+    }};
+    return r;
+}
+
+std::string bowlWord(bool water, bool flower, bool mushroom) {
+    std::string w;
+    const bool parts[] = {water, flower, mushroom};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (parts[i]) w += (w.empty() ? "" : "_") + std::string(mortarIngredients()[i].part);
+    return w;
+}
+
+const std::array<PrintCheck, 5>& printChecks() {
+    static const std::array<PrintCheck, 5> c{{
+        {"1  MICROSCOPE DATA", "analyse the slime slide under the microscope"},
+        {"2  ALGORITHM ON DISK", "write the satellite's file to the floppy and put it in the machine"},
+        {"3  HOSE CONNECTED", "connect a clean hose between the machine and the printer"},
+        {"4  OBJECT TO COPY", "lay the petrified wood on the printer's copy surface"},
+        {"5  PRINTING MATERIAL", "pour the ground mix from the mortar into the printer's bowl"},
+    }};
+    return c;
+}
+
+PrinterView PrinterView::read(const Save& save) {
+    PrinterView v;
+    v.goo = save.recordIs("LabPrinter", "Goo", "Attached");
+    v.stone = save.recordIs("LabPrinter", "Stone", "Attached");
+    v.printed = save.recordIs("LabEquipment", "Crystal", "Printed");
+    v.taken = save.recordIs("LabPrinter", "Crystal", "PickedUp");
+    return v;
+}
+
+void labCrickets(Ambient& ambient, const Music& music, double share) {
+    ambient.LoadCrickets_01(true, 999);
+    ambient.soundManager.tweenVolume("Crickets_01", music.globalVol * share, 1);
+}
+
+}  // namespace vellorin

@@ -1,0 +1,73 @@
+#pragma once
+// What the laboratory's rooms read of one another's records, and the facts of its own puzzles: the
+// roof that powers the hut, where each drive's floppy is, the mortar's recipe and bowl states, the
+// five checks of the print-check terminal, and what stands at the printer. The rooms that show the
+// same thing from different places draw it from the same reading, so every view agrees.
+#include <array>
+#include <string>
+
+#include "Save.hpp"
+
+namespace vellorin {
+
+class Ambient;
+class Music;
+
+// The roof of the hut ("RavineRoof"): its solar panels power the laboratory, its dish brings the signal.
+struct LabRoof {
+    bool power = false;
+    bool dish = false;
+
+    static LabRoof read(const Save& save);
+};
+
+// Where a drive's floppy is, by the drive's "Disk" word. The desk's computer and the bench's machine
+// use the same words: "Attached" inside, "Out" ejected and standing out, "PickedUp" (or nothing) empty.
+enum class FloppyPlace { Empty, Inside, Out };
+FloppyPlace floppyPlace(const vel::Value& disk);
+
+// --- The mortar on the desk. Its state's word names what lies in the bowl in the order water, flower,
+// mushroom, whatever the order they went in; ground, it is "mixed".
+struct BowlState {
+    const char* word;
+    const char* closeUp;  // the contents' picture in the desk close-up
+    const char* desk;     // and on the desk
+};
+const std::array<BowlState, 8>& bowlStates();
+const BowlState* bowlState(const vel::Value& word);  // nullptr for no (or an unknown) state
+
+struct MortarIngredient {
+    const char* item;
+    const char* part;  // its part of a state's word
+};
+// What goes into the bowl (each in any order), and what grinds it once all three are in.
+const std::array<MortarIngredient, 3>& mortarIngredients();
+inline constexpr const char* kMortarGrinder = "item_Pestle";
+inline constexpr const char* kBowlFull = "water_flower_mushroom";
+inline constexpr const char* kBowlGround = "mixed";
+// The word for a bowl holding these ingredients ("" for an empty one).
+std::string bowlWord(bool water, bool flower, bool mushroom);
+
+// --- The print-check terminal's five checks, in the order it runs them.
+struct PrintCheck {
+    const char* title;   // the terminal's line for it
+    const char* missing; // what the player has still to do when it fails
+};
+const std::array<PrintCheck, 5>& printChecks();
+
+// --- What stands at the printer: the printer's own record ("LabPrinter") and the bench's ("LabEquipment").
+struct PrinterView {
+    bool goo = false;
+    bool stone = false;
+    bool printed = false;  // the bench has printed the crystal
+    bool taken = false;    // and it has been taken from the printer
+    bool crystalShows() const { return printed && !taken; }
+
+    static PrinterView read(const Save& save);
+};
+
+// Every laboratory room asks for the crickets and brings them to `share` of the music level over 1 s
+// (a loop that is still loading starts at the ambience level instead).
+void labCrickets(Ambient& ambient, const Music& music, double share);
+
+}  // namespace vellorin

@@ -1,0 +1,169 @@
+#include "screens/ingamescreens/mountain/MountainDigSupply.hpp"
+
+#include "screens/ingamescreens/mountain/MountainShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kPullingLine = "I'm pulling the nails out of the lid.";
+constexpr const char* kNailedLine = "The lid is fastened down with nails.";
+constexpr const char* kEmptyBoxLine = "The box is empty.";
+constexpr const char* kBoxOneLine = "This crate holds nothing any more.";
+constexpr const char* kBoxTwoLine = "The crate is empty.";
+constexpr double kLidOpensAfter = 3, kCrowsAfter = 0.5;
+constexpr const char* kSheetOne = "MountainDigSupply_Sprite";
+constexpr const char* kSheetTwo = "MountainDigSupply_Sprite_02";
+}  // namespace
+
+const MediaPlan MountainDigSupply::plan = [] {
+    MediaPlan p;
+    p.name = "MountainDigSupply";
+    p.title = "The supply crate";
+    p.files = roomFiles("MountainDigSupply", "mountainDigSupply",
+                        {"mountainDigSupply_bg.jpg", "MountainDigSupply_Sprite.atf", "MountainDigSupply_Sprite.xml",
+                         "MountainDigSupply_Sprite_02.png", "MountainDigSupply_Sprite_02.xml"});
+    p.pictures = {
+        {"mountainDigSupply_bg", {0, 0}, {800, 512}, "",
+         "a crate in front, two emptied crates behind, a diary lying at the right"},
+        {"marble", {165, 226}, {90, 90}, kSheetOne, "a marble"},
+        {"lid", {0, 98}, {420, 330}, kSheetOne, "the crate's lid, nailed down"},
+        {"trowel", {295, 164}, {275, 85}, kSheetOne, "a trowel"},
+        {"doctor_book_page_00", {0, 0}, {730, 505}, kSheetTwo, "the doctor's diary, first page", temple::diaryPages()[0]},
+        {"doctor_book_page_01", {0, 0}, {730, 505}, kSheetTwo, "the doctor's diary, second page", temple::diaryPages()[1]},
+    };
+    p.hotspots = {
+        {"hit_boxOne", "", {{194, 20}, {380, 0}, {405, 170}, {210, 181}}, "crate behind, left"},
+        {"hit_boxTwo", "", {{413, 20}, {590, 12}, {602, 160}, {420, 164}}, "crate behind, right"},
+        {"hit_lid", "closed", {{111, 200}, {380, 176}, {417, 300}, {390, 422}, {130, 400}}, "the nailed lid"},
+        {"hit_lid", "open", {{12, 120}, {140, 105}, {160, 300}, {30, 323}}, "the lid, set aside"},
+        {"hit_trowel", "", {{300, 180}, {540, 149}, {570, 200}, {330, 248}}, "trowel"},
+        {"hit_diary", "", {{480, 270}, {670, 247}, {689, 400}, {490, 423}, {470, 330}}, "the diary"},
+        {"hit_marble", "", {{150, 200}, {390, 193}, {398, 340}, {138, 350}}, "inside the crate"},
+        {"hit_openBookBack", "", {{65, 15}, {287, 0}, {380, 7}, {385, 490}, {269, 493}, {50, 504}}, "left page"},
+        {"hit_openBookNext", "", {{390, 5}, {667, 3}, {714, 384}, {395, 494}}, "right page"},
+    };
+    return p;
+}();
+static const bool kMountainDigSupplyPlan = PlanRegistry::add(MountainDigSupply::plan);
+
+void MountainDigSupply::onLoadAssets() {
+    setBackground("mountainDigSupply_bg");
+    marble = picture("marble", false);
+    lid = picture("lid");
+    trowel = picture("trowel", !is("Trowel", "PickedUp"));
+    unsmoothed({marble.get(), lid.get(), trowel.get()});
+    LidUnlocked = is("LidUnlocked", "Yes");
+    LidOpen = LidUnlocked && is("Lid", "Open");
+    if (LidOpen) {
+        lid->visible = false;
+        marble->visible = !is("Marble", "PickedUp");
+        hit_marble = CreateHit("hit_marble");
+    }
+    hit_boxOne = CreateHit("hit_boxOne");
+    hit_boxTwo = CreateHit("hit_boxTwo");
+    CreateLidHit(LidOpen);
+    hit_trowel = CreateHit("hit_trowel");
+    hit_diary = CreateHit("hit_diary");
+    addBackButton();
+    restoreBook();
+
+    ambient().LoadWindOne(true, 999);
+    delayedCall(kCrowsAfter, [&a = ambient()] { a.LoadCrows(true, 999); });
+}
+
+void MountainDigSupply::onTap(vel::Point p) {
+    if (bookTap(p)) return;
+    if (hits(hit_trowel, p)) {
+        if (!is("Trowel", "PickedUp")) TrowelHandler();
+    } else if (hits(hit_lid, p)) {
+        if (LidUnlocked) LidHandler();
+        else Unlocker();
+    } else if (hits(hit_diary, p)) {
+        openBook();
+    } else if (LidOpen) {
+        if (hits(hit_marble, p)) MarbleHandler();
+    } else if (hits(hit_boxOne, p)) {
+        say(kBoxOneLine);
+    } else if (hits(hit_boxTwo, p)) {
+        say(kBoxTwoLine);
+    }
+}
+
+// While the diary is open the back button shuts it and the room stays. Shutting it drops everything
+// the room still has pending (its own, and only its own).
+void MountainDigSupply::onBack() {
+    if (!bookOpen()) {
+        Room::onBack();
+        return;
+    }
+    purge();
+    closeBook();
+}
+
+void MountainDigSupply::TrowelHandler() {
+    trowel->visible = false;
+    save("Trowel", "PickedUp");
+    inventory()->AddItemToInventory("item_Trowel", "item_Trowel", "inven_trowel_sm");
+}
+
+// The hammer leaves the bag here only when both of the pirate cave's barrels are open already.
+void MountainDigSupply::Unlocker() {
+    if (!armed("item_Hammer")) {
+        say(kNailedLine);
+        return;
+    }
+    say(kPullingLine);
+    sfx().PlaySFX_RemoveNail3x();
+    Animating = true;
+    LidUnlocked = true;
+    save("LidUnlocked", "Yes");
+    if (recordIs("CavePirateBarrels", "RightUnlocked", "Yes") && recordIs("CavePirateBarrels", "LeftUnlocked", "Yes"))
+        inventory()->removeItemFromInventory("item_Hammer", "item_Hammer");
+    delayedCall(kLidOpensAfter, [this] {
+        sfx().PlaySFX_SuccessLow();
+        Animating = false;
+        LidHandler();
+    });
+}
+
+void MountainDigSupply::LidHandler() {
+    sfx().PlaySFX_Thump();
+    if (!LidOpen) {
+        LidOpen = true;
+        lid->visible = false;
+        CreateLidHit(true);
+        marble->visible = !is("Marble", "PickedUp");
+        save("Lid", "Open");
+        hit_marble = CreateHit("hit_marble");
+    } else {
+        LidOpen = false;
+        lid->visible = true;
+        marble->visible = false;
+        clearHit(hit_marble);
+        CreateLidHit(false);
+        save("Lid", "Closed");
+    }
+}
+
+void MountainDigSupply::MarbleHandler() {
+    if (is("Marble", "PickedUp")) {
+        say(kEmptyBoxLine);
+        return;
+    }
+    sfx().PlaySFX_Thump();
+    marble->visible = false;
+    save("Marble", "PickedUp");
+    inventory()->AddItemToInventory("item_Marble", "item_Marble", "inven_marble_sm");
+}
+
+void MountainDigSupply::CreateLidHit(bool open) {
+    clearHit(hit_lid);
+    hit_lid = CreateHit("hit_lid", open ? "open" : "closed");
+}
+
+VELLORIN_SCENE(MountainDigSupply);
+
+}  // namespace vellorin

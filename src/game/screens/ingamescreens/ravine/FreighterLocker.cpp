@@ -1,0 +1,182 @@
+#include "screens/ingamescreens/ravine/FreighterLocker.hpp"
+
+#include "Game.hpp"
+#include "screens/ingamescreens/ravine/RavineShared.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kArticleLine = "An old newspaper article about using potatoes as batteries.";
+constexpr const char* kDoorKeys[] = {"DoorOne", "DoorTwo", "DoorThree"};
+constexpr const char* kDoorHits[] = {"hit_doorOne", "hit_doorTwo", "hit_doorThree"};
+constexpr const char* kDoorPictures[] = {"door_one", "door_two", "door_three"};
+// The book's pages are the preloaded regions of the queens' book holder; the room never loads them.
+constexpr const char* kPages[] = {"queens_page_one", "queens_page_two", "queens_page_three", "queens_page_four",
+                                  "queens_page_five"};
+constexpr int kPageCount = 5;
+
+constexpr const char* kNewspaper =
+    "THE HARBOUR GAZETTE\n\n"
+    "POTATO POWER!\n\n"
+    "A schoolteacher lit a lamp for a whole evening with nothing but a sack of potatoes. Push a copper "
+    "coin and a zinc nail into each potato, join the potatoes one to the next with wire, and together "
+    "they make a battery. \"The more potatoes, the brighter the bulb,\" she told our reporter.";
+
+// The lockers stand side by side; each door swings out to the right of its own locker, into the gap
+// before the next.
+constexpr float kLockerX[] = {40, 250, 460};
+constexpr float kLockerW = 140, kLeafW = 62;
+}  // namespace
+
+const MediaPlan FreighterLocker::plan = [] {
+    MediaPlan p;
+    p.name = "FreighterLocker";
+    p.title = "The crew's lockers";
+    p.files = roomFiles("FreighterLocker", "freighterLocker",
+                        {"freighterLocker_bg.jpg", "FreighterLocker_Sprite.atf", "FreighterLocker_Sprite.xml",
+                         "FreighterLocker_Sprite_02.png", "FreighterLocker_Sprite_02.xml"});
+    p.pictures = {{"freighterLocker_bg", {0, 0}, {800, 512}, "", "three tall metal lockers, all shut"}};
+    const char* const inside[] = {"locker one open: a medallion's place", "locker two open: a book on the top shelf",
+                                  "locker three open: empty"};
+    for (int i = 0; i < 3; ++i)
+        p.pictures.push_back({kDoorPictures[i], {kLockerX[i], 40}, {kLockerW + kLeafW + 8, 440},
+                              i < 2 ? "FreighterLocker_Sprite" : "FreighterLocker_Sprite_02", inside[i]});
+    p.pictures.push_back({"celtic", {75, 205}, {70, 70}, "FreighterLocker_Sprite", "Celtic medallion"});
+    p.pictures.push_back(
+        {"potatoPower", {0, 0}, {800, 512}, "FreighterLocker_Sprite_02", "the newspaper, potato power", kNewspaper});
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = kLockerX[i], x1 = x0 + kLockerW;
+        p.hotspots.push_back({kDoorHits[i], "shut", boxOutline(x0, 50, x1, 470, 0.05f), "locker door"});
+        p.hotspots.push_back({kDoorHits[i], "open", {{x1 + 2, 45}, {x1 + kLeafW, 60}, {x1 + kLeafW, 455}, {x1 + 2, 475}},
+                              "door leaf"});
+    }
+    p.hotspots.push_back({"hit_celticTriangle", "", boxOutline(65, 195, 155, 285), "medallion"});
+    p.hotspots.push_back({"hit_book", "", boxOutline(270, 80, 370, 160), "book"});
+    p.hotspots.push_back({"hit_piggy", "", boxOutline(690, 200, 790, 330), "newspaper"});
+    p.hotspots.push_back({"hit_openBookBack", "", boxOutline(40, 20, 395, 500, 0.03f), "left page"});
+    p.hotspots.push_back({"hit_openBookNext", "", boxOutline(405, 90, 760, 500, 0.03f), "right page"});
+    p.hotspots.push_back({"hit_openLetter", "", boxOutline(120, 80, 680, 480, 0.03f), "the article"});
+    return p;
+}();
+static const bool kFreighterLockerPlan = PlanRegistry::add(FreighterLocker::plan);
+
+void FreighterLocker::onLoadAssets() {
+    setBackground("freighterLocker_bg");
+    const LockerView locker = LockerView::read(game().SavedGame);
+    doorOpen = locker.doorOpen;
+    doorPictures[0] = picture(kDoorPictures[0], doorOpen[0]);
+    celtic = picture("celtic", locker.celticShows());
+    doorPictures[1] = picture(kDoorPictures[1], doorOpen[1]);
+    doorPictures[2] = picture(kDoorPictures[2], doorOpen[2]);
+
+    hit_piggy = CreateHit("hit_piggy");
+    for (int i = 0; i < 3; ++i) layDoorHit(i, doorOpen[i]);
+    addBackButton();
+
+    if (is("Book", "open")) {
+        openBookcurrentPage = storedPage(rec("BookCurrentPage"), kPageCount);
+        OpenBookTween(false);
+    }
+    if (is("NewsPaper", "open")) OpenLetterTween(false);
+}
+
+void FreighterLocker::onTap(vel::Point p) {
+    if (BookIsOpen) {
+        if (hits(hit_openBookNext, p)) turnPage(1);
+        else if (hits(hit_openBookBack, p)) turnPage(-1);
+        return;
+    }
+    if (LetterIsOpen) {
+        if (hits(hit_openLetter, p)) say(kArticleLine);
+        return;
+    }
+    if (hits(hit_doors[0], p)) DoorTurn(0);
+    else if (doorOpen[0] && hits(hit_celticTriangle, p)) CelticHandler();
+    else if (hits(hit_doors[1], p)) DoorTurn(1);
+    else if (doorOpen[1] && hits(hit_book, p)) {
+        sfx().PlaySFX_PageTurn();
+        OpenBookTween(true);
+        save("Book", "open");
+    } else if (hits(hit_doors[2], p)) DoorTurn(2);
+    else if (hits(hit_piggy, p)) {
+        sfx().PlaySFX_PageTurn();
+        OpenLetterTween(true);
+        save("NewsPaper", "open");
+    }
+}
+
+// With an overlay open the back button shuts it and the room stays.
+void FreighterLocker::onBack() {
+    if (BookIsOpen) {
+        sfx().PlaySFX_PageTurn();
+        CloseBook();
+        save("Book", "closed");
+    } else if (LetterIsOpen) {
+        sfx().PlaySFX_PageTurn();
+        CloseLetter();
+        save("NewsPaper", "closed");
+    } else {
+        Room::onBack();
+    }
+}
+
+// The stored key, not the room's flag, decides which way the door turns.
+void FreighterLocker::DoorTurn(int door) {
+    sfx().PlaySFX_DoorMetalRustyOpen();
+    const bool open = !is(kDoorKeys[door], "open");
+    doorOpen[door] = open;
+    doorPictures[door]->visible = open;
+    layDoorHit(door, open);
+    if (door == 0) celtic->visible = open && !is("CelticTriangle", "PickedUp");
+    save(kDoorKeys[door], open ? "open" : "close");
+}
+
+// Behind the first door lies the medallion's place, behind the second the book.
+void FreighterLocker::layDoorHit(int door, bool open) {
+    if (door == 0) layCover(hit_doors[0], kDoorHits[0], open, &hit_celticTriangle, "hit_celticTriangle");
+    else if (door == 1) layCover(hit_doors[1], kDoorHits[1], open, &hit_book, "hit_book");
+    else layCover(hit_doors[2], kDoorHits[2], open);
+}
+
+void FreighterLocker::CelticHandler() { pickUp(celtic.get(), "CelticTriangle", "item_Celtic", "inven_celtic_sm"); }
+
+void FreighterLocker::OpenBookTween(bool fade) {
+    BookIsOpen = true;
+    openDocument(kPages[openBookcurrentPage], {0, 0}, fade);
+    hit_openBookBack = CreateHit("hit_openBookBack");
+    hit_openBookNext = CreateHit("hit_openBookNext");
+}
+
+// What this room still has pending is dropped before the book fades out (and nothing of anybody
+// else's: the narration bar hides in its own time).
+void FreighterLocker::CloseBook() {
+    BookIsOpen = false;
+    clearHit(hit_openBookBack);
+    clearHit(hit_openBookNext);
+    purge();
+    closeDocument();
+}
+
+// The article's hotspot comes once the page is fully shown.
+void FreighterLocker::OpenLetterTween(bool fade) {
+    LetterIsOpen = true;
+    openDocument("potatoPower", {0, 0}, fade, [this] { hit_openLetter = CreateHit("hit_openLetter"); });
+}
+
+void FreighterLocker::CloseLetter() {
+    LetterIsOpen = false;
+    clearHit(hit_openLetter);
+    closeDocument();
+}
+
+void FreighterLocker::turnPage(int by) {
+    sfx().PlaySFX_PageTurn();
+    openBookcurrentPage = (openBookcurrentPage + by + kPageCount) % kPageCount;
+    showPicture(*documentPage(), kPages[openBookcurrentPage]);
+    save("BookCurrentPage", openBookcurrentPage);
+}
+
+VELLORIN_SCENE(FreighterLocker);
+
+}  // namespace vellorin

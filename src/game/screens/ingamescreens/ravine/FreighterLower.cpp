@@ -1,0 +1,118 @@
+#include "screens/ingamescreens/ravine/FreighterLower.hpp"
+
+#include "Game.hpp"
+#include "screens/ingamescreens/ravine/RavineShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kTooHighLine = "The ledge is too high to climb up to.";
+constexpr const char* kEngineLine = "The ship's power generator. Silent for good.";
+constexpr const char* kPumpLine = "Some kind of pump, or a filter.";
+constexpr const char* kRoofLine = "Bits of rust and mould flake off the ceiling.";
+constexpr const char* kTanksLine = "Tanks of some kind. Empty.";
+constexpr double kSongAfter = 0.4;
+}  // namespace
+
+// Where they overlap, the way up wins over the tanks, the ladder's spot over the generator and the
+// ledge over the ceiling (earlier tests win).
+const MediaPlan FreighterLower::plan = [] {
+    MediaPlan p;
+    p.name = "FreighterLower";
+    p.title = "The lower deck";
+    p.files = roomFiles("FreighterLower", "freighterLower",
+                        {"freighterLower_bg.jpg", "FreighterLower_Sprite.png", "FreighterLower_Sprite.xml"});
+    const std::string s = "FreighterLower_Sprite";
+    p.pictures = {
+        {"freighterLower_bg", {0, 0}, {800, 512}, "",
+         "the lower deck: tanks, a pump, the generator, a ledge with drums up at the right, a corroded hull wall"},
+        {"ladder", {560, 190}, {90, 250}, s, "the ladder against the ledge"},
+        {"oil_cap", {650, 96}, {50, 30}, s, "drum, cap off"},
+        {"wall_open", {330, 150}, {170, 250}, s, "the hull cut open: daylight"},
+    };
+    p.hotspots = {
+        {"hit_RavineFreighterDeck", "", {{70, 0}, {250, 0}, {250, 130}, {70, 140}}, "the way up to the hatch"},
+        {"hit_FreighterWall", "", boxOutline(330, 150, 500, 400), "corroded hull wall"},
+        {"hit_Ladder", "", boxOutline(560, 300, 660, 460), "foot of the ledge"},
+        {"hit_Oil", "", {{560, 60}, {790, 50}, {790, 190}, {560, 200}}, "ledge with drums"},
+        {"hit_engine", "", {{120, 420}, {620, 420}, {640, 512}, {110, 512}}, "generator"},
+        {"hit_thing", "", boxOutline(0, 160, 70, 400), "pump"},
+        {"hit_roof", "", {{260, 0}, {680, 0}, {680, 80}, {260, 110}}, "ceiling"},
+        {"hit_tanks", "", boxOutline(90, 110, 300, 380), "tanks"},
+    };
+    return p;
+}();
+static const bool kFreighterLowerPlan = PlanRegistry::add(FreighterLower::plan);
+
+void FreighterLower::onLoadAssets() {
+    setBackground("freighterLower_bg");
+    const HullView hull = HullView::read(game().SavedGame);
+    LadderAttached = is("Ladder", "Attached");
+    ladder = picture("ladder", LadderAttached);
+    picture("oil_cap", hull.capOff);
+    picture("wall_open", hull.wallOpen);
+    hit_RavineFreighterDeck = CreateHit("hit_RavineFreighterDeck");
+    hit_FreighterWall = CreateHit("hit_FreighterWall");
+    hit_Ladder = CreateHit("hit_Ladder");
+    hit_Oil = CreateHit("hit_Oil");
+    hit_engine = CreateHit("hit_engine");
+    hit_thing = CreateHit("hit_thing");
+    hit_roof = CreateHit("hit_roof");
+    hit_tanks = CreateHit("hit_tanks");
+
+    fadeOutBeds({"BirdsOne"});
+    ambient().LoadShipGroansOne(true, 1);
+    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadDoom(true, 1); });
+}
+
+void FreighterLower::onTap(vel::Point p) {
+    if (hits(hit_RavineFreighterDeck, p)) {
+        sfx().PlaySFX_MetalSteps();
+        FadeOut("RavineFreighterHatch");
+    } else if (hits(hit_FreighterWall, p)) {
+        FadeOut(HullView::read(game().SavedGame).wallOpen ? "RavineCanyonRear" : "FreighterWall", true);
+    } else if (hits(hit_Ladder, p)) {
+        LadderHandler();
+    } else if (hits(hit_Oil, p)) {
+        if (LadderAttached) {
+            sfx().PlaySFX_Ladder();
+            FadeOut("FreighterOil", true);
+        } else if (armed("item_Ladder")) {
+            setUpLadder();
+        } else {
+            say(kTooHighLine);
+        }
+    } else if (hits(hit_engine, p)) say(kEngineLine);
+    else if (hits(hit_thing, p)) say(kPumpLine);
+    else if (hits(hit_roof, p)) say(kRoofLine);
+    else if (hits(hit_tanks, p)) say(kTanksLine);
+}
+
+// The one ladder moves between the places it serves; each stores its own state.
+void FreighterLower::LadderHandler() {
+    if (LadderAttached) {
+        sfx().PlaySFX_Thump();
+        LadderAttached = false;
+        ladder->visible = false;
+        save("Ladder", "PickedUp");
+        inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
+    } else if (armed("item_Ladder")) {
+        setUpLadder();
+    }
+}
+
+void FreighterLower::setUpLadder() {
+    sfx().PlaySFX_Thump();
+    inventory()->removeItemFromInventory("item_Ladder", "item_Ladder");
+    LadderAttached = true;
+    ladder->visible = true;
+    save("Ladder", "Attached");
+}
+
+VELLORIN_SCENE(FreighterLower);
+
+}  // namespace vellorin

@@ -1,0 +1,93 @@
+#include "screens/ingamescreens/ravine/RavineDrone.hpp"
+
+#include "Game.hpp"
+#include "screens/ingamescreens/ravine/RavineShared.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kEngineLine = "The drone had a jet engine.";
+constexpr const char* kWingLine = "A broken wing.";
+}  // namespace
+
+const MediaPlan RavineDrone::plan = [] {
+    MediaPlan p;
+    p.name = "RavineDrone";
+    p.title = "The crashed drone";
+    p.files = roomFiles("RavineDrone", "ravineDrone",
+                        {"ravineDrone_bg.jpg", "RavineDrone_Sprite.atf", "RavineDrone_Sprite.xml"});
+    const std::string s = "RavineDrone_Sprite";
+    p.pictures = {
+        {"ravineDrone_bg", {0, 0}, {800, 512}, "",
+         "a crashed drone: a jet engine on top, a broken wing, its nose compartment open"},
+        {"satellite", {200, 300}, {120, 100}, s, "small satellite dish"},
+        {"lid", {150, 290}, {210, 140}, s, "nose lid, shut"},
+        {"key", {610, 306}, {140, 44}, s, "old slender key"},
+    };
+    // The body runs under the engine, whose line wins there.
+    p.hotspots = {
+        {"hit_lid", "shut", boxOutline(150, 290, 360, 430), "nose lid"},
+        {"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "lid, open"},
+        {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
+        {"hit_key", "", boxOutline(600, 296, 760, 362), "key"},
+        {"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"},
+        {"hit_wing", "", {{0, 120}, {150, 150}, {140, 280}, {0, 300}}, "broken wing"},
+        {"hit_body", "", {{150, 130}, {650, 120}, {660, 270}, {500, 280}, {160, 280}}, "fuselage"},
+    };
+    return p;
+}();
+static const bool kRavineDronePlan = PlanRegistry::add(RavineDrone::plan);
+
+void RavineDrone::onLoadAssets() {
+    setBackground("ravineDrone_bg");
+    const DroneView drone = DroneView::read(game().SavedGame);
+    LidOpen = drone.lidOpen;
+    hit_engine = CreateHit("hit_engine");
+    hit_wing = CreateHit("hit_wing");
+    hit_body = CreateHit("hit_body");
+    satellite = picture("satellite", !drone.dishTaken);
+    lid = picture("lid", !LidOpen);
+    key = picture("key", !drone.keyTaken);
+    for (auto* img : {satellite.get(), lid.get(), key.get()}) img->smoothing = false;
+    addBackButton();
+    hit_key = CreateHit("hit_key");
+    showLid(LidOpen);
+    ambient().LoadBirdsOne(true, 999);
+}
+
+// While the lid is open only the dish is tested after the lid and the key.
+void RavineDrone::onTap(vel::Point p) {
+    if (hits(hit_lid, p)) LidHanlder();
+    else if (hits(hit_key, p)) pickUp(key.get(), "Key", "item_SlenderKey", "inven_slenderKey_sm");
+    else if (LidOpen) {
+        if (hits(hit_satellite, p)) SatHandler();
+    } else if (hits(hit_engine, p)) say(kEngineLine);
+    else if (hits(hit_wing, p)) say(kWingLine);
+    else if (hits(hit_body, p)) say(bodyLines.next());
+}
+
+void RavineDrone::LidHanlder() {
+    const bool open = !LidOpen;
+    if (open) sfx().PlaySFX_BoxOpen();
+    else sfx().PlaySFX_BoxClose();
+    save("Lid", open ? "open" : "closed");
+    showLid(open);
+}
+
+void RavineDrone::showLid(bool open) {
+    LidOpen = open;
+    lid->visible = !open;
+    layCover(hit_lid, "hit_lid", open, &hit_satellite, "hit_satellite");
+}
+
+void RavineDrone::SatHandler() {
+    if (is("Satellite", "PickedUp")) return;
+    sfx().PlaySFX_Thump();
+    pickUp(satellite.get(), "Satellite", "item_Satellite", "inven_satellite_sm");
+}
+
+VELLORIN_SCENE(RavineDrone);
+
+}  // namespace vellorin

@@ -1,0 +1,231 @@
+#include "screens/ingamescreens/spacecraft/SpaceShipDoorPuzzle.hpp"
+
+#include <cmath>
+
+#include "Game.hpp"
+#include "engine/core/Log.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kWheelLines[] = {"No idea what this is.", "A control panel of the craft.",
+                                       "A metal I've never seen before.", "A control panel of the craft.",
+                                       "A metal I've never seen before."};
+constexpr const char* kPanelLine = "A panel showing the projection of a long hand.";
+constexpr const char* kHandLines[] = {"A force pulls the bones towards the panel.", "The hand can't be taken off.",
+                                      "It's best left where it is."};
+constexpr double kHaloIn = 2.2, kWheelIn = 1, kSongAfter = 0.5, kBackAfter = 2;
+constexpr float kWheelRadius = 402, kLetterRadius = 360, kRimWidth = 100;
+
+// Where on the wheel's picture the letter of a window sits: it faces the mark, at the wheel's left,
+// when the wheel is turned to the middle of that window.
+vel::Point letterAt(double turnedDegrees) {
+    const double a = (180.0 - turnedDegrees) * 3.14159265358979323846 / 180.0;
+    return {kWheelPivot.x + kLetterRadius * static_cast<float>(std::cos(a)),
+            kWheelPivot.y + kLetterRadius * static_cast<float>(std::sin(a))};
+}
+
+// The strangers' alphabet round the wheel: the five letters of the glyphs where their windows bring
+// them to the mark, and others between them.
+std::vector<PlanMark> wheelLetters() {
+    std::vector<PlanMark> marks;
+    for (const auto& g : craftDoorGlyphs())
+        marks.push_back({g.letter, letterAt((g.windowFrom + g.windowTo) / 2), 30, 0xFFF4B0});
+    // At the mark at these turns, at least 20 degrees from any window.
+    const std::pair<const char*, double> others[] = {{"lo", 180}, {"na", 150}, {"vu", 75},  {"ze", 30},
+                                                     {"pi", 0},   {"qe", -30}, {"du", -90}, {"ha", -150}};
+    for (const auto& [letter, turned] : others) marks.push_back({letter, letterAt(turned), 30, 0xB0C8FF});
+    return marks;
+}
+
+// A wheel's visible rim: between its own left edge and the next wheel's, across the panel's height.
+std::vector<vel::Point> rimOutline(const DoorWheel& w) {
+    std::vector<vel::Point> left, right;
+    for (int i = 0; i <= 10; ++i) {
+        const float dy = -230 + 46.0f * static_cast<float>(i);
+        const float dx = std::sqrt(kWheelRadius * kWheelRadius - dy * dy);
+        left.push_back({w.centre.x - dx, w.centre.y + dy});
+        right.push_back({w.centre.x + kRimWidth - dx, w.centre.y + dy});
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return left;
+}
+
+std::vector<PlanMark> markPointers() {
+    std::vector<PlanMark> m;
+    for (const auto& w : doorWheels()) m.push_back({"▶", {w.centre.x - kWheelRadius + 12, w.centre.y}, 20, 0xFF3030});
+    return m;
+}
+}  // namespace
+
+const MediaPlan SpaceShipDoorPuzzle::plan = [] {
+    MediaPlan p;
+    p.name = "SpaceShipDoorPuzzle";
+    p.title = "The hatch's panel";
+    p.files = roomFiles("SpaceShipDoorPuzzle", "spaceShipDoorPuzzle",
+                        {"deep_bg.jpg", "SpaceShipDoorPuzzle_Sprite.png", "SpaceShipDoorPuzzle_Sprite.xml",
+                         "SpaceShipDoorPuzzle_Sprite_02.atf", "SpaceShipDoorPuzzle_Sprite_02.xml"});
+    PlanPicture wheels{"wheels", {0, 0}, {804, 804}, "SpaceShipDoorPuzzle_Sprite", "wheel"};
+    wheels.marks = wheelLetters();
+    PlanPicture hood{"spaceShipDoorPuzzle_bg", {0, 0}, {800, 512}, "SpaceShipDoorPuzzle_Sprite_02", "the panel's face"};
+    hood.marks = markPointers();
+    hood.sheer = true;
+    PlanPicture halo{"outline", {10, 10}, {560, 490}, "SpaceShipDoorPuzzle_Sprite", "glowing outline"};
+    halo.sheer = true;
+    p.pictures = {
+        {"deep_bg", {0, 0}, {800, 512}, "", "the dark depth behind the panel"},
+        wheels,
+        halo,
+        hood,
+        {"hand", {590, 160}, {160, 210}, "SpaceShipDoorPuzzle_Sprite", "the strangers' hand bones"},
+    };
+    for (std::size_t n = 0; n < doorWheels().size(); ++n)
+        p.hotspots.push_back({"hit_disc_0" + std::to_string(n), "", rimOutline(doorWheels()[n]),
+                              "wheel " + std::to_string(n + 1)});
+    p.hotspots.push_back({"hit_hand", "", planBox({580, 150, 180, 230}), "hand-shaped panel"});
+    p.clues = {"Set each wheel's letter at its red mark."};
+    return p;
+}();
+static const bool kSpaceShipDoorPuzzlePlan = PlanRegistry::add(SpaceShipDoorPuzzle::plan);
+
+void SpaceShipDoorPuzzle::onLoadAssets() {
+    setBackground("deep_bg");
+    HandAttached = is("HandAttached", "Yes");
+    for (std::size_t n = 0; n < disc.size(); ++n) {
+        const DoorWheel& w = doorWheels()[n];
+        const vel::Value stored = rec(w.key);
+        disc[n] = picture("wheels");
+        disc[n]->name = "disc_0" + std::to_string(n);
+        disc[n]->pivotX = kWheelPivot.x;
+        disc[n]->pivotY = kWheelPivot.y;
+        disc[n]->x = w.centre.x;
+        disc[n]->y = w.centre.y;
+        disc[n]->alpha = HandAttached ? 1 : 0;
+        turnTo(n, HandAttached && stored.isNumber() ? radiansToQuarters(stored.asNumber()) : w.start);
+    }
+    halo = picture("outline");
+    hood = picture("spaceShipDoorPuzzle_bg");
+    hand = picture("hand");
+    halo->alpha = hand->alpha = HandAttached ? 1 : 0;
+    for (std::size_t n = 0; n < hit_disc.size(); ++n) hit_disc[n] = CreateHit("hit_disc_0" + std::to_string(n));
+    hit_hand = CreateHit("hit_hand");
+    addBackButton();
+    fadeOutBeds({"Crows"});
+}
+
+void SpaceShipDoorPuzzle::turnTo(std::size_t wheel, int quarters) {
+    angles_[wheel] = wrapQuarters(quarters);
+    disc[wheel]->rotation = static_cast<float>(quartersToRadians(angles_[wheel]));
+}
+
+int SpaceShipDoorPuzzle::wheelAt(vel::Point p) const {
+    for (std::size_t n = 0; n < hit_disc.size(); ++n)
+        if (hits(hit_disc[n], p)) return static_cast<int>(n);
+    return -1;
+}
+
+// The dormant panel: every wheel's place answers with a line although the wheels are dark.
+void SpaceShipDoorPuzzle::onTap(vel::Point p) {
+    if (const int n = wheelAt(p); n >= 0) say(kWheelLines[n]);
+    else if (hits(hit_hand, p)) HandHandler();
+}
+
+void SpaceShipDoorPuzzle::HandHandler() {
+    if (!armed("item_AlienHand")) {
+        say(kPanelLine);
+        return;
+    }
+    sfx().PlaySFX_Thump();
+    sfx().PlaySFX_CosmicWaffle();
+    Animating = true;
+    hand->alpha = 1;
+    save("HandAttached", "Yes");
+    inventory()->removeItemFromInventory("item_AlienHand", "item_AlienHand");
+    sfx().PlaySFX_OhmTwo();
+    tween(*halo, kHaloIn).animate(halo->propAlpha(), 1).onComplete([this] { DiscAnimator(4); });
+}
+
+// Wheels 4 down to 0 come up one after another; then the panel is woken.
+void SpaceShipDoorPuzzle::DiscAnimator(int wheel) {
+    if (wheel < 0) {
+        HandAttached = true;
+        Animating = false;
+        songIfQuiet(kSongAfter, [&m = music()] { m.LoadSciFiWhistle(true, 1); });
+        return;
+    }
+    sfx().PlaySFX_PowerUp();
+    auto& w = *disc[static_cast<std::size_t>(wheel)];
+    tween(w, kWheelIn).animate(w.propAlpha(), 1).onComplete([this, wheel] { DiscAnimator(wheel - 1); });
+}
+
+void SpaceShipDoorPuzzle::TouchHandler(vel::Event& e) {
+    if (HandAttached) followTouch(e);
+    else Room::TouchHandler(e);
+}
+
+// The back button acts as the touch begins.
+void SpaceShipDoorPuzzle::onTouchBegan(const vel::Touch& t) {
+    if (isBackTouch(t)) {
+        onBack();
+        return;
+    }
+    const vel::Point p = t.global;
+    vel::logLine("touch " + std::to_string(p.x) + ", " + std::to_string(p.y));
+    if (const int n = wheelAt(p); n >= 0) {
+        sfx().PlaySFX_CosmicWindUp();
+        PrevMouseY = p.y;
+        DiscFlag = n;
+    } else if (hits(hit_hand, p) && handLines_ < 3) {
+        say(kHandLines[handLines_++]);
+    }
+}
+
+void SpaceShipDoorPuzzle::onTouchMoved(vel::Point p) {
+    if (DiscFlag >= 0) DiscHandler(p.y);
+}
+
+// Half a degree a move, whatever the distance: the visible left rim follows the finger.
+void SpaceShipDoorPuzzle::DiscHandler(float y) {
+    CurrentMouseY = y;
+    const auto n = static_cast<std::size_t>(DiscFlag);
+    if (CurrentMouseY > PrevMouseY) turnTo(n, angles_[n] - kWheelMove);
+    else if (CurrentMouseY < PrevMouseY) turnTo(n, angles_[n] + kWheelMove);
+    PrevMouseY = CurrentMouseY;
+}
+
+// Every touch end stores the record again, changed or not, and runs the test.
+void SpaceShipDoorPuzzle::onTouchEnded(vel::Point) {
+    sfx().soundManager.stopSound("CosmicWindUp");
+    if (DiscFlag >= 0) {
+        const auto n = static_cast<std::size_t>(DiscFlag);
+        vel::logLine("wheel " + std::to_string(n) + " at " +
+                     std::to_string(static_cast<double>(angles_[n]) / kQuartersPerDegree) + " degrees");
+        save(doorWheels()[n].key, quartersToRadians(angles_[n]));
+    } else {
+        save({});
+    }
+    DiscFlag = -1;
+    Solve();
+}
+
+void SpaceShipDoorPuzzle::Solve() {
+    for (std::size_t n = 0; n < angles_.size(); ++n)
+        if (!wheelInWindow(n, angles_[n])) return;
+    vel::logLine("solved");
+    Animating = true;
+    sfx().PlaySFX_Click();
+    sfx().PlaySFX_ComputerBeepsTwo();
+    sfx().PlaySFX_CosmicWaffle();
+    save("Solved", "Yes");
+    delayedCall(kBackAfter, [this] { FadeOut("RavineSpaceShipDoor", true); });
+}
+
+VELLORIN_SCENE(SpaceShipDoorPuzzle);
+
+}  // namespace vellorin

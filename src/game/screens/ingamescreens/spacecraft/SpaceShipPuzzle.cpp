@@ -1,0 +1,432 @@
+#include "screens/ingamescreens/spacecraft/SpaceShipPuzzle.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "Game.hpp"
+#include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/Music.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kShipLockedLine = "The viewer shows a picture of the craft.";
+constexpr const char* kShipUnlockedLine = "The screen serves the craft's diagnostics and maintenance.";
+constexpr const char* kSwitchLine = "The switch should be left alone now.";
+constexpr const char* kOvenLockedLine = "It looks like the machine standing in the corner of the craft.";
+constexpr const char* kOvenUnlockedLine = "The screen governs the power of that machine.";
+constexpr const char* kErrorLine = "Pressing the symbol only raises an error.";
+constexpr const char* kMarkKeys[] = {"pageTwoA", "pageTwoB", "pageTwoC"};
+constexpr const char* kDeep[] = {"deep_00", "deep_01", "deep_02"};
+constexpr double kDialAlpha = 0.7, kRunSolveAfter = 1, kPuzzleOut = 2, kPageFade = 1, kSongAfter = 0.5, kLeaveAfter = 2;
+constexpr float kRingSpin = 1.5f, kDeepSpin = 0.5f, kMarkSpin = -3;
+constexpr float kDiscRadius = 58;
+constexpr vel::Point kRingSize{120, 120}, kDialSize{110, 110}, kDeepSize{90, 90}, kMarkSize{44, 44};
+// Where the deep discs turn (their centres): behind the puzzle, and on each page of the control screen.
+constexpr vel::Point kDeepOnPuzzle[] = {{270, 240}, {490, 225}, {480, 430}};
+constexpr vel::Point kDeepOnPage[2][3] = {{{700, 430}, {70, 430}, {720, 130}}, {{720, 450}, {60, 430}, {700, 110}}};
+constexpr vel::Point kMarkAt[] = {{262, 222}, {412, 352}, {562, 232}};  // centres of marks A, B, C
+constexpr vel::Point kShipPos{140, 110}, kPageMarkAt{620, 130};
+constexpr vel::Rect kTab{10, 95, 100, 50};
+
+double toRadians(int degrees) { return degrees * std::numbers::pi / 180; }
+int toDegrees(double radians) { return wrapDegrees(static_cast<int>(std::lround(radians * 180 / std::numbers::pi))); }
+
+vel::Rect markBox(int m) {
+    return {kMarkAt[m].x - kMarkSize.x / 2, kMarkAt[m].y - kMarkSize.y / 2, kMarkSize.x, kMarkSize.y};
+}
+
+// Signs round a text ring, so that its turning shows.
+std::vector<PlanMark> ringSigns(int ring) {
+    static const char* signs[] = {"◆", "▲", "●", "■", "✦", "◇", "△", "○"};
+    std::vector<PlanMark> m;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * std::numbers::pi / 4 + ring * 0.3;
+        m.push_back({signs[(i + ring) % 8], {60 + 48 * static_cast<float>(std::cos(a)), 60 + 48 * static_cast<float>(std::sin(a))}, 14, 0x9FE8FF});
+    }
+    return m;
+}
+
+// Turning about its centre, which stands at `centre`.
+void place(vel::Image& img, vel::Point centre, float scale = 1) {
+    const vel::Rect b = img.localBounds();
+    img.pivotX = b.w / 2;
+    img.pivotY = b.h / 2;
+    img.scaleX = img.scaleY = scale;
+    img.x = centre.x;
+    img.y = centre.y;
+}
+}  // namespace
+
+const MediaPlan SpaceShipPuzzle::plan = [] {
+    MediaPlan p;
+    p.name = "SpaceShipPuzzle";
+    p.title = "The console screen";
+    p.files = roomFiles("SpaceShipPuzzle", "spaceShipPuzzle",
+                        {"spaceShipPuzzle_bg.jpg", "SpaceShipPuzzle_Sprite.png", "SpaceShipPuzzle_Sprite.xml",
+                         "SpaceShipPuzzle_Sprite_02.png", "SpaceShipPuzzle_Sprite_02.xml"});
+    const std::string one = "SpaceShipPuzzle_Sprite", two = "SpaceShipPuzzle_Sprite_02";
+    p.pictures = {{"spaceShipPuzzle_bg", {0, 0}, {800, 512}, "", "the console's screen"}};
+    for (const char* d : kDeep) {
+        PlanPicture deep{d, {0, 0}, kDeepSize, one, "deep disc"};
+        deep.sheer = true;
+        p.pictures.push_back(deep);
+    }
+    for (std::size_t i = 0; i < craftDiscs().size(); ++i) {
+        const CraftDisc& d = craftDiscs()[i];
+        if (!p.picture(d.ring)) {
+            PlanPicture ring{d.ring, {0, 0}, kRingSize, one, "signs"};
+            ring.marks = ringSigns(static_cast<int>(i));
+            ring.sheer = true;
+            p.pictures.push_back(ring);
+        }
+        p.pictures.push_back({d.dial, {0, 0}, kDialSize, one, "dial " + std::to_string(i + 1)});
+    }
+    PlanPicture ship{"ship", kShipPos, {520, 340}, two, "the craft"};
+    for (int m = 0; m < 3; ++m)
+        ship.marks.push_back({std::string(1, static_cast<char>('A' + m)),
+                              {kMarkAt[m].x - kShipPos.x, kMarkAt[m].y - kShipPos.y - 40}, 26, 0xFFFFFF});
+    PlanPicture highlight{"white_highlight", {170, 135}, {260, 30}, two, "highlight"};
+    highlight.sheer = true;
+    p.pictures.insert(p.pictures.end(), {
+        {"info_01", {kTab.x, kTab.y}, {kTab.w, kTab.h}, two, "PAGE 1 ▶"},
+        {"info_02", {kTab.x, kTab.y}, {kTab.w, kTab.h}, two, "PAGE 2 ▶"},
+        {"oven", {150, 130}, {300, 300}, two, "the oven: power"},
+        {"switch_open", {520, 200}, {140, 120}, two, "POWER: OFF"},
+        {"switch_closed", {520, 200}, {140, 120}, two, "POWER: ON"},
+        {"yellow_Mark", {0, 0}, kMarkSize, two, "on"},
+        {"red_Mark", {0, 0}, kMarkSize, two, "off"},
+        highlight,
+        ship,
+    });
+    for (std::size_t i = 0; i < craftDiscs().size(); ++i)
+        p.hotspots.push_back({"hit_" + std::string(craftDiscs()[i].id), "", planCircle(craftDiscs()[i].centre, kDiscRadius),
+                              "dial " + std::to_string(i + 1)});
+    p.hotspots.insert(p.hotspots.end(), {
+        {"hit_ChangePage", "", planBox(kTab), "page tab"},
+        {"hit_pageOne_switch", "", planBox({520, 200, 140, 120}), "switch"},
+        {"hit_oven", "", planBox({150, 130, 300, 300}), "oven"},
+        {"hit_pageTwo_one", "", planBox(markBox(0)), "mark A"},
+        {"hit_pageTwo_two", "", planBox(markBox(1)), "mark B"},
+        {"hit_pageTwo_three", "", planBox(markBox(2)), "mark C"},
+        {"hit_ship", "", planBoxWithout({kShipPos.x, kShipPos.y, 520, 340}, {markBox(0), markBox(1), markBox(2)}), "craft"},
+    });
+    p.clues = {"Circle a dial's centre to turn it. Set every notch pointing right."};
+    return p;
+}();
+static const bool kSpaceShipPuzzlePlan = PlanRegistry::add(SpaceShipPuzzle::plan);
+
+void SpaceShipPuzzle::onLoadAssets() {
+    setBackground("spaceShipPuzzle_bg");
+    Solved = is("Solved", "Yes");
+    for (std::size_t i = 0; i < deep.size(); ++i) {
+        deep[i] = image(kDeep[i]);
+        deep[i]->name = kDeep[i];
+        place(*deep[i], kDeepOnPuzzle[i], 2);
+    }
+    if (!Solved) {
+        const bool stored = present("00");
+        for (std::size_t i = 0; i < angles_.size(); ++i) {
+            const vel::Value v = rec(craftDiscs()[i].id);
+            angles_[i] = stored && v.isNumber() ? toDegrees(v.asNumber()) : craftDiscs()[i].start;
+        }
+        AddPuzzleSprite();
+        spin("puzzle");
+    } else {
+        Unlocked = is("Unlocked", "Yes");
+        for (int m = 0; m < 3; ++m) markOn[static_cast<std::size_t>(m)] = is(kMarkKeys[m], "yes");
+        CurrentPage = is("CurrentPage", "One") ? "One" : "Two";
+        MakePageOne();
+        MakePageTwo();
+        showPage(CurrentPage, false);
+    }
+    addBackButton();
+    ambient().LoadSpaceHumPower(true, 999);
+    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadSpeedDial(true, 1); });
+}
+
+void SpaceShipPuzzle::AddPuzzleSprite() {
+    puzzleSprite = vel::make<vel::Container>();
+    puzzleSprite->name = "puzzleSprite";
+    puzzleSprite->touchable = false;
+    for (auto& d : deep) puzzleSprite->addChild(d);
+    for (std::size_t i = 0; i < textdisc.size(); ++i) {
+        textdisc[i] = image(craftDiscs()[i].ring);
+        textdisc[i]->name = "textdisc_0" + std::to_string(i);
+        place(*textdisc[i], craftDiscs()[i].centre);
+        puzzleSprite->addChild(textdisc[i]);
+    }
+    for (std::size_t i = 0; i < disc.size(); ++i) {
+        disc[i] = image(craftDiscs()[i].dial);
+        disc[i]->name = "disc_0" + std::to_string(i);
+        place(*disc[i], craftDiscs()[i].centre);
+        disc[i]->alpha = static_cast<float>(kDialAlpha);
+        disc[i]->rotation = static_cast<float>(toRadians(angles_[i]));
+        puzzleSprite->addChild(disc[i]);
+    }
+    addChild(puzzleSprite);
+    for (std::size_t i = 0; i < hit_disc.size(); ++i) hit_disc[i] = CreateHit("hit_" + std::string(craftDiscs()[i].id));
+}
+
+float SpaceShipPuzzle::touchAngle(std::size_t d, vel::Point p) const {
+    const vel::Point c = craftDiscs()[d].centre;
+    return static_cast<float>(std::atan2(p.y - c.y, p.x - c.x) * 180 / std::numbers::pi);
+}
+
+void SpaceShipPuzzle::TouchHandler(vel::Event& e) {
+    if (Solved) Room::TouchHandler(e);
+    else followTouch(e);
+}
+
+// The back button acts as the touch begins.
+void SpaceShipPuzzle::onTouchBegan(const vel::Touch& t) {
+    if (isBackTouch(t)) {
+        onBack();
+        return;
+    }
+    const vel::Point p = t.global;
+    for (std::size_t i = 0; i < hit_disc.size(); ++i) {
+        if (!hits(hit_disc[i], p)) continue;
+        sfx().PlaySFX_CosmicWindUp();
+        MousePrevAngle = touchAngle(i, p);
+        HandFlag = static_cast<int>(i);
+        return;
+    }
+}
+
+void SpaceShipPuzzle::onTouchMoved(vel::Point p) {
+    if (HandFlag >= 0) DiscHandler(p);
+}
+
+// One degree a move, whichever way the finger travelled round the grabbed disc's centre, through the
+// grabbed disc's row of the coupling table.
+void SpaceShipPuzzle::DiscHandler(vel::Point p) {
+    const auto grabbed = static_cast<std::size_t>(HandFlag);
+    MouseCurrentAngle = touchAngle(grabbed, p);
+    const int sense = MouseCurrentAngle > MousePrevAngle ? 1 : MouseCurrentAngle < MousePrevAngle ? -1 : 0;
+    if (sense != 0)
+        for (std::size_t i = 0; i < angles_.size(); ++i)
+            if (const int c = discCoupling()[grabbed][i]) turn(i, sense * c);
+    MousePrevAngle = MouseCurrentAngle;
+}
+
+void SpaceShipPuzzle::turn(std::size_t d, int degrees) {
+    angles_[d] = wrapDegrees(angles_[d] + degrees);
+    disc[d]->rotation = static_cast<float>(toRadians(angles_[d]));
+}
+
+// Whatever the touch began on: the test runs, then the six angles are written.
+void SpaceShipPuzzle::onTouchEnded(vel::Point) {
+    sfx().soundManager.stopSound("CosmicWindUp");
+    MousePrevAngle = MouseCurrentAngle = 0;
+    HandFlag = -1;
+    Solve();
+    saveAngles();
+}
+
+void SpaceShipPuzzle::saveAngles() {
+    save({{"00", toRadians(angles_[0])}, {"01", toRadians(angles_[1])}, {"02", toRadians(angles_[2])},
+          {"03", toRadians(angles_[3])}, {"04", toRadians(angles_[4])}, {"05", toRadians(angles_[5])}});
+}
+
+void SpaceShipPuzzle::Solve() {
+    for (std::size_t i = 0; i < angles_.size(); ++i)
+        if (!discInWindow(i, angles_[i])) return;
+    Solved = true;
+    Animating = true;
+    sfx().PlaySFX_SuccessLow();
+    sfx().PlaySFX_CosmicProcess();
+    save({{"Solved", "Yes"}, {"CurrentPage", "One"}});
+    songIfQuiet(kSongAfter, [&m = music()] { m.LoadXFiles(true, 1); });
+    delayedCall(kRunSolveAfter, [this] { RunSolve(); });
+}
+
+void SpaceShipPuzzle::RunSolve() {
+    spin("");
+    tween(*puzzleSprite, kPuzzleOut).animate(puzzleSprite->propAlpha(), 0).onComplete([this] {
+        MakePageOne();
+        MakePageTwo();
+        RemovePuzzle();
+        addBackButton();  // above the pages
+        CurrentPage = "One";
+        showPage("One", true);
+    });
+    sfx().PlaySFX_CosmicProcess();
+}
+
+void SpaceShipPuzzle::RemovePuzzle() {
+    for (auto& h : hit_disc) clearHit(h);
+    for (auto& d : deep) addChild(d);  // kept for the pages
+    removeChild(puzzleSprite.get(), true);
+    puzzleSprite.reset();
+}
+
+void SpaceShipPuzzle::MakePageOne() {
+    pageOneSprite = vel::make<vel::Container>();
+    pageOneSprite->name = "pageOneSprite";
+    pageOneSprite->touchable = false;
+    pageOneSprite->alpha = 0;
+    auto add = [&](const std::string& key, float alpha) {
+        auto img = picture(key);
+        img->alpha = alpha;
+        pageOneSprite->addChild(img);
+        return img;
+    };
+    add("info_01", 1);
+    add("oven", 0.7f);
+    pageSwitch = add(Unlocked ? "switch_closed" : "switch_open", 0.8f);
+    pageOneMark = add("yellow_Mark", 0.7f);
+    place(*pageOneMark, kPageMarkAt);
+    add("white_highlight", 0.7f);
+    auto flipped = add("white_highlight", 0.7f);
+    flipped->scaleY = -1;
+    flipped->y = 430;
+    addChild(pageOneSprite);
+}
+
+void SpaceShipPuzzle::MakePageTwo() {
+    pageTwoSprite = vel::make<vel::Container>();
+    pageTwoSprite->name = "pageTwoSprite";
+    pageTwoSprite->touchable = false;
+    pageTwoSprite->alpha = 0;
+    for (const char* key : {"info_02", "ship"}) {
+        auto img = picture(key);
+        img->alpha = key == std::string("ship") ? 0.7f : 1;
+        pageTwoSprite->addChild(img);
+    }
+    for (int m = 0; m < 3; ++m) {
+        auto& mark = marks[static_cast<std::size_t>(m)];
+        mark = image(markOn[static_cast<std::size_t>(m)] ? "yellow_Mark" : "red_Mark");
+        mark->name = std::string("mark_") + static_cast<char>('A' + m);
+        mark->alpha = 0.7f;
+        place(*mark, kMarkAt[m]);
+        pageTwoSprite->addChild(mark);
+    }
+    addChild(pageTwoSprite);
+}
+
+// Only the shown page's hotspots are live, with the tab that turns the pages.
+void SpaceShipPuzzle::makePageHits() {
+    for (auto* h : {&hit_ChangePage, &hit_pageOne_switch, &hit_oven, &hit_pageTwo_one, &hit_pageTwo_two,
+                    &hit_pageTwo_three, &hit_ship})
+        clearHit(*h);
+    hit_ChangePage = CreateHit("hit_ChangePage");
+    if (CurrentPage == "One") {
+        hit_pageOne_switch = CreateHit("hit_pageOne_switch");
+        hit_oven = CreateHit("hit_oven");
+    } else {
+        hit_pageTwo_one = CreateHit("hit_pageTwo_one");
+        hit_pageTwo_two = CreateHit("hit_pageTwo_two");
+        hit_pageTwo_three = CreateHit("hit_pageTwo_three");
+        hit_ship = CreateHit("hit_ship");
+    }
+}
+
+// The deep discs go to the bottom of the page shown, at its places for them.
+void SpaceShipPuzzle::showPage(const std::string& page, bool fade) {
+    const bool one = page == "One";
+    auto& shown = one ? pageOneSprite : pageTwoSprite;
+    for (std::size_t i = 0; i < deep.size(); ++i) {
+        shown->addChildAt(deep[i], static_cast<int>(i));
+        place(*deep[i], kDeepOnPage[one ? 0 : 1][i], 2);
+    }
+    makePageHits();
+    if (!fade) {
+        shown->alpha = 1;
+        spin(page);
+        return;
+    }
+    tween(*shown, kPageFade).animate(shown->propAlpha(), 1).onComplete([this, page] {
+        sfx().PlaySFX_ClickSciFiThree();
+        Animating = false;
+        spin(page);
+    });
+}
+
+void SpaceShipPuzzle::changePage() {
+    auto& leaving = CurrentPage == "One" ? pageOneSprite : pageTwoSprite;
+    CurrentPage = CurrentPage == "One" ? "Two" : "One";
+    save("CurrentPage", CurrentPage);
+    Animating = true;
+    spin("");
+    tween(*leaving, kPageFade).animate(leaving->propAlpha(), 0).onComplete([this] { showPage(CurrentPage, true); });
+}
+
+void SpaceShipPuzzle::onTap(vel::Point p) {
+    if (!Solved) return;
+    if (hits(hit_ChangePage, p)) {
+        sfx().PlaySFX_ClickSciFiTwo();
+        changePage();
+    } else if (CurrentPage == "Two") {
+        if (hits(hit_pageTwo_one, p)) PageTwoClickHandler(0);
+        else if (hits(hit_pageTwo_two, p)) PageTwoClickHandler(1);
+        else if (hits(hit_pageTwo_three, p)) PageTwoClickHandler(2);
+        else if (hits(hit_ship, p)) say(Unlocked ? kShipUnlockedLine : kShipLockedLine);
+    } else {
+        if (hits(hit_pageOne_switch, p)) {
+            if (Unlocked) say(kSwitchLine);
+            else PageOneClickHandler();
+        } else if (hits(hit_oven, p)) {
+            say(Unlocked ? kOvenUnlockedLine : kOvenLockedLine);
+        }
+    }
+}
+
+void SpaceShipPuzzle::PageTwoClickHandler(int m) {
+    const auto i = static_cast<std::size_t>(m);
+    sfx().PlaySFX_ClickSciFi();
+    markOn[i] = !markOn[i];
+    showPicture(*marks[i], markOn[i] ? "yellow_Mark" : "red_Mark");
+    marks[i]->name = std::string("mark_") + static_cast<char>('A' + m);
+    save(kMarkKeys[m], markOn[i] ? "yes" : "no");
+}
+
+void SpaceShipPuzzle::PageOneClickHandler() {
+    if (!markOn[0] || !markOn[1] || !markOn[2]) {
+        sfx().PlaySFX_ErrorTwo();
+        say(kErrorLine);
+        return;
+    }
+    Animating = true;  // for good: the room leaves
+    Unlocked = true;
+    showPicture(*pageSwitch, "switch_closed");
+    sfx().PlaySFX_ClickSciFi();
+    sfx().PlaySFX_SuccessLow();
+    save("Unlocked", "Yes");
+    sfx().PlaySFX_ClickSciFi();
+    sfx().PlaySFX_SuccessLow();
+    sfx().PlaySFX_CosmicProcess();
+    delayedCall(kLeaveAfter, [this] {
+        sfx().PlaySFX_CosmicWaffle();
+        FadeOut("SpaceShipInterior", true);
+    });
+}
+
+// The per-frame turning of the layer shown ("puzzle", "One", "Two"; "" stops it).
+void SpaceShipPuzzle::spin(const std::string& what) {
+    if (spin_) juggler().remove(spin_);
+    spin_ = 0;
+    if (what.empty()) return;
+    const float deg = static_cast<float>(std::numbers::pi / 180);
+    spin_ = juggler().everyFrame([this, what, deg](double) {
+        deep[0]->rotation -= kDeepSpin * deg;
+        deep[1]->rotation -= kDeepSpin * deg;
+        deep[2]->rotation += kDeepSpin * deg;
+        for (auto& d : deep) d->rotation = static_cast<float>(vel::wrapAngle(d->rotation));
+        if (what == "puzzle") {
+            textdisc[0]->rotation = static_cast<float>(vel::wrapAngle(textdisc[0]->rotation + kRingSpin * deg));
+            for (std::size_t i : {1u, 3u, 4u}) textdisc[i]->rotation = textdisc[0]->rotation - kRingSpin * deg;
+            for (std::size_t i : {2u, 5u}) textdisc[i]->rotation = textdisc[0]->rotation + kRingSpin * deg;
+        } else if (what == "One") {
+            pageOneMark->rotation = static_cast<float>(vel::wrapAngle(pageOneMark->rotation + kMarkSpin * deg));
+        } else {
+            for (auto& m : marks) m->rotation = static_cast<float>(vel::wrapAngle(m->rotation + kMarkSpin * deg));
+        }
+    });
+}
+
+VELLORIN_SCENE(SpaceShipPuzzle);
+
+}  // namespace vellorin

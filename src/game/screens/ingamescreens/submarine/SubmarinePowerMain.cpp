@@ -1,0 +1,154 @@
+#include "screens/ingamescreens/submarine/SubmarinePowerMain.hpp"
+
+#include "Game.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/submarine/SubmarineShared.hpp"
+#include "screens/inventory/Inventory.hpp"
+#include "screens/sounds/Ambient.hpp"
+#include "screens/sounds/SoundFX.hpp"
+
+namespace vellorin {
+
+namespace {
+constexpr const char* kSolvedLine = "The power is on. Better not touch a working panel.";
+constexpr const char* kMissingLine = "One of the levers is missing. Only its socket is left.";
+
+struct LeverPlace {
+    float x0, y0, x1, y1;  // the lever's hotspot
+    vel::Point pos;        // where its picture lies
+};
+constexpr LeverPlace kPlaces[] = {
+    {66, 40, 227, 243, {100, 60}},   {240, 30, 406, 251, {275, 55}},  {433, 13, 618, 254, {475, 40}},
+    {69, 243, 228, 437, {100, 265}}, {243, 250, 406, 462, {275, 275}}, {438, 254, 612, 483, {475, 280}},
+};
+
+std::string leverKey(int lever) { return "pos_0" + std::to_string(lever); }
+std::string leverPicture(int lever, int position) { return leverKey(lever) + "_0" + std::to_string(position); }
+}  // namespace
+
+const MediaPlan SubmarinePowerMain::plan = [] {
+    MediaPlan p;
+    p.name = "SubmarinePowerMain";
+    p.title = "The main power panel";
+    p.files = roomFiles("SubmarinePowerMain", "submarinePowerMain",
+                        {"SubmarinePowerMain_Sprite_02.jpg", "SubmarinePowerMain_Sprite_02.xml",
+                         "SubmarinePowerMain_Sprite.png", "SubmarinePowerMain_Sprite.xml"});
+    const std::string dark = "SubmarinePowerMain_Sprite_02", levers = "SubmarinePowerMain_Sprite";
+    p.pictures = {
+        {"submarinePowerMain_bg", {0, 0}, {800, 512}, dark, "the power panel, dead: six lever slots"},
+        {"submarinePowerMain_bg_lit", {0, 0}, {800, 512}, dark, "the power panel, lit"},
+    };
+    const char* const kPositions[] = {"down", "middle", "up"};
+    for (int l = 0; l < kLevers; ++l)
+        for (int q = 0; q < 3; ++q)
+            p.pictures.push_back({leverPicture(l, q), kPlaces[l].pos, {100, 170}, levers,
+                                  "lever " + std::to_string(l + 1) + ": " + kPositions[q]});
+    for (int l = 0; l < kLevers; ++l) {
+        const LeverPlace& h = kPlaces[l];
+        p.hotspots.push_back({"hit_" + leverKey(l), "", boxOutline(h.x0, h.y0, h.x1, h.y1), "lever " + std::to_string(l + 1)});
+    }
+    return p;
+}();
+static const bool kSubmarinePowerMainPlan = PlanRegistry::add(SubmarinePowerMain::plan);
+
+void SubmarinePowerMain::onLoadAssets() {
+    Solved = submarinePowerOn(game().SavedGame);
+    setBackground(Solved ? "submarinePowerMain_bg_lit" : "submarinePowerMain_bg");
+    if (!Solved) {
+        LeverAttached = is("Lever", "Attached");
+        for (int l = 0; l < kLevers; ++l) {
+            pos[l] = is(leverKey(l), "2") ? 2 : is(leverKey(l), "0") ? 0 : 1;
+            if (l == kMissing && !LeverAttached) pos[l] = 1;
+            levers[l] = picture(leverPicture(l, pos[l]), l != kMissing || LeverAttached);
+        }
+    }
+    for (int l = 0; l < kLevers; ++l) hit_pos[l] = CreateHit("hit_" + leverKey(l));
+    addBackButton();
+    ambient().LoadCaveDrips(true, 999);
+    markSeen();
+}
+
+void SubmarinePowerMain::TouchHandler(vel::Event& e) {
+    const auto touches = e.touchesOn(this);
+    if (touches.empty() || Animating) return;
+    const vel::Touch& t = touches.front();
+    if (t.phase == vel::TouchPhase::Began) {
+        began(t);
+    } else if (t.phase == vel::TouchPhase::Ended && HandFlag >= 0) {
+        if (!Solved) HandHandler(t.global.y);
+        HandFlag = -1;
+    }
+}
+
+void SubmarinePowerMain::began(const vel::Touch& t) {
+    HandFlag = -1;
+    if (isBackTouch(t)) {
+        onBack();
+        return;
+    }
+    for (int l = 0; l < kLevers; ++l) {
+        if (!hits(hit_pos[l], t.global)) continue;
+        if (Solved) say(kSolvedLine);
+        else if (l == kMissing && !LeverAttached) LeverHandler();
+        else {
+            HandFlag = l;
+            MousePrevAngle = t.global.y;
+        }
+        return;
+    }
+}
+
+// Fitting the handle neither moves the lever nor tries the setting.
+void SubmarinePowerMain::LeverHandler() {
+    if (!armed("item_Lever")) {
+        say(kMissingLine);
+        return;
+    }
+    sfx().PlaySFX_GearsThree();
+    LeverAttached = true;
+    pos[kMissing] = 1;
+    showLever(kMissing);
+    levers[kMissing]->visible = true;
+    save("Lever", "Attached");
+    inventory()->removeItemFromInventory("item_Lever", "item_Lever");
+}
+
+// The lever goes one position towards where the touch ended, however short the swipe; at either end it
+// stays, silently. Its position is saved whether it moved or not.
+void SubmarinePowerMain::HandHandler(float endY) {
+    const int l = HandFlag;
+    if (endY < MousePrevAngle && pos[l] < 2) {
+        ++pos[l];
+        sfx().PlaySFX_DrawSlideOpen();
+        showLever(l);
+    } else if (endY > MousePrevAngle && pos[l] > 0) {
+        --pos[l];
+        sfx().PlaySFX_DrawSlideClosed();
+        showLever(l);
+    }
+    save(leverKey(l), std::to_string(pos[l]));
+    HandFlag = -1;
+    Solve();
+}
+
+void SubmarinePowerMain::Solve() {
+    const auto& setting = powerLeverSetting();
+    for (int l = 0; l < kLevers; ++l)
+        if (pos[l] != setting[l]) return;
+    sfx().PlaySFX_PowerUp();
+    Animating = true;
+    sfx().PlaySFX_SuccessLow();
+    fadeOutBeds({"CaveDrips"});
+    save("Solved", "Yes");
+    delayedCall(kLeaveAfter, [this] {
+        sfx().PlaySFX_EnergyPulse();
+        Animating = false;
+        FadeOut("SubmarineLowerLevel", true);
+    });
+}
+
+void SubmarinePowerMain::showLever(int lever) { showPicture(*levers[lever], leverPicture(lever, pos[lever])); }
+
+VELLORIN_SCENE(SubmarinePowerMain);
+
+}  // namespace vellorin

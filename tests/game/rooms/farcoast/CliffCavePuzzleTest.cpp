@@ -1,0 +1,253 @@
+// The seal door: the seal set into its socket, four discs turned a fifth at a tap on either half and
+// several at once, five taps that bring a disc back, the answer and the way back to the cave, and the
+// waterfall lowered while the door is looked at and raised again on the way out.
+#include <cmath>
+#include <numbers>
+
+#include "../RoomFixture.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/farcoast/CliffCavePuzzle.hpp"
+#include "screens/ingamescreens/farcoast/FarCoastShared.hpp"
+
+namespace vellorin {
+namespace {
+
+using Record = std::vector<std::pair<const char*, vel::Value>>;
+constexpr double kDeg = 180 / std::numbers::pi;
+const char* const kDiscs[] = {"disc_01", "disc_02", "disc_03", "disc_04"};
+constexpr double kTurnTimes[] = {2, 1.66, 1.33, 1};
+
+class SealDoor : public testing::RoomPlay {
+protected:
+    void enterWith(Record kv = {}) {
+        seedRecord("CliffCavePuzzle", kv);
+        enter("CliffCavePuzzle");
+    }
+    // The disc's drawn turn, in fifths.
+    double fifths(int d) {
+        const double deg = std::remainder(pictureOf(kDiscs[d])->rotation * kDeg, 360);
+        return (deg < -1e-3 ? deg + 360 : deg) / 72;
+    }
+    void turn(int d, bool left) {
+        tapOn(std::string("hit_") + kDiscs[d] + (left ? "_left" : "_right"));
+    }
+    // Turns disc `d` to `position` by taps on its right half, waiting out each turn.
+    void setDisc(int d, int position, int from = 0) {
+        for (int i = 0; i < (position - from + 5) % 5; ++i) {
+            turn(d, false);
+            game->wait(kTurnTimes[d] + 0.05);
+        }
+    }
+};
+
+struct Restore {
+    const char* what;
+    Record record;
+    std::array<int, 4> positions;
+    bool seal;
+};
+
+class SealDoorRestores : public SealDoor, public ::testing::WithParamInterface<Restore> {};
+
+TEST_P(SealDoorRestores, FromTheRecordAtRest) {
+    const Restore& c = GetParam();
+    enterWith(c.record);
+    for (int d = 0; d < 4; ++d) EXPECT_NEAR(fifths(d), c.positions[d], 1e-3) << kDiscs[d];
+    EXPECT_EQ(shows("seal"), c.seal);
+    EXPECT_FALSE(room()->busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SealDoorRestores,
+    ::testing::Values(Restore{"untouched", {}, {0, 0, 0, 0}, false},
+                      Restore{"turned_and_sealed",
+                              {{"disc_01", "pos_is_2"}, {"disc_03", "pos_is_4"}, {"disc_04", "pos_is_1"}, {"Seal", "Attached"}},
+                              {2, 0, 4, 1},
+                              true},
+                      Restore{"odd_words_are_position_0", {{"disc_02", "pos_is_5"}, {"disc_01", 3}, {"disc_04", "pos_is_1 "}},
+                              {0, 0, 0, 0},
+                              false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SealDoor, EachHalfTurnsItsDiscAFifthTheWayItLiesSavedAsTheTurnStarts) {
+    enterWith();
+    turn(1, false);
+    EXPECT_TRUE(sounds("sfx", "StoneDrag"));
+    EXPECT_EQ(text("disc_02"), "pos_is_1");
+    EXPECT_NEAR(fifths(1), 0, 0.01) << "still at rest";
+    game->wait(0.83);
+    EXPECT_GT(fifths(1), 0.3);
+    EXPECT_LT(fifths(1), 0.7);
+    game->wait(0.9);
+    EXPECT_NEAR(fifths(1), 1, 1e-3);
+    turn(1, true);
+    EXPECT_EQ(text("disc_02"), "pos_is_0");
+    game->wait(1.7);
+    EXPECT_NEAR(fifths(1), 0, 1e-3);
+    turn(1, true);
+    EXPECT_EQ(text("disc_02"), "pos_is_4") << "0 steps down to 4";
+    game->wait(1.7);
+    EXPECT_NEAR(fifths(1), 4, 1e-3);
+}
+
+TEST_F(SealDoor, FiveTapsOnOneHalfBringADiscBackWhereItBegan) {
+    enterWith({{"disc_04", "pos_is_3"}});
+    for (int i = 0; i < 5; ++i) {
+        turn(3, true);
+        game->wait(1.05);
+    }
+    EXPECT_EQ(text("disc_04"), "pos_is_3");
+    EXPECT_NEAR(fifths(3), 3, 1e-3);
+    EXPECT_LE(std::abs(pictureOf("disc_04")->rotation), std::numbers::pi_v<float> + 1e-4f);
+}
+
+TEST_F(SealDoor, ATurningDiscRefusesTapsWhileTheOthersTakeThem) {
+    enterWith();
+    turn(0, false);
+    game->wait(0.5);
+    turn(0, false);  // still turning: lost, and no other disc is tried
+    EXPECT_EQ(text("disc_01"), "pos_is_1");
+    turn(2, true);
+    turn(3, false);
+    EXPECT_EQ(text("disc_03"), "pos_is_4");
+    EXPECT_EQ(text("disc_04"), "pos_is_1");
+    tapBack();
+    EXPECT_EQ(sceneName(), "CliffCavePuzzle") << "no way out while a disc turns";
+    tapOn("hit_center");
+    EXPECT_NE(line(), "") << "the socket is never blocked";
+    game->wait(1.6);
+    EXPECT_NEAR(fifths(0), 1, 1e-3);
+    EXPECT_NEAR(fifths(2), 4, 1e-3);
+    EXPECT_NEAR(fifths(3), 1, 1e-3);
+}
+
+TEST_F(SealDoor, TheSocketsLookChangesOnceTheRoomKeepsARecordAndTheSealSetsThePattern) {
+    seedItems({"item_Wrench", "item_Seal"});
+    enterWith();
+    tapOn("hit_center");
+    const std::string fresh = line();
+    hushLine();
+    arm("item_Wrench");
+    hushLine();
+    tapOn("hit_center");
+    EXPECT_EQ(line(), fresh);
+    hushLine();
+    turn(3, false);
+    tapOn("hit_center");
+    const std::string kept = line();
+    EXPECT_NE(kept, fresh);
+    hushLine();
+    arm("item_Seal");
+    tapOn("hit_center");
+    EXPECT_TRUE(sounds("sfx", "Thump"));
+    EXPECT_TRUE(sounds("sfx", "ItemPlace"));
+    EXPECT_TRUE(shows("seal"));
+    EXPECT_EQ(text("Seal"), "Attached");
+    EXPECT_FALSE(holds("item_Seal"));
+    EXPECT_FALSE(sounds("sfx", "SuccessLow"));
+    game->wait(1.1);
+    tapOn("hit_center");
+    EXPECT_NE(line(), "");
+    EXPECT_NE(line(), kept);
+}
+
+TEST_F(SealDoor, TheDiscsAtTheAnswerNeedTheSealWhichThenSolvesAtOnce) {
+    seedItems({"item_Seal"});
+    const auto& p = sealDoorPositions();
+    const std::string words[] = {"pos_is_" + std::to_string(p[0]), "pos_is_" + std::to_string(p[1]),
+                                 "pos_is_" + std::to_string(p[2]), "pos_is_" + std::to_string(p[3] + 4)};
+    enterWith({{"disc_01", words[0]}, {"disc_02", words[1]}, {"disc_03", words[2]}, {"disc_04", "pos_is_0"}});
+    turn(3, false);  // the last disc home, without the seal
+    game->wait(1.1);
+    EXPECT_EQ(text("disc_04"), "pos_is_" + std::to_string(p[3]));
+    EXPECT_FALSE(sounds("sfx", "SuccessLow"));
+    arm("item_Seal");
+    tapOn("hit_center");
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+    EXPECT_EQ(text("Solved"), "Yes");
+    EXPECT_TRUE(room()->busy());
+    tapBack();
+    EXPECT_EQ(sceneName(), "CliffCavePuzzle");
+    game->wait(1.9);
+    EXPECT_EQ(sceneName(), "CliffCavePuzzle");
+    vel::LogCapture log;
+    game->wait(0.15);
+    EXPECT_TRUE(log.contains("CliffCave") || sceneName() == "CliffCave");
+}
+
+// From the start the fewest taps are six: the outer disc twice right, the second once left, the third
+// twice left and the inner once right. Positions count from the taps: the first turn to end after the
+// last tap solves it, though the outer disc still turns.
+TEST_F(SealDoor, ScenarioSixTapsSolveTheSealedDoor) {
+    enterWith({{"Seal", "Attached"}});
+    turn(0, false);
+    turn(1, true);
+    turn(2, true);
+    turn(3, false);
+    game->wait(1.4);
+    turn(2, true);  // ends 1.33 s later
+    game->wait(0.7);
+    turn(0, false);  // the last tap; its turn takes 2 s
+    game->wait(0.5);
+    EXPECT_FALSE(sounds("sfx", "SuccessLow"));
+    game->wait(0.2);
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+    EXPECT_LT(fifths(0), 1.9) << "the outer disc is still on its way";
+    EXPECT_EQ(text("Solved"), "Yes");
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(text(kDiscs[d]), "pos_is_" + std::to_string(sealDoorPositions()[d]));
+}
+
+TEST_F(SealDoor, ShownAgainSolvedItSolvesAgainOnlyWhenADiscGoesAwayAndBack) {
+    const auto& p = sealDoorPositions();
+    enterWith({{"disc_01", "pos_is_" + std::to_string(p[0])}, {"disc_02", "pos_is_" + std::to_string(p[1])},
+               {"disc_03", "pos_is_" + std::to_string(p[2])}, {"disc_04", "pos_is_" + std::to_string(p[3])},
+               {"Seal", "Attached"}, {"Solved", "Yes"}});
+    game->wait(0.5);
+    EXPECT_FALSE(room()->busy());
+    turn(3, false);
+    game->wait(1.05);
+    EXPECT_FALSE(sounds("sfx", "SuccessLow"));
+    turn(3, true);
+    game->wait(1.05);
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+}
+
+// The pictures of the sea caves' painting line up, bottom to top, at the answer: the seal's own, then
+// each disc's, innermost first.
+TEST_F(SealDoor, AtTheAnswerTheDiscsLineUpThePaintingsPictures) {
+    const auto& pictures = sealDoorPictures();
+    EXPECT_EQ(sealPicture(), pictures[0]);
+    for (int d = 0; d < 4; ++d) {
+        EXPECT_EQ(sealDiscTop(3 - d, sealDoorPositions()[3 - d]), pictures[d + 1]) << "disc " << 4 - d;
+        const std::string& art = CliffCavePuzzle::plan.picture(kDiscs[d])->text;
+        for (const auto& picture : pictures) EXPECT_NE(art.find(picture), std::string::npos) << kDiscs[d];
+        int other = 0;
+        for (int pos = 0; pos < 5; ++pos) other += sealDiscTop(d, pos) == pictures[4 - d];
+        EXPECT_EQ(other, 1) << "each picture once round each disc";
+    }
+}
+
+// Resumed here the loop starts at the ambience level and stays there: only a loop already playing is
+// lowered.
+TEST_F(SealDoor, ResumedHereTheWaterfallStartsAtItsOwnLevel) {
+    enterWith();
+    game->wait(1.5);
+    ASSERT_TRUE(sounds("ambient", "Waterfall"));
+    EXPECT_DOUBLE_EQ(volumeOf("ambient", "Waterfall"), ambient().globalVol);
+}
+
+TEST_F(SealDoor, APlayingWaterfallSinksWhileTheDoorIsLookedAtAndRisesOnTheWayOut) {
+    seed("CurrentRoomClass", vel::Value("CliffCavePuzzle"));
+    startPlay();
+    ambient().LoadWaterfall(true, 999);  // playing before the door's call, as in the cave
+    untilBuilt("cliffCavePuzzle_bg");
+    ASSERT_TRUE(sounds("ambient", "Waterfall"));
+    game->wait(0.7 + 1.05);
+    EXPECT_NEAR(volumeOf("ambient", "Waterfall"), music().globalVol / 2, 1e-6);
+    tapBack();
+    game->wait(2.5);  // the cave, when it is in the build, raises it too, 0.7 s after its entry, over 1 s
+    EXPECT_NEAR(volumeOf("ambient", "Waterfall"), ambient().globalVol, 1e-6) << "back at the cave's level";
+}
+
+}  // namespace
+}  // namespace vellorin

@@ -1,0 +1,212 @@
+// The plasma oven: the lid and the chamber work dark or lit; lit, the discs spin, A and B switch and
+// disc C runs the 12-second processing that turns the iridium bar into plasma; both chains answer one
+// tap.
+#include "CraftPlay.hpp"
+
+namespace vellorin {
+namespace {
+
+using testing::Record;
+
+class Oven : public testing::CraftPlay {
+protected:
+    float alphaOf(const std::string& key) {
+        const vel::DisplayObject* o = pictureOf(key);
+        return o ? o->alpha : -1;
+    }
+    void enterLit(Record oven = {}) {
+        game->quit();
+        seedPowered(true);
+        seedRecord("SpaceShipOven", oven);
+        enter("SpaceShipOven");
+    }
+    bool ready() { return pictureOf("disc_A01") != nullptr; }
+};
+
+TEST_F(Oven, DarkTheLidOpensAndShutsRustilyTheBarGoesInAndOutAndThePanelsSpeak) {
+    seedItems({"item_Iridium"});
+    enter("SpaceShipOven");
+    EXPECT_TRUE(pictureOf("spaceShipOven_bg"));
+    EXPECT_EQ(alphaOf("disc_B01"), 0);
+    EXPECT_FALSE(live("hit_discA"));
+    EXPECT_TRUE(sounds("ambient", "SpaceHum"));
+    tapOn("hit_lid");
+    EXPECT_TRUE(sounds("sfx", "DoorMetalRustyOpen"));
+    EXPECT_EQ(text("Lid"), "Open");
+    EXPECT_EQ(form("hit_lid"), "open");
+    EXPECT_EQ(alphaOf("off_lid_closed"), 0);
+    ASSERT_TRUE(live("hit_chamber"));
+    tapOn("hit_chamber");
+    EXPECT_NE(line(), "") << "the empty chamber";
+    arm("item_Iridium");
+    tapOn("hit_chamber");
+    EXPECT_EQ(text("Bar"), "Attached");
+    EXPECT_TRUE(shows("off_bar"));
+    EXPECT_FALSE(holds("item_Iridium"));
+    tapOn("hit_chamber");
+    EXPECT_EQ(text("Bar"), "PickedUp");
+    EXPECT_EQ(armedItem(), "item_Iridium");
+    EXPECT_FALSE(shows("off_bar"));
+    closeCloseUp();
+    tapOn("hit_lid");
+    EXPECT_TRUE(sounds("sfx", "DoorMetalRustyClose"));
+    EXPECT_EQ(text("Lid"), "Closed");
+    EXPECT_FALSE(live("hit_chamber"));
+    hushLine();
+    for (const char* panel : {"hit_left", "hit_right"}) {
+        tapOn(panel);
+        EXPECT_TRUE(sounds("sfx", "ThakOne"));
+        EXPECT_NE(line(), "") << panel;
+        hushLine();
+    }
+}
+
+TEST_F(Oven, LitStepByStepTheBarBecomesPlasma) {
+    seedItems({"item_Iridium"});
+    enterLit();
+    EXPECT_TRUE(pictureOf("spaceShipOven_bg_lit"));
+    EXPECT_TRUE(sounds("ambient", "SpaceHumPower"));
+    const float spin = pictureOf("disc_B01")->rotation;
+    game->wait(0.2);
+    EXPECT_NE(pictureOf("disc_B01")->rotation, spin);
+    tapOn("hit_lid");
+    EXPECT_TRUE(sounds("sfx", "AirRelease"));
+    EXPECT_TRUE(sounds("sfx", "CosmicDoor"));
+    arm("item_Iridium");
+    tapOn("hit_chamber");
+    EXPECT_TRUE(shows("on_bar"));
+    tapOn("hit_lid");
+    EXPECT_TRUE(sounds("sfx", "PowerUp"));
+    EXPECT_TRUE(shows("on_bar_closed"));
+    EXPECT_FALSE(ready());
+    tapOn("hit_discA");
+    EXPECT_TRUE(sounds("sfx", "ClickSciFi"));
+    EXPECT_EQ(text("DiscA"), "On");
+    EXPECT_FALSE(ready());
+    game->wait(1.2);
+    tapOn("hit_discB");
+    EXPECT_TRUE(sounds("sfx", "ClickSciFiThree"));
+    EXPECT_TRUE(ready());
+    tapOn("hit_discC");
+    EXPECT_EQ(text("Bar"), "Processed");
+    EXPECT_TRUE(room()->busy());
+    tapBack();
+    EXPECT_EQ(sceneName(), "SpaceShipOven");
+    game->wait(2.1);
+    EXPECT_TRUE(sounds("sfx", "CosmicRays"));
+    EXPECT_EQ(alphaOf("anima_lasers"), 0);
+    game->wait(2);
+    EXPECT_TRUE(sounds("sfx", "Transporter"));
+    EXPECT_EQ(alphaOf("on_bar_closed"), 0);
+    game->wait(4.8);
+    EXPECT_EQ(alphaOf("on_plasma_closed"), 0);
+    game->wait(0.2);
+    EXPECT_EQ(alphaOf("on_plasma_closed"), 1) << "from 9 s";
+    game->wait(2.8);
+    EXPECT_TRUE(room()->busy());
+    game->wait(0.2);
+    EXPECT_FALSE(room()->busy());
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+    for (const char* fx : {"anima_lasers", "anima_glow", "anima_red", "anima_teleport"}) EXPECT_EQ(alphaOf(fx), 0) << fx;
+    hushLine();
+    tapOn("hit_discC");
+    EXPECT_EQ(line(), "") << "disc C is done";
+    tapOn("hit_lid");
+    tapOn("hit_chamber");
+    EXPECT_EQ(text("Plasma"), "PickedUp");
+    EXPECT_EQ(armedItem(), "item_Plasma");
+    EXPECT_EQ(alphaOf("on_plasma"), 0);
+    closeCloseUp();
+    tapOn("hit_chamber");
+    EXPECT_EQ(bag().entries().size(), 1u);
+}
+
+struct RefusalCase {
+    const char* name;
+    Record oven;
+};
+
+class OvenRefuses : public Oven, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(OvenRefuses, DiscCWithoutEverythingInPlace) {
+    enterLit(GetParam().oven);
+    tapOn("hit_discC");
+    EXPECT_TRUE(sounds("sfx", "ErrorTwo"));
+    EXPECT_NE(line(), "");
+    EXPECT_FALSE(room()->busy());
+    EXPECT_NE(text("Bar"), "Processed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OvenRefuses,
+    ::testing::Values(RefusalCase{"lid_open", {{"Lid", "Open"}, {"Bar", "Attached"}, {"DiscA", "On"}, {"DiscB", "On"}}},
+                      RefusalCase{"disc_a_off", {{"Lid", "Closed"}, {"Bar", "Attached"}, {"DiscB", "On"}}},
+                      RefusalCase{"disc_b_off", {{"Lid", "Closed"}, {"Bar", "Attached"}, {"DiscA", "On"}}},
+                      RefusalCase{"no_bar", {{"Lid", "Closed"}, {"DiscA", "On"}, {"DiscB", "On"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Oven, TheReadyFaceFollowsTheLidAndTheSwitches) {
+    enterLit({{"Lid", "Closed"}, {"Bar", "Attached"}, {"DiscA", "On"}, {"DiscB", "On"}});
+    EXPECT_TRUE(ready());
+    tapOn("hit_lid");
+    EXPECT_FALSE(ready());
+    tapOn("hit_lid");
+    EXPECT_TRUE(sounds("sfx", "ClickSciFiThree"));
+    EXPECT_TRUE(ready());
+    tapOn("hit_discB");
+    EXPECT_TRUE(sounds("sfx", "ClickSciFiTwo"));
+    EXPECT_EQ(text("DiscB"), "Off");
+    EXPECT_FALSE(ready());
+}
+
+TEST_F(Oven, AfterTheProcessingASwitchStillShowsTheReadyFaceButDiscCNoLongerActs) {
+    enterLit({{"Lid", "Closed"}, {"Bar", "Processed"}, {"DiscA", "On"}, {"DiscB", "On"}});
+    EXPECT_FALSE(ready()) << "idle on entry";
+    EXPECT_EQ(alphaOf("on_plasma_closed"), 1);
+    tapOn("hit_discA");
+    tapOn("hit_discA");
+    EXPECT_TRUE(ready());
+    hushLine();
+    tapOn("hit_discC");
+    EXPECT_EQ(line(), "");
+    EXPECT_FALSE(room()->busy());
+}
+
+TEST_F(Oven, ABarInTheChamberComesBackWithAnyItemArmed) {
+    seedItems({"item_Shell"});
+    enterLit({{"Lid", "Open"}, {"Bar", "Attached"}});
+    arm("item_Shell");
+    tapOn("hit_chamber");
+    EXPECT_EQ(text("Bar"), "PickedUp");
+    EXPECT_TRUE(holds("item_Iridium"));
+}
+
+TEST_F(Oven, AGameQuitDuringTheProcessingLeavesThePlasmaReady) {
+    enterLit({{"Lid", "Closed"}, {"Bar", "Attached"}, {"DiscA", "On"}, {"DiscB", "On"}});
+    tapOn("hit_discC");
+    game->wait(3);
+    game->quit();
+    enter("SpaceShipOven");
+    EXPECT_FALSE(room()->busy());
+    EXPECT_EQ(alphaOf("on_bar_closed"), 0);
+    EXPECT_EQ(alphaOf("on_plasma_closed"), 1);
+    tapOn("hit_lid");
+    tapOn("hit_chamber");
+    EXPECT_TRUE(holds("item_Plasma"));
+}
+
+TEST_F(Oven, TheTubesPairsShareTheCounterAndLeadBack) {
+    enterLit({{"Lid", "Open"}});
+    tapOn("hit_tube");
+    const std::string first = line();
+    hushLine();
+    tapOn("hit_tube");
+    EXPECT_NE(line(), first);
+    hushLine();
+    tapOn("hit_tube");
+    EXPECT_EQ(line(), first);
+    expectBackArrowTo("SpaceShipInterior");
+}
+
+}  // namespace
+}  // namespace vellorin

@@ -1,0 +1,199 @@
+// The power levers: restored from their record, chosen as a touch begins and moved by where it ends,
+// saved at every gesture, the missing lever fitted with the handle, the winning setting with its two
+// deaf seconds, the solved panel, the bed and the way back.
+#include "../RoomFixture.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+
+namespace vellorin {
+namespace {
+
+using Record = std::vector<std::pair<const char*, const char*>>;
+
+std::string lever(int l) { return "pos_0" + std::to_string(l); }
+
+class PowerLevers : public testing::RoomPlay {
+protected:
+    // A gesture on lever `l`: it begins on the lever and ends `dy` points lower (higher when negative),
+    // or over another lever.
+    void swipe(int l, float dy) {
+        const vel::Point p = at("hit_" + lever(l));
+        game->touchBegin(p);
+        game->frame();
+        game->touchEnd({p.x, p.y + dy});
+        game->frame();
+    }
+    void swipeFromTo(int from, int to) {
+        const vel::Point a = at("hit_" + lever(from)), b = at("hit_" + lever(to));
+        game->touchBegin(a);
+        game->frame();
+        game->touchMove(b);
+        game->touchEnd(b);
+        game->frame();
+    }
+    // The position lever `l` shows ("" when it has no picture).
+    std::string shown(int l) {
+        for (int q = 0; q < 3; ++q)
+            if (shows(lever(l) + "_0" + std::to_string(q))) return std::to_string(q);
+        return "";
+    }
+    // Swipes every lever to the winning setting but the one given, which it leaves one short.
+    void almostWin(int lastLever) {
+        const auto& win = powerLeverSetting();
+        for (int l = 0; l < 6; ++l) {
+            if (l == lastLever) continue;
+            while (shown(l) != std::to_string(win[l])) swipe(l, std::stoi(shown(l)) < win[l] ? -20 : 20);
+        }
+    }
+};
+
+TEST_F(PowerLevers, TheWinningSettingIsTheOneTheJunglesMessageShows) {
+    EXPECT_EQ(powerLeverSetting(), (std::array<int, 6>{0, 1, 2, 2, 2, 0}));
+}
+
+struct PanelCase {
+    const char* what;
+    Record panel;
+    const char* positions;  // what levers 0 to 5 show, '-' for no picture
+    bool lit;
+};
+
+class PowerLeversRestore : public PowerLevers, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PowerLeversRestore, FromTheirRecord) {
+    const PanelCase& c = GetParam();
+    seedRecord("SubmarinePowerMain", c.panel);
+    enter("SubmarinePowerMain");
+    std::string positions;
+    for (int l = 0; l < 6; ++l) positions += shown(l).empty() ? "-" : shown(l);
+    EXPECT_EQ(positions, c.positions);
+    EXPECT_EQ(shows("submarinePowerMain_bg_lit"), c.lit);
+    EXPECT_EQ(shows("submarinePowerMain_bg"), !c.lit);
+    EXPECT_EQ(text("SeenIt"), "Yes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, PowerLeversRestore,
+    ::testing::Values(
+        PanelCase{"untouched", {}, "1111-1", false},
+        PanelCase{"stored_positions", {{"pos_00", "0"}, {"pos_01", "2"}, {"pos_02", "7"}, {"pos_04", "2"}}, "0211-1",
+                  false},
+        PanelCase{"handle_fitted", {{"Lever", "Attached"}, {"pos_04", "2"}, {"pos_05", "0"}}, "111120", false},
+        PanelCase{"solved", {{"Solved", "Yes"}, {"Lever", "Attached"}, {"pos_00", "0"}}, "------", true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PowerLevers, ASwipeMovesTheLeverOnePlaceHoweverShortAndEveryGestureIsSaved) {
+    enter("SubmarinePowerMain");
+    swipe(0, -1);
+    EXPECT_TRUE(sounds("sfx", "DrawSlideOpen"));
+    EXPECT_EQ(shown(0), "2");
+    EXPECT_EQ(text("pos_00"), "2");
+    game->wait(1.5);
+    swipe(0, -40);  // already up: nothing, but saved
+    EXPECT_TRUE(sounding("sfx").empty());
+    EXPECT_EQ(shown(0), "2");
+    EXPECT_EQ(text("pos_00"), "2");
+    swipe(1, 30);
+    EXPECT_TRUE(sounds("sfx", "DrawSlideClosed"));
+    EXPECT_EQ(shown(1), "0");
+    game->wait(1.5);
+    swipe(1, 30);
+    EXPECT_TRUE(sounding("sfx").empty());
+    EXPECT_EQ(shown(1), "0");
+    swipe(3, 0);  // a tap: unchanged, and saved
+    EXPECT_EQ(text("pos_03"), "1");
+    EXPECT_TRUE(strictEquals(recordOf("SubmarinePowerMain")->at("pos_03"), vel::Value("1")));
+}
+
+TEST_F(PowerLevers, AGestureEndingOverAnotherLeverMovesTheOneItBeganOn) {
+    enter("SubmarinePowerMain");
+    swipeFromTo(3, 0);  // ends higher, over lever 0
+    EXPECT_EQ(shown(3), "2");
+    EXPECT_EQ(shown(0), "1");
+    EXPECT_EQ(text("pos_00"), "");
+}
+
+TEST_F(PowerLevers, TheMissingLeverOnlyTakesTheHandleWhichNeitherMovesItNorTriesTheSetting) {
+    seedItems({"item_Lever", "item_Shell"});
+    enter("SubmarinePowerMain");
+    almostWin(4);
+    hushLine();
+    swipe(4, -30);
+    EXPECT_NE(line(), "");
+    EXPECT_EQ(shown(4), "");
+    EXPECT_EQ(text("pos_04"), "");
+    arm("item_Shell");
+    hushLine();
+    swipe(4, -30);
+    EXPECT_NE(line(), "");
+    EXPECT_EQ(armedItem(), "item_Shell");
+    arm("item_Lever");
+    hushLine();
+    swipe(4, -30);
+    EXPECT_TRUE(sounds("sfx", "GearsThree"));
+    EXPECT_EQ(shown(4), "1");
+    EXPECT_EQ(text("Lever"), "Attached");
+    EXPECT_FALSE(holds("item_Lever"));
+    EXPECT_EQ(text("pos_04"), "");
+    EXPECT_FALSE(room()->busy());
+    EXPECT_EQ(text("Solved"), "");
+
+    swipe(4, -30);  // now it moves: and this completes the setting
+    EXPECT_TRUE(sounds("sfx", "PowerUp"));
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+TEST_F(PowerLevers, TheWinningSwipeRestoresThePowerStaysDeafTwoSecondsThenLeavesForTheLowerLevel) {
+    seedRecord("SubmarinePowerMain", {{"Lever", "Attached"}, {"pos_04", "2"}});
+    enter("SubmarinePowerMain");
+    ambient().LoadCaveDrips(true, 999);
+    game->wait(0.3);
+    almostWin(5);
+    EXPECT_EQ(text("Solved"), "");
+    vel::LogCapture log;
+    swipe(5, 40);
+    EXPECT_TRUE(sounds("sfx", "PowerUp"));
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+    EXPECT_TRUE(room()->busy());
+    EXPECT_EQ(text("Solved"), "Yes");
+    EXPECT_EQ(text("pos_05"), "0");
+    swipe(0, -30);  // ignored
+    tapBack();
+    EXPECT_EQ(shown(0), "0");
+    EXPECT_EQ(sceneName(), "SubmarinePowerMain");
+    game->wait(0.6);
+    EXPECT_FALSE(sounds("ambient", "CaveDrips"));
+    EXPECT_FALSE(shows("submarinePowerMain_bg_lit"));  // the lit panel shows only on later visits
+    game->wait(1.35);
+    EXPECT_TRUE(sounds("sfx", "EnergyPulse"));
+    if (GamePlayHandler::hasScene("SubmarineLowerLevel")) EXPECT_EQ(sceneName(), "SubmarineLowerLevel");
+    else EXPECT_TRUE(log.contains("SubmarineLowerLevel"));
+}
+
+TEST_F(PowerLevers, TheSolvedPanelDeclinesEveryLeverAndStillLeadsBack) {
+    seedRecord("SubmarinePowerMain", {{"Solved", "Yes"}});
+    enter("SubmarinePowerMain");
+    for (int l = 0; l < 6; ++l) {
+        hushLine();
+        swipe(l, -30);
+        EXPECT_NE(line(), "") << l;
+    }
+    EXPECT_EQ(text("pos_00"), "");
+    expectBackArrowTo("SubmarineLowerLevel");
+}
+
+TEST_F(PowerLevers, TheArrowActsAsTheTouchBeginsAndTheDripsPlayOnEveryEntry) {
+    enter("SubmarinePowerMain");
+    EXPECT_TRUE(sounds("ambient", "CaveDrips"));
+    const auto back = game->backButtonPoint();
+    ASSERT_TRUE(back);
+    vel::LogCapture log;
+    game->touchBegin(*back);
+    game->frame();
+    EXPECT_TRUE(sounds("sfx", "Powm"));
+    if (!GamePlayHandler::hasScene("SubmarineLowerLevel")) EXPECT_TRUE(log.contains("SubmarineLowerLevel"));
+    game->touchEnd(*back);
+}
+
+}  // namespace
+}  // namespace vellorin

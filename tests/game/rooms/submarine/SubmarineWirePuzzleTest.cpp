@@ -1,0 +1,294 @@
+// The wiring behind the console's panel: wires dragged along the top and clicked onto the contacts,
+// sparks while a held wire touches one, the four breaks soldered, the answer and the return to the
+// console, positions kept bit for bit, and the back button that drops only this room's own work.
+#include <cmath>
+
+#include "SubmarineFixture.hpp"
+#include "screens/ingamescreens/submarine/SubmarineInside.hpp"
+
+namespace vellorin {
+namespace {
+
+using testing::Record;
+
+const char* const kColours[] = {"red", "yellow", "green", "blue"};
+
+class Wires : public testing::SubmarinePlay {
+protected:
+    void enterWith(Record kv = {}) {
+        seedRecord("SubmarineWirePuzzle", kv);
+        enter("SubmarineWirePuzzle");
+    }
+    vel::DisplayObject& wire(const std::string& c) { return *pictureOf("wire_" + c + "_sprite"); }
+    double stored(const std::string& key) { return recordOf("SubmarineWirePuzzle")->at(key).asNumber(); }
+    // Holds wire `c`, moves the finger to each of `xs` in turn (the finger's height plays no part) and
+    // lets go at the last.
+    void drag(const std::string& c, std::initializer_list<float> xs) {
+        const vel::Point grab = at("hit_wire_" + c);
+        game->touchBegin(grab);
+        game->frame();
+        float x = grab.x;
+        for (float to : xs) {
+            x = to;
+            game->touchMove({x, grab.y + 40});
+            game->frame();
+        }
+        game->touchEnd({x, grab.y + 40});
+        game->frame();
+    }
+    // Moves the wire so that it ends at `x` (the finger keeps 37 points to the right of its edge).
+    void dragTo(const std::string& c, float x) { drag(c, {x + 37}); }
+    bool sparks() { return shows("sparks_"); }
+};
+
+struct Restore {
+    const char* what;
+    Record record;
+    std::array<double, 4> xs;  // red, yellow, green, blue
+    std::array<bool, 4> joined;
+};
+
+class WiresRestore : public Wires, public ::testing::WithParamInterface<Restore> {};
+
+TEST_P(WiresRestore, FromTheRecord) {
+    const Restore& c = GetParam();
+    enterWith(c.record);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(wire(kColours[i]).x, static_cast<float>(c.xs[i])) << kColours[i];
+        EXPECT_EQ(shows(std::string("solder_") + kColours[i]), c.joined[i]) << kColours[i];
+        EXPECT_TRUE(live(std::string("hit_wire_") + kColours[i]));
+    }
+    EXPECT_FALSE(sparks());
+    EXPECT_FALSE(room()->busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, WiresRestore,
+    ::testing::Values(
+        Restore{"untouched", {}, {200, 20, 500, 300}, {false, false, false, false}},
+        Restore{"moved_and_joined",
+                {{"wire_red_x", 49.0}, {"wire_blue_x", -12.25}, {"solder_green", "Attached"}, {"solder_red", "Attached"}},
+                {49, 20, 500, -12.25},
+                {true, false, true, false}},
+        Restore{"a_word_for_a_place_is_no_place", {{"wire_green_x", "428"}, {"solder_blue", "attached"}},
+                {200, 20, 500, 300},
+                {false, false, false, false}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Every snap zone takes any wire strictly inside it, and clicks it to the zone's place.
+TEST_F(Wires, AWireReleasedInsideAContactClicksOntoItAndAtItsBoundStaysPut) {
+    enterWith();
+    for (const auto& contact : wireContacts()) {
+        SCOPED_TRACE(contact.snapX);
+        dragTo("green", static_cast<float>(contact.above));
+        EXPECT_DOUBLE_EQ(stored("wire_green_x"), contact.above) << "a bound is not inside";
+        dragTo("green", static_cast<float>(contact.below));
+        EXPECT_DOUBLE_EQ(stored("wire_green_x"), contact.below);
+        dragTo("green", static_cast<float>(contact.above + 1));
+        EXPECT_DOUBLE_EQ(stored("wire_green_x"), contact.snapX);
+        EXPECT_FLOAT_EQ(wire("green").x, static_cast<float>(contact.snapX));
+    }
+    EXPECT_FALSE(sounds("sfx", "BigLights"));
+}
+
+TEST_F(Wires, AFingerFarRightLeavesTheWireWhereItWas) {
+    enterWith();
+    drag("blue", {600, 669, 670, 760});
+    EXPECT_DOUBLE_EQ(stored("wire_blue_x"), 669 - 37);
+    EXPECT_LT(stored("wire_blue_x"), 633);
+}
+
+TEST_F(Wires, SparksCrackleWhileAHeldWireTouchesAContactAndStopWithIt) {
+    enterWith();
+    const vel::Point grab = at("hit_wire_red");
+    game->touchBegin(grab);
+    game->frame();
+    game->touchMove({603 + 37, grab.y});  // on the fourth contact
+    game->frame();
+    EXPECT_TRUE(sparks());
+    EXPECT_FLOAT_EQ(pictureOf("sparks_")->x, 583);
+    EXPECT_TRUE(sounds("sfx", "Spark"));
+    game->touchMove({605 + 37, grab.y});
+    game->frame();
+    EXPECT_EQ(sounding("sfx").size(), 1u) << "never a second crackle";
+    game->touchMove({625 + 37, grab.y});  // past it: picture and sound go together
+    game->frame();
+    EXPECT_FALSE(sparks());
+    EXPECT_FALSE(sounds("sfx", "Spark"));
+    game->touchMove({271 + 37, grab.y});
+    game->frame();
+    EXPECT_TRUE(sparks());
+    EXPECT_FLOAT_EQ(pictureOf("sparks_")->x, 251);
+    game->touchEnd({271 + 37, grab.y});
+    game->frame();
+    EXPECT_FALSE(sparks());
+    EXPECT_FALSE(sounds("sfx", "Spark"));
+    EXPECT_DOUBLE_EQ(stored("wire_red_x"), 271);
+}
+
+TEST_F(Wires, APlaceIsKeptBitForBit) {
+    const double odd = 123.45678901234567;
+    ASSERT_NE(static_cast<double>(static_cast<float>(odd)), odd);
+    enterWith({{"wire_yellow_x", odd}});
+    tapOn("hit_wire_yellow");  // let go where it hangs
+    EXPECT_TRUE(strictEquals(recordOf("SubmarineWirePuzzle")->at("wire_yellow_x"), vel::Value(odd)));
+    game->quit();
+    enter("SubmarineWirePuzzle");
+    tapOn("hit_wire_yellow");
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(stored("wire_yellow_x")), std::bit_cast<std::uint64_t>(odd));
+}
+
+TEST_F(Wires, ATapOnAWireMakesTheRecordAndThenEachBreakRefusesInItsOwnWords) {
+    enterWith();
+    std::vector<std::string> before;
+    for (const char* c : kColours) {
+        tapFirst(std::string("hit_solder_") + c, {});
+        before.push_back(line());
+        hushLine();
+    }
+    for (const auto& l : before) EXPECT_EQ(l, before[2]) << "one line before the record, the green break's";
+    EXPECT_FALSE(recordOf("SubmarineWirePuzzle"));
+    tapOn("hit_wire_blue");
+    EXPECT_DOUBLE_EQ(stored("wire_blue_x"), 300);
+    std::vector<std::string> after;
+    for (const char* c : kColours) {
+        tapFirst(std::string("hit_solder_") + c, {});
+        after.push_back(line());
+        hushLine();
+    }
+    EXPECT_EQ(after[2], before[2]);
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(after[i], after[j]);
+}
+
+TEST_F(Wires, TheTangleHasALook) {
+    enterWith();
+    tapOn("hit_bg");
+    EXPECT_NE(line(), "");
+}
+
+TEST_F(Wires, TheIronJoinsEachBreakOnceAndGoesWithTheFourth) {
+    seedItems({"item_Solder"});
+    enterWith();
+    arm("item_Solder");
+    for (int i = 0; i < 4; ++i) {
+        const std::string c = kColours[i];
+        tapFirst("hit_solder_" + c, {});
+        EXPECT_TRUE(sounds("sfx", "SizzleTwo"));
+        EXPECT_TRUE(shows("solder_" + c));
+        EXPECT_EQ(text("solder_" + c), "Attached");
+        EXPECT_EQ(holds("item_Solder"), i < 3);
+        game->wait(0.5);
+    }
+    EXPECT_EQ(armedItem(), "");
+    hushLine();
+    tapFirst("hit_solder_red", {});
+    EXPECT_NE(line(), "") << "already joined";
+    EXPECT_FALSE(sounds("sfx", "BigLights")) << "the wires still hang wrong";
+    dragTo("red", 300);
+    EXPECT_DOUBLE_EQ(stored("wire_red_x"), 300) << "still movable";
+}
+
+TEST_F(Wires, TheSmokeOfASolderingPuffsUpAndClears) {
+    seedItems({"item_Solder"});
+    enterWith();
+    arm("item_Solder");
+    tapFirst("hit_solder_yellow", {});
+    const vel::DisplayObject* smoke = nullptr;
+    for (const auto& c : room()->children())
+        if (c->name == "smoke" && c->x == 620) smoke = c.get();
+    ASSERT_TRUE(smoke);
+    game->wait(1);
+    EXPECT_GT(smoke->alpha, 0.9f);
+    game->wait(2.6);
+    EXPECT_FLOAT_EQ(smoke->alpha, 0);
+}
+
+TEST_F(Wires, TheRightWiresWithABreakMissingAndTheWrongWiresAllJoinedBothStayOpen) {
+    enterWith({{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 603.0}, {"wire_blue_x", 428.0},
+               {"solder_red", "Attached"}, {"solder_yellow", "Attached"}, {"solder_green", "Attached"},
+               {"solder_blue", "Attached"}});
+    dragTo("green", 429);  // onto the blue wire's contact: a contact holds any number of wires
+    EXPECT_EQ(text("Solved"), "");
+    EXPECT_FALSE(room()->busy());
+
+    freshGame();
+    seedItems({"item_Solder"});
+    enterWith({{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 428.0}, {"wire_blue_x", 603.0},
+               {"solder_red", "Attached"}, {"solder_yellow", "Attached"}, {"solder_green", "Attached"}});
+    dragTo("red", 50);
+    EXPECT_EQ(text("Solved"), "");
+    arm("item_Solder");
+    tapFirst("hit_solder_blue", {});
+    EXPECT_EQ(text("Solved"), "Yes") << "the last joint completes it";
+}
+
+// From the console with the panel off: every wire to its contact and every break joined; the room
+// then returns to the console, which powers up.
+TEST_F(Wires, ScenarioDragsAndSolderingPowerTheConsole) {
+    seedPower(testing::Power::Lights, {{"PanelUnlocked", "yes"}, {"Panel", "open"}});
+    seedItems({"item_Solder"});
+    enter("SubmarineConsole");
+    tapOn("hit_wires");
+    untilBuilt("submarineWirePuzzle_bg");
+    game->wait(1.6);
+    arm("item_Solder");
+    for (const char* c : {"green", "blue", "yellow"}) {
+        tapFirst(std::string("hit_solder_") + c, {});
+        game->wait(0.2);
+    }
+    dragTo("blue", 600);
+    dragTo("yellow", 270);
+    dragTo("green", 430);
+    dragTo("red", 40);
+    EXPECT_EQ(text("Solved"), "");
+    tapFirst("hit_solder_red", {});
+    EXPECT_TRUE(sounds("sfx", "BigLights"));
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+    EXPECT_EQ(text("Solved"), "Yes");
+    EXPECT_TRUE(room()->busy());
+    tapBack();
+    tapFirst("hit_solder_green", {});
+    EXPECT_EQ(sceneName(), "SubmarineWirePuzzle") << "deaf while it waits";
+    game->wait(2.9);
+    EXPECT_FALSE(sounds("sfx", "EnergyPulse"));
+    game->wait(0.15);
+    EXPECT_TRUE(sounds("sfx", "EnergyPulse"));
+    EXPECT_EQ(sceneName(), "SubmarineConsole");
+    EXPECT_TRUE(game->find("crossFadeSnapshot"));
+    game->wait(0.3);
+    EXPECT_TRUE(room()->busy()) << "the console's power-up";
+    game->wait(2);
+    EXPECT_TRUE(shows("SubmarineConsole_power_bg"));
+}
+
+TEST_F(Wires, AfterTheWinTheRoomWorksAsUsualWhenShownAgain) {
+    enterWith({{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 428.0}, {"wire_blue_x", 603.0},
+               {"solder_red", "Attached"}, {"solder_yellow", "Attached"}, {"solder_green", "Attached"},
+               {"solder_blue", "Attached"}, {"Solved", "Yes"}});
+    EXPECT_FALSE(room()->busy());
+    dragTo("red", 120);
+    EXPECT_FALSE(sounds("sfx", "SuccessLow"));
+    dragTo("red", 50);
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+}
+
+// The back button acts as the touch begins, and drops this room's own work only: a line shown
+// before still hides on time.
+TEST_F(Wires, TheBackButtonLeavesAtOnceAndLeavesTheNarrationItsTimedHide) {
+    enterWith();
+    tapOn("hit_bg");
+    ASSERT_NE(line(), "");
+    const auto back = game->backButtonPoint();
+    ASSERT_TRUE(back);
+    game->touchBegin(*back);
+    game->frame();
+    EXPECT_TRUE(sounds("sfx", "Powm"));
+    EXPECT_EQ(sceneName(), "SubmarineConsole");
+    game->touchEnd(*back);
+    game->wait(3.6);
+    EXPECT_EQ(line(), "") << "the bar hid itself as it always does";
+}
+
+}  // namespace
+}  // namespace vellorin
