@@ -56,6 +56,17 @@ TEST(LabelBoard, LayersKeptApartMayShareASpot) {
     EXPECT_EQ(a->box, b->box);
 }
 
+// A label that must shrink keeps the words that tell it from its neighbours; with nothing to go by,
+// it loses its last words first.
+TEST(ShorterForms, DropTheWordsOtherLabelsShareFirst) {
+    const auto uses = [](std::string_view w) { return w == "section" ? 28 : w == "1" ? 7 : w == "violet" ? 4 : 1; };
+    EXPECT_EQ(shorterForms("section 1 violet", uses), (std::vector<std::string>{"\u20261 violet", "\u2026violet"}));
+    const auto none = [](std::string_view) { return 0; };
+    EXPECT_EQ(shorterForms("the door, open", none), (std::vector<std::string>{"the door\u2026", "the\u2026"}));
+    EXPECT_TRUE(shorterForms("word", none).empty());
+    EXPECT_EQ(plainWord("(Seven),"), "seven");
+}
+
 TEST(Contrast, FollowsTheGuidelinesScale) {
     EXPECT_NEAR(contrastRatio(colors::black, colors::white), 21.0f, 0.01f);
     EXPECT_NEAR(contrastRatio(Color::rgb(0x777777), colors::white), 4.48f, 0.02f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <limits>
 
 #include "mediagen/Shapes.hpp"
@@ -76,8 +77,7 @@ std::vector<Point> aroundCentres(Rect b, float w, float h, float reach) {
     return out;
 }
 
-// The text with its last words dropped, `keep` words left, and an ellipsis.
-std::string shortened(const std::string& text, std::size_t keep) {
+std::vector<std::string> splitWords(const std::string& text) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -87,21 +87,7 @@ std::string shortened(const std::string& text, std::size_t keep) {
         if (j > i) words.push_back(text.substr(i, j - i));
         i = j;
     }
-    std::string out;
-    for (std::size_t k = 0; k < keep && k < words.size(); ++k) out += (k ? " " : "") + words[k];
-    // A word cut short of its punctuation reads better without it.
-    while (!out.empty() && (out.back() == ',' || out.back() == ':' || out.back() == ';')) out.pop_back();
-    return out + "\u2026";
-}
-
-std::size_t wordCount(const std::string& text) {
-    std::size_t n = 0;
-    bool inWord = false;
-    for (char c : text) {
-        if (c != ' ' && !inWord) ++n;
-        inWord = c != ' ';
-    }
-    return n;
+    return words;
 }
 
 TextStyle styleFor(float size, FontFace face, Align align) {
@@ -114,6 +100,41 @@ TextStyle styleFor(float size, FontFace face, Align align) {
 }
 
 }  // namespace
+
+std::string plainWord(std::string_view word) {
+    std::size_t a = 0, b = word.size();
+    auto punct = [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0; };
+    while (a < b && punct(word[a])) ++a;
+    while (b > a && punct(word[b - 1])) --b;
+    std::string out(word.substr(a, b - a));
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::vector<std::string> shorterForms(const std::string& text, const std::function<int(std::string_view)>& common) {
+    const std::vector<std::string> words = splitWords(text);
+    // The order the words go in: most common first; of equals, the last first.
+    std::vector<std::size_t> order(words.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<int> counts;
+    for (const auto& w : words) counts.push_back(common(plainWord(w)));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return counts[a] != counts[b] ? counts[a] > counts[b] : a > b;
+    });
+    std::vector<bool> kept(words.size(), true);
+    std::vector<std::string> out;
+    for (std::size_t d = 0; d + 1 < order.size(); ++d) {
+        kept[order[d]] = false;
+        std::string form;
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (kept[i]) form += (form.empty() ? "" : " ") + words[i];
+        // A word cut short of its punctuation reads better without it.
+        if (!kept.back())
+            while (!form.empty() && (form.back() == ',' || form.back() == ':' || form.back() == ';')) form.pop_back();
+        out.push_back((kept.front() ? "" : "\u2026") + form + (kept.back() ? "" : "\u2026"));
+    }
+    return out;
+}
 
 LabelLook tintedLook(float hue) {
     LabelLook l;
@@ -165,8 +186,10 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
     const float widest = std::min(q.maxWidth, within.w);
 
     std::vector<std::string> variants{q.text};
-    if (q.mayShorten)
-        for (std::size_t keep = wordCount(q.text); keep-- > 1;) variants.push_back(shortened(q.text, keep));
+    if (q.mayShorten) {
+        const auto forms = shorterForms(q.text, q.common ? q.common : [](std::string_view) { return 0; });
+        variants.insert(variants.end(), forms.begin(), forms.end());
+    }
 
     std::vector<float> sizes;
     for (float s = q.maxSize; s >= q.minSize - 0.01f; s -= 1.5f) sizes.push_back(s);
@@ -189,26 +212,32 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
                 fits.push_back({s, std::ceil(b.width) + 1 + 2 * kPad, std::ceil(b.height) + 2 * kPad});
             }
         }
-        auto tryAt = [&](Point c, const Fit& f) -> std::optional<PlacedLabel> {
-            Rect r{std::round(c.x - f.w / 2), std::round(c.y - f.h / 2), f.w, f.h};
-            if (!free(r, q.layer, within)) return std::nullopt;
-            if (q.insideOnly && !rectInside(r, anchor)) return std::nullopt;
-            PlacedLabel p{text, r, f.size, q.face, q.align, q.layer};
-            placed_.push_back(p);
-            return p;
-        };
-        for (const Fit& f : fits)
-            for (const Point c : inside)
-                if (auto p = tryAt(c, f)) return p;
-        if (q.insideOnly) continue;
-        for (const Fit& f : fits)
-            for (const Point c : aroundCentres(ab, f.w, f.h, q.reach))
-                if (auto p = tryAt(c, f)) return p;
-        if (!q.nearOnly)
+        // First clear of the areas to avoid, then, where that leaves no room, over them.
+        for (const bool avoiding : {true, false}) {
+            if (avoiding && q.avoid.empty()) continue;
+            auto tryAt = [&](Point c, const Fit& f) -> std::optional<PlacedLabel> {
+                Rect r{std::round(c.x - f.w / 2), std::round(c.y - f.h / 2), f.w, f.h};
+                if (!free(r, q.layer, within)) return std::nullopt;
+                if (q.insideOnly && !rectInside(r, anchor)) return std::nullopt;
+                if (avoiding && std::any_of(q.avoid.begin(), q.avoid.end(), [&](const Rect& a) { return overlaps(r, a); }))
+                    return std::nullopt;
+                PlacedLabel p{text, r, f.size, q.face, q.align, q.layer};
+                placed_.push_back(p);
+                return p;
+            };
             for (const Fit& f : fits)
-                for (float y = within.y + f.h / 2; y + f.h / 2 <= within.y + within.h; y += 8)
-                    for (float x = within.x + f.w / 2; x + f.w / 2 <= within.x + within.w; x += 8)
-                        if (auto p = tryAt({x, y}, f)) return p;
+                for (const Point c : inside)
+                    if (auto p = tryAt(c, f)) return p;
+            if (q.insideOnly) continue;
+            for (const Fit& f : fits)
+                for (const Point c : aroundCentres(ab, f.w, f.h, q.reach))
+                    if (auto p = tryAt(c, f)) return p;
+            if (!q.nearOnly)
+                for (const Fit& f : fits)
+                    for (float y = within.y + f.h / 2; y + f.h / 2 <= within.y + within.h; y += 8)
+                        for (float x = within.x + f.w / 2; x + f.w / 2 <= within.x + within.w; x += 8)
+                            if (auto p = tryAt({x, y}, f)) return p;
+        }
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // names, that lies within the board's bounds, outside its keep-clear areas and clear of every label
 // already placed. Where no spot fits, the label is made smaller, wrapped, shortened and at last
 // dropped; it is never stacked on another.
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -35,12 +36,16 @@ struct LabelRequest {
     bool nearOnly = true;       // else: no farther than `reach` from the anchor's bounds
     float reach = 36;
     bool mayShorten = true;
+    // Where the whole text does not fit, how many labels share each of its words: the shorter forms
+    // drop the common ones first (none given: the last words go first).
+    std::function<int(std::string_view)> common;
     float maxSize = 15, minSize = 9;
     float maxWidth = 280;       // widest plate
     FontFace face = FontFace::Bold;
     Align align = Align::Centre;
     int layer = 0;              // labels of layers kept apart never meet on one picture
     std::optional<Rect> within; // tighter bounds than the board's for this label
+    std::vector<Rect> avoid;    // areas the plate keeps off where it can (other pictures drawn over it)
 };
 
 struct PlacedLabel {
@@ -77,6 +82,14 @@ private:
     std::set<std::pair<int, int>> apart_;
     std::vector<PlacedLabel> placed_;
 };
+
+// The shorter forms of `text`, each a word shorter than the one before, down to one word: the words
+// that `common` counts highest (the ones many other labels share) go first, the last of equals
+// before the first (so with no counts the text loses its last words one by one), so that what tells a label from its neighbours stays longest ("section 1
+// violet" gives "1 violet", then "violet"). An ellipsis stands for words dropped at either end.
+std::vector<std::string> shorterForms(const std::string& text, const std::function<int(std::string_view)>& common);
+// A word as `shorterForms` hands it to `common`: lower case, without the punctuation round it.
+std::string plainWord(std::string_view word);
 
 // Draws the plate and its words, shifted by `offset` (board to canvas coordinates).
 void drawPlacedLabel(Canvas& canvas, const PlacedLabel& label, const LabelLook& look, Point offset = {0, 0});
