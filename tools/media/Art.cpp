@@ -1,10 +1,13 @@
 #include "Art.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
+#include <sstream>
 
 #include "mediagen/Rng.hpp"
 #include "mediagen/Scene.hpp"
@@ -56,7 +59,7 @@ std::string hotspotWords(const PlanHotspot& h) {
     return h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
 }
 
-enum class Kind { Backdrop, Page, Effect, Particle, Blank, Prop };
+enum class Kind { Backdrop, Page, Effect, Particle, Blank, Sheer, Prop };
 
 struct Pic {
     const PlanPicture* plan = nullptr;  // null for a backdrop the plan does not list
@@ -66,20 +69,49 @@ struct Pic {
     vel::Point offset{0, 0};  // top left on the stage (or in the plan's own coordinates)
     bool onBoard = false;     // laid out with the scene's other pictures
     bool shown = false;       // shown when the room opens
+    bool seen = false;        // found on the stage when the room opens (shown or not), at its own size
+    bool unplaced = false;    // its place on the stage is not known (turned or scaled, or set as it plays)
     std::vector<const PlanHotspot*> shows;
     int layer = 0;
     std::vector<ArtLabel> labels;  // board coordinates until the end
     int clip = -1, frame = 0;      // a clip's frame
 };
 
+// A picture drawn over the backdrop, whose words the layout places (a prop or a glow).
+bool overlay(const Pic& p) { return p.kind == Kind::Prop || p.kind == Kind::Sheer; }
+
 Kind kindOf(const PlanPicture& p) {
     if (p.art == PlanArt::Effect) return Kind::Effect;
     if (p.art == PlanArt::Blank) return Kind::Blank;
+    if (p.sheer) return Kind::Sheer;
     if (!p.text.empty() && p.shows.empty()) return Kind::Page;
-    if (p.size.x >= 800 && p.size.y >= 512 && p.text.empty() && p.shows.empty()) return Kind::Backdrop;
+    // The stage's size; a whole picture file may be larger (a scene that scrolls).
+    const bool stageSized = p.sheet.empty() ? p.size.x >= 800 && p.size.y >= 512 : p.size.x == 800 && p.size.y == 512;
+    if (stageSized && p.text.empty() && p.shows.empty()) return Kind::Backdrop;
     // Too small for a single word: a particle's texture or a speck.
     if (std::min(p.size.x, p.size.y) < 14 || p.size.x * p.size.y < 700) return Kind::Particle;
     return Kind::Prop;
+}
+
+// The first colour the words name ("section 2, violet"), so that a prop too small for its words
+// still shows what matters in a puzzle of colours.
+std::optional<mg::Color> namedColour(std::string_view words) {
+    static const std::pair<const char*, std::uint32_t> named[] = {
+        {"red", 0xE02020},    {"green", 0x20B040}, {"blue", 0x2060E0},    {"yellow", 0xF0D000}, {"violet", 0x8F3FFF},
+        {"purple", 0x8030C0}, {"magenta", 0xE020C8}, {"cyan", 0x10D0E0}, {"white", 0xF4F4F4},  {"black", 0x202020},
+        {"orange", 0xF08020}, {"pink", 0xF080B0},  {"brown", 0x8B5A2B},   {"grey", 0x909090},   {"gray", 0x909090},
+        {"gold", 0xD4AF37},   {"golden", 0xD4AF37}, {"silver", 0xC0C0C0}};
+    const std::string t = lower(std::string(words));
+    for (std::size_t i = 0; i < t.size();) {
+        while (i < t.size() && !std::isalpha(static_cast<unsigned char>(t[i]))) ++i;
+        std::size_t j = i;
+        while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j]))) ++j;
+        const std::string_view word(t.data() + i, j - i);
+        for (const auto& [name, rgb] : named)
+            if (word == name) return mg::Color::rgb(rgb);
+        i = j;
+    }
+    return std::nullopt;
 }
 
 bool looksRound(std::string_view key) { return has(key, {"disc", "ring", "wheel", "dial", "gear", "knob", "coin", "eye"}); }
@@ -181,19 +213,30 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
         return;
     }
     if (p.plan && !p.plan->text.empty()) return;
+    // A prop named by its colour is drawn in it, more solidly than the others.
+    const std::optional<mg::Color> own = namedColour(p.words);
+    const mg::Color tone = own.value_or(body);
     const float inset = 2, line = std::clamp(std::min(w, h) / 40, 1.5f, 3.0f);
     const vel::Rect r{inset, inset, w - 2 * inset, h - 2 * inset};
     const auto shape = looksRound(p.key) && std::abs(w - h) < std::max(w, h) * 0.35f
                            ? mg::ellipse(r)
                            : mg::roundedRect(r, std::min(w, h) / 5);
-    c.fillPolygon(shape, body.withAlpha(100));
-    c.strokePolygon(shape, line, body.darker(0.45f).withAlpha(235));
+    c.fillPolygon(shape, tone.withAlpha(own ? 170 : 100));
+    c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
 }
 
 void drawPage(mg::Canvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.fillRect({0, 0, w, h}, paperLook().plate);
     c.strokeRect({1, 1, w - 2, h - 2}, 2, mg::Color::rgb(0x8A7A55));
+}
+
+// A glow or a frame: a light wash of its colour and a thin edge, so that what lies beneath shows.
+void drawSheer(mg::Canvas& c, const std::string& key, const std::string& words) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const mg::Color body = namedColour(words).value_or(hueColor(key));
+    c.fillRect({0, 0, w, h}, body.withAlpha(60));
+    c.strokeRect({1, 1, w - 2, h - 2}, std::max(2.0f, std::min(w, h) / 60), body.withAlpha(200));
 }
 
 void drawBlank(mg::Canvas& c) {
@@ -203,23 +246,62 @@ void drawBlank(mg::Canvas& c) {
     c.strokePolygon(shape, 2, mg::Color::rgb(0x5A6A80, 230));
 }
 
-// The page's words fill its writing area, as large as fits.
+// The page's words fill its writing area from the top, as large as fits and clear of the marks
+// already on the page.
 ArtLabel pageText(const Pic& p) {
     const float w = static_cast<float>(p.w), h = static_cast<float>(p.h);
     const vel::Rect box{w * 0.06f, h * 0.08f, w * 0.88f, h * 0.84f};
+    const float pad = mg::LabelBoard::kPad;
     mg::TextStyle t;
     t.size = std::clamp(h / 14.0f, 11.0f, 22.0f);
     t.align = mg::Align::Left;
-    while (t.size > 7 && !mg::measureText(p.plan->text, box, t).fits) t.size -= 0.5f;
-    const mg::TextBlock b = mg::measureText(p.plan->text, box, t);
-    ArtLabel l;
     // The plate is the words' own block with a margin of paper round it.
-    const float pad = mg::LabelBoard::kPad;
-    l.placed = {p.plan->text, {box.x - pad, box.y - pad, std::min(box.w, std::ceil(b.width) + 1) + 2 * pad,
-                               std::min(box.h, std::ceil(b.height) + 1) + 2 * pad},
-                t.size, mg::FontFace::Regular, mg::Align::Left, 0};
+    auto plate = [&](const mg::TextBlock& b) {
+        return vel::Rect{box.x - pad, box.y - pad, std::min(box.w, std::ceil(b.width) + 1) + 2 * pad,
+                         std::min(box.h, std::ceil(b.height) + 1) + 2 * pad};
+    };
+    auto clear = [&](const mg::TextBlock& b) {
+        const vel::Rect r = plate(b);
+        return std::none_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& l) { return mg::overlaps(r, l.placed.box); });
+    };
+    for (mg::TextBlock b = mg::measureText(p.plan->text, box, t); t.size > 7 && !(b.fits && clear(b));
+         b = mg::measureText(p.plan->text, box, t))
+        t.size -= 0.5f;
+    ArtLabel l;
+    l.placed = {p.plan->text, plate(mg::measureText(p.plan->text, box, t)), t.size, mg::FontFace::Regular, mg::Align::Left, 0};
     l.look = paperLook();
     l.what = "page text";
+    return l;
+}
+
+// A mark's plate where nothing else has room: its words at their own size, centred on the mark's
+// point and moved, where they would leave it, wholly into the picture.
+mg::PlacedLabel markPlate(const PlanMark& m, float w, float h, float scale = 1) {
+    mg::TextStyle t;
+    t.size = m.size * scale;
+    t.face = mg::FontFace::Bold;
+    t.align = mg::Align::Centre;
+    t.wrap = false;
+    const mg::TextBlock b = mg::measureText(m.text, {0, 0, 100000, 100000}, t);
+    const float pad = mg::LabelBoard::kPad;
+    const float bw = std::ceil(b.width) + 1 + 2 * pad, bh = std::ceil(b.height) + 2 * pad;
+    vel::Rect r{std::round(m.at.x - bw / 2), std::round(m.at.y - bh / 2), bw, bh};
+    r.x = std::clamp(r.x, 0.0f, std::max(0.0f, w - bw));
+    r.y = std::clamp(r.y, 0.0f, std::max(0.0f, h - bh));
+    return {m.text, r, t.size, mg::FontFace::Bold, mg::Align::Centre, 0};
+}
+
+// A mark in its own ink, on whichever plate (dark or light) it reads better on; an ink that reads
+// on neither is moved towards the plate's opposite until it does.
+mg::LabelLook markLook(std::uint32_t rgb) {
+    const mg::Color own = mg::Color::rgb(rgb), dark = mg::Color::rgb(0x141418), light = mg::Color::rgb(0xFAF7EE);
+    const bool onDark = mg::contrastRatio(own, dark) >= mg::contrastRatio(own, light);
+    mg::LabelLook l;
+    l.plate = onDark ? dark : light;
+    l.edge = own;
+    l.ink = own;
+    for (float t = 0.1f; mg::contrastRatio(l.ink, l.plate) < 5.0f && t < 1.05f; t += 0.1f)
+        l.ink = own.mix(onDark ? mg::colors::white : mg::colors::black, t);
     return l;
 }
 
@@ -321,14 +403,36 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             if (auto it = start->placed.find(p.key); it != start->placed.end()) {
                 const vel::Rect r = it->second;
                 // Only a picture drawn at its own size maps pixel for pixel onto the stage.
-                if (std::abs(r.w - static_cast<float>(p.w)) < 1.5f && std::abs(r.h - static_cast<float>(p.h)) < 1.5f)
+                if (!start->loose.count(p.key) && std::abs(r.w - static_cast<float>(p.w)) < 1.5f &&
+                    std::abs(r.h - static_cast<float>(p.h)) < 1.5f) {
                     p.offset = {r.x, r.y};
+                    p.seen = true;
+                } else {
+                    p.unplaced = true;
+                }
             }
             p.shown = start->shown.count(p.key) > 0;
         }
+    }
+    if (start)
+        for (auto& p : pics) {
+            if (p.seen || p.unplaced || !p.plan || p.kind == Kind::Backdrop) continue;
+            // A picture the room swaps into an image it shows (one colour of a mark for another) stands
+            // where that image stands: the one of the same size at the same place in the plan.
+            const Pic* twin = nullptr;
+            for (const auto& o : pics)
+                if (o.plan && (o.seen || o.unplaced) && o.w == p.w && o.h == p.h && o.plan->pos == p.plan->pos) twin = &o;
+            if (twin) {
+                p.offset = twin->offset;
+                p.unplaced = twin->unplaced;
+            } else if (p.plan->pos == vel::Point{0, 0}) {
+                p.unplaced = true;  // a prop at the plan's origin is put in place by the room as it plays
+            }
+        }
+    for (auto& p : pics) {
         const vel::Rect r{p.offset.x, p.offset.y, static_cast<float>(p.w), static_cast<float>(p.h)};
-        p.onBoard = stagePlan && p.clip < 0 && shareInside(r, kStage) > 0.2f &&
-                    (p.kind == Kind::Backdrop || p.kind == Kind::Prop);
+        p.onBoard = stagePlan && p.clip < 0 && !p.unplaced && shareInside(r, kStage) > 0.2f &&
+                    (p.kind == Kind::Backdrop || p.kind == Kind::Prop || p.kind == Kind::Sheer);
     }
     auto stageRect = [](const Pic& p) { return vel::Rect{p.offset.x, p.offset.y, float(p.w), float(p.h)}; };
 
@@ -358,7 +462,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     }
     if (start)
         for (const auto& h : plan.hotspots) {
-            if (!live.count(key(h)) || h.outline.size() < 3) continue;
+            if (!live.count(key(h)) || h.outline.size() < 3 || !h.frame.empty()) continue;
             bool paired = false;
             for (const auto& p : pics)
                 if (std::find(p.shows.begin(), p.shows.end(), &h) != p.shows.end()) paired = true;
@@ -388,7 +492,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     std::vector<const PlanHotspot*> liveOnBackdrop, dashedOnBackdrop;
     std::set<std::string> dashedNames;
     for (const auto& h : plan.hotspots) {
-        if (h.outline.size() < 3 || !stageBackdrop) continue;
+        // An outline in a turning container's own points has no fixed place on the backdrop.
+        if (h.outline.size() < 3 || !stageBackdrop || !h.frame.empty()) continue;
         const vel::Rect hb = vel::boundsOf(h.outline);
         if (area(intersect(hb, kStage)) >= 0.85f * area(kStage)) continue;  // "anywhere": nothing to point at
         if (live.count(key(h))) {
@@ -422,19 +527,99 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         for (std::size_t j = i + 1; j < pics.size(); ++j) {
             const Pic &a = pics[i], &b = pics[j];
             if (!a.onBoard || !b.onBoard) continue;
-            // Two backdrops, or two props in the same place, are never shown at once.
+            // Two backdrops, or two props in the same place, are never shown at once; nor two of the
+            // same size that mostly cover each other (a thing's two states drawn a little apart), unless
+            // both show when the room opens.
             const bool twoBackdrops = a.kind == Kind::Backdrop && b.kind == Kind::Backdrop;
-            const bool samePlace = a.kind == Kind::Prop && b.kind == Kind::Prop && stageRect(a) == stageRect(b);
+            const vel::Rect ra = stageRect(a), rb = stageRect(b);
+            const bool samePlace = overlay(a) && overlay(b) &&
+                                   (ra == rb || (a.w == b.w && a.h == b.h && !(a.shown && b.shown) &&
+                                                 area(intersect(ra, rb)) >= 0.5f * area(ra)));
             if (twoBackdrops || samePlace) board.apart(a.layer, b.layer);
         }
 
+    // The smaller pictures drawn over a part of `p` (or, for none, over any part of the stage): a label
+    // keeps off them where it can, so that they do not hide it.
+    auto overlayRects = [&](const Pic* p) {
+        std::vector<vel::Rect> out;
+        for (const auto& o : pics) {
+            if (&o == p || !o.onBoard || !overlay(o)) continue;
+            const vel::Rect r = stageRect(o);
+            if (p && (r == stageRect(*p) || o.w * o.h >= p->w * p->h || !mg::overlaps(r, stageRect(*p)))) continue;
+            out.push_back(r);
+        }
+        return out;
+    };
+    const std::vector<vel::Rect> allOverlays = overlayRects(nullptr);
+
+    // How many of the scene's labels use each word: a label too long for its place keeps the words
+    // that tell it from the others (the colour of "section 1 violet", the number of "ball seven").
+    std::map<std::string, int> wordUse;
+    auto countWords = [&](const std::string& text) {
+        std::istringstream in(text);
+        std::set<std::string> seen;
+        for (std::string w; in >> w;)
+            if (const std::string plain = mg::plainWord(w); !plain.empty() && seen.insert(plain).second) ++wordUse[plain];
+    };
+    for (const auto& p : pics) countWords(p.words);
+    for (const auto& h : plan.hotspots) countWords(hotspotWords(h));
+    const auto common = [&wordUse](std::string_view w) {
+        const auto it = wordUse.find(std::string(w));
+        return it == wordUse.end() ? 0 : it->second;
+    };
+
     // A board for a picture laid out on its own (a page, a sheet piece of the shell, a prop of a
     // screen that is not on the stage).
-    auto ownBoard = [](const Pic& p) { return mg::LabelBoard({0, 0, float(p.w), float(p.h)}); };
+    auto ownBoard = [](const Pic& p) {
+        mg::LabelBoard b({0, 0, float(p.w), float(p.h)});
+        for (const auto& l : p.labels) b.occupy(l.placed.box);
+        return b;
+    };
     auto add = [](Pic& p, const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look, std::string what,
                   std::vector<vel::Point> touch = {}) {
         if (placed) p.labels.push_back({*placed, look, std::move(what), std::move(touch)});
     };
+
+    // Marks first, every other label keeps clear of them. Each stands on its point; where the marks
+    // of a picture would meet (rows set close), all of them are set a little smaller, and a mark that
+    // meets something else still is moved the least way that clears it.
+    for (auto& p : pics) {
+        if (!p.plan || p.plan->marks.empty()) continue;
+        mg::LabelBoard own({0, 0, float(p.w), float(p.h)});
+        mg::LabelBoard& b = p.onBoard ? board : own;
+        const vel::Point at = p.onBoard ? p.offset : vel::Point{0, 0};
+        const auto& marks = p.plan->marks;
+        float scale = 1;
+        for (; scale > 0.7f; scale -= 0.05f) {
+            std::vector<vel::Rect> plates;
+            for (const auto& m : marks) plates.push_back(markPlate(m, float(p.w), float(p.h), scale).box);
+            bool apart = true;
+            for (std::size_t i = 0; i < plates.size() && apart; ++i)
+                for (std::size_t j = i + 1; j < plates.size() && apart; ++j) {
+                    const vel::Rect& r = plates[j];
+                    apart = !mg::overlaps(plates[i], {r.x - 2, r.y - 2, r.w + 4, r.h + 4});
+                }
+            if (apart) break;
+        }
+        for (const auto& m : marks) {
+            mg::LabelRequest q;
+            q.text = m.text;
+            q.anchor = corners({at.x + m.at.x - 1, at.y + m.at.y - 1, 2, 2});
+            q.within = vel::Rect{at.x, at.y, float(p.w), float(p.h)};
+            q.maxSize = q.minSize = m.size * scale;
+            q.maxWidth = float(p.w), q.reach = m.size * 2;
+            q.mayShorten = false;
+            q.layer = p.onBoard ? p.layer : 0;
+            std::optional<mg::PlacedLabel> l = b.place(q);
+            if (!l) {
+                l = markPlate(m, float(p.w), float(p.h), scale);
+                l->box = shifted(l->box, at);
+                l->layer = q.layer;
+                b.occupy(l->box, q.layer);
+            }
+            p.labels.push_back({*l, markLook(m.rgb), "mark " + m.text, {}});
+        }
+    }
 
     // Titles of the backdrops, at the top left.
     for (auto& p : pics) {
@@ -450,6 +635,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.maxSize = 21, q.minSize = 12, q.maxWidth = 520, q.reach = 40;
         q.layer = p.onBoard ? p.layer : 0;
         q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
+        if (p.onBoard) q.avoid = allOverlays;
+        q.nearOnly = false;  // anywhere along the top, before it lies over a prop
         add(p, b.place(q), titleLook(), "title");
     }
 
@@ -463,7 +650,25 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.maxSize = 17, q.minSize = 10, q.maxWidth = 470, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
         q.face = mg::FontFace::Regular, q.align = mg::Align::Left;
         q.layer = 0;
-        const auto placed = board.place(q);
+        q.avoid = allOverlays;
+        // Where the plan gives the clues a box, inside it; else (or where they do not fit there) along
+        // the lower left; at last anywhere, smaller. They are never shortened.
+        std::vector<mg::LabelRequest> tries;
+        if (plan.clueBox.w > 0 && plan.clueBox.h > 0) {
+            mg::LabelRequest inBox = q;
+            inBox.anchor = corners(plan.clueBox);
+            inBox.within = plan.clueBox;
+            inBox.maxWidth = plan.clueBox.w;
+            inBox.minSize = 9;
+            tries.push_back(inBox);
+        }
+        tries.push_back(q);
+        mg::LabelRequest anywhere = q;
+        anywhere.minSize = 9, anywhere.maxWidth = 640;
+        tries.push_back(anywhere);
+        std::optional<mg::PlacedLabel> placed;
+        for (const auto& t : tries)
+            if ((placed = board.place(t))) break;
         for (auto& p : pics)
             if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, clueLook(), "clues");
     }
@@ -474,11 +679,14 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         mg::LabelBoard& b = p.onBoard ? board : own;
         const vel::Point at = p.onBoard ? p.offset : vel::Point{0, 0};
         const vel::Rect within{at.x, at.y, float(p.w), float(p.h)};
+        const std::vector<vel::Rect> avoid = p.onBoard ? overlayRects(&p) : std::vector<vel::Rect>{};
         auto request = [&](std::string text, std::vector<vel::Point> anchor) {
             mg::LabelRequest q;
             q.text = std::move(text);
             q.anchor = std::move(anchor);
             q.within = within;
+            q.avoid = avoid;
+            q.common = common;
             q.layer = p.onBoard ? p.layer : 0;
             q.maxSize = std::clamp(std::min(float(p.w), float(p.h)) / 5, 10.0f, 17.0f);
             q.minSize = 8.5f;
@@ -512,8 +720,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
         const std::string text = p.plan->text.empty() ? (p.shows.empty() ? p.words : std::string()) : p.plan->text;
         if (text.empty()) return;
-        auto q = request(text, corners(p.plan->text.empty() ? within
-                                                            : vel::Rect{within.x, within.y, within.w, within.h * 0.45f}));
+        // A panel's own words in its upper part; a glow's name along its top, so that the glow shows.
+        vel::Rect area = within;
+        if (!p.plan->text.empty()) area.h = within.h * 0.45f;
+        else if (p.kind == Kind::Sheer) area.h = std::min(within.h, 40.0f);
+        auto q = request(text, corners(area));
         q.nearOnly = false;
         q.mayShorten = p.plan->text.empty();
         q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
@@ -523,6 +734,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         mg::LabelRequest q;
         q.text = hotspotWords(h);
         q.anchor = h.outline;
+        q.avoid = allOverlays;
+        q.common = common;
         q.maxSize = 15, q.minSize = 9, q.maxWidth = 230;
         return std::make_pair(q, what + " " + h.name);
     };
@@ -532,14 +745,20 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, look, what);
     };
 
+    // A prop's words must lie within its own picture, a hotspot's only near its outline: the props go
+    // first, those shown when the room opens before the others, the smallest (whose words have the
+    // fewest places to go) first.
+    std::vector<Pic*> props;
     for (auto& p : pics)
-        if (p.kind == Kind::Prop && p.shown) propLabels(p);
+        if (overlay(p)) props.push_back(&p);
+    std::stable_sort(props.begin(), props.end(), [](const Pic* a, const Pic* b) {
+        return a->w * a->h < b->w * b->h;
+    });
+    for (Pic* p : props) propLabels(*p);
     for (const PlanHotspot* h : liveOnBackdrop) {
         auto [q, what] = hotspotLabel(*h, "hotspot");
         onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what);
     }
-    for (auto& p : pics)
-        if (p.kind == Kind::Prop && !p.shown) propLabels(p);
     for (const PlanHotspot* h : dashedOnBackdrop) {
         if (!dashedNames.insert(h->name).second) continue;  // one label for all of a thing's other forms
         auto [q, what] = hotspotLabel(*h, "other form of");
@@ -594,6 +813,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     break;
                 case Kind::Page: drawPage(c); break;
                 case Kind::Blank: drawBlank(c); break;
+                case Kind::Sheer: drawSheer(c, p.key, p.words); break;
                 case Kind::Particle:
                 case Kind::Effect:
                     if (clip) drawClipFrame(c, *clip, p.frame);

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "4";
+constexpr const char* kGeneratorVersion = "5";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -214,7 +214,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             num(c.size.y);
         }
         for (const auto& hs : p->hotspots) {
-            mix(hs.name + hs.state + hs.label);
+            mix(hs.name + hs.state + hs.label + "@" + hs.frame);
             for (const auto& pt : hs.outline) {
                 num(pt.x);
                 num(pt.y);
@@ -229,6 +229,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
         mix(name);
         for (const auto& [h, st] : v.live) mix(h + "/" + st);
         for (const auto& k : v.shown) mix(k);
+        for (const auto& k : v.loose) mix("~" + k);
         for (const auto& [k, r] : v.placed) {
             mix(k);
             num(r.x), num(r.y), num(r.w), num(r.h);

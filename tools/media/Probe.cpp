@@ -25,9 +25,17 @@ bool showsOnStage(const vel::DisplayObject* o) {
     return true;
 }
 
+bool turns(const vel::DisplayObject* o) {
+    for (; o; o = o->parent())
+        if (o->rotation != 0 || o->pivotX != 0 || o->pivotY != 0 || o->scaleX != 1 || o->scaleY != 1) return true;
+    return false;
+}
+
 void readPictures(const vel::DisplayObject& o, const MediaPlan& plan, StartView& v) {
     if (auto* img = dynamic_cast<const vel::Image*>(&o); img && plan.picture(img->name)) {
-        v.placed[img->name] = img->boundsIn(nullptr);
+        const vel::Rect at = img->boundsIn(nullptr);
+        const auto [it, first] = v.placed.insert({img->name, at});
+        if (turns(img) || (!first && !(it->second == at))) v.loose.insert(img->name);
         if (showsOnStage(img)) v.shown.insert(img->name);
     }
     if (auto* c = dynamic_cast<const vel::Container*>(&o))

@@ -16,6 +16,9 @@ struct StartView {
     std::set<std::pair<std::string, std::string>> live;  // (hotspot name, state) live when the room opens
     std::map<std::string, vel::Rect> placed;             // texture key -> stage rectangle, shown or not
     std::set<std::string> shown;                         // texture keys of the pictures shown when it opens
+    // Texture keys whose pixels do not lie still on the stage: turned or scaled (or set to turn about
+    // a pivot), or shown in several places at once.
+    std::set<std::string> loose;
 };
 
 // By plan name, for every room of the build that could be entered.

@@ -2,9 +2,11 @@
 // pixels: no two labels of a picture overlap, every label reads at a contrast of 4.5:1 or more against
 // what lies behind its words, lies wholly inside its picture (and, in a room, inside the stage and
 // clear of the heads-up layers' fixed areas), and the words of every button a picture shows lie
-// inside that button's touch area. Rooms added later are covered by the same test.
+// inside that button's touch area. The words the plans carry (pages, clues, marks) are all there, in
+// full, and every label's words fit its plate. Rooms added later are covered by the same test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -54,6 +56,30 @@ float worstContrast(const mg::Canvas& c, const ArtLabel& l) {
     return worst;
 }
 
+std::string joinedClues(const MediaPlan& plan) {
+    std::string all;
+    for (const auto& c : plan.clues) all += (all.empty() ? "" : "\n") + c;
+    return all;
+}
+
+bool hasLabel(const ArtPicture& pic, std::string_view what, std::string_view text) {
+    return std::any_of(pic.labels.begin(), pic.labels.end(), [&](const ArtLabel& l) {
+        return l.what.starts_with(what) && l.placed.text == text;
+    });
+}
+
+// Whether the words fit inside the plate as they are drawn there.
+bool wordsFit(const ArtLabel& l) {
+    const float pad = mg::LabelBoard::kPad;
+    mg::TextStyle t;
+    t.size = l.placed.size;
+    t.face = l.placed.face;
+    t.align = l.placed.align;
+    t.valign = mg::VAlign::Middle;
+    const vel::Rect b = l.placed.box;
+    return mg::measureText(l.placed.text, {b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, t).fits;
+}
+
 std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> keepClear) {
     std::vector<std::string> bad;
     const ArtPicture& pic = *item.picture;
@@ -75,6 +101,7 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
                 bad.push_back(name + " overlaps label \"" + labels[j].placed.text + "\" (" + labels[j].what + ")");
         if (const float k = worstContrast(canvas, l); k < 4.5f)
             bad.push_back(name + " has a contrast of " + std::to_string(k) + ":1 against what lies behind it");
+        if (!wordsFit(l)) bad.push_back(name + " does not fit its plate at " + std::to_string(l.placed.size) + " px");
         if (!l.touchArea.empty() && !mg::rectInside(b, l.touchArea))
             bad.push_back(name + " lies outside its button's touch area");
         if (pic.onStage) {
@@ -85,8 +112,21 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
                     if (mg::overlaps(s, k)) bad.push_back(name + " lies under a heads-up layer at " + rectText(k));
         }
     }
+    // The scene's clues are on every stage-sized backdrop (the pictures that carry its title).
+    const bool stageBackdrop = pic.onStage && pic.width == 800 && pic.height == 512 &&
+                               std::any_of(labels.begin(), labels.end(), [](const ArtLabel& l) { return l.what == "title"; });
+    if (!item.plan->clues.empty() && stageBackdrop && !hasLabel(pic, "clues", joinedClues(*item.plan)))
+        bad.push_back(item.where + ": the clues are not written on it in full");
+    const PlanPicture* planned = item.plan->picture(pic.key);
+    if (planned && planned->sheet != pic.sheet) planned = nullptr;
+    // Its page or panel text, and each of its marks, in full.
+    if (planned && !planned->text.empty() && planned->art == PlanArt::Auto && !hasLabel(pic, "", planned->text))
+        bad.push_back(item.where + ": its text \"" + planned->text.substr(0, 60) + "\" is not on it in full");
+    if (planned)
+        for (const auto& m : planned->marks)
+            if (!hasLabel(pic, "mark", m.text)) bad.push_back(item.where + ": its mark \"" + m.text + "\" is missing");
     // Every button the plan gives this picture carries its words.
-    if (const PlanPicture* planned = item.plan->picture(pic.key); planned && planned->sheet == pic.sheet)
+    if (planned)
         for (const auto& ref : planned->shows) {
             const bool worded = std::any_of(labels.begin(), labels.end(), [&](const ArtLabel& l) {
                 return l.what == "button " + ref.name && !l.touchArea.empty();
@@ -124,6 +164,14 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
     }
     for (const auto& list : found)
         for (const auto& line : list) ADD_FAILURE() << line;
+    // A scene with clues has somewhere to show them.
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const MediaPlan& plan = *PlanRegistry::all()[i];
+        if (plan.clues.empty()) continue;
+        const bool shown = std::any_of(scenes[i].pictures.begin(), scenes[i].pictures.end(),
+                                       [&](const ArtPicture& p) { return hasLabel(p, "clues", joinedClues(plan)); });
+        if (!shown) ADD_FAILURE() << plan.name << ": its clues are on none of its pictures";
+    }
 }
 
 // What a room shows when it opens is read from the room itself: the raft opens with its door shut,
