@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "mediagen/ParallelJobs.hpp"
 #include "mediagen/Rng.hpp"
 #include "mediagen/Scene.hpp"
 #include "mediagen/Shapes.hpp"
@@ -71,10 +72,12 @@ struct Pic {
     bool shown = false;       // shown when the room opens
     bool seen = false;        // found on the stage when the room opens (shown or not), at its own size
     bool unplaced = false;    // its place on the stage is not known (turned or scaled, or set as it plays)
+    std::optional<vel::Rect> covers;  // the part of the stage it is drawn over, where that is known
     std::vector<const PlanHotspot*> shows;
     int layer = 0;
     std::vector<ArtLabel> labels;  // board coordinates until the end
-    int clip = -1, frame = 0;      // a clip's frame
+    const PlanClip* clip = nullptr;  // for a clip's frame: the clip
+    int frame = 0;
 };
 
 // A picture drawn over the backdrop, whose words the layout places (a prop or a glow).
@@ -198,6 +201,14 @@ void drawClipFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
                body.darker(0.6f).withAlpha(230));
 }
 
+// A prop's fill: `full` for a small one, lighter the more of the stage it covers (down to a third
+// for one as large as half the stage), so that the scene's words beneath a large one still read.
+std::uint8_t fillAlpha(float pixels, float full) {
+    const float share = pixels / (kStage.w * kStage.h);
+    const float t = std::clamp((share - 0.1f) / 0.4f, 0.0f, 1.0f);
+    return static_cast<std::uint8_t>(std::lround(full * (1 - t * 2 / 3)));
+}
+
 void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const mg::Color body = hueColor(p.key);
@@ -209,7 +220,7 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
     }
     if (!outlines.empty()) {
         for (std::size_t i = 0; i < outlines.size(); ++i)
-            drawHotspotShape(c, outlines[i], p.shows[i]->name + p.shows[i]->state, false, 110);
+            drawHotspotShape(c, outlines[i], p.shows[i]->name + p.shows[i]->state, false, fillAlpha(w * h, 110));
         return;
     }
     if (p.plan && !p.plan->text.empty()) return;
@@ -221,7 +232,7 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
     const auto shape = looksRound(p.key) && std::abs(w - h) < std::max(w, h) * 0.35f
                            ? mg::ellipse(r)
                            : mg::roundedRect(r, std::min(w, h) / 5);
-    c.fillPolygon(shape, tone.withAlpha(own ? 170 : 100));
+    c.fillPolygon(shape, tone.withAlpha(fillAlpha(w * h, own ? 170 : 100)));
     c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
 }
 
@@ -331,64 +342,68 @@ std::vector<vel::Rect> keepClearAreas() {
     return out;
 }
 
-SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear) {
+SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear,
+                      const MediaPlan* held) {
     const bool room = start != nullptr;
     const bool stagePlan = room || GamePlayHandler::hasScene(plan.name);
 
-    // --- every picture of the plan's files
+    // --- every picture of the plan's files, and of the sheets it takes from a preload holder
     std::vector<Pic> pics;
-    std::set<std::string> sheets;
-    for (const auto& p : plan.pictures)
-        if (!p.sheet.empty()) sheets.insert(p.sheet);
-    for (const auto& c : plan.clips) sheets.insert(c.sheet);
     std::set<std::string> done;
-    for (const auto& f : plan.files) {
-        const fs::path path(f.path);
-        if (!isImage(path)) continue;
-        const std::string stem = path.stem().string();
-        if (!done.insert(stem).second) continue;
-        if (sheets.count(stem)) {
-            for (const auto& p : plan.pictures)
-                if (p.sheet == stem) {
-                    Pic pic;
-                    pic.plan = &p;
-                    pic.key = p.key;
-                    pic.sheet = stem;
-                    pic.w = std::max(1, static_cast<int>(std::lround(p.size.x)));
-                    pic.h = std::max(1, static_cast<int>(std::lround(p.size.y)));
-                    pic.kind = kindOf(p);
-                    pics.push_back(pic);
+    auto addFiles = [&](const MediaPlan& from) {
+        std::set<std::string> sheets;
+        for (const auto& p : from.pictures)
+            if (!p.sheet.empty()) sheets.insert(p.sheet);
+        for (const auto& c : from.clips) sheets.insert(c.sheet);
+        for (const auto& f : from.files) {
+            const fs::path path(f.path);
+            if (!isImage(path)) continue;
+            const std::string stem = path.stem().string();
+            if (!done.insert(stem).second) continue;
+            if (sheets.count(stem)) {
+                for (const auto& p : from.pictures)
+                    if (p.sheet == stem) {
+                        Pic pic;
+                        pic.plan = &p;
+                        pic.key = p.key;
+                        pic.sheet = stem;
+                        pic.w = std::max(1, static_cast<int>(std::lround(p.size.x)));
+                        pic.h = std::max(1, static_cast<int>(std::lround(p.size.y)));
+                        pic.kind = kindOf(p);
+                        pics.push_back(pic);
+                    }
+                for (const PlanClip& c : from.clips) {
+                    if (c.sheet != stem) continue;
+                    for (int i = 0; i < c.frames; ++i) {
+                        Pic pic;
+                        pic.key = c.frame(i);
+                        pic.sheet = stem;
+                        pic.w = std::max(1, static_cast<int>(std::lround(c.size.x)));
+                        pic.h = std::max(1, static_cast<int>(std::lround(c.size.y)));
+                        pic.kind = Kind::Effect;
+                        pic.clip = &c;
+                        pic.frame = i;
+                        pics.push_back(pic);
+                    }
                 }
-            for (std::size_t ci = 0; ci < plan.clips.size(); ++ci) {
-                const PlanClip& c = plan.clips[ci];
-                if (c.sheet != stem) continue;
-                for (int i = 0; i < c.frames; ++i) {
-                    Pic pic;
-                    pic.key = c.frame(i);
-                    pic.sheet = stem;
-                    pic.w = std::max(1, static_cast<int>(std::lround(c.size.x)));
-                    pic.h = std::max(1, static_cast<int>(std::lround(c.size.y)));
-                    pic.kind = Kind::Effect;
-                    pic.clip = static_cast<int>(ci);
-                    pic.frame = i;
-                    pics.push_back(pic);
-                }
+                continue;
             }
-            continue;
+            Pic pic;
+            pic.key = stem;
+            pic.plan = from.picture(stem);
+            if (pic.plan) {
+                pic.w = std::max(1, static_cast<int>(std::lround(pic.plan->size.x)));
+                pic.h = std::max(1, static_cast<int>(std::lround(pic.plan->size.y)));
+                pic.kind = kindOf(*pic.plan);
+            } else {
+                pic.w = 800, pic.h = 512;
+                pic.kind = Kind::Backdrop;
+            }
+            pics.push_back(pic);
         }
-        Pic pic;
-        pic.key = stem;
-        pic.plan = plan.picture(stem);
-        if (pic.plan) {
-            pic.w = std::max(1, static_cast<int>(std::lround(pic.plan->size.x)));
-            pic.h = std::max(1, static_cast<int>(std::lround(pic.plan->size.y)));
-            pic.kind = kindOf(*pic.plan);
-        } else {
-            pic.w = 800, pic.h = 512;
-            pic.kind = Kind::Backdrop;
-        }
-        pics.push_back(pic);
-    }
+    };
+    addFiles(plan);
+    if (held) addFiles(*held);
 
     // --- where each lies, and whether it shows when the room opens
     for (auto& p : pics) {
@@ -431,8 +446,14 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
     for (auto& p : pics) {
         const vel::Rect r{p.offset.x, p.offset.y, static_cast<float>(p.w), static_cast<float>(p.h)};
-        p.onBoard = stagePlan && p.clip < 0 && !p.unplaced && shareInside(r, kStage) > 0.2f &&
+        p.onBoard = stagePlan && !p.clip && !p.unplaced && shareInside(r, kStage) > 0.2f &&
                     (p.kind == Kind::Backdrop || p.kind == Kind::Prop || p.kind == Kind::Sheer);
+        if (p.onBoard) {
+            p.covers = r;
+        } else if (start) {
+            // Turned or scaled as the room opens: about where the room has put it.
+            if (const auto it = start->placed.find(p.key); it != start->placed.end()) p.covers = it->second;
+        }
     }
     auto stageRect = [](const Pic& p) { return vel::Rect{p.offset.x, p.offset.y, float(p.w), float(p.h)}; };
 
@@ -543,8 +564,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     auto overlayRects = [&](const Pic* p) {
         std::vector<vel::Rect> out;
         for (const auto& o : pics) {
-            if (&o == p || !o.onBoard || !overlay(o)) continue;
-            const vel::Rect r = stageRect(o);
+            if (&o == p || !o.covers || !overlay(o)) continue;
+            const vel::Rect r = *o.covers;
             if (p && (r == stageRect(*p) || o.w * o.h >= p->w * p->h || !mg::overlaps(r, stageRect(*p)))) continue;
             out.push_back(r);
         }
@@ -774,6 +795,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         ArtPicture a;
         a.key = p.key;
         a.sheet = p.sheet;
+        a.planned = p.plan;
         a.width = p.w;
         a.height = p.h;
         a.onStage = p.onBoard;
@@ -799,7 +821,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
-        const PlanClip* clip = p.clip >= 0 ? &plan.clips[static_cast<std::size_t>(p.clip)] : nullptr;
+        const PlanClip* clip = p.clip;
         auto self = std::make_shared<Pic>(p);
         a.draw = [self, pp, clip, labels, outlines, liveShapes, dashedShapes, liveKeys, dashedKeys](mg::Canvas& c) {
             const Pic& p = *self;
@@ -825,6 +847,31 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         };
         out.pictures.push_back(std::move(a));
     }
+    return out;
+}
+
+std::map<std::string, SceneArt> composeAll(const std::map<std::string, StartView>& starts) {
+    const auto& plans = PlanRegistry::all();
+    const auto clear = keepClearAreas();
+    std::vector<SceneArt> art(plans.size());
+    {
+        mg::ParallelJobs jobs;
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            const auto it = starts.find(plans[i]->name);
+            const StartView* start = it == starts.end() ? nullptr : &it->second;
+            const MediaPlan* held = start && !start->held.empty() ? PlanRegistry::find(start->held) : nullptr;
+            jobs.add("layout of " + plans[i]->name, [&art, &plans, &clear, i, start, held] {
+                art[i] = composeScene(*plans[i], start, clear, held);
+                return true;
+            });
+        }
+        jobs.wait();
+    }
+    std::map<std::string, SceneArt> out;
+    for (std::size_t i = 0; i < plans.size(); ++i) out[plans[i]->name] = art[i];
+    // A holder's sheets as the (first) room that shows them lays them out.
+    for (const auto& [name, start] : starts)
+        if (!start.held.empty() && out.count(name)) out[start.held] = out[name];
     return out;
 }
 

@@ -30,6 +30,7 @@ struct ArtLabel {
 struct ArtPicture {
     std::string key;    // the region's name in its sheet, or the file's stem
     std::string sheet;  // the sheet's stem, "" for a whole-file picture
+    const PlanPicture* planned = nullptr;  // its entry in the plan (or in the holder's), if it has one
     int width = 0, height = 0;
     bool onStage = false;          // a picture of a room or of the opening, whose pixels lie on the stage
     vel::Point stageOffset{0, 0};  // where its top left corner lies on the stage, when onStage
@@ -53,6 +54,13 @@ std::vector<vel::Rect> keepClearAreas();
 
 // `start` is what the room shows when it opens with no records (nullptr for a plan that is not a
 // room: then every hotspot without a state and the first state of every other counts as shown).
-SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear);
+// `held` is the plan of the preload holder whose sheets the room shows pictures from: they are laid
+// out with the room's own, and the art holds them too.
+SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear,
+                      const MediaPlan* held = nullptr);
+
+// By plan name: the art of every plan, each room's with its holder's sheets, and each holder whose
+// sheets a room shows drawn as that room lays them out.
+std::map<std::string, SceneArt> composeAll(const std::map<std::string, StartView>& starts);
 
 }  // namespace vellorin::media

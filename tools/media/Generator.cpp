@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "5";
+constexpr const char* kGeneratorVersion = "6";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -226,7 +226,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
     // What the rooms show when they open comes from their code, not their tables.
     for (const auto& [name, v] : starts) {
-        mix(name);
+        mix(name + "<" + v.held);
         for (const auto& [h, st] : v.live) mix(h + "/" + st);
         for (const auto& k : v.shown) mix(k);
         for (const auto& k : v.loose) mix("~" + k);
@@ -257,19 +257,8 @@ Result generate(const Options& o) {
     Work w{jobs, {}, {}, {}};
     soundJobs(o, w);
     // Each plan is laid out first (labels and all), then its files are drawn from that layout.
-    const auto& plans = PlanRegistry::all();
-    const auto clear = keepClearAreas();
-    std::vector<SceneArt> art(plans.size());
-    for (std::size_t i = 0; i < plans.size(); ++i) {
-        const auto it = starts.find(plans[i]->name);
-        const StartView* start = it == starts.end() ? nullptr : &it->second;
-        jobs.add("layout of " + plans[i]->name, [&art, i, &plans, start, &clear] {
-            art[i] = composeScene(*plans[i], start, clear);
-            return true;
-        });
-    }
-    for (const auto& f : jobs.wait()) w.result.failures.push_back(f.name + ": " + f.reason);
-    for (std::size_t i = 0; i < plans.size(); ++i) planJobs(o, *plans[i], art[i], w);
+    const auto art = composeAll(starts);
+    for (const MediaPlan* p : PlanRegistry::all()) planJobs(o, *p, art.at(p->name), w);
     for (const auto& f : jobs.wait()) w.result.failures.push_back(f.name + ": " + f.reason);
     if (w.result.failures.empty()) mg::writeFileAtomic(stamp, std::string_view(fp + "\n"));
     return w.result;

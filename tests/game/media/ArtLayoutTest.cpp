@@ -117,8 +117,7 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
                                std::any_of(labels.begin(), labels.end(), [](const ArtLabel& l) { return l.what == "title"; });
     if (!item.plan->clues.empty() && stageBackdrop && !hasLabel(pic, "clues", joinedClues(*item.plan)))
         bad.push_back(item.where + ": the clues are not written on it in full");
-    const PlanPicture* planned = item.plan->picture(pic.key);
-    if (planned && planned->sheet != pic.sheet) planned = nullptr;
+    const PlanPicture* planned = pic.planned;
     // Its page or panel text, and each of its marks, in full.
     if (planned && !planned->text.empty() && planned->art == PlanArt::Auto && !hasLabel(pic, "", planned->text))
         bad.push_back(item.where + ": its text \"" + planned->text.substr(0, 60) + "\" is not on it in full");
@@ -142,16 +141,16 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
     const auto clear = keepClearAreas();
     ASSERT_GE(clear.size(), 4u) << "the heads-up plans mark the toggle, the armed box, the menu button and the back arrow";
 
-    std::vector<SceneArt> scenes;
-    for (const MediaPlan* plan : PlanRegistry::all()) {
-        const auto it = starts.find(plan->name);
-        scenes.push_back(composeScene(*plan, it == starts.end() ? nullptr : &it->second, clear));
-    }
+    // Every scene as the generator draws it; a holder's sheets laid out by the room that shows them
+    // are checked with that room.
+    const auto art = composeAll(starts);
+    std::vector<std::pair<const SceneArt*, const MediaPlan*>> scenes;
+    for (const MediaPlan* plan : PlanRegistry::all())
+        if (const SceneArt& s = art.at(plan->name); s.plan == plan->name) scenes.push_back({&s, plan});
     std::vector<Checked> items;
-    for (std::size_t i = 0; i < scenes.size(); ++i)
-        for (const auto& pic : scenes[i].pictures)
-            items.push_back({scenes[i].plan + " / " + (pic.sheet.empty() ? "" : pic.sheet + ":") + pic.key, &pic,
-                             PlanRegistry::all()[i]});
+    for (const auto& [scene, plan] : scenes)
+        for (const auto& pic : scene->pictures)
+            items.push_back({scene->plan + " / " + (pic.sheet.empty() ? "" : pic.sheet + ":") + pic.key, &pic, plan});
     std::vector<std::vector<std::string>> found(items.size());
     {
         mg::ParallelJobs jobs;
@@ -165,12 +164,11 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
     for (const auto& list : found)
         for (const auto& line : list) ADD_FAILURE() << line;
     // A scene with clues has somewhere to show them.
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-        const MediaPlan& plan = *PlanRegistry::all()[i];
-        if (plan.clues.empty()) continue;
-        const bool shown = std::any_of(scenes[i].pictures.begin(), scenes[i].pictures.end(),
-                                       [&](const ArtPicture& p) { return hasLabel(p, "clues", joinedClues(plan)); });
-        if (!shown) ADD_FAILURE() << plan.name << ": its clues are on none of its pictures";
+    for (const auto& [scene, plan] : scenes) {
+        if (plan->clues.empty()) continue;
+        const bool shown = std::any_of(scene->pictures.begin(), scene->pictures.end(),
+                                       [&](const ArtPicture& p) { return hasLabel(p, "clues", joinedClues(*plan)); });
+        if (!shown) ADD_FAILURE() << plan->name << ": its clues are on none of its pictures";
     }
 }
 

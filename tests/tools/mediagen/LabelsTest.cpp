@@ -57,12 +57,14 @@ TEST(LabelBoard, LayersKeptApartMayShareASpot) {
 }
 
 // A label that must shrink keeps the words that tell it from its neighbours; with nothing to go by,
-// it loses its last words first.
+// it loses its first words first.
 TEST(ShorterForms, DropTheWordsOtherLabelsShareFirst) {
     const auto uses = [](std::string_view w) { return w == "section" ? 28 : w == "1" ? 7 : w == "violet" ? 4 : 1; };
     EXPECT_EQ(shorterForms("section 1 violet", uses), (std::vector<std::string>{"\u20261 violet", "\u2026violet"}));
     const auto none = [](std::string_view) { return 0; };
-    EXPECT_EQ(shorterForms("the door, open", none), (std::vector<std::string>{"the door\u2026", "the\u2026"}));
+    EXPECT_EQ(shorterForms("WRITE FAILED: NO SIGNAL", none),
+              (std::vector<std::string>{"\u2026FAILED: NO SIGNAL", "\u2026NO SIGNAL", "\u2026SIGNAL"}));
+    EXPECT_EQ(shorterForms("the door, open", uses), (std::vector<std::string>{"\u2026door, open", "\u2026open"}));
     EXPECT_TRUE(shorterForms("word", none).empty());
     EXPECT_EQ(plainWord("(Seven),"), "seven");
 }

@@ -113,13 +113,14 @@ std::string plainWord(std::string_view word) {
 
 std::vector<std::string> shorterForms(const std::string& text, const std::function<int(std::string_view)>& common) {
     const std::vector<std::string> words = splitWords(text);
-    // The order the words go in: most common first; of equals, the last first.
+    // The order the words go in: most common first; of equals, the first first (what tells a thing's
+    // states or its kind apart, "open", "seven", "violet", mostly comes last).
     std::vector<std::size_t> order(words.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::vector<int> counts;
     for (const auto& w : words) counts.push_back(common(plainWord(w)));
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return counts[a] != counts[b] ? counts[a] > counts[b] : a > b;
+        return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
     });
     std::vector<bool> kept(words.size(), true);
     std::vector<std::string> out;

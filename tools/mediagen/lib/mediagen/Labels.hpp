@@ -37,7 +37,7 @@ struct LabelRequest {
     float reach = 36;
     bool mayShorten = true;
     // Where the whole text does not fit, how many labels share each of its words: the shorter forms
-    // drop the common ones first (none given: the last words go first).
+    // drop the common ones first (none given: the first words go first).
     std::function<int(std::string_view)> common;
     float maxSize = 15, minSize = 9;
     float maxWidth = 280;       // widest plate
@@ -84,8 +84,8 @@ private:
 };
 
 // The shorter forms of `text`, each a word shorter than the one before, down to one word: the words
-// that `common` counts highest (the ones many other labels share) go first, the last of equals
-// before the first (so with no counts the text loses its last words one by one), so that what tells a label from its neighbours stays longest ("section 1
+// that `common` counts highest (the ones many other labels share) go first, the first of equals
+// before the later ones, so that what tells a label from its neighbours stays longest ("section 1
 // violet" gives "1 violet", then "violet"). An ellipsis stands for words dropped at either end.
 std::vector<std::string> shorterForms(const std::string& text, const std::function<int(std::string_view)>& common);
 // A word as `shorterForms` hands it to `common`: lower case, without the punctuation round it.
