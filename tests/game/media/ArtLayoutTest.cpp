@@ -135,8 +135,15 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
     return bad;
 }
 
+// What every room shows when it opens, probed once for all the cases (entering every room takes
+// seconds).
+const std::map<std::string, StartView>& roomStarts() {
+    static const auto starts = probeRoomStarts();
+    return starts;
+}
+
 TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
-    const auto starts = probeRoomStarts();
+    const auto& starts = roomStarts();
     ASSERT_FALSE(starts.empty()) << "no room could be entered";
     const auto clear = keepClearAreas();
     ASSERT_GE(clear.size(), 4u) << "the heads-up plans mark the toggle, the armed box, the menu button and the back arrow";
@@ -175,7 +182,7 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
 // What a room shows when it opens is read from the room itself: the raft opens with its door shut,
 // the latch bare and the box closed, and outlines nothing of its other states on its backdrop.
 TEST(GeneratedArt, ABackdropOutlinesTheHotspotsOfTheOpeningState) {
-    const auto starts = probeRoomStarts();
+    const auto& starts = roomStarts();
     const auto raft = starts.find("Raft");
     ASSERT_NE(raft, starts.end());
     EXPECT_TRUE(raft->second.live.count({"hit_latch", "1"}));
