@@ -147,6 +147,11 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
     ASSERT_FALSE(starts.empty()) << "no room could be entered";
     const auto clear = keepClearAreas();
     ASSERT_GE(clear.size(), 4u) << "the heads-up plans mark the toggle, the armed box, the menu button and the back arrow";
+    // No heads-up layer covers another (a layer's two forms share one place).
+    for (std::size_t i = 0; i < clear.size(); ++i)
+        for (std::size_t j = i + 1; j < clear.size(); ++j)
+            if (!(clear[i] == clear[j]) && mg::overlaps(clear[i], clear[j]))
+                ADD_FAILURE() << "the heads-up areas " << rectText(clear[i]) << " and " << rectText(clear[j]) << " overlap";
 
     // Every scene as the generator draws it; a holder's sheets laid out by the room that shows them
     // are checked with that room.
