@@ -72,6 +72,7 @@ struct Pic {
     bool shown = false;       // shown when the room opens
     bool seen = false;        // found on the stage when the room opens (shown or not), at its own size
     bool unplaced = false;    // its place on the stage is not known (turned or scaled, or set as it plays)
+    bool headsUp = false;     // a heads-up layer's picture fixed on the stage at its plan's place
     std::optional<vel::Rect> covers;  // the part of the stage it is drawn over, where that is known
     std::vector<const PlanHotspot*> shows;
     int layer = 0;
@@ -456,6 +457,17 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
     }
     auto stageRect = [](const Pic& p) { return vel::Rect{p.offset.x, p.offset.y, float(p.w), float(p.h)}; };
+    // A heads-up layer's fixed pictures stand at their plan's places on the stage, over every room:
+    // those it keeps clear, and its whole pictures wholly on the stage (a panel). The pieces of its
+    // sheets may lie in a container that moves (the bar's arrows), the bar slides in from above the
+    // stage, and a picture at the origin is placed as it plays.
+    const bool headsUpPlan = std::any_of(plan.pictures.begin(), plan.pictures.end(),
+                                         [](const PlanPicture& p) { return p.keepClear; });
+    if (headsUpPlan && !stagePlan)
+        for (auto& p : pics)
+            p.headsUp = p.plan && !p.clip &&
+                        (p.plan->keepClear || (p.sheet.empty() && p.plan->pos != vel::Point{0, 0} &&
+                                               shareInside(stageRect(p), kStage) >= 1));
 
     // --- which hotspots show when the room opens
     auto key = [](const PlanHotspot& h) { return std::make_pair(h.name, h.state); };
@@ -591,9 +603,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
 
     // A board for a picture laid out on its own (a page, a sheet piece of the shell, a prop of a
     // screen that is not on the stage).
-    auto ownBoard = [](const Pic& p) {
+    auto ownBoard = [&](const Pic& p) {
         mg::LabelBoard b({0, 0, float(p.w), float(p.h)});
         for (const auto& l : p.labels) b.occupy(l.placed.box);
+        // A heads-up picture's words keep off the other heads-up layers' fixed areas.
+        if (p.headsUp)
+            for (const auto& r : keepClear)
+                if (!(r == stageRect(p))) b.keepClear(shifted(r, {-p.offset.x, -p.offset.y}));
         return b;
     };
     auto add = [](Pic& p, const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look, std::string what,
@@ -798,9 +814,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         a.planned = p.plan;
         a.width = p.w;
         a.height = p.h;
-        a.onStage = p.onBoard;
+        a.onStage = p.onBoard || p.headsUp;
         a.stageOffset = p.offset;
-        a.underHeadsUp = room && p.onBoard;
+        a.underHeadsUp = (room && p.onBoard) || p.headsUp;
         const vel::Point back = p.onBoard ? vel::Point{-p.offset.x, -p.offset.y} : vel::Point{0, 0};
         for (auto& l : p.labels) {
             if (p.kind != Kind::Page) {

@@ -32,9 +32,13 @@ struct ArtPicture {
     std::string sheet;  // the sheet's stem, "" for a whole-file picture
     const PlanPicture* planned = nullptr;  // its entry in the plan (or in the holder's), if it has one
     int width = 0, height = 0;
-    bool onStage = false;          // a picture of a room or of the opening, whose pixels lie on the stage
+    // A picture of a room or of the opening, or a heads-up layer's fixed on the stage, whose pixels
+    // lie on the stage.
+    bool onStage = false;
     vel::Point stageOffset{0, 0};  // where its top left corner lies on the stage, when onStage
-    bool underHeadsUp = false;     // shown under the heads-up layers (a room's)
+    // Its words must keep off the heads-up layers' fixed areas (a room's picture, or a heads-up
+    // layer's own, which keeps off the others').
+    bool underHeadsUp = false;
     std::vector<ArtLabel> labels;
     std::function<void(mg::Canvas&)> draw;  // everything, labels included, on a transparent canvas
 };

@@ -107,9 +107,10 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
         if (pic.onStage) {
             const vel::Rect s{b.x + pic.stageOffset.x, b.y + pic.stageOffset.y, b.w, b.h};
             if (!inside({0, 0, 800, 512}, s)) bad.push_back(name + " leaves the stage at " + rectText(s));
+            const vel::Rect whole{pic.stageOffset.x, pic.stageOffset.y, float(pic.width), float(pic.height)};
             if (pic.underHeadsUp)
                 for (const vel::Rect& k : keepClear)
-                    if (mg::overlaps(s, k)) bad.push_back(name + " lies under a heads-up layer at " + rectText(k));
+                    if (!(k == whole) && mg::overlaps(s, k)) bad.push_back(name + " lies under a heads-up layer at " + rectText(k));
         }
     }
     // The scene's clues are on every stage-sized backdrop (the pictures that carry its title).
