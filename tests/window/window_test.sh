@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The real game in a real window: starts the game under Xvfb on SDL's X11 driver, clicks through the
-# title and the menu into the opening with xdotool, and checks screenshots of the main menu and of
-# the cabin: neither black nor the stand-in of a missing picture. The window draws only when its
-# picture changes, so each screenshot after a change must also differ from the one before it (a
-# stale frame fails), including one taken while the menu rolls away.
+# title, the menu and its reset dialogue into the opening, the storm and the raft with xdotool, then
+# resumes a saved game on the beach, and checks the screenshots by their pixels: none is black or the
+# stand-in of a missing picture, the reset dialogue's answer areas carry words, the storm's rain is
+# streaks (no large boxes of the drop's colour), and the raft box's lid, once open, leaves the room
+# around its outline as it was. The window draws only when its picture changes, so each screenshot
+# after a change must also differ from the one before it (a stale frame fails), including one taken
+# while the menu rolls away.
 #   window_test.sh GAME_BINARY MEDIA_DIR
 set -euo pipefail
 GAME="$1"
@@ -11,7 +14,7 @@ MEDIA="$2"
 WORK="$(mktemp -d)"
 trap 'kill "${GAME_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool import convert compare; do
     command -v "$tool" >/dev/null || { echo "window test needs $tool"; exit 1; }
 done
 
@@ -23,11 +26,24 @@ XVFB_PID=$!
 export DISPLAY=":$DISPLAY_NO"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$GAME" --media "$MEDIA" --data "$WORK/data" --screen 800x512 \
-    >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
-WID="$(xdotool search --sync --onlyvisible --name Vellorin | head -n 1)"
-[ -n "$WID" ] || { echo "no game window"; cat "$WORK/game.log"; exit 1; }
+start_game() {
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$GAME" --media "$MEDIA" --data "$WORK/data" --screen 800x512 \
+        >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    WID="$(xdotool search --sync --onlyvisible --pid "$GAME_PID" --name Vellorin | head -n 1)"
+    [ -n "$WID" ] || { echo "no game window"; cat "$WORK/game.log"; exit 1; }
+}
+stop_game() {
+    kill "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null || true
+}
+fail() {
+    echo "$1"
+    for f in "$WORK"/*.png; do cp "$f" "/tmp/vellorin-window-$(basename "$f")"; done
+    cat "$WORK/game.log"
+    exit 1
+}
+start_game
 
 click() { xdotool mousemove --window "$WID" "$1" "$2" mousedown 1 sleep 0.1 mouseup 1; }
 
@@ -41,9 +57,21 @@ shot() {
               -colorspace Gray -format "%[fx:mean]" info:)
     echo "$1: brightness $mean, stand-in share $magenta"
     awk -v m="$mean" -v g="$magenta" 'BEGIN { exit !(m > 0.05 && g < 0.2) }' \
-        || { echo "$1 looks wrong (black or missing pictures)"; cp "$WORK/$1.png" "/tmp/vellorin-window-$1.png"; \
-             cat "$WORK/game.log"; exit 1; }
+        || fail "$1 looks wrong (black or missing pictures)"
 }
+# spread SHOT X Y W H: how much the pixels of an area vary (0 for one flat colour).
+spread() {
+    convert "$WORK/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -format "%[fx:standard_deviation]" info:
+}
+# alike A B X Y W H: the difference of an area between two shots (0 when it is the same).
+alike() {
+    convert "$WORK/$1.png" -crop "$5x$6+$3+$4" +repage "$WORK/a.crop.png"
+    convert "$WORK/$2.png" -crop "$5x$6+$3+$4" +repage "$WORK/b.crop.png"
+    compare -metric RMSE "$WORK/a.crop.png" "$WORK/b.crop.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+    rm -f "$WORK/a.crop.png" "$WORK/b.crop.png"
+}
+atleast() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
+atmost() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v <= t) }'; }
 
 # changed FROM TO: the share of pixels that differ between two screenshots must show a change.
 changed() {
@@ -51,9 +79,7 @@ changed() {
     share=$(compare -metric AE -fuzz 2% "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)
     share=$(awk -v n="$share" 'BEGIN { printf "%.4f", n / (800 * 512) }')
     echo "$1 -> $2: $share of the pixels changed"
-    awk -v s="$share" 'BEGIN { exit !(s > 0.02) }' \
-        || { echo "$2 is a stale frame: it shows what $1 showed"; cp "$WORK/$2.png" "/tmp/vellorin-window-$2.png"; \
-             cat "$WORK/game.log"; exit 1; }
+    awk -v s="$share" 'BEGIN { exit !(s > 0.02) }' || fail "$2 is a stale frame: it shows what $1 showed"
 }
 
 # The plate, the preloader, then the main menu's title.
@@ -64,15 +90,88 @@ click 400 256
 sleep 9
 shot menu
 changed title menu
+# The options page slides in (2 s); its reset button opens the dialogue, which fades in (1 s).
+click 200 230
+sleep 3
+click 230 355
+sleep 2
+shot reset
+changed menu reset
+# Each answer area carries its word: its middle is not one flat colour.
+yes_spread=$(spread reset 170 228 160 44)
+no_spread=$(spread reset 460 232 170 44)
+echo "reset: answer areas vary by $yes_spread (yes) and $no_spread (no)"
+atleast "$yes_spread" 0.08 && atleast "$no_spread" 0.08 || fail "the reset dialogue's answer areas are blank"
+# "No" closes it; the options page's way back leads to the menu page (2 s).
+click 540 250
+sleep 2
+click 200 450
+sleep 3
+shot menu_back
+changed reset menu_back
 # Start a new game: the menu rolls away (2 s), the screen goes black (1 s), the opening loads and
 # fades in from black over 2 s.
 click 220 110
 sleep 1
 import -window "$WID" "$WORK/rolling.png"
-changed menu rolling
+changed menu_back rolling
 sleep 8
 shot cabin
-changed menu cabin
-kill "$GAME_PID"
-wait "$GAME_PID" 2>/dev/null || true
+changed menu_back cabin
+# The e-mail's first page comes up a few seconds later; read the four pages; the storm follows.
+sleep 4
+for _ in 1 2 3; do click 400 256; sleep 1.5; done
+click 400 256
+sleep 5
+shot storm
+changed cabin storm
+# The rain falls in streaks: nowhere does the drop's own colour fill a block of 15 by 15 pixels.
+drop="$MEDIA/particles/rain/texture2.png"
+# The colour at the head of the drop, where it is most opaque.
+drop_colour=$(convert "$drop" -alpha off -format "%[hex:u.p{w/2,h-2}]" info:)
+drop_block=$(convert "$WORK/storm.png" -fuzz 6% -fill white -opaque "#$drop_colour" -fill black +opaque white \
+             -colorspace Gray -morphology Erode Square:7 -format "%[fx:maxima]" info:)
+echo "storm: a block of the drop's colour: $drop_block"
+atmost "$drop_block" 0 || fail "the storm shows large boxes of the rain drop's colour"
+# The raft (the storm ends about 8 s later; the raft fades in over 2 s).
+sleep 11
+shot raft
+changed storm raft
+# Its box, whose lid picture lies over the box alone: the room shows around and through it.
+box_spread=$(spread raft 440 205 320 140)
+echo "raft: the box's area varies by $box_spread"
+atleast "$box_spread" 0.03 || fail "the raft's box picture hides the room"
+sleep 3
+click 640 260
+sleep 3
+shot raftbox
+changed raft raftbox
+click 400 200
+sleep 1
+shot raftbox_open
+changed raftbox raftbox_open
+# Opening the lid changes the room only inside the lid's and the handle's outlines.
+lid_change=$(alike raftbox raftbox_open 600 60 75 260)
+echo "raft box: the room beside the open lid changed by $lid_change"
+atmost "$lid_change" 0.04 || fail "the open lid's picture covers the room beyond its outline"
+stop_game
+
+# A saved game on the beach, resumed from the menu.
+rm -rf "$WORK/data"
+mkdir -p "$WORK/data"
+printf '{"DeclareSave":true,"CurrentRoomClass":"Coast"}' >"$WORK/data/Vellorin_Save.json"
+start_game
+sleep 12
+shot title_resume
+click 400 256
+sleep 9
+shot menu_resume
+changed title_resume menu_resume
+click 220 110
+sleep 5
+shot beach
+changed menu_resume beach
+stop_game
+# VELLORIN_WINDOW_SHOTS=DIR keeps the screenshots for a look.
+if [ -n "${VELLORIN_WINDOW_SHOTS:-}" ]; then mkdir -p "$VELLORIN_WINDOW_SHOTS" && cp "$WORK"/*.png "$VELLORIN_WINDOW_SHOTS/"; fi
 echo "window test passed"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Probe.hpp"
+
 namespace vellorin::media {
 
 struct Options {
@@ -22,7 +24,7 @@ struct Result {
 
 Result generate(const Options& opts);
 
-// A fingerprint of everything the tree is drawn from.
-std::string fingerprint();
+// A fingerprint of everything the tree is drawn from, what the rooms show when they open included.
+std::string fingerprint(const std::map<std::string, StartView>& starts);
 
 }  // namespace vellorin::media

@@ -27,13 +27,22 @@ const MediaPlan kHudPlan = [] {
     p.files = {{"hud_readOut", "./media/graphics/HUD/ReadOut/readOutBar_v003a001.png"},
                {"hud_menu", "./media/graphics/HUD/Menu/element_hud_menu_v003a001.png"},
                {"goback", GoBackButton::kPath}};
-    p.pictures = {{"readOutBar_v003a001", {0, -113}, {670, 113}, "", "narration"},
-                  {"element_hud_menu_v003a001", {695, 407}, {100, 100}, "", "Menu"},
-                  {GoBackButton::kTexture, {690, 0}, {110, 80}, "", "Back"}};
+    // Positions are on the stage. The narration bar's stand-in is a bare panel: the bar writes its own
+    // line on it. The menu button and the back arrow stay fixed on the stage, so no room lays a label
+    // under them.
+    PlanPicture bar{"readOutBar_v003a001", {0, -113}, {670, 113}, "", "narration"};
+    bar.art = PlanArt::Blank;
+    PlanPicture menu{"element_hud_menu_v003a001", {695, 407}, {100, 100}, "", "Menu"};
+    menu.keepClear = true;
+    PlanPicture back{GoBackButton::kTexture, {690, 0}, {110, 80}, "", "Back"};
+    back.keepClear = true;
+    p.pictures = {bar, menu, back};
     return p;
 }();
 const bool kHudPlanAdded = PlanRegistry::add(kHudPlan);
 }  // namespace
+
+const MediaPlan& GamePlayHandler::hudPlan() { return kHudPlan; }
 
 const std::vector<TaggedFile>& GamePlayHandler::hintFiles() {
     static const std::vector<TaggedFile> files = {{"hud_hint_01", "./media/graphics/HUD/Hint/questionMake_v001a001.png"},
@@ -120,8 +129,9 @@ void GamePlayHandler::addInventory() {
     InventoryObj = vel::make<Inventory>(game(), assets());
     if (game().SavedGame.hintsEnabled()) HintObj = HudLayerRegistry::instance().create("Hint", assets(), game());
     addChildAt(ReadOutObj, 0);
-    MenuButtonObj->x = 695;
-    MenuButtonObj->y = 407;
+    const vel::Point at = kHudPlan.picture("element_hud_menu_v003a001")->pos;
+    MenuButtonObj->x = at.x;
+    MenuButtonObj->y = at.y;
     addChildAt(MenuButtonObj, 0);
     if (HintObj) addChildAt(HintObj, 0);
     addChildAt(InventoryObj, 0);

@@ -56,6 +56,8 @@ public:
     static bool hasScene(const std::string& className);
 
     static const std::vector<TaggedFile>& hudFiles();
+    // The heads-up pictures other than the inventory's, with their places on the stage.
+    static const MediaPlan& hudPlan();
     // The hint layer's two pictures, among the heads-up files (queued whether or not hints are on).
     static const std::vector<TaggedFile>& hintFiles();
 

@@ -39,15 +39,17 @@ MediaPlan makePlan() {
         {"TapToStart", {169, 358}, {462, 64}, "MainMenuSprite_01", "Tap to start"},
         {"copyright", {78, 478}, {644, 28}, "MainMenuSprite_01", "copyright"},
         // The menu page.
-        {"Resume", {55, 50}, {365, 140}, "MainMenuSprite_02", "Resume"},
-        {"NewGame", {30, 40}, {390, 152}, "MainMenuSprite_02", "NewGame"},
-        {"Options", {85, 170}, {262, 116}, "MainMenuSprite_02", "Options"},
+        // The buttons show their touch areas, which overlap a little where the start button's corner
+        // reaches down beside the options button; the pictures themselves do not.
+        {"Resume", {55, 50}, {365, 120}, "MainMenuSprite_02", "Resume", "", {{"hit_Start"}}},
+        {"NewGame", {30, 40}, {390, 130}, "MainMenuSprite_02", "New game", "", {{"hit_Start"}}},
+        {"Options", {85, 170}, {262, 116}, "MainMenuSprite_02", "Options", "", {{"hit_Options"}}},
         {"OtherGames", {40, 400}, {300, 80}, "MainMenuSprite_02", "OtherGames"},
         // The options page.
         {"mainMenu", {85, 415}, {230, 76}, "MainMenuSprite_03", "mainMenu"},
-        {"Reset", {25, 315}, {400, 78}, "MainMenuSprite_03", "Reset"},
-        {"HintsEnabled", {512, 330}, {206, 122}, "MainMenuSprite_03", "HintsEnabled"},
-        {"HintsDisabled", {500, 330}, {230, 122}, "MainMenuSprite_03", "HintsDisabled"},
+        {"Reset", {25, 315}, {400, 78}, "MainMenuSprite_03", "Reset the game", "", {{"hit_ResetButton"}}},
+        {"HintsEnabled", {512, 330}, {206, 122}, "MainMenuSprite_03", "Hints: on", "", {{"hit_Hints"}}},
+        {"HintsDisabled", {500, 330}, {230, 122}, "MainMenuSprite_03", "Hints: off", "", {{"hit_Hints"}}},
         // A volume slider: the track, the knob inside its holder, and the three labels.
         {"VolBG", {0, 0}, {480, 88}, "MainMenuSprite_03", "VolBG"},
         {"VolButton", {27, 28}, {49, 51}, "MainMenuSprite_03", "VolButton"},
@@ -55,9 +57,10 @@ MediaPlan makePlan() {
         {"SoundFXVol", {-270, 20}, {250, 56}, "MainMenuSprite_03", "SoundFXVol"},
         {"AmbientVol", {-300, 0}, {280, 90}, "MainMenuSprite_03", "AmbientVol"},
         // The reset dialogue.
-        {"Reset_bg", {0, 35}, {800, 440}, "MainMenuSprite_04", "Reset_bg"},
-        {"Reset_Dialog", {140, 157}, {560, 150}, "MainMenuSprite_04", "Reset_Dialog",
-         "Erase the saved game?  Yes  No"},
+        {"Reset_bg", {0, 35}, {800, 440}, "MainMenuSprite_04", "Reset_bg", "", {}, PlanArt::Blank},
+        // The question, and the answers inside their own touch areas.
+        {"Reset_Dialog", {140, 157}, {560, 150}, "MainMenuSprite_04", "Reset_Dialog", "Erase the saved game?",
+         {{"hit_yes"}, {"hit_no"}}},
         {"Reset_Confim", {225, 165}, {350, 130}, "MainMenuSprite_04", "Reset_Confim", "The saved game is erased"},
         // The other-games page: the title, the icon (drawn at half size) and the badge are centred
         // on x 400; these are their top left corners there.

@@ -14,6 +14,20 @@
 
 namespace vellorin {
 
+// How the placeholder art draws a picture. Left as it is, the generator decides from the picture's
+// size and contents: a backdrop, a page of text, a particle, or a prop with its label.
+enum class PlanArt {
+    Auto,
+    Effect,  // a plain shape and no words: lightning, flames, sparks, a particle's texture
+    Blank,   // a plain panel with no words of its own (a bar the game writes its own text on)
+};
+
+// A hotspot of the same plan, by name and state ("" for a hotspot with one outline).
+struct PlanHotspotRef {
+    std::string name;
+    std::string state = {};
+};
+
 // A short legible text the art puts at a point of a picture (a letter on a wheel, a row of numbers,
 // a mark on a screen), centred there.
 struct PlanMark {
@@ -30,6 +44,12 @@ struct PlanPicture {
     std::string sheet = {};  // the stem of the sheet that holds it ("" for a whole-file picture)
     std::string label = {};  // what the placeholder art writes on it (default: the key)
     std::string text = {}; // legible text the art must carry (a page, a clue)
+    // The hotspots this picture shows (in the coordinates `pos` is in): the art draws the picture as
+    // those outlines, with their words inside them, instead of as a shape of its own.
+    std::vector<PlanHotspotRef> shows = {};
+    PlanArt art = PlanArt::Auto;
+    // A heads-up layer fixed on the stage at `pos`: no label of any room lies under it.
+    bool keepClear = false;
     std::vector<PlanMark> marks = {};  // texts at points of the picture, drawn over everything else
     bool sheer = false;  // a glow or a frame: the art is a light wash, so that what lies beneath shows
 };

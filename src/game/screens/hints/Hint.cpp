@@ -20,11 +20,13 @@ const MediaPlan Hint::plan = [] {
     p.name = "Hint";
     p.title = "Hints";
     p.files = GamePlayHandler::hintFiles();
-    p.pictures = {
-        {kButton, {740, 310}, {56, 56}, "", "?"},
-        // A frame over the dimmed room: the hint, the title and the walkthrough are written on it.
-        {kPanel, {0, 40}, {800, 400}, "", "hints", {}, {}, true},
-    };
+    // A frame over the dimmed room: the hint, the title and the walkthrough are written on it.
+    PlanPicture panel{kPanel, {0, 40}, {800, 400}, "", "hints"};
+    panel.sheer = true;
+    // The button stays fixed on the stage while hints are on: no room lays a label under it.
+    PlanPicture button{kButton, {740, 310}, {56, 56}, "", "?"};
+    button.keepClear = true;
+    p.pictures = {button, panel};
     p.hotspots = {
         {"hit_hintTitle", "", {{266, 240}, {521, 240}, {521, 330}, {266, 330}}, kTitle},
     };

@@ -1,6 +1,8 @@
 #include "screens/hud/GoBackButton.hpp"
 
 #include "Game.hpp"
+#include "screens/GamePlayHandler.hpp"
+#include "screens/MediaPlan.hpp"
 
 namespace vellorin {
 
@@ -19,8 +21,9 @@ GoBackButton::GoBackButton(vel::AssetManager& a, Game& g) : assets(a), game(g) {
                 if (p < 1.0 || disposed()) return;
                 SourceImage = vel::make<vel::Image>(assets.textureOrPlaceholder(kTexture));
                 SourceImage->name = "goBackArrow";
-                SourceImage->x = 690;
-                SourceImage->y = 0;
+                const vel::Point at = GamePlayHandler::hudPlan().picture(kTexture)->pos;
+                SourceImage->x = at.x;
+                SourceImage->y = at.y;
                 addChild(SourceImage);
             },
             lifeToken());

@@ -181,8 +181,8 @@ const MediaPlan IntroSequencePartTwo::plan = [] {
     p.pictures = {
         {"roughstorm_bg", {0, 0}, {800, 512}, "IntroSequencePartTwo_spriteSheet_01", "storm at sea (flash)"},
         {"roughstorm_bg_two", {0, 0}, {800, 512}, "IntroSequencePartTwo_spriteSheet_02", "the storm swallows the yacht"},
-        {"lightning_one", {-50, -50}, {60, 150}, "IntroSequencePartTwo_spriteSheet_02", "bolt"},
-        {"texture2", {0, 0}, {8, 24}, "", "rain drop"},
+        {"lightning_one", {-50, -50}, {60, 150}, "IntroSequencePartTwo_spriteSheet_02", "bolt", "", {}, PlanArt::Effect},
+        {"texture2", {0, 0}, {8, 24}, "", "rain drop", "", {}, PlanArt::Effect},
     };
     return p;
 }();

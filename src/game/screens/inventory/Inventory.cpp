@@ -59,8 +59,13 @@ const MediaPlan Inventory::kPlan = [] {
         {kToggleClosed, {0, 400}, {65, 112}, kSheetOne, "bar: open"},
         {kToggleOpen, {0, 400}, {65, 112}, kSheetOne, "bar: close"},
         {kHighlight, {0, 0}, kItemSize, kSheetOne, "armed"},
-        {kArmedFrame, {0, 0}, {199, 130}, "", "armed item"},
+        // The armed box's frame, where the box lies on the stage: as wide as the armed item's picture
+        // needs, so that it ends where the menu button begins.
+        {kArmedFrame, {601, 382}, {94, 130}, "", "armed item"},
     };
+    // The toggle button and the armed box stay fixed on the stage: no room lays a label under them.
+    for (auto& pic : p.pictures)
+        if (pic.key == kToggleClosed || pic.key == kToggleOpen || pic.key == kArmedFrame) pic.keepClear = true;
     // The first half of the catalogue shares the first sheet with the bar's own pictures.
     const auto items = itemCatalogue();
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -91,8 +96,9 @@ void Inventory::build() {
 
     armedBox = vel::make<vel::Container>();
     armedBox->name = "armedBox";
-    armedBox->x = 601;
-    armedBox->y = 382;
+    const vel::Point boxAt = kPlan.picture(kArmedFrame)->pos;
+    armedBox->x = boxAt.x;
+    armedBox->y = boxAt.y;
     addChild(armedBox);
     detailBg = image(kArmedFrame, 0, 0, false);
     armedBox->addChild(detailBg);

@@ -37,4 +37,17 @@ float Color::luminance() const { return (0.2126f * r + 0.7152f * g + 0.0722f * b
 
 Color inkFor(Color background) { return background.luminance() > 0.55f ? colors::black : colors::white; }
 
+namespace {
+float linear(std::uint8_t v) {
+    const float c = static_cast<float>(v) / 255.0f;
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+float relativeLuminance(Color c) { return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b); }
+}  // namespace
+
+float contrastRatio(Color a, Color b) {
+    const float la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 }  // namespace vel::mediagen

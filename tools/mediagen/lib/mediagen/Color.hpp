@@ -35,4 +35,8 @@ inline constexpr Color white{255, 255, 255, 255};
 // Black or white, whichever reads better on `background`.
 Color inkFor(Color background);
 
+// The contrast ratio of two opaque colours as the web's accessibility guidelines define it, from 1
+// (the same) to 21 (black on white): relative luminance of linearised sRGB, (L1 + 0.05) / (L2 + 0.05).
+float contrastRatio(Color a, Color b);
+
 }  // namespace vel::mediagen

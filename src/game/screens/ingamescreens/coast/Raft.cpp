@@ -23,11 +23,14 @@ const MediaPlan Raft::plan = [] {
                         {"raft_bg.jpg", "Raft_Sprite.atf", "Raft_Sprite.xml", "PrintOut_Sprite.atf", "PrintOut_Sprite.xml"});
     p.pictures = {
         {"raft_bg", {0, 0}, {800, 512}, "", "inside the raft: sealed door, latch, letter, box"},
-        {"doorOpen", {115, 0}, {420, 260}, "Raft_Sprite", "the door standing open, the beach beyond"},
-        {"handle_up", {118, 95}, {220, 110}, "Raft_Sprite", "the white handle fitted on the latch"},
+        // Each prop shows the form its hotspot takes while the prop is up.
+        {"doorOpen", {115, 0}, {420, 260}, "Raft_Sprite", "the door standing open, the beach beyond", "",
+         {{"hit_latch", "3"}}},
+        {"handle_up", {118, 95}, {220, 110}, "Raft_Sprite", "handle on the latch", "", {{"hit_latch", "2"}}},
         {"box_handle", {582, 251}, {130, 90}, "Raft_Sprite", "the handle lying in the open box"},
-        {"box_dark", {425, 193}, {350, 170}, "Raft_Sprite", "the box's closed lid, in shadow"},
-        {"box_lift", {425, 193}, {350, 170}, "Raft_Sprite", "the box's closed lid, in daylight"},
+        {"box_dark", {425, 193}, {350, 170}, "Raft_Sprite", "the box, lid shut (in shadow)", "", {{"hit_box", "closed"}}},
+        {"box_lift", {425, 193}, {350, 170}, "Raft_Sprite", "the box, lid shut (in daylight)", "",
+         {{"hit_box", "closed"}}},
         {"printOut", {100, 0}, {580, 512}, "PrintOut_Sprite", "the printed letter", kLetterText},
     };
     p.hotspots = {

@@ -12,8 +12,8 @@ const MediaPlan RaftBox::plan = [] {
     p.files = roomFiles("RaftBox", "raftBox", {"raftBox_bg.jpg", "RaftBox_Sprite.atf", "RaftBox_Sprite.xml"});
     p.pictures = {
         {"raftBox_bg", {0, 0}, {800, 512}, "", "the box, lid shut"},
-        {"the_lid_open", {61, 0}, {625, 512}, "RaftBox_Sprite", "the lid standing open over the empty box"},
-        {"handle", {283, 165}, {295, 235}, "RaftBox_Sprite", "a white plastic handle"},
+        {"the_lid_open", {61, 0}, {625, 512}, "RaftBox_Sprite", "the lid standing open", "", {{"hit_lid", "open"}}},
+        {"handle", {283, 165}, {295, 235}, "RaftBox_Sprite", "a white plastic handle", "", {{"hit_handle"}}},
     };
     p.hotspots = {
         {"hit_lid", "shut", {{190, 59}, {341, 60}, {364, 44}, {490, 41}, {501, 54}, {672, 57}, {677, 397}, {154, 376}},

@@ -1,0 +1,216 @@
+// The placeholder art of every registered scene, drawn as the generator draws it and checked by its
+// pixels: no two labels of a picture overlap, every label reads at a contrast of 4.5:1 or more against
+// what lies behind its words, lies wholly inside its picture (and, in a room, inside the stage and
+// clear of the heads-up layers' fixed areas), and the words of every button a picture shows lie
+// inside that button's touch area. The words the plans carry (pages, clues, marks) are all there, in
+// full, and every label's words fit its plate. Rooms added later are covered by the same test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "Art.hpp"
+#include "Probe.hpp"
+#include "mediagen/ParallelJobs.hpp"
+#include "screens/MediaPlan.hpp"
+
+namespace vellorin::media {
+namespace {
+
+struct Checked {
+    std::string where;  // scene / picture
+    const ArtPicture* picture;
+    const MediaPlan* plan;
+};
+
+std::string rectText(vel::Rect r) {
+    std::ostringstream s;
+    s << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
+    return s.str();
+}
+
+// The worst contrast between a label's ink and the pixels round its words: a ring just inside the
+// plate, clear of its frame and of its rounded corners, where no glyph reaches.
+float worstContrast(const mg::Canvas& c, const ArtLabel& l) {
+    const vel::Rect b = l.placed.box;
+    float worst = 21;
+    auto sample = [&](float x, float y) {
+        const mg::Color px = c.pixel(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+        // Whatever the picture is laid over, the pixel must read: judge it over black and over white.
+        for (const mg::Color under : {mg::colors::black, mg::colors::white}) {
+            const mg::Color seen = under.mix(px.withAlpha(255), px.a / 255.0f);
+            worst = std::min(worst, mg::contrastRatio(l.look.ink, seen));
+        }
+    };
+    constexpr float inset = 2.5f, corner = 7;
+    for (float x = b.x + corner; x <= b.x + b.w - corner; x += 2) {
+        sample(x, b.y + inset);
+        sample(x, b.y + b.h - inset);
+    }
+    for (float y = b.y + corner; y <= b.y + b.h - corner; y += 2) {
+        sample(b.x + inset, y);
+        sample(b.x + b.w - inset, y);
+    }
+    return worst;
+}
+
+std::string joinedClues(const MediaPlan& plan) {
+    std::string all;
+    for (const auto& c : plan.clues) all += (all.empty() ? "" : "\n") + c;
+    return all;
+}
+
+bool hasLabel(const ArtPicture& pic, std::string_view what, std::string_view text) {
+    return std::any_of(pic.labels.begin(), pic.labels.end(), [&](const ArtLabel& l) {
+        return l.what.starts_with(what) && l.placed.text == text;
+    });
+}
+
+// Whether the words fit inside the plate as they are drawn there.
+bool wordsFit(const ArtLabel& l) {
+    const float pad = mg::LabelBoard::kPad;
+    mg::TextStyle t;
+    t.size = l.placed.size;
+    t.face = l.placed.face;
+    t.align = l.placed.align;
+    t.valign = mg::VAlign::Middle;
+    const vel::Rect b = l.placed.box;
+    return mg::measureText(l.placed.text, {b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, t).fits;
+}
+
+std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> keepClear) {
+    std::vector<std::string> bad;
+    const ArtPicture& pic = *item.picture;
+    mg::Canvas canvas(pic.width, pic.height);
+    pic.draw(canvas);
+    const vel::Rect own{0, 0, float(pic.width), float(pic.height)};
+    auto inside = [](vel::Rect outer, vel::Rect r) {
+        return r.x >= outer.x - 0.01f && r.y >= outer.y - 0.01f && r.x + r.w <= outer.x + outer.w + 0.01f &&
+               r.y + r.h <= outer.y + outer.h + 0.01f;
+    };
+    const auto& labels = pic.labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const ArtLabel& l = labels[i];
+        const std::string name = item.where + ": label \"" + l.placed.text + "\" (" + l.what + ")";
+        const vel::Rect b = l.placed.box;
+        if (!inside(own, b)) bad.push_back(name + " leaves its picture at " + rectText(b));
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (mg::overlaps(b, labels[j].placed.box))
+                bad.push_back(name + " overlaps label \"" + labels[j].placed.text + "\" (" + labels[j].what + ")");
+        if (const float k = worstContrast(canvas, l); k < 4.5f)
+            bad.push_back(name + " has a contrast of " + std::to_string(k) + ":1 against what lies behind it");
+        if (!wordsFit(l)) bad.push_back(name + " does not fit its plate at " + std::to_string(l.placed.size) + " px");
+        if (!l.touchArea.empty() && !mg::rectInside(b, l.touchArea))
+            bad.push_back(name + " lies outside its button's touch area");
+        if (pic.onStage) {
+            const vel::Rect s{b.x + pic.stageOffset.x, b.y + pic.stageOffset.y, b.w, b.h};
+            if (!inside({0, 0, 800, 512}, s)) bad.push_back(name + " leaves the stage at " + rectText(s));
+            const vel::Rect whole{pic.stageOffset.x, pic.stageOffset.y, float(pic.width), float(pic.height)};
+            if (pic.underHeadsUp)
+                for (const vel::Rect& k : keepClear)
+                    if (!(k == whole) && mg::overlaps(s, k)) bad.push_back(name + " lies under a heads-up layer at " + rectText(k));
+        }
+    }
+    // The scene's clues are on every stage-sized backdrop (the pictures that carry its title).
+    const bool stageBackdrop = pic.onStage && pic.width == 800 && pic.height == 512 &&
+                               std::any_of(labels.begin(), labels.end(), [](const ArtLabel& l) { return l.what == "title"; });
+    if (!item.plan->clues.empty() && stageBackdrop && !hasLabel(pic, "clues", joinedClues(*item.plan)))
+        bad.push_back(item.where + ": the clues are not written on it in full");
+    const PlanPicture* planned = pic.planned;
+    // Its page or panel text, and each of its marks, in full.
+    if (planned && !planned->text.empty() && planned->art == PlanArt::Auto && !hasLabel(pic, "", planned->text))
+        bad.push_back(item.where + ": its text \"" + planned->text.substr(0, 60) + "\" is not on it in full");
+    if (planned)
+        for (const auto& m : planned->marks)
+            if (!hasLabel(pic, "mark", m.text)) bad.push_back(item.where + ": its mark \"" + m.text + "\" is missing");
+    // Every button the plan gives this picture carries its words.
+    if (planned)
+        for (const auto& ref : planned->shows) {
+            const bool worded = std::any_of(labels.begin(), labels.end(), [&](const ArtLabel& l) {
+                return l.what == "button " + ref.name && !l.touchArea.empty();
+            });
+            if (!worded) bad.push_back(item.where + ": the button " + ref.name + " carries no words");
+        }
+    return bad;
+}
+
+// What every room shows when it opens, probed once for all the cases (entering every room takes
+// seconds).
+const std::map<std::string, StartView>& roomStarts() {
+    static const auto starts = probeRoomStarts();
+    return starts;
+}
+
+TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
+    const auto& starts = roomStarts();
+    ASSERT_FALSE(starts.empty()) << "no room could be entered";
+    const auto clear = keepClearAreas();
+    ASSERT_GE(clear.size(), 4u) << "the heads-up plans mark the toggle, the armed box, the menu button and the back arrow";
+    // No heads-up layer covers another (a layer's two forms share one place).
+    for (std::size_t i = 0; i < clear.size(); ++i)
+        for (std::size_t j = i + 1; j < clear.size(); ++j)
+            if (!(clear[i] == clear[j]) && mg::overlaps(clear[i], clear[j]))
+                ADD_FAILURE() << "the heads-up areas " << rectText(clear[i]) << " and " << rectText(clear[j]) << " overlap";
+
+    // Every scene as the generator draws it; a holder's sheets laid out by the room that shows them
+    // are checked with that room.
+    const auto art = composeAll(starts);
+    std::vector<std::pair<const SceneArt*, const MediaPlan*>> scenes;
+    for (const MediaPlan* plan : PlanRegistry::all())
+        if (const SceneArt& s = art.at(plan->name); s.plan == plan->name) scenes.push_back({&s, plan});
+    std::vector<Checked> items;
+    for (const auto& [scene, plan] : scenes)
+        for (const auto& pic : scene->pictures)
+            items.push_back({scene->plan + " / " + (pic.sheet.empty() ? "" : pic.sheet + ":") + pic.key, &pic, plan});
+    std::vector<std::vector<std::string>> found(items.size());
+    {
+        mg::ParallelJobs jobs;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            jobs.add(items[i].where, [&, i] {
+                found[i] = check(items[i], clear);
+                return true;
+            });
+        for (const auto& f : jobs.wait()) ADD_FAILURE() << f.name << ": " << f.reason;
+    }
+    for (const auto& list : found)
+        for (const auto& line : list) ADD_FAILURE() << line;
+    // A scene with clues has somewhere to show them.
+    for (const auto& [scene, plan] : scenes) {
+        if (plan->clues.empty()) continue;
+        const bool shown = std::any_of(scene->pictures.begin(), scene->pictures.end(),
+                                       [&](const ArtPicture& p) { return hasLabel(p, "clues", joinedClues(*plan)); });
+        if (!shown) ADD_FAILURE() << plan->name << ": its clues are on none of its pictures";
+    }
+}
+
+// What a room shows when it opens is read from the room itself: the raft opens with its door shut,
+// the latch bare and the box closed, and outlines nothing of its other states on its backdrop.
+TEST(GeneratedArt, ABackdropOutlinesTheHotspotsOfTheOpeningState) {
+    const auto& starts = roomStarts();
+    const auto raft = starts.find("Raft");
+    ASSERT_NE(raft, starts.end());
+    EXPECT_TRUE(raft->second.live.count({"hit_latch", "1"}));
+    EXPECT_FALSE(raft->second.live.count({"hit_latch", "2"}));
+    EXPECT_TRUE(raft->second.shown.count("box_dark"));
+    EXPECT_FALSE(raft->second.shown.count("doorOpen"));
+
+    const MediaPlan* plan = PlanRegistry::find("Raft");
+    ASSERT_TRUE(plan);
+    const SceneArt art = composeScene(*plan, &raft->second, keepClearAreas());
+    const ArtPicture* bg = art.find("", "raft_bg");
+    ASSERT_TRUE(bg);
+    std::map<std::string, int> words;
+    for (const auto& l : bg->labels) ++words[l.what];
+    EXPECT_EQ(words["hotspot hit_latch"], 1);
+    EXPECT_EQ(words["hotspot hit_box"], 0) << "the box's lid picture shows the box";
+    // The handle fitted on the latch is drawn on the picture that shows it.
+    const ArtPicture* handle = art.find("Raft_Sprite", "handle_up");
+    ASSERT_TRUE(handle);
+    ASSERT_EQ(handle->labels.size(), 1u);
+    EXPECT_EQ(handle->labels[0].what, "button hit_latch");
+}
+
+}  // namespace
+}  // namespace vellorin::media

@@ -1,0 +1,894 @@
+#include "Art.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "mediagen/ParallelJobs.hpp"
+#include "mediagen/Rng.hpp"
+#include "mediagen/Scene.hpp"
+#include "mediagen/Shapes.hpp"
+#include "mediagen/Text.hpp"
+#include "screens/GamePlayHandler.hpp"
+
+namespace vellorin::media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr vel::Rect kStage{0, 0, 800, 512};
+
+float hueOf(std::string_view key) { return static_cast<float>(mg::hashSeed(key) % 360); }
+mg::Color hueColor(std::string_view key, float s = 0.45f, float v = 0.85f) { return mg::Color::hsv(hueOf(key), s, v); }
+
+bool has(std::string_view text, std::initializer_list<const char*> words) {
+    const std::string t = lower(std::string(text));
+    for (const char* w : words)
+        if (t.find(w) != std::string::npos) return true;
+    return false;
+}
+
+float area(vel::Rect r) { return std::max(0.0f, r.w) * std::max(0.0f, r.h); }
+vel::Rect intersect(vel::Rect a, vel::Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+// The share of `inner` that lies inside `outer`.
+float shareInside(vel::Rect inner, vel::Rect outer) {
+    const float a = area(inner);
+    return a > 0 ? area(intersect(inner, outer)) / a : 0;
+}
+
+std::vector<vel::Point> shifted(const std::vector<vel::Point>& pts, vel::Point by) {
+    std::vector<vel::Point> out;
+    out.reserve(pts.size());
+    for (const auto& p : pts) out.push_back({p.x + by.x, p.y + by.y});
+    return out;
+}
+vel::Rect shifted(vel::Rect r, vel::Point by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
+std::vector<vel::Point> corners(vel::Rect r) { return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}; }
+
+std::string hotspotWords(const PlanHotspot& h) {
+    if (!h.label.empty()) return h.label;
+    return h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
+}
+
+enum class Kind { Backdrop, Page, Effect, Particle, Blank, Sheer, Prop };
+
+struct Pic {
+    const PlanPicture* plan = nullptr;  // null for a backdrop the plan does not list
+    std::string key, sheet, words;
+    int w = 0, h = 0;
+    Kind kind = Kind::Prop;
+    vel::Point offset{0, 0};  // top left on the stage (or in the plan's own coordinates)
+    bool onBoard = false;     // laid out with the scene's other pictures
+    bool shown = false;       // shown when the room opens
+    bool seen = false;        // found on the stage when the room opens (shown or not), at its own size
+    bool unplaced = false;    // its place on the stage is not known (turned or scaled, or set as it plays)
+    bool headsUp = false;     // a heads-up layer's picture fixed on the stage at its plan's place
+    std::optional<vel::Rect> covers;  // the part of the stage it is drawn over, where that is known
+    std::vector<const PlanHotspot*> shows;
+    int layer = 0;
+    std::vector<ArtLabel> labels;  // board coordinates until the end
+    const PlanClip* clip = nullptr;  // for a clip's frame: the clip
+    int frame = 0;
+};
+
+// A picture drawn over the backdrop, whose words the layout places (a prop or a glow).
+bool overlay(const Pic& p) { return p.kind == Kind::Prop || p.kind == Kind::Sheer; }
+
+Kind kindOf(const PlanPicture& p) {
+    if (p.art == PlanArt::Effect) return Kind::Effect;
+    if (p.art == PlanArt::Blank) return Kind::Blank;
+    if (p.sheer) return Kind::Sheer;
+    if (!p.text.empty() && p.shows.empty()) return Kind::Page;
+    // The stage's size; a whole picture file may be larger (a scene that scrolls).
+    const bool stageSized = p.sheet.empty() ? p.size.x >= 800 && p.size.y >= 512 : p.size.x == 800 && p.size.y == 512;
+    if (stageSized && p.text.empty() && p.shows.empty()) return Kind::Backdrop;
+    // Too small for a single word: a particle's texture or a speck.
+    if (std::min(p.size.x, p.size.y) < 14 || p.size.x * p.size.y < 700) return Kind::Particle;
+    return Kind::Prop;
+}
+
+// The first colour the words name ("section 2, violet"), so that a prop too small for its words
+// still shows what matters in a puzzle of colours.
+std::optional<mg::Color> namedColour(std::string_view words) {
+    static const std::pair<const char*, std::uint32_t> named[] = {
+        {"red", 0xE02020},    {"green", 0x20B040}, {"blue", 0x2060E0},    {"yellow", 0xF0D000}, {"violet", 0x8F3FFF},
+        {"purple", 0x8030C0}, {"magenta", 0xE020C8}, {"cyan", 0x10D0E0}, {"white", 0xF4F4F4},  {"black", 0x202020},
+        {"orange", 0xF08020}, {"pink", 0xF080B0},  {"brown", 0x8B5A2B},   {"grey", 0x909090},   {"gray", 0x909090},
+        {"gold", 0xD4AF37},   {"golden", 0xD4AF37}, {"silver", 0xC0C0C0}};
+    const std::string t = lower(std::string(words));
+    for (std::size_t i = 0; i < t.size();) {
+        while (i < t.size() && !std::isalpha(static_cast<unsigned char>(t[i]))) ++i;
+        std::size_t j = i;
+        while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j]))) ++j;
+        const std::string_view word(t.data() + i, j - i);
+        for (const auto& [name, rgb] : named)
+            if (word == name) return mg::Color::rgb(rgb);
+        i = j;
+    }
+    return std::nullopt;
+}
+
+bool looksRound(std::string_view key) { return has(key, {"disc", "ring", "wheel", "dial", "gear", "knob", "coin", "eye"}); }
+
+mg::LabelLook titleLook() {
+    mg::LabelLook l;
+    l.plate = mg::Color::rgb(0x1C1C22);
+    l.ink = mg::Color::rgb(0xFFFFFF);
+    l.edge = mg::Color::rgb(0x6A6A78);
+    return l;
+}
+mg::LabelLook clueLook() {
+    mg::LabelLook l;
+    l.plate = mg::Color::rgb(0xFFF8DC);
+    l.ink = mg::Color::rgb(0x1A1A1A);
+    l.edge = mg::Color::rgb(0x9A8A60);
+    return l;
+}
+mg::LabelLook paperLook() {
+    mg::LabelLook l;
+    l.plate = mg::Color::rgb(0xF4EBD0);
+    l.ink = mg::Color::rgb(0x222222);
+    l.edge = mg::Color::rgb(0xF4EBD0);
+    return l;
+}
+
+// --- drawing
+
+void paintBackdrop(mg::Canvas& c, const MediaPlan& plan, const std::string& key) {
+    mg::SceneOptions so;
+    so.kind = mg::SceneKind::Outdoor;
+    for (const char* inside : {"Raft", "Interior", "Cabin", "Captains", "Lab", "Locker", "Lower", "Table", "Safe",
+                               "Console", "Computer", "Torpedo", "Sonar", "Power", "Chamber", "SpaceShip", "Temple",
+                               "Trunk", "Box", "Combo", "Door", "Puzzle", "Menu"})
+        if ((plan.name + plan.title).find(inside) != std::string::npos) so.kind = mg::SceneKind::Indoor;
+    mg::paintScene(c, plan.name + key, so);
+}
+
+void drawHotspotShape(mg::Canvas& c, const std::vector<vel::Point>& outline, std::string_view key, bool dashed,
+                      std::uint8_t fill) {
+    const mg::Color col = hueColor(key, 0.7f, 0.95f);
+    if (dashed) {
+        mg::strokeDashed(c, outline, 2.5f, 9, 6, col.darker(0.2f).withAlpha(230));
+        return;
+    }
+    c.fillPolygon(outline, col.withAlpha(fill));
+    c.strokePolygon(outline, 2, col.darker(0.15f).withAlpha(230));
+}
+
+void drawEffect(mg::Canvas& c, const std::string& key, float phase) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const vel::Rect r{1, 1, w - 2, h - 2};
+    if (has(key, {"lightning", "bolt", "thunder"})) {
+        c.fillPolygon(mg::boltShape(r, phase), mg::Color::rgb(0xFFF6B0, 235));
+        c.strokePolygon(mg::boltShape(r, phase), std::max(1.0f, w / 40), mg::Color::rgb(0xFFFFFF, 200));
+    } else if (has(key, {"fire", "flame", "burn", "torch", "candle"})) {
+        c.fillPolygon(mg::flameShape(r, phase), mg::Color::rgb(0xFF7A1A, 150));
+        c.fillPolygon(mg::flameShape({r.x + r.w * 0.25f, r.y + r.h * 0.35f, r.w * 0.5f, r.h * 0.63f}, phase),
+                      mg::Color::rgb(0xFFD34A, 170));
+    } else if (has(key, {"spark", "star", "glint", "twinkle", "flash"})) {
+        c.fillPolygon(mg::sparkShape(r, phase), mg::Color::rgb(0xFFFDE0, 220));
+    } else if (has(key, {"rain", "drop", "drip", "streak"}) || h >= 1.8f * w) {
+        mg::drawStreak(c, r, mg::Color::rgb(0xDDE6F5, 230));
+    } else {
+        mg::drawGlow(c, r, hueColor(key, 0.35f, 1.0f).withAlpha(200));
+    }
+}
+
+void drawClipFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const float phase = static_cast<float>(frame) / static_cast<float>(std::max(1, clip.frames));
+    const std::string what = clip.prefix + " " + clip.label;
+    if (has(what, {"lightning", "bolt", "fire", "flame", "burn", "spark", "star", "glint", "rain", "drop"})) {
+        drawEffect(c, what, phase);
+        return;
+    }
+    // Something that moves: a translucent shape with a hand that turns from frame to frame.
+    const mg::Color body = hueColor(clip.prefix, 0.5f, 0.85f);
+    const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(w, h) / 5);
+    c.fillPolygon(shape, body.withAlpha(90));
+    c.strokePolygon(shape, 2, body.darker(0.4f).withAlpha(220));
+    const float a = phase * 6.2831853f, r = std::min(w, h) * 0.4f;
+    c.drawLine({w / 2, h / 2}, {w / 2 + r * std::cos(a), h / 2 + r * std::sin(a)}, std::max(2.0f, r / 8),
+               body.darker(0.6f).withAlpha(230));
+}
+
+// A prop's fill: `full` for a small one, lighter the more of the stage it covers (down to a third
+// for one as large as half the stage), so that the scene's words beneath a large one still read.
+std::uint8_t fillAlpha(float pixels, float full) {
+    const float share = pixels / (kStage.w * kStage.h);
+    const float t = std::clamp((share - 0.1f) / 0.4f, 0.0f, 1.0f);
+    return static_cast<std::uint8_t>(std::lround(full * (1 - t * 2 / 3)));
+}
+
+void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const mg::Color body = hueColor(p.key);
+    if (p.plan && !p.plan->text.empty()) {
+        // A panel that carries words of its own (a dialogue) and the answer areas on it.
+        const auto panel = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(14.0f, std::min(w, h) / 6));
+        c.fillPolygon(panel, mg::Color::rgb(0x2A2F3A, 235));
+        c.strokePolygon(panel, 2, mg::Color::rgb(0x9AA3B5));
+    }
+    if (!outlines.empty()) {
+        for (std::size_t i = 0; i < outlines.size(); ++i)
+            drawHotspotShape(c, outlines[i], p.shows[i]->name + p.shows[i]->state, false, fillAlpha(w * h, 110));
+        return;
+    }
+    if (p.plan && !p.plan->text.empty()) return;
+    // A prop named by its colour is drawn in it, more solidly than the others.
+    const std::optional<mg::Color> own = namedColour(p.words);
+    const mg::Color tone = own.value_or(body);
+    const float inset = 2, line = std::clamp(std::min(w, h) / 40, 1.5f, 3.0f);
+    const vel::Rect r{inset, inset, w - 2 * inset, h - 2 * inset};
+    const auto shape = looksRound(p.key) && std::abs(w - h) < std::max(w, h) * 0.35f
+                           ? mg::ellipse(r)
+                           : mg::roundedRect(r, std::min(w, h) / 5);
+    c.fillPolygon(shape, tone.withAlpha(fillAlpha(w * h, own ? 170 : 100)));
+    c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
+}
+
+void drawPage(mg::Canvas& c) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.fillRect({0, 0, w, h}, paperLook().plate);
+    c.strokeRect({1, 1, w - 2, h - 2}, 2, mg::Color::rgb(0x8A7A55));
+}
+
+// A glow or a frame: a light wash of its colour and a thin edge, so that what lies beneath shows.
+void drawSheer(mg::Canvas& c, const std::string& key, const std::string& words) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const mg::Color body = namedColour(words).value_or(hueColor(key));
+    c.fillRect({0, 0, w, h}, body.withAlpha(60));
+    c.strokeRect({1, 1, w - 2, h - 2}, std::max(2.0f, std::min(w, h) / 60), body.withAlpha(200));
+}
+
+void drawBlank(mg::Canvas& c) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(12.0f, std::min(w, h) / 5));
+    c.fillPolygon(shape, mg::Color::rgb(0x101820, 200));
+    c.strokePolygon(shape, 2, mg::Color::rgb(0x5A6A80, 230));
+}
+
+// The page's words fill its writing area from the top, as large as fits and clear of the marks
+// already on the page.
+ArtLabel pageText(const Pic& p) {
+    const float w = static_cast<float>(p.w), h = static_cast<float>(p.h);
+    const vel::Rect box{w * 0.06f, h * 0.08f, w * 0.88f, h * 0.84f};
+    const float pad = mg::LabelBoard::kPad;
+    mg::TextStyle t;
+    t.size = std::clamp(h / 14.0f, 11.0f, 22.0f);
+    t.align = mg::Align::Left;
+    // The plate is the words' own block with a margin of paper round it.
+    auto plate = [&](const mg::TextBlock& b) {
+        return vel::Rect{box.x - pad, box.y - pad, std::min(box.w, std::ceil(b.width) + 1) + 2 * pad,
+                         std::min(box.h, std::ceil(b.height) + 1) + 2 * pad};
+    };
+    auto clear = [&](const mg::TextBlock& b) {
+        const vel::Rect r = plate(b);
+        return std::none_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& l) { return mg::overlaps(r, l.placed.box); });
+    };
+    for (mg::TextBlock b = mg::measureText(p.plan->text, box, t); t.size > 7 && !(b.fits && clear(b));
+         b = mg::measureText(p.plan->text, box, t))
+        t.size -= 0.5f;
+    ArtLabel l;
+    l.placed = {p.plan->text, plate(mg::measureText(p.plan->text, box, t)), t.size, mg::FontFace::Regular, mg::Align::Left, 0};
+    l.look = paperLook();
+    l.what = "page text";
+    return l;
+}
+
+// A mark's plate where nothing else has room: its words at their own size, centred on the mark's
+// point and moved, where they would leave it, wholly into the picture.
+mg::PlacedLabel markPlate(const PlanMark& m, float w, float h, float scale = 1) {
+    mg::TextStyle t;
+    t.size = m.size * scale;
+    t.face = mg::FontFace::Bold;
+    t.align = mg::Align::Centre;
+    t.wrap = false;
+    const mg::TextBlock b = mg::measureText(m.text, {0, 0, 100000, 100000}, t);
+    const float pad = mg::LabelBoard::kPad;
+    const float bw = std::ceil(b.width) + 1 + 2 * pad, bh = std::ceil(b.height) + 2 * pad;
+    vel::Rect r{std::round(m.at.x - bw / 2), std::round(m.at.y - bh / 2), bw, bh};
+    r.x = std::clamp(r.x, 0.0f, std::max(0.0f, w - bw));
+    r.y = std::clamp(r.y, 0.0f, std::max(0.0f, h - bh));
+    return {m.text, r, t.size, mg::FontFace::Bold, mg::Align::Centre, 0};
+}
+
+// A mark in its own ink, on whichever plate (dark or light) it reads better on; an ink that reads
+// on neither is moved towards the plate's opposite until it does.
+mg::LabelLook markLook(std::uint32_t rgb) {
+    const mg::Color own = mg::Color::rgb(rgb), dark = mg::Color::rgb(0x141418), light = mg::Color::rgb(0xFAF7EE);
+    const bool onDark = mg::contrastRatio(own, dark) >= mg::contrastRatio(own, light);
+    mg::LabelLook l;
+    l.plate = onDark ? dark : light;
+    l.edge = own;
+    l.ink = own;
+    for (float t = 0.1f; mg::contrastRatio(l.ink, l.plate) < 5.0f && t < 1.05f; t += 0.1f)
+        l.ink = own.mix(onDark ? mg::colors::white : mg::colors::black, t);
+    return l;
+}
+
+}  // namespace
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool isImage(const std::filesystem::path& p) {
+    const std::string e = lower(p.extension().string());
+    return e == ".png" || e == ".jpg" || e == ".jpeg" || e == ".atf";
+}
+
+const ArtPicture* SceneArt::find(const std::string& sheet, const std::string& key) const {
+    for (const auto& p : pictures)
+        if (p.sheet == sheet && p.key == key) return &p;
+    return nullptr;
+}
+
+std::vector<vel::Rect> keepClearAreas() {
+    std::vector<vel::Rect> out;
+    for (const MediaPlan* plan : PlanRegistry::all())
+        for (const auto& p : plan->pictures)
+            if (p.keepClear) out.push_back({p.pos.x, p.pos.y, p.size.x, p.size.y});
+    return out;
+}
+
+SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear,
+                      const MediaPlan* held) {
+    const bool room = start != nullptr;
+    const bool stagePlan = room || GamePlayHandler::hasScene(plan.name);
+
+    // --- every picture of the plan's files, and of the sheets it takes from a preload holder
+    std::vector<Pic> pics;
+    std::set<std::string> done;
+    auto addFiles = [&](const MediaPlan& from) {
+        std::set<std::string> sheets;
+        for (const auto& p : from.pictures)
+            if (!p.sheet.empty()) sheets.insert(p.sheet);
+        for (const auto& c : from.clips) sheets.insert(c.sheet);
+        for (const auto& f : from.files) {
+            const fs::path path(f.path);
+            if (!isImage(path)) continue;
+            const std::string stem = path.stem().string();
+            if (!done.insert(stem).second) continue;
+            if (sheets.count(stem)) {
+                for (const auto& p : from.pictures)
+                    if (p.sheet == stem) {
+                        Pic pic;
+                        pic.plan = &p;
+                        pic.key = p.key;
+                        pic.sheet = stem;
+                        pic.w = std::max(1, static_cast<int>(std::lround(p.size.x)));
+                        pic.h = std::max(1, static_cast<int>(std::lround(p.size.y)));
+                        pic.kind = kindOf(p);
+                        pics.push_back(pic);
+                    }
+                for (const PlanClip& c : from.clips) {
+                    if (c.sheet != stem) continue;
+                    for (int i = 0; i < c.frames; ++i) {
+                        Pic pic;
+                        pic.key = c.frame(i);
+                        pic.sheet = stem;
+                        pic.w = std::max(1, static_cast<int>(std::lround(c.size.x)));
+                        pic.h = std::max(1, static_cast<int>(std::lround(c.size.y)));
+                        pic.kind = Kind::Effect;
+                        pic.clip = &c;
+                        pic.frame = i;
+                        pics.push_back(pic);
+                    }
+                }
+                continue;
+            }
+            Pic pic;
+            pic.key = stem;
+            pic.plan = from.picture(stem);
+            if (pic.plan) {
+                pic.w = std::max(1, static_cast<int>(std::lround(pic.plan->size.x)));
+                pic.h = std::max(1, static_cast<int>(std::lround(pic.plan->size.y)));
+                pic.kind = kindOf(*pic.plan);
+            } else {
+                pic.w = 800, pic.h = 512;
+                pic.kind = Kind::Backdrop;
+            }
+            pics.push_back(pic);
+        }
+    };
+    addFiles(plan);
+    if (held) addFiles(*held);
+
+    // --- where each lies, and whether it shows when the room opens
+    for (auto& p : pics) {
+        if (p.plan) {
+            p.words = p.plan->label.empty() ? p.key : p.plan->label;
+            p.offset = p.plan->pos;
+        } else {
+            p.words = p.key;
+        }
+        if (p.kind == Kind::Backdrop) p.offset = {0, 0};
+        if (start) {
+            if (auto it = start->placed.find(p.key); it != start->placed.end()) {
+                const vel::Rect r = it->second;
+                // Only a picture drawn at its own size maps pixel for pixel onto the stage.
+                if (!start->loose.count(p.key) && std::abs(r.w - static_cast<float>(p.w)) < 1.5f &&
+                    std::abs(r.h - static_cast<float>(p.h)) < 1.5f) {
+                    p.offset = {r.x, r.y};
+                    p.seen = true;
+                } else {
+                    p.unplaced = true;
+                }
+            }
+            p.shown = start->shown.count(p.key) > 0;
+        }
+    }
+    if (start)
+        for (auto& p : pics) {
+            if (p.seen || p.unplaced || !p.plan || p.kind == Kind::Backdrop) continue;
+            // A picture the room swaps into an image it shows (one colour of a mark for another) stands
+            // where that image stands: the one of the same size at the same place in the plan.
+            const Pic* twin = nullptr;
+            for (const auto& o : pics)
+                if (o.plan && (o.seen || o.unplaced) && o.w == p.w && o.h == p.h && o.plan->pos == p.plan->pos) twin = &o;
+            if (twin) {
+                p.offset = twin->offset;
+                p.unplaced = twin->unplaced;
+            } else if (p.plan->pos == vel::Point{0, 0}) {
+                p.unplaced = true;  // a prop at the plan's origin is put in place by the room as it plays
+            }
+        }
+    for (auto& p : pics) {
+        const vel::Rect r{p.offset.x, p.offset.y, static_cast<float>(p.w), static_cast<float>(p.h)};
+        p.onBoard = stagePlan && !p.clip && !p.unplaced && shareInside(r, kStage) > 0.2f &&
+                    (p.kind == Kind::Backdrop || p.kind == Kind::Prop || p.kind == Kind::Sheer);
+        if (p.onBoard) {
+            p.covers = r;
+        } else if (start) {
+            // Turned or scaled as the room opens: about where the room has put it.
+            if (const auto it = start->placed.find(p.key); it != start->placed.end()) p.covers = it->second;
+        }
+    }
+    auto stageRect = [](const Pic& p) { return vel::Rect{p.offset.x, p.offset.y, float(p.w), float(p.h)}; };
+    // A heads-up layer's fixed pictures stand at their plan's places on the stage, over every room:
+    // those it keeps clear, and its whole pictures wholly on the stage (a panel). The pieces of its
+    // sheets may lie in a container that moves (the bar's arrows), the bar slides in from above the
+    // stage, and a picture at the origin is placed as it plays.
+    const bool headsUpPlan = std::any_of(plan.pictures.begin(), plan.pictures.end(),
+                                         [](const PlanPicture& p) { return p.keepClear; });
+    if (headsUpPlan && !stagePlan)
+        for (auto& p : pics)
+            p.headsUp = p.plan && !p.clip &&
+                        (p.plan->keepClear || (p.sheet.empty() && p.plan->pos != vel::Point{0, 0} &&
+                                               shareInside(stageRect(p), kStage) >= 1));
+
+    // --- which hotspots show when the room opens
+    auto key = [](const PlanHotspot& h) { return std::make_pair(h.name, h.state); };
+    std::set<std::pair<std::string, std::string>> live;
+    if (start) {
+        live = start->live;
+    } else {
+        std::set<std::string> named;
+        for (const auto& h : plan.hotspots)
+            if (named.insert(h.name).second) live.insert(key(h));
+    }
+    auto find = [&](const PlanHotspotRef& r) -> const PlanHotspot* {
+        for (const auto& h : plan.hotspots)
+            if (h.name == r.name && h.state == r.state) return &h;
+        return nullptr;
+    };
+
+    // --- which picture shows which hotspot: as the plan pairs them, or a prop shown at the start that
+    // is that thing and little else (the stone lying on the buoy, say): it goes when the thing goes.
+    std::set<const PlanHotspot*> onProps, onShownProps;
+    for (auto& p : pics) {
+        if (!p.plan || p.kind != Kind::Prop) continue;
+        for (const auto& r : p.plan->shows)
+            if (const PlanHotspot* h = find(r)) p.shows.push_back(h);
+    }
+    if (start)
+        for (const auto& h : plan.hotspots) {
+            if (!live.count(key(h)) || h.outline.size() < 3 || !h.frame.empty()) continue;
+            bool paired = false;
+            for (const auto& p : pics)
+                if (std::find(p.shows.begin(), p.shows.end(), &h) != p.shows.end()) paired = true;
+            if (paired) continue;
+            const vel::Rect hb = vel::boundsOf(h.outline);
+            Pic* best = nullptr;
+            for (auto& p : pics) {
+                if (p.kind != Kind::Prop || !p.shown || !p.plan || !p.plan->shows.empty()) continue;
+                // The two mostly coincide: one lies almost wholly in the other, and neither is much larger.
+                const vel::Rect pr = stageRect(p);
+                const float common = area(intersect(hb, pr));
+                if (common < 0.8f * std::min(area(hb), area(pr)) || common < 0.35f * (area(hb) + area(pr) - common))
+                    continue;
+                if (!best || area(pr) < area(stageRect(*best))) best = &p;
+            }
+            if (best) best->shows.push_back(&h);
+        }
+    for (const auto& p : pics)
+        for (const PlanHotspot* h : p.shows) {
+            onProps.insert(h);
+            if (p.shown || !start) onShownProps.insert(h);
+        }
+
+    const bool stageBackdrop = std::any_of(pics.begin(), pics.end(), [](const Pic& p) {
+        return p.kind == Kind::Backdrop && p.w == 800 && p.h == 512;
+    });
+    std::vector<const PlanHotspot*> liveOnBackdrop, dashedOnBackdrop;
+    std::set<std::string> dashedNames;
+    for (const auto& h : plan.hotspots) {
+        // An outline in a turning container's own points has no fixed place on the backdrop.
+        if (h.outline.size() < 3 || !stageBackdrop || !h.frame.empty()) continue;
+        const vel::Rect hb = vel::boundsOf(h.outline);
+        if (area(intersect(hb, kStage)) >= 0.85f * area(kStage)) continue;  // "anywhere": nothing to point at
+        if (live.count(key(h))) {
+            if (!onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
+            continue;
+        }
+        if (onProps.count(&h)) continue;
+        bool onPage = false;
+        for (const auto& p : pics)
+            if (p.kind == Kind::Page && stagePlan && shareInside(hb, stageRect(p)) >= 0.9f &&
+                area(hb) >= 0.4f * area(stageRect(p)))
+                onPage = true;  // the page itself, tapped while it is open
+        if (!onPage) dashedOnBackdrop.push_back(&h);
+    }
+
+    // --- labels
+    mg::LabelBoard board(kStage);
+    if (room)
+        for (const auto& r : keepClear) board.keepClear(r);
+    int nextLayer = 1000;
+    std::vector<int> titleLayers;
+    for (auto& p : pics) {
+        if (p.kind == Kind::Backdrop && p.onBoard) {
+            p.layer = 100 + static_cast<int>(titleLayers.size());
+            titleLayers.push_back(p.layer);
+        } else if (p.onBoard) {
+            p.layer = nextLayer++;
+        }
+    }
+    for (std::size_t i = 0; i < pics.size(); ++i)
+        for (std::size_t j = i + 1; j < pics.size(); ++j) {
+            const Pic &a = pics[i], &b = pics[j];
+            if (!a.onBoard || !b.onBoard) continue;
+            // Two backdrops, or two props in the same place, are never shown at once; nor two of the
+            // same size that mostly cover each other (a thing's two states drawn a little apart), unless
+            // both show when the room opens.
+            const bool twoBackdrops = a.kind == Kind::Backdrop && b.kind == Kind::Backdrop;
+            const vel::Rect ra = stageRect(a), rb = stageRect(b);
+            const bool samePlace = overlay(a) && overlay(b) &&
+                                   (ra == rb || (a.w == b.w && a.h == b.h && !(a.shown && b.shown) &&
+                                                 area(intersect(ra, rb)) >= 0.5f * area(ra)));
+            if (twoBackdrops || samePlace) board.apart(a.layer, b.layer);
+        }
+
+    // The smaller pictures drawn over a part of `p` (or, for none, over any part of the stage): a label
+    // keeps off them where it can, so that they do not hide it.
+    auto overlayRects = [&](const Pic* p) {
+        std::vector<vel::Rect> out;
+        for (const auto& o : pics) {
+            if (&o == p || !o.covers || !overlay(o)) continue;
+            const vel::Rect r = *o.covers;
+            if (p && (r == stageRect(*p) || o.w * o.h >= p->w * p->h || !mg::overlaps(r, stageRect(*p)))) continue;
+            out.push_back(r);
+        }
+        return out;
+    };
+    const std::vector<vel::Rect> allOverlays = overlayRects(nullptr);
+
+    // How many of the scene's labels use each word: a label too long for its place keeps the words
+    // that tell it from the others (the colour of "section 1 violet", the number of "ball seven").
+    std::map<std::string, int> wordUse;
+    auto countWords = [&](const std::string& text) {
+        std::istringstream in(text);
+        std::set<std::string> seen;
+        for (std::string w; in >> w;)
+            if (const std::string plain = mg::plainWord(w); !plain.empty() && seen.insert(plain).second) ++wordUse[plain];
+    };
+    for (const auto& p : pics) countWords(p.words);
+    for (const auto& h : plan.hotspots) countWords(hotspotWords(h));
+    const auto common = [&wordUse](std::string_view w) {
+        const auto it = wordUse.find(std::string(w));
+        return it == wordUse.end() ? 0 : it->second;
+    };
+
+    // A board for a picture laid out on its own (a page, a sheet piece of the shell, a prop of a
+    // screen that is not on the stage).
+    auto ownBoard = [&](const Pic& p) {
+        mg::LabelBoard b({0, 0, float(p.w), float(p.h)});
+        for (const auto& l : p.labels) b.occupy(l.placed.box);
+        // A heads-up picture's words keep off the other heads-up layers' fixed areas.
+        if (p.headsUp)
+            for (const auto& r : keepClear)
+                if (!(r == stageRect(p))) b.keepClear(shifted(r, {-p.offset.x, -p.offset.y}));
+        return b;
+    };
+    auto add = [](Pic& p, const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look, std::string what,
+                  std::vector<vel::Point> touch = {}) {
+        if (placed) p.labels.push_back({*placed, look, std::move(what), std::move(touch)});
+    };
+
+    // Marks first, every other label keeps clear of them. Each stands on its point; where the marks
+    // of a picture would meet (rows set close), all of them are set a little smaller, and a mark that
+    // meets something else still is moved the least way that clears it.
+    for (auto& p : pics) {
+        if (!p.plan || p.plan->marks.empty()) continue;
+        mg::LabelBoard own({0, 0, float(p.w), float(p.h)});
+        mg::LabelBoard& b = p.onBoard ? board : own;
+        const vel::Point at = p.onBoard ? p.offset : vel::Point{0, 0};
+        const auto& marks = p.plan->marks;
+        float scale = 1;
+        for (; scale > 0.7f; scale -= 0.05f) {
+            std::vector<vel::Rect> plates;
+            for (const auto& m : marks) plates.push_back(markPlate(m, float(p.w), float(p.h), scale).box);
+            bool apart = true;
+            for (std::size_t i = 0; i < plates.size() && apart; ++i)
+                for (std::size_t j = i + 1; j < plates.size() && apart; ++j) {
+                    const vel::Rect& r = plates[j];
+                    apart = !mg::overlaps(plates[i], {r.x - 2, r.y - 2, r.w + 4, r.h + 4});
+                }
+            if (apart) break;
+        }
+        for (const auto& m : marks) {
+            mg::LabelRequest q;
+            q.text = m.text;
+            q.anchor = corners({at.x + m.at.x - 1, at.y + m.at.y - 1, 2, 2});
+            q.within = vel::Rect{at.x, at.y, float(p.w), float(p.h)};
+            q.maxSize = q.minSize = m.size * scale;
+            q.maxWidth = float(p.w), q.reach = m.size * 2;
+            q.mayShorten = false;
+            q.layer = p.onBoard ? p.layer : 0;
+            std::optional<mg::PlacedLabel> l = b.place(q);
+            if (!l) {
+                l = markPlate(m, float(p.w), float(p.h), scale);
+                l->box = shifted(l->box, at);
+                l->layer = q.layer;
+                b.occupy(l->box, q.layer);
+            }
+            p.labels.push_back({*l, markLook(m.rgb), "mark " + m.text, {}});
+        }
+    }
+
+    // Titles of the backdrops, at the top left.
+    for (auto& p : pics) {
+        if (p.kind != Kind::Backdrop) continue;
+        mg::LabelBoard own = ownBoard(p);
+        mg::LabelBoard& b = p.onBoard ? board : own;
+        const std::string title = plan.title.empty() ? plan.name : plan.title;
+        const bool subtitle = !p.sheet.empty() && p.plan;
+        const std::string text = subtitle && p.words != title ? title + ": " + p.words : title;
+        mg::LabelRequest q;
+        q.text = text;
+        q.anchor = corners({8, 6, 300, 30});
+        q.maxSize = 21, q.minSize = 12, q.maxWidth = 520, q.reach = 40;
+        q.layer = p.onBoard ? p.layer : 0;
+        q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
+        if (p.onBoard) q.avoid = allOverlays;
+        q.nearOnly = false;  // anywhere along the top, before it lies over a prop
+        add(p, b.place(q), titleLook(), "title");
+    }
+
+    // The clues every backdrop carries: at the bottom left, clear of the heads-up layers.
+    if (!plan.clues.empty() && stageBackdrop) {
+        std::string all;
+        for (const auto& cl : plan.clues) all += (all.empty() ? "" : "\n") + cl;
+        mg::LabelRequest q;
+        q.text = all;
+        q.anchor = corners({80, 330, 420, 170});
+        q.maxSize = 17, q.minSize = 10, q.maxWidth = 470, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
+        q.face = mg::FontFace::Regular, q.align = mg::Align::Left;
+        q.layer = 0;
+        q.avoid = allOverlays;
+        // Where the plan gives the clues a box, inside it; else (or where they do not fit there) along
+        // the lower left; at last anywhere, smaller. They are never shortened.
+        std::vector<mg::LabelRequest> tries;
+        if (plan.clueBox.w > 0 && plan.clueBox.h > 0) {
+            mg::LabelRequest inBox = q;
+            inBox.anchor = corners(plan.clueBox);
+            inBox.within = plan.clueBox;
+            inBox.maxWidth = plan.clueBox.w;
+            inBox.minSize = 9;
+            tries.push_back(inBox);
+        }
+        tries.push_back(q);
+        mg::LabelRequest anywhere = q;
+        anywhere.minSize = 9, anywhere.maxWidth = 640;
+        tries.push_back(anywhere);
+        std::optional<mg::PlacedLabel> placed;
+        for (const auto& t : tries)
+            if ((placed = board.place(t))) break;
+        for (auto& p : pics)
+            if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, clueLook(), "clues");
+    }
+
+    // A prop's words: inside the outline it shows (or its own shape), else beside it within the picture.
+    auto propLabels = [&](Pic& p) {
+        mg::LabelBoard own = ownBoard(p);
+        mg::LabelBoard& b = p.onBoard ? board : own;
+        const vel::Point at = p.onBoard ? p.offset : vel::Point{0, 0};
+        const vel::Rect within{at.x, at.y, float(p.w), float(p.h)};
+        const std::vector<vel::Rect> avoid = p.onBoard ? overlayRects(&p) : std::vector<vel::Rect>{};
+        auto request = [&](std::string text, std::vector<vel::Point> anchor) {
+            mg::LabelRequest q;
+            q.text = std::move(text);
+            q.anchor = std::move(anchor);
+            q.within = within;
+            q.avoid = avoid;
+            q.common = common;
+            q.layer = p.onBoard ? p.layer : 0;
+            q.maxSize = std::clamp(std::min(float(p.w), float(p.h)) / 5, 10.0f, 17.0f);
+            q.minSize = 8.5f;
+            q.maxWidth = std::max(40.0f, float(p.w) - 6);
+            return q;
+        };
+        // Outlines in the board's coordinates: stage points for a room's prop, else the plan's own
+        // coordinates moved to the picture's corner.
+        auto outlineOf = [&](const PlanHotspot& h) {
+            return p.onBoard ? h.outline : shifted(h.outline, {-p.offset.x, -p.offset.y});
+        };
+        const bool paired = !p.plan->shows.empty();  // as the plan says (a button), not as found
+        if (p.shows.size() == 1 && p.plan->text.empty()) {
+            // A button's words lie inside its touch area; a prop found to be a thing may label it beside.
+            auto q = request(p.words, outlineOf(*p.shows[0]));
+            q.insideOnly = true;
+            auto placed = b.place(q);
+            if (placed || paired) {
+                add(p, placed, mg::tintedLook(hueOf(p.key)), "button " + p.shows[0]->name, outlineOf(*p.shows[0]));
+                return;
+            }
+            q.insideOnly = false;
+            add(p, b.place(q), mg::tintedLook(hueOf(p.key)), "prop " + p.key);
+            return;
+        }
+        // Answer areas: each carries its own words, inside it.
+        for (const PlanHotspot* h : p.shows) {
+            auto q = request(hotspotWords(*h), outlineOf(*h));
+            q.insideOnly = true;
+            add(p, b.place(q), mg::tintedLook(hueOf(h->name + h->state)), "button " + h->name, outlineOf(*h));
+        }
+        const std::string text = p.plan->text.empty() ? (p.shows.empty() ? p.words : std::string()) : p.plan->text;
+        if (text.empty()) return;
+        // A panel's own words in its upper part; a glow's name along its top, so that the glow shows.
+        vel::Rect area = within;
+        if (!p.plan->text.empty()) area.h = within.h * 0.45f;
+        else if (p.kind == Kind::Sheer) area.h = std::min(within.h, 40.0f);
+        auto q = request(text, corners(area));
+        q.nearOnly = false;
+        q.mayShorten = p.plan->text.empty();
+        q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
+        add(p, b.place(q), p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook(), "prop " + p.key);
+    };
+    auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {
+        mg::LabelRequest q;
+        q.text = hotspotWords(h);
+        q.anchor = h.outline;
+        q.avoid = allOverlays;
+        q.common = common;
+        q.maxSize = 15, q.minSize = 9, q.maxWidth = 230;
+        return std::make_pair(q, what + " " + h.name);
+    };
+    auto onEveryStageBackdrop = [&](const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
+                                    const std::string& what) {
+        for (auto& p : pics)
+            if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, look, what);
+    };
+
+    // A prop's words must lie within its own picture, a hotspot's only near its outline: the props go
+    // first, those shown when the room opens before the others, the smallest (whose words have the
+    // fewest places to go) first.
+    std::vector<Pic*> props;
+    for (auto& p : pics)
+        if (overlay(p)) props.push_back(&p);
+    std::stable_sort(props.begin(), props.end(), [](const Pic* a, const Pic* b) {
+        return a->w * a->h < b->w * b->h;
+    });
+    for (Pic* p : props) propLabels(*p);
+    for (const PlanHotspot* h : liveOnBackdrop) {
+        auto [q, what] = hotspotLabel(*h, "hotspot");
+        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what);
+    }
+    for (const PlanHotspot* h : dashedOnBackdrop) {
+        if (!dashedNames.insert(h->name).second) continue;  // one label for all of a thing's other forms
+        auto [q, what] = hotspotLabel(*h, "other form of");
+        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what);
+    }
+    for (auto& p : pics)
+        if (p.kind == Kind::Page) p.labels.push_back(pageText(p));
+
+    // --- the pictures, labels in their own pixels
+    SceneArt out;
+    out.plan = plan.name;
+    for (auto& p : pics) {
+        ArtPicture a;
+        a.key = p.key;
+        a.sheet = p.sheet;
+        a.planned = p.plan;
+        a.width = p.w;
+        a.height = p.h;
+        a.onStage = p.onBoard || p.headsUp;
+        a.stageOffset = p.offset;
+        a.underHeadsUp = (room && p.onBoard) || p.headsUp;
+        const vel::Point back = p.onBoard ? vel::Point{-p.offset.x, -p.offset.y} : vel::Point{0, 0};
+        for (auto& l : p.labels) {
+            if (p.kind != Kind::Page) {
+                l.placed.box = shifted(l.placed.box, back);
+                if (!l.touchArea.empty() && p.onBoard) l.touchArea = shifted(l.touchArea, back);
+            }
+            a.labels.push_back(l);
+        }
+        std::vector<std::vector<vel::Point>> outlines;
+        for (const PlanHotspot* h : p.shows)
+            outlines.push_back(shifted(h->outline, p.onBoard ? back : vel::Point{-p.offset.x, -p.offset.y}));
+        std::vector<std::vector<vel::Point>> liveShapes, dashedShapes;
+        std::vector<std::string> liveKeys, dashedKeys;
+        if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) {
+            for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
+            for (const PlanHotspot* h : dashedOnBackdrop)
+                dashedShapes.push_back(h->outline), dashedKeys.push_back(h->name + h->state);
+        }
+        const auto labels = a.labels;
+        const MediaPlan* pp = &plan;
+        const PlanClip* clip = p.clip;
+        auto self = std::make_shared<Pic>(p);
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, dashedShapes, liveKeys, dashedKeys](mg::Canvas& c) {
+            const Pic& p = *self;
+            switch (p.kind) {
+                case Kind::Backdrop:
+                    paintBackdrop(c, *pp, p.key);
+                    for (std::size_t i = 0; i < liveShapes.size(); ++i)
+                        drawHotspotShape(c, liveShapes[i], liveKeys[i], false, 60);
+                    for (std::size_t i = 0; i < dashedShapes.size(); ++i)
+                        drawHotspotShape(c, dashedShapes[i], dashedKeys[i], true, 0);
+                    break;
+                case Kind::Page: drawPage(c); break;
+                case Kind::Blank: drawBlank(c); break;
+                case Kind::Sheer: drawSheer(c, p.key, p.words); break;
+                case Kind::Particle:
+                case Kind::Effect:
+                    if (clip) drawClipFrame(c, *clip, p.frame);
+                    else drawEffect(c, p.key + " " + p.words, 0);
+                    break;
+                case Kind::Prop: drawProp(c, p, outlines); break;
+            }
+            for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look);
+        };
+        out.pictures.push_back(std::move(a));
+    }
+    return out;
+}
+
+std::map<std::string, SceneArt> composeAll(const std::map<std::string, StartView>& starts) {
+    const auto& plans = PlanRegistry::all();
+    const auto clear = keepClearAreas();
+    std::vector<SceneArt> art(plans.size());
+    {
+        mg::ParallelJobs jobs;
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            const auto it = starts.find(plans[i]->name);
+            const StartView* start = it == starts.end() ? nullptr : &it->second;
+            const MediaPlan* held = start && !start->held.empty() ? PlanRegistry::find(start->held) : nullptr;
+            jobs.add("layout of " + plans[i]->name, [&art, &plans, &clear, i, start, held] {
+                art[i] = composeScene(*plans[i], start, clear, held);
+                return true;
+            });
+        }
+        jobs.wait();
+    }
+    std::map<std::string, SceneArt> out;
+    for (std::size_t i = 0; i < plans.size(); ++i) out[plans[i]->name] = art[i];
+    // A holder's sheets as the (first) room that shows them lays them out.
+    for (const auto& [name, start] : starts)
+        if (!start.held.empty() && out.count(name)) out[start.held] = out[name];
+    return out;
+}
+
+}  // namespace vellorin::media
