@@ -98,11 +98,4 @@ HousesView HousesView::read(const Save& save) {
     return v;
 }
 
-int storedPage(const vel::Value& stored, int pages) {
-    if (stored.isNumber())
-        for (int i = 0; i < pages; ++i)
-            if (stored.asNumber() == i) return i;
-    return 0;
-}
-
 }  // namespace vellorin
