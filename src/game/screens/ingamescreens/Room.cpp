@@ -547,6 +547,41 @@ void Room::turnBook(int by) {
     save("BookCurrentPage", bookPage_);
 }
 
+void Room::restoreLetter() {
+    if (!letterPage_.empty() && is(letterKey_, "open")) showLetter(false);
+}
+
+void Room::openLetter() {
+    if (letterPage_.empty()) return;
+    sfx().PlaySFX_PageTurn();
+    showLetter(true);
+    save(letterKey_, "open");
+}
+
+void Room::showLetter(bool fade) {
+    letterIsOpen_ = true;
+    const PlanPicture* at = plan_.picture(letterPage_);
+    openDocument(letterPage_, at ? at->pos : vel::Point{0, 0}, fade, [this] {
+        clearHit(hit_openLetter);
+        hit_openLetter = CreateHit("hit_openLetter");
+    });
+}
+
+void Room::closeLetter() {
+    if (!letterIsOpen_) return;
+    sfx().PlaySFX_PageTurn();
+    letterIsOpen_ = false;
+    clearHit(hit_openLetter);
+    closeDocument();
+    save(letterKey_, "closed");
+}
+
+bool Room::letterTap(vel::Point p, const std::string& line) {
+    if (!letterIsOpen_) return false;
+    if (hits(hit_openLetter, p)) say(line);
+    return true;
+}
+
 bool Room::armed(const std::string& item) const {
     const Inventory* inv = inventory();
     return inv && inv->isArmed(item);

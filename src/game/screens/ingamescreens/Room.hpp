@@ -246,6 +246,23 @@ protected:
     bool bookOpen() const { return bookIsOpen_; }
     int bookPage() const { return bookPage_; }
 
+    // --- a letter over the room: a document of one page, where the plan puts it, saved under its own
+    // key ("Letter" as a rule) as "open" / "closed"; the plan's "hit_openLetter" over it is laid once it
+    // is fully shown. Opening and closing it sound the page turn.
+    void setLetter(std::string pageKey, std::string recordKey = "Letter") {
+        letterPage_ = std::move(pageKey);
+        letterKey_ = std::move(recordKey);
+    }
+    // On entry: a letter saved open comes back at once, silently.
+    void restoreLetter();
+    // A tap on the letter: it fades in.
+    void openLetter();
+    // The back button while it is open: it fades out, its hotspot gone at once.
+    void closeLetter();
+    // While the letter is open every tap is the letter's (true): one on it says `line`.
+    bool letterTap(vel::Point p, const std::string& line);
+    bool letterOpen() const { return letterIsOpen_; }
+
     // The armed inventory item is this one (compared by name).
     bool armed(const std::string& item) const;
     // The armed item's name, "" when nothing is armed.
@@ -264,6 +281,7 @@ private:
     void showBook(bool fade);
     void layBookHits();
     void turnBook(int by);
+    void showLetter(bool fade);
     // Names the clip, sets it going on this room's clock (or not) and lays it on top.
     std::shared_ptr<vel::MovieClip> addClip(std::shared_ptr<vel::MovieClip> c, const std::string& name, bool loop,
                                             bool play);
@@ -283,6 +301,9 @@ private:
     int bookPage_ = 0;
     bool bookIsOpen_ = false;
     std::shared_ptr<vel::Polygon> hit_openBookNext, hit_openBookBack, hit_OpenBook;
+    std::string letterPage_, letterKey_;
+    bool letterIsOpen_ = false;
+    std::shared_ptr<vel::Polygon> hit_openLetter;
     vel::TaskId backFade_ = 0;
     bool fadingOut_ = false;  // a document's fade-out is taking the back button away with it
 };
