@@ -61,6 +61,7 @@ static const bool kFreighterLockerPlan = PlanRegistry::add(FreighterLocker::plan
 FreighterLocker::FreighterLocker(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
     setBookPages({"queens_page_one", "queens_page_two", "queens_page_three", "queens_page_four", "queens_page_five"},
                  {.savedPageIsNumber = true});
+    setLetter("potatoPower", "NewsPaper");
 }
 
 void FreighterLocker::onLoadAssets() {
@@ -77,25 +78,18 @@ void FreighterLocker::onLoadAssets() {
     addBackButton();
 
     restoreBook();
-    if (is("NewsPaper", "open")) OpenLetterTween(false);
+    restoreLetter();
 }
 
 void FreighterLocker::onTap(vel::Point p) {
     if (bookTap(p)) return;
-    if (LetterIsOpen) {
-        if (hits(hit_openLetter, p)) say(kArticleLine);
-        return;
-    }
+    if (letterTap(p, kArticleLine)) return;
     if (hits(hit_doors[0], p)) DoorTurn(0);
     else if (doorOpen[0] && hits(hit_celticTriangle, p)) CelticHandler();
     else if (hits(hit_doors[1], p)) DoorTurn(1);
     else if (doorOpen[1] && hits(hit_book, p)) openBook();
     else if (hits(hit_doors[2], p)) DoorTurn(2);
-    else if (hits(hit_piggy, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenLetterTween(true);
-        save("NewsPaper", "open");
-    }
+    else if (hits(hit_piggy, p)) openLetter();
 }
 
 // With an overlay open the back button shuts it and the room stays. What this room still has pending
@@ -105,10 +99,8 @@ void FreighterLocker::onBack() {
     if (bookOpen()) {
         purge();
         closeBook();
-    } else if (LetterIsOpen) {
-        sfx().PlaySFX_PageTurn();
-        CloseLetter();
-        save("NewsPaper", "closed");
+    } else if (letterOpen()) {
+        closeLetter();
     } else {
         Room::onBack();
     }
@@ -133,18 +125,6 @@ void FreighterLocker::layDoorHit(int door, bool open) {
 }
 
 void FreighterLocker::CelticHandler() { pickUp(celtic.get(), "CelticTriangle", "item_Celtic", "inven_celtic_sm"); }
-
-// The article's hotspot comes once the page is fully shown.
-void FreighterLocker::OpenLetterTween(bool fade) {
-    LetterIsOpen = true;
-    openDocument("potatoPower", {0, 0}, fade, [this] { hit_openLetter = CreateHit("hit_openLetter"); });
-}
-
-void FreighterLocker::CloseLetter() {
-    LetterIsOpen = false;
-    clearHit(hit_openLetter);
-    closeDocument();
-}
 
 VELLORIN_SCENE(FreighterLocker);
 

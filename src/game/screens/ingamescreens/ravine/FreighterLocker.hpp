@@ -23,15 +23,12 @@ private:
     void DoorTurn(int door);
     void layDoorHit(int door, bool open);
     void CelticHandler();
-    void OpenLetterTween(bool fade);
-    void CloseLetter();
 
     std::array<std::shared_ptr<vel::Image>, 3> doorPictures;
     std::shared_ptr<vel::Image> celtic;
     std::array<std::shared_ptr<vel::Polygon>, 3> hit_doors;  // hit_doorOne, hit_doorTwo, hit_doorThree
-    std::shared_ptr<vel::Polygon> hit_celticTriangle, hit_book, hit_piggy, hit_openLetter;
+    std::shared_ptr<vel::Polygon> hit_celticTriangle, hit_book, hit_piggy;
     std::array<bool, 3> doorOpen{};
-    bool LetterIsOpen = false;
 };
 
 }  // namespace vellorin
