@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 install_missing
 BUILD="$ROOT/build"
-configure "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure "$BUILD" -DCMAKE_BUILD_TYPE=Release
 ninja -C "$BUILD"
 if ninja -C "$BUILD" -t targets all 2>/dev/null | grep -q '^media:'; then
     ninja -C "$BUILD" media

@@ -5,7 +5,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 install_missing xvfb xdotool imagemagick
 BUILD="$ROOT/build"
-ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+ARGS=(-DCMAKE_BUILD_TYPE=Release)
 if [ "${1:-}" = "--sanitize" ]; then
     BUILD="$ROOT/build-sanitize"
     ARGS=(-DCMAKE_BUILD_TYPE=Debug -DVELLORIN_SANITIZE=ON -DVELLORIN_BENCH=OFF)

@@ -26,18 +26,20 @@ const MediaPlan kHudPlan = [] {
     p.name = "HUD";
     p.files = {{"hud_readOut", "./media/graphics/HUD/ReadOut/readOutBar_v003a001.png"},
                {"hud_menu", "./media/graphics/HUD/Menu/element_hud_menu_v003a001.png"},
-               {"hud_hint_01", "./media/graphics/HUD/Hint/questionMake_v001a001.png"},
-               {"hud_hint_02", "./media/graphics/HUD/Hint/hint_bg_03a002.png"},
                {"goback", GoBackButton::kPath}};
     p.pictures = {{"readOutBar_v003a001", {0, -113}, {670, 113}, "", "narration"},
                   {"element_hud_menu_v003a001", {695, 407}, {100, 100}, "", "Menu"},
-                  {"questionMake_v001a001", {740, 310}, {56, 56}, "", "?"},
-                  {"hint_bg_03a002", {0, 0}, {600, 400}, "", "Hint"},
                   {GoBackButton::kTexture, {690, 0}, {110, 80}, "", "Back"}};
     return p;
 }();
 const bool kHudPlanAdded = PlanRegistry::add(kHudPlan);
 }  // namespace
+
+const std::vector<TaggedFile>& GamePlayHandler::hintFiles() {
+    static const std::vector<TaggedFile> files = {{"hud_hint_01", "./media/graphics/HUD/Hint/questionMake_v001a001.png"},
+                                                  {"hud_hint_02", "./media/graphics/HUD/Hint/hint_bg_03a002.png"}};
+    return files;
+}
 
 const std::vector<TaggedFile>& GamePlayHandler::hudFiles() {
     static const std::vector<TaggedFile> files = [] {
@@ -48,9 +50,10 @@ const std::vector<TaggedFile>& GamePlayHandler::hudFiles() {
             {"inventory_04", "./media/graphics/HUD/Inventory/Inventory_SpriteSheet_02.xml"},
             {"inventory_05", "./media/graphics/HUD/Inventory/armedItem_bg_v002a001.png"},
         };
-        // The narration bar, the menu button and the two hint pictures; the back arrow loads itself.
+        // The narration bar, the menu button and the hint layer's two pictures; the back arrow loads itself.
         for (const auto& h : kHudPlan.files)
             if (h.tag != "goback") f.push_back(h);
+        f.insert(f.end(), hintFiles().begin(), hintFiles().end());
         for (int i = 1; i <= 7; ++i) {
             const std::string sheet = "./media/graphics/HUD/InventoryDetails/InvenDetails_SpriteSheet_v00" + std::to_string(i);
             const auto tag = [](int n) { return std::string(n < 10 ? "inven_detail_0" : "inven_detail_") + std::to_string(n); };
@@ -115,7 +118,7 @@ void GamePlayHandler::addInventory() {
     ReadOutObj = vel::make<ReadOut>(assets());
     MenuButtonObj = vel::make<Menu>(assets(), game());
     InventoryObj = vel::make<Inventory>(game(), assets());
-    if (game().SavedGame.hintsEnabled()) vel::logLine("hints are not available in this build");
+    if (game().SavedGame.hintsEnabled()) HintObj = HudLayerRegistry::instance().create("Hint", assets(), game());
     addChildAt(ReadOutObj, 0);
     MenuButtonObj->x = 695;
     MenuButtonObj->y = 407;

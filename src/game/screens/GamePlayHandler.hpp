@@ -7,6 +7,7 @@
 
 #include "engine/display/Image.hpp"
 #include "engine/display/RenderTexture.hpp"
+#include "engine/registry/ClassRegistry.hpp"
 #include "screens/Screen.hpp"
 
 namespace vellorin {
@@ -15,6 +16,10 @@ class ReadOut;
 class Menu;
 class Inventory;
 class Scene;
+
+// Heads-up layers that parts of the game outside the shell provide, by name (the hint layer, "Hint"),
+// so that the room manager builds them without knowing their code.
+using HudLayerRegistry = vel::ClassRegistry<vel::Container, vel::AssetManager&, Game&>;
 
 class GamePlayHandler : public Screen {
 public:
@@ -51,6 +56,8 @@ public:
     static bool hasScene(const std::string& className);
 
     static const std::vector<TaggedFile>& hudFiles();
+    // The hint layer's two pictures, among the heads-up files (queued whether or not hints are on).
+    static const std::vector<TaggedFile>& hintFiles();
 
 private:
     void onAddedToStage();

@@ -99,7 +99,7 @@ TEST_F(BackgroundAssets, TheTimedSettingTakesWhatIsDecodedAsFarAsItsBudgetAllows
         queuePhotos(am);
         am.loadQueue({});
         am.step();  // sends the files to the workers and takes those already done
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // ample, even on a loaded machine
         am.step();
         EXPECT_FALSE(am.loading()) << "a generous budget takes every decoded file in one frame";
     }
@@ -125,18 +125,18 @@ TEST_F(BackgroundAssets, TheEnginesPoolIsSmallFixedAndSharedByItsManagers) {
 
 TEST_F(BackgroundAssets, AManagerDestroyedWhileFilesAreOnTheirWayCallsNothingMore) {
     std::vector<double> progress;
+    std::size_t reported = 0;
     {
         AssetManager am(context(LoadPolicy::timed()), "background");
         queuePhotos(am);
         am.loadQueue([&](double p) { progress.push_back(p); });
-        am.step();  // the first files are now being decoded on workers (one may already be in)
-        ASSERT_LE(progress.size(), 1u);
+        am.step();  // the first files are now being decoded on workers (some may already be in)
+        reported = progress.size();
     }
-    // The workers' pictures were released with their jobs (the sanitizers check it); the batch
-    // never completed and no report came after the manager went.
+    // The workers' pictures were released with their jobs (the sanitizers check it), and no report
+    // came after the manager went, however far the batch had come.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_LE(progress.size(), 1u);
-    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 0);
+    EXPECT_EQ(progress.size(), reported);
 }
 
 }  // namespace

@@ -464,6 +464,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LocalStoreTest, AProcessKilledWhileSavingLeavesAWholeStoreAndNoTempFile) {
     for (int round = 0; round < 6; ++round) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -473,9 +475,17 @@ TEST_F(LocalStoreTest, AProcessKilledWhileSavingLeavesAWholeStoreAndNoTempFile) 
                 Value(store.data()).set("count", i);
                 Value(store.data()).set("padding", std::string(static_cast<std::size_t>(20000 + i % 7 * 3000), 'p'));
                 store.flush();
+                if (i == 0) {
+                    const char one = 1;
+                    (void)!::write(saved[1], &one, 1);  // the first save is whole: the kill may come
+                }
             }
         }
-        ::usleep(static_cast<useconds_t>(3000 + round * 2500));
+        ::close(saved[1]);
+        char one = 0;
+        ASSERT_EQ(::read(saved[0], &one, 1), 1) << "round " << round;
+        ::close(saved[0]);
+        ::usleep(static_cast<useconds_t>(round * 2500));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);

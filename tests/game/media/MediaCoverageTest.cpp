@@ -8,6 +8,7 @@
 
 #include "../shell/PlayFixture.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/store/LocalStore.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
@@ -76,6 +77,29 @@ TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {
                                  line.find("no outline") != std::string::npos;
             EXPECT_FALSE(missing) << line;
         }
+    }
+}
+
+// The hint layer with the switch on: its button, its panel and the walkthrough come from the tree.
+TEST_F(EveryScene, TheHintLayerFindsItsPicturesAndFace) {
+    {
+        vel::LocalStore hintStore(dataDir, "Vellorin_Hint_Save");
+        (*hintStore.data())["Enabled"] = vel::Value(true);
+        hintStore.flush();
+    }
+    vel::LogCapture log;
+    play("Raft");
+    game->wait(1.2);
+    ASSERT_NE(manager().HintObj, nullptr);
+    game->tap({768, 338});  // the button
+    game->wait(0.6);
+    game->tap({395, 285});  // the title: the walkthrough
+    game->wait(0.1);
+    ASSERT_NE(game->find("dialogueBgImage"), nullptr);
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+        EXPECT_EQ(line.find("no picture"), std::string::npos) << line;
+        EXPECT_EQ(line.find("font"), std::string::npos) << line;
     }
 }
 

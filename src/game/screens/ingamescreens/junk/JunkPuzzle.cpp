@@ -33,7 +33,6 @@ constexpr vel::Point kCentreDisc{380, 254};
 constexpr vel::Point kCoinAt[] = {{142, 0}, {0, 142}, {-142, 0}, {0, -142}};  // in the ring, by picture
 constexpr vel::Point kMarkAt[] = {{437, 173}, {298, 311}, {159, 172}, {299, 34}};
 constexpr vel::Point kMarkSize[] = {{170, 160}, {165, 170}, {170, 160}, {165, 170}};
-const char* const kSectionNames[] = {"right", "bottom", "left", "top"};
 
 struct RotorMarkArt {
     const char* prefix;
@@ -66,7 +65,7 @@ const MediaPlan JunkPuzzle::plan = [] {
         if (std::string(colour) == "clear") continue;
         for (int s = 0; s < kDialSections; ++s)
             p.pictures.push_back({"pos_" + dialSection(s) + "_" + colour, kMarkAt[s], kMarkSize[s], sheet,
-                                  std::string(kSectionNames[s]) + " section: " + colour});
+                                  std::string(dialSectionPlace(s)) + " section: " + colour});
         p.pictures.push_back({std::string("center_") + colour, {kCentreDisc.x - 59, kCentreDisc.y - 59}, {118, 118},
                               sheet, std::string("centre disc: ") + colour});
         p.pictures.push_back({std::string("roater_center_") + colour, {47, 35}, {24, 26}, sheet, colour});

@@ -4,6 +4,11 @@ namespace vellorin {
 
 std::string dialSection(int s) { return "0" + std::to_string(s); }
 
+const char* dialSectionPlace(int s) {
+    static const char* const places[] = {"right", "bottom", "left", "top"};
+    return s >= 0 && s < kDialSections ? places[s] : "";
+}
+
 int dialSectionOf(std::string_view name) {
     for (int s = 0; s < kDialSections; ++s)
         if (name == dialSection(s)) return s;
