@@ -290,6 +290,20 @@ bool Room::pickUp(vel::Image* prop, const std::string& key, const std::string& i
     return true;
 }
 
+void Room::takeLadder(vel::Image& standing, const char* takenWord) {
+    sfx().PlaySFX_Thump();
+    standing.visible = false;
+    save("Ladder", takenWord);
+    inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
+}
+
+void Room::setUpLadder(vel::Image& standing) {
+    sfx().PlaySFX_Thump();
+    inventory()->removeItemFromInventory("item_Ladder", "item_Ladder");
+    standing.visible = true;
+    save("Ladder", "Attached");
+}
+
 // --- leaving
 
 void Room::FadeOut(const std::string& loadClass, bool Fade) {

@@ -165,6 +165,12 @@ protected:
     // The usual pick-up: unless `key` already holds "PickedUp", hides `prop` (when there is one), writes
     // "PickedUp" under `key` and adds `item` with its bar picture. False when it was taken before.
     bool pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey);
+    // The one ladder, carried between the places it serves: each room keeps its own "Ladder" record and
+    // shows the ladder standing as `standing`. Taking it down: the thump, the picture hidden, `takenWord`
+    // under "Ladder", the ladder in the bag.
+    void takeLadder(vel::Image& standing, const char* takenWord = "PickedUp");
+    // Setting it up: the thump, the ladder out of the bag, the picture shown, "Attached" under "Ladder".
+    void setUpLadder(vel::Image& standing);
 
     // --- leaving
     // To `loadClass` by a black cut (fade false) or a cross-fade. A room class that does not exist
