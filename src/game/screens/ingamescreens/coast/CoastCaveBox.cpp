@@ -46,8 +46,7 @@ void CoastCaveBox::onLoadAssets() {
     celtic = picture("celtic", unlocked && !LidOpen);
     for (auto* prop : {stone.get(), lid.get(), celtic.get()}) prop->smoothing = false;
 
-    hit_lid = CreateHit("hit_lid", LidOpen ? "open" : "shut");
-    if (LidOpen) hit_stone = CreateHit("hit_stone");
+    layCover(hit_lid, "hit_lid", LidOpen, &hit_stone, "hit_stone");
     addBackButton();
 
     if (CaveView::read(game().SavedGame).fireLit) {
@@ -92,10 +91,7 @@ void CoastCaveBox::showLid(bool open) {
     lid->visible = !open;
     celtic->visible = !open;
     stone->visible = open && !is("Stone", "PickedUp");
-    clearHit(hit_lid);
-    clearHit(hit_stone);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "shut");
-    if (open) hit_stone = CreateHit("hit_stone");
+    layCover(hit_lid, "hit_lid", open, &hit_stone, "hit_stone");
 }
 
 void CoastCaveBox::StoneHandler() {

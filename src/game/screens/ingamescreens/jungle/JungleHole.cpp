@@ -47,8 +47,7 @@ void JungleHole::onLoadAssets() {
     book = picture("book");
     coverOpen = is("Cover", "open");
     cover = picture(coverOpen ? "cover_off" : "cover_on");
-    hit_cover = CreateHit("hit_cover", coverOpen ? "off" : "on");
-    if (coverOpen) hit_book = CreateHit("hit_book");
+    layCover(hit_cover, "hit_cover", coverOpen, &hit_book, "hit_book", "off", "on");
     addBackButton();
 
     restoreBook();
@@ -84,10 +83,7 @@ void JungleHole::CoverTouch() {
     sfx().PlaySFX_Thump();
     coverOpen = !is("Cover", "open");
     showCover();
-    clearHit(hit_cover);
-    hit_cover = CreateHit("hit_cover", coverOpen ? "off" : "on");
-    if (coverOpen) hit_book = CreateHit("hit_book");
-    else clearHit(hit_book);
+    layCover(hit_cover, "hit_cover", coverOpen, &hit_book, "hit_book", "off", "on");
     save("Cover", coverOpen ? "open" : "close");
 }
 
