@@ -84,10 +84,7 @@ void CoastBuoy::onTap(vel::Point p) {
 }
 
 void CoastBuoy::StoneHandler() {
-    if (is("Stone", "PickedUp")) return;
-    stone->visible = false;
-    save("Stone", "PickedUp");
-    inventory()->AddItemToInventory("item_RedStoneTwo", "item_RedStoneTwo", "inven_redStoneTwo_sm");
+    pickUp(stone.get(), "Stone", "item_RedStoneTwo", "inven_redStoneTwo_sm");
 }
 
 void CoastBuoy::SolarPanelHandler() {

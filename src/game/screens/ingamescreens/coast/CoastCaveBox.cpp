@@ -95,10 +95,7 @@ void CoastCaveBox::showLid(bool open) {
 }
 
 void CoastCaveBox::StoneHandler() {
-    if (is("Stone", "PickedUp")) return;
-    stone->visible = false;
-    save("Stone", "PickedUp");
-    inventory()->AddItemToInventory("item_RedStoneOne", "item_RedStoneOne", "inven_redStoneOne_sm");
+    pickUp(stone.get(), "Stone", "item_RedStoneOne", "inven_redStoneOne_sm");
 }
 
 VELLORIN_SCENE(CoastCaveBox);

@@ -88,10 +88,7 @@ void HeroBoat::DoorHandler() {
 }
 
 void HeroBoat::ShovelHandler() {
-    if (is("Shovel", "PickedUp")) return;
-    shovel->visible = false;
-    save("Shovel", "PickedUp");
-    inventory()->AddItemToInventory("item_Shovel", "item_Shovel", "inven_shovel_sm");
+    pickUp(shovel.get(), "Shovel", "item_Shovel", "inven_shovel_sm");
 }
 
 void HeroBoat::CreateDoorHit(bool open) {

@@ -86,10 +86,7 @@ void HeroBoatSteering::showThrottle() {
 }
 
 void HeroBoatSteering::ScrewdriverHandler() {
-    if (is("Screwdriver", "PickedUp")) return;
-    screwdriver->visible = false;
-    save("Screwdriver", "PickedUp");
-    inventory()->AddItemToInventory("item_Screwdriver", "item_Screwdriver", "inven_screwdriver_sm");
+    pickUp(screwdriver.get(), "Screwdriver", "item_Screwdriver", "inven_screwdriver_sm");
 }
 
 VELLORIN_SCENE(HeroBoatSteering);

@@ -63,10 +63,7 @@ void RaftBox::LidHandler() {
 }
 
 void RaftBox::HandleHandler() {
-    if (is("Handle", "PickedUp")) return;
-    handle->visible = false;
-    save("Handle", "PickedUp");
-    inventory()->AddItemToInventory("item_Handle", "item_Handle", "inven_handle_sm");
+    pickUp(handle.get(), "Handle", "item_Handle", "inven_handle_sm");
 }
 
 void RaftBox::CreateBoxHit(bool open) {

@@ -174,10 +174,7 @@ void JungleVikingTV::LidHandler() {
 }
 
 void JungleVikingTV::BallHandler() {
-    if (is("Ball", "PickedUp")) return;
-    ball->visible = false;
-    save("Ball", "PickedUp");
-    inventory()->AddItemToInventory("item_Ball", "item_Ball", "inven_ball_sm");
+    pickUp(ball.get(), "Ball", "item_Ball", "inven_ball_sm");
 }
 
 VELLORIN_SCENE(JungleVikingTV);
