@@ -66,7 +66,7 @@ void ChamberBlue::build() {
     shell = picture(ItIsLit ? "nautilus_shell_blue" : "nautilus_shell_white", false);
     formation = picture(ItIsLit ? "white_blue" : "white_white", false);
     crystal = picture(ItIsLit ? "crystal_blue" : "crystal_white", false);
-    for (auto* img : {shell.get(), formation.get(), crystal.get()}) img->smoothing = false;
+    unsmoothed({shell.get(), formation.get(), crystal.get()});
     MakePosSprite();
 
     if (recordIs("ChamberBlueNautilus", "Shell", "Attached")) {

@@ -63,7 +63,7 @@ void ChamberGreen::build() {
     crystal = picture("crystal", false);
     tube = picture(ItIsLit ? "tree_tube_green" : "tree_tube_white", false);
     sparks = picture("tree_sparks", false);
-    for (auto* img : {blue_crystals.get(), crystal.get(), tube.get(), sparks.get()}) img->smoothing = false;
+    unsmoothed({blue_crystals.get(), crystal.get(), tube.get(), sparks.get()});
 
     tube->visible = recordIs("ChamberGreenTree", "Plasma", "Attached");
     if (recordIs("ChamberGreenTree", "Solved", "Yes")) {

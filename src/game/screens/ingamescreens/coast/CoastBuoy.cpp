@@ -57,7 +57,7 @@ void CoastBuoy::onLoadAssets() {
     wires = picture("wires", buoy.wiresShow());
     solarPanels = picture("solarPanels", !SolarPanelsOff);
     stone = picture("redStone", !buoy.stoneTaken);
-    for (auto* prop : {wires.get(), solarPanels.get(), stone.get()}) prop->smoothing = false;
+    unsmoothed({wires.get(), solarPanels.get(), stone.get()});
     if (SolarPanelsOff) hit_wires = CreateHit("hit_wires");
     else hit_solarPanels = CreateHit("hit_solarPanels");
 

@@ -44,7 +44,7 @@ void CoastCaveBox::onLoadAssets() {
     stone = picture("stone", LidOpen && !is("Stone", "PickedUp"));
     lid = picture("lid", !LidOpen);
     celtic = picture("celtic", unlocked && !LidOpen);
-    for (auto* prop : {stone.get(), lid.get(), celtic.get()}) prop->smoothing = false;
+    unsmoothed({stone.get(), lid.get(), celtic.get()});
 
     layCover(hit_lid, "hit_lid", LidOpen, &hit_stone, "hit_stone");
     addBackButton();

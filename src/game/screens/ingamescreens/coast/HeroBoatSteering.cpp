@@ -44,7 +44,7 @@ void HeroBoatSteering::onLoadAssets() {
     throttle = picture("throttle_down");
     showThrottle();
     screwdriver = picture("screwdriver", !is("Screwdriver", "PickedUp"));
-    throttle->smoothing = screwdriver->smoothing = false;
+    unsmoothed({throttle.get(), screwdriver.get()});
 
     hit_screwdriver = CreateHit("hit_screwdriver");
     hit_wheel = CreateHit("hit_wheel");

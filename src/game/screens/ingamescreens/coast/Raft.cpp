@@ -56,7 +56,7 @@ void Raft::onLoadAssets() {
     handle_up = picture("handle_up", false);
     Handle = picture("box_handle", false);
     box_lid = picture("box_dark");
-    for (auto* prop : {doorOpen.get(), handle_up.get(), Handle.get(), box_lid.get()}) prop->smoothing = false;
+    unsmoothed({doorOpen.get(), handle_up.get(), Handle.get(), box_lid.get()});
 
     // The box is worked only in its close-up; here it shows as it was left.
     const bool lidOpen = recordIs("RaftBox", "Lid", "open");

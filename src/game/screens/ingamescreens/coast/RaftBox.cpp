@@ -30,7 +30,7 @@ void RaftBox::onLoadAssets() {
     lidOpen = is("Lid", "open");
     lid = picture("the_lid_open", lidOpen);
     handle = picture("handle", lidOpen && !is("Handle", "PickedUp"));
-    lid->smoothing = handle->smoothing = false;
+    unsmoothed({lid.get(), handle.get()});
     CreateBoxHit(lidOpen);
     if (lidOpen) hit_handle = CreateHit("hit_handle");
     addBackButton();

@@ -67,8 +67,7 @@ void JungleVikingTV::onLoadAssets() {
     screen->x = kScreenPos.x;
     screen->y = kScreenPos.y;
     screen->alpha = WiresAttached ? 1 : 0;
-    for (vel::Image* prop : {potato.get(), potatoWires.get(), lid.get(), ball.get(), static_cast<vel::Image*>(screen.get())})
-        prop->smoothing = false;
+    unsmoothed({potato.get(), potatoWires.get(), lid.get(), ball.get(), screen.get()});
 
     hit_switch = CreateHit("hit_switch");
     hit_screen = CreateHit("hit_screen");

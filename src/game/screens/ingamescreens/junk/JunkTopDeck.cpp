@@ -75,7 +75,7 @@ void JunkTopDeck::onLoadAssets() {
     tiger_coin = picture("tiger_coin", !is("Coin", "PickedUp"));
     scroll_open = picture("scroll_open", false);
     lever = picture("lever", !is("Lever", "PickedUp"));
-    for (auto* prop : {&tiger_coin, &scroll_open, &lever}) (*prop)->smoothing = false;
+    unsmoothed({tiger_coin.get(), scroll_open.get(), lever.get()});
 
     hit_forest = CreateHit("hit_forest");
     hit_floor = CreateHit("hit_floor");

@@ -93,7 +93,7 @@ void LabDeskDetail::onLoadAssets() {
     BowlState = taken ? kBowlGround : b ? b->word : "";
     contents = picture(b ? b->closeUp : "mix", !taken && b);
     screenCorner = picture("computer_screen_corner", recordIs("LabDesk", "Computer", "On"));
-    for (auto* img : {solder.get(), mortar.get(), contents.get(), screenCorner.get()}) img->smoothing = false;
+    unsmoothed({solder.get(), mortar.get(), contents.get(), screenCorner.get()});
 
     hit_solder = CreateHit("hit_solder");
     hit_mortar = CreateHit("hit_mortar");

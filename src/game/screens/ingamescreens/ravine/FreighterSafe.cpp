@@ -65,7 +65,7 @@ void FreighterSafe::onLoadAssets() {
     setBackground("freighterSafe_bg");
     door = picture("door", false);
     pirateTube = picture("pirateTube", false);
-    door->smoothing = pirateTube->smoothing = false;
+    unsmoothed({door.get(), pirateTube.get()});
     if (record() && WheelView::read(game().SavedGame).solved) {
         WheelSolved = true;
         if (is("Door", "open")) {

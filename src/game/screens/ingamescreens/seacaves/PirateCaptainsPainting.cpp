@@ -76,7 +76,7 @@ void PirateCaptainsPainting::onLoadAssets() {
     turtle_up = picture("turtle_up", false);
     turtle_down = picture("turtle_down", false);
     right = picture("right", !rightOpen);
-    for (auto* img : {left.get(), turtle_up.get(), turtle_down.get(), right.get()}) img->smoothing = false;
+    unsmoothed({left.get(), turtle_up.get(), turtle_down.get(), right.get()});
     if (leftOpen) hit_center_left = CreateHit("hit_center_left");
     if (rightOpen) {
         hit_center_right = CreateHit("hit_center_right");

@@ -67,7 +67,7 @@ void PirateCaptainsTable::onLoadAssets() {
     sculptTools = picture("sculptTools");
     skull->alpha = v.skullTaken ? 0.0f : 1.0f;
     sculptTools->alpha = v.toolsTaken ? 0.0f : 1.0f;
-    skull->smoothing = sculptTools->smoothing = false;
+    unsmoothed({skull.get(), sculptTools.get()});
     hit_skull = CreateHit("hit_skull");
     hit_sculptTools = CreateHit("hit_sculptTools");
     hit_letter_desk = CreateHit("hit_letter_desk");
