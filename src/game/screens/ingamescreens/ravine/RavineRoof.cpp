@@ -117,7 +117,7 @@ void RavineRoof::RoofHandler() {
         ambient().LoadElectricHum(true, 0);
         ambient().currentAmbient = "BirdsOne";
         say(kPanelsSetLine);
-        if (!music().currentSong) afterRoom(kFluteAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
+        songIfQuiet(kFluteAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
     } else {
         say(kPanelsFastLine);
     }
