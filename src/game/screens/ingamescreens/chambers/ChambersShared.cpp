@@ -146,11 +146,6 @@ std::string spiralIndexColour(int i) {
 
 std::vector<vel::Point> box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
-std::vector<vel::Point> octagon(float x0, float y0, float x1, float y1, float cut) {
-    const float c = std::min(x1 - x0, y1 - y0) * cut;
-    return {{x0 + c, y0}, {x1 - c, y0}, {x1, y0 + c}, {x1, y1 - c}, {x1 - c, y1}, {x0 + c, y1}, {x0, y1 - c}, {x0, y0 + c}};
-}
-
 std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1) {
     const vel::Rect b = vel::boundsOf(outline);
     for (auto& p : outline) {
