@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/Room.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Game.hpp"
@@ -290,6 +291,20 @@ bool Room::pickUp(vel::Image* prop, const std::string& key, const std::string& i
     return true;
 }
 
+void Room::takeLadder(vel::Image& standing, const char* takenWord) {
+    sfx().PlaySFX_Thump();
+    standing.visible = false;
+    save("Ladder", takenWord);
+    inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
+}
+
+void Room::setUpLadder(vel::Image& standing) {
+    sfx().PlaySFX_Thump();
+    inventory()->removeItemFromInventory("item_Ladder", "item_Ladder");
+    standing.visible = true;
+    save("Ladder", "Attached");
+}
+
 // --- leaving
 
 void Room::FadeOut(const std::string& loadClass, bool Fade) {
@@ -424,15 +439,16 @@ void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fad
         if (opened) opened();
         return;
     }
-    if (documentsBlock) Animating = true;
+    const bool busyOpening = documentsBlock && !documentsAnswerOpening;
+    if (busyOpening) Animating = true;
     document_->alpha = 0;
     if (!backStays_) {
         goback->alpha = 0;
         backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 1).id();
     }
-    docFade_ = tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, opened = std::move(opened)] {
+    docFade_ = tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, busyOpening, opened = std::move(opened)] {
         docFade_ = 0;
-        if (documentsBlock) Animating = false;
+        if (busyOpening) Animating = false;
         if (opened) opened();
     }).id();
 }
@@ -478,9 +494,11 @@ void Room::closeDocument(std::function<void()> closed) {
 
 void Room::restoreBook() {
     if (!is("Book", "open") || bookPages_.empty()) return;
+    const vel::Value saved = rec("BookCurrentPage");
     bookPage_ = 0;
-    for (int i = 0; i < static_cast<int>(bookPages_.size()); ++i)
-        if (is("BookCurrentPage", i)) bookPage_ = i;
+    if (!bookForm_.savedPageIsNumber || saved.isNumber())
+        for (int i = 0; i < static_cast<int>(bookPages_.size()); ++i)
+            if (vel::looseEquals(saved, vel::Value(i))) bookPage_ = i;
     showBook(false);
 }
 
@@ -493,9 +511,23 @@ void Room::openBook() {
 
 void Room::showBook(bool fade) {
     bookIsOpen_ = true;
-    openDocument(bookPages_[static_cast<std::size_t>(bookPage_)], {0, 0}, fade);
-    hit_openBookNext = CreateHit("hit_openBookNext");
-    hit_openBookBack = CreateHit("hit_openBookBack");
+    const std::string& key = bookPages_[static_cast<std::size_t>(bookPage_)];
+    const PlanPicture* at = plan_.picture(key);
+    openDocument(key, at ? at->pos : vel::Point{0, 0}, fade);
+    layBookHits();
+}
+
+void Room::layBookHits() {
+    if (!bookForm_.turnedByPage) {
+        if (!hit_openBookNext) hit_openBookNext = CreateHit("hit_openBookNext");
+        if (!hit_openBookBack) hit_openBookBack = CreateHit("hit_openBookBack");
+        return;
+    }
+    const auto& states = bookForm_.pageStates;
+    if (states.empty() && hit_OpenBook) return;  // its one outline stays
+    const std::size_t state = std::min(static_cast<std::size_t>(bookPage_), states.size() - 1);  // unused when none
+    clearHit(hit_OpenBook);
+    hit_OpenBook = CreateHit("hit_OpenBook", states.empty() ? std::string() : states[state]);
 }
 
 void Room::closeBook() {
@@ -504,19 +536,66 @@ void Room::closeBook() {
     bookIsOpen_ = false;
     clearHit(hit_openBookNext);
     clearHit(hit_openBookBack);
+    clearHit(hit_OpenBook);
     closeDocument();
     save("Book", "closed");
 }
 
 bool Room::bookTap(vel::Point p) {
     if (!bookIsOpen_) return false;
-    const int n = static_cast<int>(bookPages_.size());
-    const bool next = hits(hit_openBookNext, p);
-    if (!next && !hits(hit_openBookBack, p)) return true;
+    if (hits(hit_openBookNext, p) || hits(hit_OpenBook, p)) turnBook(1);
+    else if (hits(hit_openBookBack, p)) turnBook(-1);
+    return true;
+}
+
+void Room::turnBook(int by) {
     sfx().PlaySFX_PageTurn();
-    bookPage_ = (bookPage_ + (next ? 1 : n - 1)) % n;
-    if (documentPage_) showPicture(*documentPage_, bookPages_[static_cast<std::size_t>(bookPage_)]);
+    const int n = static_cast<int>(bookPages_.size());
+    bookPage_ = (bookPage_ + by + n) % n;
+    const std::string& key = bookPages_[static_cast<std::size_t>(bookPage_)];
+    if (documentPage_) {
+        showPicture(*documentPage_, key);
+        if (const PlanPicture* at = plan_.picture(key)) {
+            documentPage_->x = at->pos.x;
+            documentPage_->y = at->pos.y;
+        }
+    }
+    layBookHits();
     save("BookCurrentPage", bookPage_);
+}
+
+void Room::restoreLetter() {
+    if (!letterPage_.empty() && is(letterKey_, "open")) showLetter(false);
+}
+
+void Room::openLetter() {
+    if (letterPage_.empty()) return;
+    sfx().PlaySFX_PageTurn();
+    showLetter(true);
+    save(letterKey_, "open");
+}
+
+void Room::showLetter(bool fade) {
+    letterIsOpen_ = true;
+    const PlanPicture* at = plan_.picture(letterPage_);
+    openDocument(letterPage_, at ? at->pos : vel::Point{0, 0}, fade, [this] {
+        clearHit(hit_openLetter);
+        hit_openLetter = CreateHit("hit_openLetter");
+    });
+}
+
+void Room::closeLetter() {
+    if (!letterIsOpen_) return;
+    sfx().PlaySFX_PageTurn();
+    letterIsOpen_ = false;
+    clearHit(hit_openLetter);
+    closeDocument();
+    save(letterKey_, "closed");
+}
+
+bool Room::letterTap(vel::Point p, const std::string& line) {
+    if (!letterIsOpen_) return false;
+    if (hits(hit_openLetter, p)) say(line);
     return true;
 }
 

@@ -48,6 +48,17 @@ struct ClipFrame {
     double seconds = 0;
 };
 
+// How a room's book is laid and turned where it differs from the usual (see Room's book).
+struct BookForm {
+    // One hotspot "hit_OpenBook" over the page turns it on instead: its outline the plan's in the
+    // state `pageStates` gives the page shown (the last state standing for every page after it;
+    // none: its one outline).
+    bool turnedByPage = false;
+    std::vector<std::string> pageStates = {};
+    // A saved page counts only when it is stored as a number.
+    bool savedPageIsNumber = false;
+};
+
 class Room : public Scene {
 public:
     Room(vel::AssetManager& assets, Game& game, const MediaPlan& plan);
@@ -154,6 +165,12 @@ protected:
     // The usual pick-up: unless `key` already holds "PickedUp", hides `prop` (when there is one), writes
     // "PickedUp" under `key` and adds `item` with its bar picture. False when it was taken before.
     bool pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey);
+    // The one ladder, carried between the places it serves: each room keeps its own "Ladder" record and
+    // shows the ladder standing as `standing`. Taking it down: the thump, the picture hidden, `takenWord`
+    // under "Ladder", the ladder in the bag.
+    void takeLadder(vel::Image& standing, const char* takenWord = "PickedUp");
+    // Setting it up: the thump, the ladder out of the bag, the picture shown, "Attached" under "Ladder".
+    void setUpLadder(vel::Image& standing);
 
     // --- leaving
     // To `loadClass` by a black cut (fade false) or a cross-fade. A room class that does not exist
@@ -206,26 +223,51 @@ protected:
     // document counts as closed at once, and one opened while another still fades out is a new document
     // (the old fade then takes off only the old one, and its `closed` does not run).
     bool documentsBlock = true;
+    // True for a room whose blocking documents answer while they fade in (the room is busy only while
+    // one fades out).
+    bool documentsAnswerOpening = false;
     bool documentOpen() const { return document_ != nullptr; }
     vel::Image* documentPage() const { return documentPage_.get(); }
     vel::Container* documentLayer() const { return document_.get(); }
 
-    // --- a book of pages over the room: a document whose halves turn its pages (the plan's
-    // "hit_openBookNext" over the right page, "hit_openBookBack" over the left), each open, turn and
-    // close sounding the page turn and saved as "Book" ("open" / "closed") and "BookCurrentPage".
-    void setBookPages(std::vector<std::string> pages) { bookPages_ = std::move(pages); }
+    // --- a book of pages over the room: a document whose pages lie where the plan puts them (at the
+    // top left when the plan holds no such picture) and turn at a tap, each open, turn and close
+    // sounding the page turn and saved as "Book" ("open" / "closed") and "BookCurrentPage". As a rule
+    // its halves turn it: the plan's "hit_openBookNext" over the right page on, "hit_openBookBack" over
+    // the left back, the last page leading round to the first and the first back to the last; and a
+    // saved page counts when it reads as one of the pages (a numeric text too).
+    void setBookPages(std::vector<std::string> pages, BookForm form = {}) {
+        bookPages_ = std::move(pages);
+        bookForm_ = std::move(form);
+    }
     // On entry: a book saved open comes back at once, silently, at its saved page (the first when the
     // saved page is none of its pages).
     void restoreBook();
     // A tap on the book: it fades in at the page this visit showed last (the first on a fresh visit).
     void openBook();
-    // The back button while it is open: it fades out.
+    // The back button while it is open: it fades out, its hotspots gone at once.
     void closeBook();
-    // While the book is open every tap is the book's (true): one on a half turns the page on or back,
-    // the last leading round to the first.
+    // While the book is open every tap is the book's (true): one on a hotspot of the book turns it.
     bool bookTap(vel::Point p);
     bool bookOpen() const { return bookIsOpen_; }
     int bookPage() const { return bookPage_; }
+
+    // --- a letter over the room: a document of one page, where the plan puts it, saved under its own
+    // key ("Letter" as a rule) as "open" / "closed"; the plan's "hit_openLetter" over it is laid once it
+    // is fully shown. Opening and closing it sound the page turn.
+    void setLetter(std::string pageKey, std::string recordKey = "Letter") {
+        letterPage_ = std::move(pageKey);
+        letterKey_ = std::move(recordKey);
+    }
+    // On entry: a letter saved open comes back at once, silently.
+    void restoreLetter();
+    // A tap on the letter: it fades in.
+    void openLetter();
+    // The back button while it is open: it fades out, its hotspot gone at once.
+    void closeLetter();
+    // While the letter is open every tap is the letter's (true): one on it says `line`.
+    bool letterTap(vel::Point p, const std::string& line);
+    bool letterOpen() const { return letterIsOpen_; }
 
     // The armed inventory item is this one (compared by name).
     bool armed(const std::string& item) const;
@@ -243,6 +285,9 @@ private:
     // `evenOverSong`); else marks "FirstTime" = "Yes" and gives true.
     bool firstVisit(bool evenOverSong);
     void showBook(bool fade);
+    void layBookHits();
+    void turnBook(int by);
+    void showLetter(bool fade);
     // Names the clip, sets it going on this room's clock (or not) and lays it on top.
     std::shared_ptr<vel::MovieClip> addClip(std::shared_ptr<vel::MovieClip> c, const std::string& name, bool loop,
                                             bool play);
@@ -258,9 +303,13 @@ private:
     vel::TaskId docFade_ = 0;  // the document's fade-in while it runs
     bool backStays_ = false;
     std::vector<std::string> bookPages_;
+    BookForm bookForm_;
     int bookPage_ = 0;
     bool bookIsOpen_ = false;
-    std::shared_ptr<vel::Polygon> hit_openBookNext, hit_openBookBack;
+    std::shared_ptr<vel::Polygon> hit_openBookNext, hit_openBookBack, hit_OpenBook;
+    std::string letterPage_, letterKey_;
+    bool letterIsOpen_ = false;
+    std::shared_ptr<vel::Polygon> hit_openLetter;
     vel::TaskId backFade_ = 0;
     bool fadingOut_ = false;  // a document's fade-out is taking the back button away with it
 };

@@ -53,7 +53,7 @@ const MediaPlan ChamberBlue::plan = [] {
     p.hotspots = {
         {"hit_nautilus", "", {{271, 190}, {330, 70}, {450, 49}, {580, 100}, {613, 220}, {540, 334}, {330, 320}},
          "the great spiral"},
-        {"hit_crystal", "", octagon(79, 240, 221, 417), "the left wall"},
+        {"hit_crystal", "", boxOutline(79, 240, 221, 417, 0.25f), "the left wall"},
         {"hit_room", "", {{36, 40}, {120, 0}, {700, 0}, {784, 60}, {784, 440}, {36, 440}}, "the chamber"},
     };
     return p;
@@ -66,7 +66,7 @@ void ChamberBlue::build() {
     shell = picture(ItIsLit ? "nautilus_shell_blue" : "nautilus_shell_white", false);
     formation = picture(ItIsLit ? "white_blue" : "white_white", false);
     crystal = picture(ItIsLit ? "crystal_blue" : "crystal_white", false);
-    for (auto* img : {shell.get(), formation.get(), crystal.get()}) img->smoothing = false;
+    unsmoothed({shell.get(), formation.get(), crystal.get()});
     MakePosSprite();
 
     if (recordIs("ChamberBlueNautilus", "Shell", "Attached")) {

@@ -47,7 +47,7 @@ void ChamberGreenTree::build() {
     tube = picture(ItIsLit ? "tube_green" : "tube_white", plasma);
     tree = picture(ItIsLit ? "blue_tree_lit" : "blue_tree", Solved);
     sparks = picture("sparks", Solved && ItIsLit);
-    tube->smoothing = tree->smoothing = false;
+    unsmoothed({tube.get(), tree.get()});
     hit_tree = CreateHit("hit_tree");
     addBackButton();
     // Metal left here in the dark: the first lit visit grows the tree by itself.

@@ -115,15 +115,15 @@ const MediaPlan ChamberPrism::plan = [] {
     for (const auto& b : kBeams) p.pictures.push_back({b.key, b.pos, b.size, s2, std::string("light beam ") + b.key});
     // In the order a tap tests them.
     p.hotspots = {
-        {"hit_mirror", "", octagon(157, 0, 370, 161), "mirror mount"},
-        {"hit_red", "", octagon(422, 264, 560, 387), "red socket"},
-        {"hit_green", "", octagon(167, 267, 270, 371), "green socket"},
-        {"hit_blue", "", octagon(501, 101, 598, 181), "blue socket"},
-        {"hit_white", "", octagon(310, 181, 435, 283), "white socket"},
-        {"hit_d_01", "", octagon(50, 67, 223, 232, 0.4f), "diamond 1"},
-        {"hit_d_02", "", octagon(275, 291, 405, 453, 0.4f), "diamond 2"},
-        {"hit_d_03", "", octagon(566, 135, 675, 301, 0.4f), "diamond 3"},
-        {"hit_d_04", "", octagon(382, 11, 478, 151, 0.4f), "diamond 4"},
+        {"hit_mirror", "", boxOutline(157, 0, 370, 161, 0.25f), "mirror mount"},
+        {"hit_red", "", boxOutline(422, 264, 560, 387, 0.25f), "red socket"},
+        {"hit_green", "", boxOutline(167, 267, 270, 371, 0.25f), "green socket"},
+        {"hit_blue", "", boxOutline(501, 101, 598, 181, 0.25f), "blue socket"},
+        {"hit_white", "", boxOutline(310, 181, 435, 283, 0.25f), "white socket"},
+        {"hit_d_01", "", boxOutline(50, 67, 223, 232, 0.4f), "diamond 1"},
+        {"hit_d_02", "", boxOutline(275, 291, 405, 453, 0.4f), "diamond 2"},
+        {"hit_d_03", "", boxOutline(566, 135, 675, 301, 0.4f), "diamond 3"},
+        {"hit_d_04", "", boxOutline(382, 11, 478, 151, 0.4f), "diamond 4"},
     };
     return p;
 }();

@@ -12,12 +12,6 @@
 
 namespace vellorin {
 
-namespace {
-bool storedIs(const Save& save, const char* room, const std::string& key, const char* word) {
-    return vel::looseEquals(save.game(room).get(key), vel::Value(word));
-}
-}  // namespace
-
 // --- the prism
 
 const std::array<CrystalSocket, 3>& crystalSockets() {
@@ -69,8 +63,8 @@ ChamberLight ChamberLight::read(const Save& save) {
     if (!r) return l;
     l.recorded = true;
     for (const auto& s : crystalSockets())
-        l.seated[static_cast<std::size_t>(s.colour)] = storedIs(save, "ChamberPrism", s.key, "Attached");
-    l.white = storedIs(save, "ChamberPrism", kWhiteKey, "Attached");
+        l.seated[static_cast<std::size_t>(s.colour)] = save.recordIs("ChamberPrism", s.key, "Attached");
+    l.white = save.recordIs("ChamberPrism", kWhiteKey, "Attached");
     l.mirrorPos = mirrorPosition(save.game("ChamberPrism").get("MirrorPos"));
     return l;
 }
@@ -121,8 +115,8 @@ SkullWallView SkullWallView::read(const Save& save) {
         const vel::Value w = r.get(skullNicheOrder()[i].key);
         if (w.isString() && skullByWord(w.asString())) v.niches[i] = w.asString();
     }
-    v.solved = storedIs(save, "ChamberRedSkulls", "Solved", "Yes");
-    v.slimed = storedIs(save, "ChamberRedSkulls", "Slimed", "Yes");
+    v.solved = save.recordIs("ChamberRedSkulls", "Solved", "Yes");
+    v.slimed = save.recordIs("ChamberRedSkulls", "Slimed", "Yes");
     return v;
 }
 
@@ -151,11 +145,6 @@ std::string spiralIndexColour(int i) {
 // --- outlines
 
 std::vector<vel::Point> box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
-
-std::vector<vel::Point> octagon(float x0, float y0, float x1, float y1, float cut) {
-    const float c = std::min(x1 - x0, y1 - y0) * cut;
-    return {{x0 + c, y0}, {x1 - c, y0}, {x1, y0 + c}, {x1, y1 - c}, {x1 - c, y1}, {x0 + c, y1}, {x0, y1 - c}, {x0, y0 + c}};
-}
 
 std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1) {
     const vel::Rect b = vel::boundsOf(outline);

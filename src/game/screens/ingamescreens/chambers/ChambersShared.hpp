@@ -104,8 +104,6 @@ std::string spiralIndexColour(int i);
 
 // --- Outlines for the plans.
 std::vector<vel::Point> box(float x0, float y0, float x1, float y1);
-// An octagon filling the box, its corners cut by `cut` of the shorter side.
-std::vector<vel::Point> octagon(float x0, float y0, float x1, float y1, float cut = 0.25f);
 // Any outline stretched to fill the box exactly (its extent becomes the box).
 std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1);
 

@@ -39,10 +39,10 @@ const MediaPlan OuttroCrater::plan = [] {
     };
     p.hotspots = {
         {"hit_MainBlock", "", box(281, 121, 797, 300), "the words"},
-        {"hit_part_04_yes", "", octagon(58, 313, 369, 444, 0.15f), "yes"},
-        {"hit_part_04_no", "", octagon(379, 322, 723, 447, 0.15f), "no"},
-        {"hit_part_05_yes", "", octagon(352, 305, 501, 391, 0.15f), "yes"},
-        {"hit_part_05_no", "", octagon(566, 305, 705, 376, 0.15f), "no"},
+        {"hit_part_04_yes", "", boxOutline(58, 313, 369, 444, 0.15f), "yes"},
+        {"hit_part_04_no", "", boxOutline(379, 322, 723, 447, 0.15f), "no"},
+        {"hit_part_05_yes", "", boxOutline(352, 305, 501, 391, 0.15f), "yes"},
+        {"hit_part_05_no", "", boxOutline(566, 305, 705, 376, 0.15f), "no"},
     };
     return p;
 }();

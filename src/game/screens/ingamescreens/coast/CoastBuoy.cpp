@@ -57,7 +57,7 @@ void CoastBuoy::onLoadAssets() {
     wires = picture("wires", buoy.wiresShow());
     solarPanels = picture("solarPanels", !SolarPanelsOff);
     stone = picture("redStone", !buoy.stoneTaken);
-    for (auto* prop : {wires.get(), solarPanels.get(), stone.get()}) prop->smoothing = false;
+    unsmoothed({wires.get(), solarPanels.get(), stone.get()});
     if (SolarPanelsOff) hit_wires = CreateHit("hit_wires");
     else hit_solarPanels = CreateHit("hit_solarPanels");
 
@@ -84,10 +84,7 @@ void CoastBuoy::onTap(vel::Point p) {
 }
 
 void CoastBuoy::StoneHandler() {
-    if (is("Stone", "PickedUp")) return;
-    stone->visible = false;
-    save("Stone", "PickedUp");
-    inventory()->AddItemToInventory("item_RedStoneTwo", "item_RedStoneTwo", "inven_redStoneTwo_sm");
+    pickUp(stone.get(), "Stone", "item_RedStoneTwo", "inven_redStoneTwo_sm");
 }
 
 void CoastBuoy::SolarPanelHandler() {

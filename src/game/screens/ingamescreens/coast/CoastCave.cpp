@@ -105,8 +105,7 @@ void CoastCave::onLoadAssets() {
     hit_rock = CreateHit("hit_rock");
     hit_lanter = CreateHit("hit_lanter");
     hit_fire = CreateHit("hit_fire");
-    hit_door = CreateHit("hit_door", doorOpen ? "open" : "shut");
-    if (doorOpen) hit_cave = CreateHit("hit_cave");
+    layCover(hit_door, "hit_door", doorOpen, &hit_cave, "hit_cave");
     addBackButton();
     if (sequence) openDoorOnSolve();
 
@@ -155,10 +154,7 @@ void CoastCave::showDoor(bool open) {
     doorOpen = open;
     door->visible = !open;
     door_cylander->visible = !open;
-    clearHit(hit_door);
-    clearHit(hit_cave);
-    hit_door = CreateHit("hit_door", open ? "open" : "shut");
-    if (open) hit_cave = CreateHit("hit_cave");
+    layCover(hit_door, "hit_door", open, &hit_cave, "hit_cave");
 }
 
 void CoastCave::onTap(vel::Point p) {

@@ -44,10 +44,9 @@ void CoastCaveBox::onLoadAssets() {
     stone = picture("stone", LidOpen && !is("Stone", "PickedUp"));
     lid = picture("lid", !LidOpen);
     celtic = picture("celtic", unlocked && !LidOpen);
-    for (auto* prop : {stone.get(), lid.get(), celtic.get()}) prop->smoothing = false;
+    unsmoothed({stone.get(), lid.get(), celtic.get()});
 
-    hit_lid = CreateHit("hit_lid", LidOpen ? "open" : "shut");
-    if (LidOpen) hit_stone = CreateHit("hit_stone");
+    layCover(hit_lid, "hit_lid", LidOpen, &hit_stone, "hit_stone");
     addBackButton();
 
     if (CaveView::read(game().SavedGame).fireLit) {
@@ -92,17 +91,11 @@ void CoastCaveBox::showLid(bool open) {
     lid->visible = !open;
     celtic->visible = !open;
     stone->visible = open && !is("Stone", "PickedUp");
-    clearHit(hit_lid);
-    clearHit(hit_stone);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "shut");
-    if (open) hit_stone = CreateHit("hit_stone");
+    layCover(hit_lid, "hit_lid", open, &hit_stone, "hit_stone");
 }
 
 void CoastCaveBox::StoneHandler() {
-    if (is("Stone", "PickedUp")) return;
-    stone->visible = false;
-    save("Stone", "PickedUp");
-    inventory()->AddItemToInventory("item_RedStoneOne", "item_RedStoneOne", "inven_redStoneOne_sm");
+    pickUp(stone.get(), "Stone", "item_RedStoneOne", "inven_redStoneOne_sm");
 }
 
 VELLORIN_SCENE(CoastCaveBox);

@@ -139,10 +139,7 @@ void CoastMoai::WoodCircleHandler() {
 }
 
 void CoastMoai::LogsHandler() {
-    if (is("Logs", "PickedUp")) return;
-    logs->visible = false;
-    save("Logs", "PickedUp");
-    inventory()->AddItemToInventory("item_Logs", "item_Logs", "inven_logs_sm");
+    pickUp(logs.get(), "Logs", "item_Logs", "inven_logs_sm");
 }
 
 VELLORIN_SCENE(CoastMoai);

@@ -2,37 +2,31 @@
 
 namespace vellorin {
 
-namespace {
-bool storedIs(const Save& save, const char* room, const char* key, const char* word) {
-    return vel::looseEquals(save.game(room).get(key), vel::Value(word));
-}
-}  // namespace
-
 StatueView StatueView::read(const Save& save) {
     StatueView v;
-    v.leftEye = storedIs(save, "CoastMoaiEyes", "left_eye", "Attached");
-    v.rightEye = storedIs(save, "CoastMoaiEyes", "right_eye", "Attached");
-    v.eyesSolved = storedIs(save, "CoastMoaiEyes", "Solved", "Yes");
-    v.mouthPopped = storedIs(save, "CoastMoai", "MouthPopped", "Yes");
-    v.mouthOpen = v.eyesSolved && v.mouthPopped && storedIs(save, "CoastMoai", "Mouth", "open");
-    v.discInMouth = v.mouthOpen && !storedIs(save, "CoastMoai", "WoodCircle", "PickedUp");
+    v.leftEye = save.recordIs("CoastMoaiEyes", "left_eye", "Attached");
+    v.rightEye = save.recordIs("CoastMoaiEyes", "right_eye", "Attached");
+    v.eyesSolved = save.recordIs("CoastMoaiEyes", "Solved", "Yes");
+    v.mouthPopped = save.recordIs("CoastMoai", "MouthPopped", "Yes");
+    v.mouthOpen = v.eyesSolved && v.mouthPopped && save.recordIs("CoastMoai", "Mouth", "open");
+    v.discInMouth = v.mouthOpen && !save.recordIs("CoastMoai", "WoodCircle", "PickedUp");
     return v;
 }
 
 BuoyView BuoyView::read(const Save& save) {
     BuoyView v;
-    v.stoneTaken = storedIs(save, "CoastBuoy", "Stone", "PickedUp");
-    v.panelsOff = storedIs(save, "CoastBuoy", "SolarPanels", "PickedUp");
-    v.wiresTaken = v.panelsOff && storedIs(save, "CoastBuoy", "Wires", "PickedUp");
+    v.stoneTaken = save.recordIs("CoastBuoy", "Stone", "PickedUp");
+    v.panelsOff = save.recordIs("CoastBuoy", "SolarPanels", "PickedUp");
+    v.wiresTaken = v.panelsOff && save.recordIs("CoastBuoy", "Wires", "PickedUp");
     return v;
 }
 
 CaveView CaveView::read(const Save& save) {
     CaveView v;
-    v.fireLit = storedIs(save, "CoastCave", "Fire", "Lit");
-    v.cylinderIn = storedIs(save, "CoastCaveDoor", "ComboLock", "Attached");
-    v.thirdRing = storedIs(save, "CoastCaveCombo", "Third", "Attached");
-    v.lockSolved = storedIs(save, "CoastCaveCombo", "Solved", "Yes");
+    v.fireLit = save.recordIs("CoastCave", "Fire", "Lit");
+    v.cylinderIn = save.recordIs("CoastCaveDoor", "ComboLock", "Attached");
+    v.thirdRing = save.recordIs("CoastCaveCombo", "Third", "Attached");
+    v.lockSolved = save.recordIs("CoastCaveCombo", "Solved", "Yes");
     return v;
 }
 

@@ -10,7 +10,6 @@ namespace vellorin {
 namespace {
 constexpr const char* kSkeletonLine = "A skeleton, picked clean. The tides have carried half of it away.";
 constexpr const char* kShellGoneLine = "Whoever this was died clutching that shell.";
-constexpr const char* kPages[] = {"page_00", "page_01"};
 constexpr double kSongAfter = 1.5;
 
 constexpr const char* kPageOne =
@@ -55,10 +54,7 @@ void CoastSkeleton::onLoadAssets() {
     hit_book = CreateHit("hit_book");
     addBackButton();
 
-    if (is("Book", "open")) {
-        openBookcurrentPage = is("BookCurrentPage", 1) ? 1 : 0;
-        OpenBook(false);
-    }
+    restoreBook();
 
     ambient().LoadWaves_01(true, 999);
     // Twice over a record that already holds something, four times on a record made for the song.
@@ -67,30 +63,26 @@ void CoastSkeleton::onLoadAssets() {
 }
 
 void CoastSkeleton::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_openBookNext, p) || hits(hit_openBookBack, p)) TurnPage();
-        return;
-    }
+    if (bookTap(p)) return;
     if (hits(hit_shell, p)) {
         ShellHandler();
     } else if (hits(hit_skeleton, p)) {
         say(kSkeletonLine);
     } else if (hits(hit_book, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBook(true);
-        save("Book", "open");
+        openBook();
     }
 }
 
-// While the book is open the back button closes it and the room stays.
+// While the book is open the back button closes it and the room stays (the back button was on the
+// room before the book: it stays, for the way out). Closing it drops whatever this room still has
+// pending.
 void CoastSkeleton::onBack() {
-    if (!BookIsOpen) {
+    if (!bookOpen()) {
         Room::onBack();
         return;
     }
-    sfx().PlaySFX_PageTurn();
-    CloseBook();
-    save("Book", "closed");
+    purge();
+    closeBook();
 }
 
 void CoastSkeleton::ShellHandler() {
@@ -101,29 +93,6 @@ void CoastSkeleton::ShellHandler() {
     shell->visible = false;
     save("Shell", "PickedUp");
     inventory()->AddItemToInventory("item_Shell", "item_Shell", "inven_shell_sm");
-}
-
-void CoastSkeleton::OpenBook(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPages[openBookcurrentPage], {0, 0}, fade);
-    hit_openBookNext = CreateHit("hit_openBookNext");
-    hit_openBookBack = CreateHit("hit_openBookBack");
-}
-
-// Drops whatever this room still has pending before the book fades out.
-void CoastSkeleton::CloseBook() {
-    BookIsOpen = false;
-    clearHit(hit_openBookNext);
-    clearHit(hit_openBookBack);
-    purge();
-    closeDocument();  // the back button was on the room before the book: it stays, for the way out
-}
-
-void CoastSkeleton::TurnPage() {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = 1 - openBookcurrentPage;
-    showPicture(*documentPage(), kPages[openBookcurrentPage]);
-    save("BookCurrentPage", openBookcurrentPage);
 }
 
 VELLORIN_SCENE(CoastSkeleton);

@@ -10,7 +10,9 @@ namespace vellorin {
 class CoastSkeleton : public Room {
 public:
     static const MediaPlan plan;
-    CoastSkeleton(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    CoastSkeleton(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+        setBookPages({"page_00", "page_01"});
+    }
 
 private:
     void onLoadAssets() override;
@@ -19,14 +21,9 @@ private:
     std::string parentRoom() const override { return "CoastCaveExterior"; }
 
     void ShellHandler();
-    void OpenBook(bool fade);
-    void CloseBook();
-    void TurnPage();
 
     std::shared_ptr<vel::Image> shell;
-    std::shared_ptr<vel::Polygon> hit_shell, hit_skeleton, hit_book, hit_openBookNext, hit_openBookBack;
-    bool BookIsOpen = false;
-    int openBookcurrentPage = 0;
+    std::shared_ptr<vel::Polygon> hit_shell, hit_skeleton, hit_book;
 };
 
 }  // namespace vellorin

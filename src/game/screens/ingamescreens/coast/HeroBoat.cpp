@@ -51,7 +51,7 @@ void HeroBoat::onLoadAssets() {
         throttle->visible = true;
     }
     screwdriver = picture("steering_screwdriver", !recordIs("HeroBoatSteering", "Screwdriver", "PickedUp"));
-    for (auto* prop : {door.get(), shovel.get(), throttle.get(), screwdriver.get()}) prop->smoothing = false;
+    unsmoothed({door.get(), shovel.get(), throttle.get(), screwdriver.get()});
 
     hit_stairs = CreateHit("hit_stairs");
     hit_steering = CreateHit("hit_steering");
@@ -88,10 +88,7 @@ void HeroBoat::DoorHandler() {
 }
 
 void HeroBoat::ShovelHandler() {
-    if (is("Shovel", "PickedUp")) return;
-    shovel->visible = false;
-    save("Shovel", "PickedUp");
-    inventory()->AddItemToInventory("item_Shovel", "item_Shovel", "inven_shovel_sm");
+    pickUp(shovel.get(), "Shovel", "item_Shovel", "inven_shovel_sm");
 }
 
 void HeroBoat::CreateDoorHit(bool open) {

@@ -44,7 +44,7 @@ void HeroBoatSteering::onLoadAssets() {
     throttle = picture("throttle_down");
     showThrottle();
     screwdriver = picture("screwdriver", !is("Screwdriver", "PickedUp"));
-    throttle->smoothing = screwdriver->smoothing = false;
+    unsmoothed({throttle.get(), screwdriver.get()});
 
     hit_screwdriver = CreateHit("hit_screwdriver");
     hit_wheel = CreateHit("hit_wheel");
@@ -86,10 +86,7 @@ void HeroBoatSteering::showThrottle() {
 }
 
 void HeroBoatSteering::ScrewdriverHandler() {
-    if (is("Screwdriver", "PickedUp")) return;
-    screwdriver->visible = false;
-    save("Screwdriver", "PickedUp");
-    inventory()->AddItemToInventory("item_Screwdriver", "item_Screwdriver", "inven_screwdriver_sm");
+    pickUp(screwdriver.get(), "Screwdriver", "item_Screwdriver", "inven_screwdriver_sm");
 }
 
 VELLORIN_SCENE(HeroBoatSteering);

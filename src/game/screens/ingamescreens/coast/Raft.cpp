@@ -59,7 +59,7 @@ void Raft::onLoadAssets() {
     handle_up = picture("handle_up", false);
     Handle = picture("box_handle", false);
     box_lid = picture("box_dark");
-    for (auto* prop : {doorOpen.get(), handle_up.get(), Handle.get(), box_lid.get()}) prop->smoothing = false;
+    unsmoothed({doorOpen.get(), handle_up.get(), Handle.get(), box_lid.get()});
 
     // The box is worked only in its close-up; here it shows as it was left.
     const bool lidOpen = recordIs("RaftBox", "Lid", "open");
@@ -77,23 +77,18 @@ void Raft::onLoadAssets() {
     hit_door = CreateHit("hit_door");
     hit_letter = CreateHit("hit_letter");
 
-    if (is("Letter", "open")) OpenLetter(false);
+    restoreLetter();
 
     fadeOutBeds({"Waves_01"});
 }
 
 void Raft::onTap(vel::Point p) {
-    if (LetterIsOpen) {
-        if (hits(hit_openLetter, p)) say(kLetterLine);
-        return;
-    }
+    if (letterTap(p, kLetterLine)) return;
     if (hits(hit_box, p)) {
         FadeOut("RaftBox", true);
     } else if (hits(hit_letter, p)) {
-        sfx().PlaySFX_PageTurn();
         hideReadOut();
-        save("Letter", "open");
-        OpenLetter(true);
+        openLetter();
     } else if (!handleAttached) {
         if (hits(hit_latch, p)) LatchHandler();
         else if (hits(hit_door, p)) say(kSealedLine);
@@ -107,12 +102,9 @@ void Raft::onTap(vel::Point p) {
 
 // The back button exists only while the letter is open: it closes the letter.
 void Raft::onBack() {
-    if (!LetterIsOpen) return;
-    sfx().PlaySFX_PageTurn();
+    if (!letterOpen()) return;
     hideReadOut();
-    RemoveLetter();
-    LetterIsOpen = false;
-    save("Letter", "closed");
+    closeLetter();
 }
 
 void Raft::LatchHandler() {
@@ -146,16 +138,6 @@ void Raft::ShutDoor() {
     doorIsOpen = false;
     showPicture(*box_lid, "box_dark");
     save("Door", "close");
-}
-
-void Raft::OpenLetter(bool fade) {
-    LetterIsOpen = true;
-    openDocument("printOut", {100, 0}, fade, [this] { hit_openLetter = CreateHit("hit_openLetter"); });
-}
-
-void Raft::RemoveLetter() {
-    clearHit(hit_openLetter);
-    closeDocument();
 }
 
 void Raft::CreateLatchHit(int state) {

@@ -10,7 +10,7 @@ namespace vellorin {
 class Raft : public Room {
 public:
     static const MediaPlan plan;
-    Raft(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    Raft(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { setLetter("printOut"); }
 
 private:
     void onLoadAssets() override;
@@ -20,16 +20,13 @@ private:
     void LatchHandler();
     void OpenDoor();
     void ShutDoor();
-    void OpenLetter(bool fade);
-    void RemoveLetter();
     // Builds hit_latch in state 1 (no handle), 2 (handle up, door shut) or 3 (door open).
     void CreateLatchHit(int state);
 
     std::shared_ptr<vel::Image> doorOpen, handle_up, Handle, box_lid;
-    std::shared_ptr<vel::Polygon> hit_box, hit_latch, hit_door, hit_letter, hit_openLetter;
+    std::shared_ptr<vel::Polygon> hit_box, hit_latch, hit_door, hit_letter;
     bool handleAttached = false;
     bool doorIsOpen = false;
-    bool LetterIsOpen = false;
 };
 
 }  // namespace vellorin

@@ -30,7 +30,7 @@ void RaftBox::onLoadAssets() {
     lidOpen = is("Lid", "open");
     lid = picture("the_lid_open", lidOpen);
     handle = picture("handle", lidOpen && !is("Handle", "PickedUp"));
-    lid->smoothing = handle->smoothing = false;
+    unsmoothed({lid.get(), handle.get()});
     CreateBoxHit(lidOpen);
     if (lidOpen) hit_handle = CreateHit("hit_handle");
     addBackButton();
@@ -63,10 +63,7 @@ void RaftBox::LidHandler() {
 }
 
 void RaftBox::HandleHandler() {
-    if (is("Handle", "PickedUp")) return;
-    handle->visible = false;
-    save("Handle", "PickedUp");
-    inventory()->AddItemToInventory("item_Handle", "item_Handle", "inven_handle_sm");
+    pickUp(handle.get(), "Handle", "item_Handle", "inven_handle_sm");
 }
 
 void RaftBox::CreateBoxHit(bool open) {

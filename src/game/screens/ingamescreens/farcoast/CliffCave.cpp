@@ -103,10 +103,7 @@ void CliffCave::showDoor(bool open) {
     doorOpen = open;
     door->visible = open;
     seal->visible = !open;
-    clearHit(hit_door);
-    hit_door = CreateHit("hit_door", open ? "open" : "closed");
-    clearHit(hit_cave);
-    if (open) hit_cave = CreateHit("hit_cave");
+    layCover(hit_door, "hit_door", open, &hit_cave, "hit_cave", "open", "closed");
 }
 
 void CliffCave::onTap(vel::Point p) {

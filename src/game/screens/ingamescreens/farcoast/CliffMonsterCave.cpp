@@ -111,10 +111,7 @@ void CliffMonsterCave::onTap(vel::Point p) {
 
 // Whatever is armed; once taken, its place answers nothing.
 void CliffMonsterCave::MirrorHandler() {
-    if (is("Mirror", "PickedUp")) return;
-    mirror->visible = false;
-    save("Mirror", "PickedUp");
-    inventory()->AddItemToInventory("item_Mirror", "item_Mirror", "inven_mirror_sm");
+    pickUp(mirror.get(), "Mirror", "item_Mirror", "inven_mirror_sm");
 }
 
 // The pick-axe is needed at the mountain's excavation too: it goes at whichever place is worked second.

@@ -134,7 +134,7 @@ void CliffMonsterMonster::onLoadAssets() {
     eyes_mc->loop = true;
     potatoes = picture("potatos", false);
     dragonball = picture("dragonball", false);
-    potatoes->smoothing = dragonball->smoothing = false;
+    unsmoothed({potatoes.get(), dragonball.get()});
     hand_dragonball_mc = sequence("hand_dragonball_mc", ballHand(), kBallHandPos, kFps);
 
     PotatoesAttached = is("Potatoes", "Attached");

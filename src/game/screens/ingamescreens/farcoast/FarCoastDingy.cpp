@@ -7,10 +7,6 @@
 namespace vellorin {
 
 namespace {
-// The pages are the preload holder's, loaded at start-up and kept for the whole run.
-constexpr const char* kPages[] = {"TwentyThousand_page_00", "TwentyThousand_page_01", "TwentyThousand_page_02",
-                                  "TwentyThousand_page_03"};
-constexpr int kPageCount = 4;
 constexpr double kSongAfter = 0.5;
 }  // namespace
 
@@ -40,6 +36,15 @@ const MediaPlan FarCoastDingy::plan = [] {
 }();
 static const bool kFarCoastDingyPlan = PlanRegistry::add(FarCoastDingy::plan);
 
+// The pages are the preload holder's, loaded at start-up and kept for the whole run: a title page, then
+// double pages, turned on by one hotspot over the page. The page and its outline answer while the book
+// fades in.
+FarCoastDingy::FarCoastDingy(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+    setBookPages({"TwentyThousand_page_00", "TwentyThousand_page_01", "TwentyThousand_page_02", "TwentyThousand_page_03"},
+                 {.turnedByPage = true, .pageStates = {"page", "pages"}, .savedPageIsNumber = true});
+    documentsAnswerOpening = true;
+}
+
 void FarCoastDingy::onLoadAssets() {
     setBackground("farCoastDingy_bg");
     helmet_lid = picture("helmet_lid_open", recordIs("FarCoastHelmet", "Lid", "Open"));
@@ -47,26 +52,16 @@ void FarCoastDingy::onLoadAssets() {
     hit_helmet = CreateHit("hit_helmet");
     hit_book = CreateHit("hit_book");
     addBackButton();
-    if (is("Book", "open")) {
-        const vel::Value page = rec("BookCurrentPage");
-        for (int i = 0; i < kPageCount; ++i)
-            if (strictEquals(page, vel::Value(i))) openBookcurrentPage = i;
-        OpenBook(false);
-    }
+    restoreBook();
 
     ambient().LoadWaves_01(true, 999);
     firstVisitSong(kSongAfter, [&m = music()] { m.LoadSunShine(true, 2); });
 }
 
 void FarCoastDingy::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_OpenBook, p)) TurnPage();
-        return;
-    }
+    if (bookTap(p)) return;
     if (hits(hit_book, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBook(true);
-        save("Book", "open");
+        openBook();
     } else if (hits(hit_helmet, p)) {
         FadeOut("FarCoastHelmet", true);
     } else if (hits(hit_boat, p)) {
@@ -74,43 +69,14 @@ void FarCoastDingy::onTap(vel::Point p) {
     }
 }
 
-// While the book is open the back button closes it.
+// While the book is open the back button closes it: only the book's own fade stops (a fade-in still
+// running stops where it stands); nothing else that is pending, here or anywhere, is touched.
 void FarCoastDingy::onBack() {
-    if (!BookIsOpen) {
+    if (!bookOpen()) {
         Room::onBack();
         return;
     }
-    sfx().PlaySFX_PageTurn();
-    RemoveBook();
-    save("Book", "closed");
-}
-
-// Opens at the page this visit showed last; the page and its outline answer while it fades in.
-void FarCoastDingy::OpenBook(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPages[openBookcurrentPage], {0, 0}, fade);
-    Animating = false;
-    CreateOpenBookHit();
-}
-
-void FarCoastDingy::CreateOpenBookHit() {
-    clearHit(hit_OpenBook);
-    hit_OpenBook = CreateHit("hit_OpenBook", openBookcurrentPage == 0 ? "page" : "pages");
-}
-
-// Only the book's own fade stops (a fade-in still running stops where it stands); nothing else that
-// is pending, here or anywhere, is touched.
-void FarCoastDingy::RemoveBook() {
-    BookIsOpen = false;
-    closeDocument([this] { clearHit(hit_OpenBook); });
-}
-
-void FarCoastDingy::TurnPage() {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = (openBookcurrentPage + 1) % kPageCount;
-    showPicture(*documentPage(), kPages[openBookcurrentPage]);
-    CreateOpenBookHit();
-    save("BookCurrentPage", openBookcurrentPage);
+    closeBook();
 }
 
 VELLORIN_SCENE(FarCoastDingy);

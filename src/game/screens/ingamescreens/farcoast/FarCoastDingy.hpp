@@ -10,7 +10,7 @@ namespace vellorin {
 class FarCoastDingy : public Room {
 public:
     static const MediaPlan plan;
-    FarCoastDingy(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    FarCoastDingy(vel::AssetManager& assets, Game& game);
 
 private:
     void onLoadAssets() override;
@@ -18,21 +18,14 @@ private:
     void onBack() override;
     std::string parentRoom() const override { return "FarCoast"; }
 
-    void OpenBook(bool fade);
-    void RemoveBook();
-    void TurnPage();
-    void CreateOpenBookHit();
-
     std::shared_ptr<vel::Image> helmet_lid;
-    std::shared_ptr<vel::Polygon> hit_boat, hit_helmet, hit_book, hit_OpenBook;
+    std::shared_ptr<vel::Polygon> hit_boat, hit_helmet, hit_book;
     LookLines boatLines{
         "An old fishing boat.",
         "What did the fisherman want with diving gear?",
         "This boat is beyond repair.",
         "Another soul lost to the sea.",
     };
-    bool BookIsOpen = false;
-    int openBookcurrentPage = 0;
 };
 
 }  // namespace vellorin

@@ -74,10 +74,7 @@ void Jungle::onTap(vel::Point p) {
 
 // Once picked, the flower's place answers nothing (and passes nothing on).
 void Jungle::FlowersHandler() {
-    if (is("Flower", "PickedUp")) return;
-    flower->visible = false;
-    save("Flower", "PickedUp");
-    inventory()->AddItemToInventory("item_Flower", "item_Flower", "inven_flower_sm");
+    pickUp(flower.get(), "Flower", "item_Flower", "inven_flower_sm");
 }
 
 VELLORIN_SCENE(Jungle);

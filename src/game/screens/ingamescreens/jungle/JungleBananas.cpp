@@ -71,10 +71,7 @@ void JungleBananas::BananaHandler() {
 }
 
 void JungleBananas::BananaPickerUpper() {
-    if (is("Bananas", "PickedUp")) return;
-    bananas->visible = false;
-    save("Bananas", "PickedUp");
-    inventory()->AddItemToInventory("item_Bananas", "item_Bananas", "inven_bananas_sm");
+    pickUp(bananas.get(), "Bananas", "item_Bananas", "inven_bananas_sm");
 }
 
 void JungleBananas::TrunkHandler() { say(armed("item_Ladder") ? kNoFootingLine : kTrunkLine); }

@@ -48,7 +48,7 @@ void JungleEnclaveRock::onLoadAssets() {
     lid_on = picture("lid_on", !LidOpen);
     lid_off = picture("lid_off", LidOpen);
     seal = picture("seal", v.sealShows);
-    for (auto* img : {lid_on.get(), lid_off.get(), seal.get()}) img->smoothing = false;
+    unsmoothed({lid_on.get(), lid_off.get(), seal.get()});
     CreateLidHit();
     if (LidOpen) hit_seal = CreateHit("hit_seal");
     hit_rock = CreateHit("hit_rock");

@@ -37,44 +37,38 @@ const MediaPlan JungleHole::plan = [] {
 }();
 static const bool kJungleHolePlan = PlanRegistry::add(JungleHole::plan);
 
+// The first page is a single one, the others a spread: one hotspot over the page turns it on.
+JungleHole::JungleHole(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+    setBookPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .pageStates = {"single", "spread"}});
+}
+
 void JungleHole::onLoadAssets() {
     setBackground("jungleHole_bg");
     book = picture("book");
     coverOpen = is("Cover", "open");
     cover = picture(coverOpen ? "cover_off" : "cover_on");
-    hit_cover = CreateHit("hit_cover", coverOpen ? "off" : "on");
-    if (coverOpen) hit_book = CreateHit("hit_book");
+    layCover(hit_cover, "hit_cover", coverOpen, &hit_book, "hit_book", "off", "on");
     addBackButton();
 
-    if (is("Book", "open")) {
-        for (int page = 0; page < 3; ++page)
-            if (is("BookCurrentPage", page)) openBookcurrentPage = page;
-        OpenBook(false);
-    }
+    restoreBook();
     ambient().LoadCrickets_01(true, 999);
 }
 
 void JungleHole::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_OpenBook, p)) TurnPage();
-        return;
-    }
+    if (bookTap(p)) return;
     if (hits(hit_cover, p)) CoverTouch();
-    else if (coverOpen && hits(hit_book, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBook(true);
-        save("Book", "open");
-    }
+    else if (coverOpen && hits(hit_book, p)) openBook();
 }
 
+// Closing the book drops whatever this room still has pending (never another room's or the narration
+// bar's).
 void JungleHole::onBack() {
-    if (!BookIsOpen) {
+    if (!bookOpen()) {
         Room::onBack();
         return;
     }
-    sfx().PlaySFX_PageTurn();
-    CloseBook();
-    save("Book", "closed");
+    purge();
+    closeBook();
 }
 
 void JungleHole::showCover() {
@@ -89,38 +83,8 @@ void JungleHole::CoverTouch() {
     sfx().PlaySFX_Thump();
     coverOpen = !is("Cover", "open");
     showCover();
-    clearHit(hit_cover);
-    hit_cover = CreateHit("hit_cover", coverOpen ? "off" : "on");
-    if (coverOpen) hit_book = CreateHit("hit_book");
-    else clearHit(hit_book);
+    layCover(hit_cover, "hit_cover", coverOpen, &hit_book, "hit_book", "off", "on");
     save("Cover", coverOpen ? "open" : "close");
-}
-
-void JungleHole::CreatePageHit() {
-    clearHit(hit_OpenBook);
-    hit_OpenBook = CreateHit("hit_OpenBook", openBookcurrentPage == 0 ? "single" : "spread");
-}
-
-void JungleHole::OpenBook(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPages[openBookcurrentPage], {0, 0}, fade);
-    CreatePageHit();
-}
-
-void JungleHole::TurnPage() {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = (openBookcurrentPage + 1) % 3;
-    showPicture(*documentPage(), kPages[openBookcurrentPage]);
-    CreatePageHit();
-    save("BookCurrentPage", openBookcurrentPage);
-}
-
-// Drops whatever this room still has pending (never another room's or the narration bar's), then
-// fades the book out.
-void JungleHole::CloseBook() {
-    BookIsOpen = false;
-    purge();
-    closeDocument([this] { clearHit(hit_OpenBook); });
 }
 
 VELLORIN_SCENE(JungleHole);

@@ -10,7 +10,7 @@ namespace vellorin {
 class JungleHole : public Room {
 public:
     static const MediaPlan plan;
-    JungleHole(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    JungleHole(vel::AssetManager& assets, Game& game);
 
 private:
     void onLoadAssets() override;
@@ -20,16 +20,10 @@ private:
 
     void CoverTouch();
     void showCover();
-    void OpenBook(bool fade);
-    void TurnPage();
-    void CloseBook();
-    void CreatePageHit();
 
     std::shared_ptr<vel::Image> book, cover;
-    std::shared_ptr<vel::Polygon> hit_cover, hit_book, hit_OpenBook;
+    std::shared_ptr<vel::Polygon> hit_cover, hit_book;
     bool coverOpen = false;
-    bool BookIsOpen = false;
-    int openBookcurrentPage = 0;
 };
 
 }  // namespace vellorin

@@ -7,54 +7,50 @@
 namespace vellorin {
 
 namespace {
-bool storedIs(const Save& save, const char* room, const char* key, const char* word) {
-    return vel::looseEquals(save.game(room).get(key), vel::Value(word));
-}
-
 constexpr double kLayerAfter = 0.7;
 }  // namespace
 
 StumpView StumpView::read(const Save& save) {
     StumpView v;
-    v.mushroomTaken = storedIs(save, "JungleStump", "Mushroom", "PickedUp");
-    v.lidOpen = storedIs(save, "JungleStumpPuzzle", "Lid", "open");
+    v.mushroomTaken = save.recordIs("JungleStump", "Mushroom", "PickedUp");
+    v.lidOpen = save.recordIs("JungleStumpPuzzle", "Lid", "open");
     return v;
 }
 
 TarPitView TarPitView::read(const Save& save) {
     TarPitView v;
-    v.stickTaken = storedIs(save, "JungleTarPitPit", "TorchStick", "PickedUp");
-    v.nearPlank = storedIs(save, "JungleTarPitPit", "PlankClose", "Attached");
-    v.crossing = storedIs(save, "JungleTarPitPit", "PlankFar", "Attached");
+    v.stickTaken = save.recordIs("JungleTarPitPit", "TorchStick", "PickedUp");
+    v.nearPlank = save.recordIs("JungleTarPitPit", "PlankClose", "Attached");
+    v.crossing = save.recordIs("JungleTarPitPit", "PlankFar", "Attached");
     v.farPlank = v.nearPlank && v.crossing;
     return v;
 }
 
 SubmarineView SubmarineView::read(const Save& save) {
     SubmarineView v;
-    v.ladderStands = storedIs(save, "JungleSubmarine", "Ladder", "Attached");
-    v.hatchOpen = storedIs(save, "JungleSubmarineDoor", "Door", "open");
+    v.ladderStands = save.recordIs("JungleSubmarine", "Ladder", "Attached");
+    v.hatchOpen = save.recordIs("JungleSubmarineDoor", "Door", "open");
     return v;
 }
 
 VikingTVView VikingTVView::read(const Save& save) {
     VikingTVView v;
     v.stored = save.record("JungleVikingTV") != nullptr;
-    v.potatoes = storedIs(save, "JungleVikingTV", "Potatoes", "Attached");
-    v.powered = v.potatoes && storedIs(save, "JungleVikingTV", "Wires", "Attached");
-    v.panelOpen = v.powered && storedIs(save, "JungleVikingTV", "Lid", "Open");
-    v.ballTaken = storedIs(save, "JungleVikingTV", "Ball", "PickedUp");
+    v.potatoes = save.recordIs("JungleVikingTV", "Potatoes", "Attached");
+    v.powered = v.potatoes && save.recordIs("JungleVikingTV", "Wires", "Attached");
+    v.panelOpen = v.powered && save.recordIs("JungleVikingTV", "Lid", "Open");
+    v.ballTaken = save.recordIs("JungleVikingTV", "Ball", "PickedUp");
     return v;
 }
 
 EnclaveView EnclaveView::read(const Save& save) {
     EnclaveView v;
-    v.unlocked = storedIs(save, "JungleEnclaveRock", "Unlocked", "Yes");
-    v.lidOpen = storedIs(save, "JungleEnclaveRock", "Lid", "Open");
-    v.sealTaken = storedIs(save, "JungleEnclaveRock", "Seal", "PickedUp");
+    v.unlocked = save.recordIs("JungleEnclaveRock", "Unlocked", "Yes");
+    v.lidOpen = save.recordIs("JungleEnclaveRock", "Lid", "Open");
+    v.sealTaken = save.recordIs("JungleEnclaveRock", "Seal", "PickedUp");
     v.sealShows = v.lidOpen && !v.sealTaken;
-    v.dragonballTaken = storedIs(save, "JungleEnclaveWall", "Dragonball", "PickedUp");
-    v.armTaken = storedIs(save, "JungleEnclaveWall", "Arm", "PickedUp");
+    v.dragonballTaken = save.recordIs("JungleEnclaveWall", "Dragonball", "PickedUp");
+    v.armTaken = save.recordIs("JungleEnclaveWall", "Arm", "PickedUp");
     return v;
 }
 

@@ -74,10 +74,7 @@ void JungleStump::onTap(vel::Point p) {
 }
 
 void JungleStump::MushroomHandler() {
-    if (is("Mushroom", "PickedUp")) return;
-    mushroom->visible = false;
-    save("Mushroom", "PickedUp");
-    inventory()->AddItemToInventory("item_Mushroom", "item_Mushroom", "inven_mushroom_sm");
+    pickUp(mushroom.get(), "Mushroom", "item_Mushroom", "inven_mushroom_sm");
 }
 
 VELLORIN_SCENE(JungleStump);

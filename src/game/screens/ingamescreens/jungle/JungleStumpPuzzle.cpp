@@ -228,10 +228,7 @@ void JungleStumpPuzzle::LindHandler(bool open, bool fromSave) {
 }
 
 void JungleStumpPuzzle::PirateDiscHandler() {
-    if (is("PirateDisc", "PickedUp")) return;
-    pirateDisc->visible = false;
-    save("PirateDisc", "PickedUp");
-    inventory()->AddItemToInventory("item_PirateDisc", "item_PirateDisc", "inven_pirateTubeDisc_sm");
+    pickUp(pirateDisc.get(), "PirateDisc", "item_PirateDisc", "inven_pirateTubeDisc_sm");
 }
 
 VELLORIN_SCENE(JungleStumpPuzzle);

@@ -89,11 +89,8 @@ void JungleSubmarine::HatchHandler() {
 // The ladder's spot takes the ladder back, or places it; with neither, the tap goes to what lies there.
 void JungleSubmarine::LadderHandler(vel::Point p) {
     if (LadderAttached) {
-        sfx().PlaySFX_Thump();
         LadderAttached = false;
-        ladder->visible = false;
-        save("Ladder", "PickedUp");
-        inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
+        takeLadder(*ladder);
     } else if (armed("item_Ladder")) {
         placeLadder();
     } else if (hits(hit_JungleSubmarineDoor, p)) {
@@ -104,11 +101,8 @@ void JungleSubmarine::LadderHandler(vel::Point p) {
 }
 
 void JungleSubmarine::placeLadder() {
-    sfx().PlaySFX_Thump();
-    inventory()->removeItemFromInventory("item_Ladder", "item_Ladder");
     LadderAttached = true;
-    ladder->visible = true;
-    save("Ladder", "Attached");
+    setUpLadder(*ladder);
 }
 
 VELLORIN_SCENE(JungleSubmarine);

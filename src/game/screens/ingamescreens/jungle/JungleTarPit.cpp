@@ -76,10 +76,7 @@ void JungleTarPit::JungleHandler() {
 }
 
 void JungleTarPit::RibbonHandler() {
-    if (is("Ribbon", "PickedUp")) return;
-    ribbon->visible = false;
-    save("Ribbon", "PickedUp");
-    inventory()->AddItemToInventory("item_Ribbon", "item_Ribbon", "inven_ribbon_sm");
+    pickUp(ribbon.get(), "Ribbon", "item_Ribbon", "inven_ribbon_sm");
 }
 
 VELLORIN_SCENE(JungleTarPit);

@@ -68,7 +68,7 @@ void JungleTarPitPit::onLoadAssets() {
     front_plank = picture("front_plank", false);
     back_plank = picture("back_plank", false);
     stick = picture("stick", !is("TorchStick", "PickedUp"));
-    for (auto* prop : {front_plank.get(), back_plank.get(), stick.get()}) prop->smoothing = false;
+    unsmoothed({front_plank.get(), back_plank.get(), stick.get()});
     if (is("PlankClose", "Attached")) {
         hit_plankClose = CreateHit("hit_plankClose");
         front_plank->visible = true;

@@ -59,9 +59,8 @@ void JungleVikingDeck::onLoadAssets() {
     tv_screen->y = kScreenPos.y;
     tv_screen->visible = tv.stored;
     if (tv.powered) tv_screen->play();
-    for (vel::Image* prop : {trunk_lid.get(), tv_potatos_wires.get(), tv_potatos.get(), tv_lid.get(), tv_ball.get(),
-                             static_cast<vel::Image*>(tv_screen.get())})
-        prop->smoothing = false;
+    unsmoothed(
+        {trunk_lid.get(), tv_potatos_wires.get(), tv_potatos.get(), tv_lid.get(), tv_ball.get(), tv_screen.get()});
 
     hit_rear = CreateHit("hit_rear");
     hit_floor = CreateHit("hit_floor");

@@ -67,8 +67,7 @@ void JungleVikingTV::onLoadAssets() {
     screen->x = kScreenPos.x;
     screen->y = kScreenPos.y;
     screen->alpha = WiresAttached ? 1 : 0;
-    for (vel::Image* prop : {potato.get(), potatoWires.get(), lid.get(), ball.get(), static_cast<vel::Image*>(screen.get())})
-        prop->smoothing = false;
+    unsmoothed({potato.get(), potatoWires.get(), lid.get(), ball.get(), screen.get()});
 
     hit_switch = CreateHit("hit_switch");
     hit_screen = CreateHit("hit_screen");
@@ -174,10 +173,7 @@ void JungleVikingTV::LidHandler() {
 }
 
 void JungleVikingTV::BallHandler() {
-    if (is("Ball", "PickedUp")) return;
-    ball->visible = false;
-    save("Ball", "PickedUp");
-    inventory()->AddItemToInventory("item_Ball", "item_Ball", "inven_ball_sm");
+    pickUp(ball.get(), "Ball", "item_Ball", "inven_ball_sm");
 }
 
 VELLORIN_SCENE(JungleVikingTV);

@@ -43,7 +43,7 @@ void JungleVikingTrunk::onLoadAssets() {
     LidOpen = is("Lid", "open");
     handle = picture("handle", LidOpen && !is("Handle", "PickedUp"));
     lid = picture("t_lid", !LidOpen);
-    handle->smoothing = lid->smoothing = false;
+    unsmoothed({handle.get(), lid.get()});
 
     if (LidOpen) CreateHitHandle();
     hit_bear = CreateHit("hit_bear");

@@ -67,10 +67,7 @@ void JunkDeck::onLoadAssets() {
 void JunkDeck::showHatch(bool open) {
     hatch_open = open;
     hatch->alpha = open ? 1 : 0;
-    clearHit(hit_hatch);
-    clearHit(hit_junkInterior);
-    hit_hatch = CreateHit("hit_hatch", open ? "open" : "shut");
-    if (open) hit_junkInterior = CreateHit("hit_junkInterior");
+    layCover(hit_hatch, "hit_hatch", open, &hit_junkInterior, "hit_junkInterior");
 }
 
 void JunkDeck::onTap(vel::Point p) {

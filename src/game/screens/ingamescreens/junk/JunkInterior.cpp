@@ -245,10 +245,7 @@ void JunkInterior::DragonCabinetHandler() {
 
 // No effect of the room's own: the inventory plays its pick-up.
 void JunkInterior::DragonBallHandler() {
-    if (is("DragonBall", "PickedUp")) return;
-    dragonBall->visible = false;
-    save("DragonBall", "PickedUp");
-    inventory()->AddItemToInventory("item_DragonBallThree", "item_DragonBallThree", "inven_dragonBallThree_sm");
+    pickUp(dragonBall.get(), "DragonBall", "item_DragonBallThree", "inven_dragonBallThree_sm");
 }
 
 VELLORIN_SCENE(JunkInterior);

@@ -75,7 +75,7 @@ void JunkTopDeck::onLoadAssets() {
     tiger_coin = picture("tiger_coin", !is("Coin", "PickedUp"));
     scroll_open = picture("scroll_open", false);
     lever = picture("lever", !is("Lever", "PickedUp"));
-    for (auto* prop : {&tiger_coin, &scroll_open, &lever}) (*prop)->smoothing = false;
+    unsmoothed({tiger_coin.get(), scroll_open.get(), lever.get()});
 
     hit_forest = CreateHit("hit_forest");
     hit_floor = CreateHit("hit_floor");
@@ -152,10 +152,7 @@ void JunkTopDeck::onBack() {
 
 // No effect of the room's own: the inventory plays its pick-up. Taken, its place answers nothing.
 void JunkTopDeck::CoinHandler() {
-    if (is("Coin", "PickedUp")) return;
-    tiger_coin->visible = false;
-    save("Coin", "PickedUp");
-    inventory()->AddItemToInventory("item_CoinTiger", "item_CoinTiger", "inven_coinTiger_sm");
+    pickUp(tiger_coin.get(), "Coin", "item_CoinTiger", "inven_coinTiger_sm");
 }
 
 // Taken, its place is the rudder's where the two overlap.

@@ -79,6 +79,11 @@ const MediaPlan LabDeskDetail::plan = [] {
 }();
 static const bool kLabDeskDetailPlan = PlanRegistry::add(LabDeskDetail::plan);
 
+// The two pages alternate at a tap on the one hotspot over the page, each where the plan puts it.
+LabDeskDetail::LabDeskDetail(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+    setBookPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .pageStates = {"0", "1"}});
+}
+
 void LabDeskDetail::onLoadAssets() {
     setBackground("labDeskDetail_bg");
     const bool taken = is("Mortar", "PickedUp");
@@ -88,7 +93,7 @@ void LabDeskDetail::onLoadAssets() {
     BowlState = taken ? kBowlGround : b ? b->word : "";
     contents = picture(b ? b->closeUp : "mix", !taken && b);
     screenCorner = picture("computer_screen_corner", recordIs("LabDesk", "Computer", "On"));
-    for (auto* img : {solder.get(), mortar.get(), contents.get(), screenCorner.get()}) img->smoothing = false;
+    unsmoothed({solder.get(), mortar.get(), contents.get(), screenCorner.get()});
 
     hit_solder = CreateHit("hit_solder");
     hit_mortar = CreateHit("hit_mortar");
@@ -98,19 +103,13 @@ void LabDeskDetail::onLoadAssets() {
     hit_mat = CreateHit("hit_mat");
     addBackButton();
 
-    if (is("Book", "open")) {
-        openBookcurrentPage = is("BookCurrentPage", 1) ? 1 : 0;
-        OpenBook(false);
-        vel::logLine("Book is Open");
-    }
+    restoreBook();
+    if (bookOpen()) vel::logLine("Book is Open");
     ambient().LoadCrickets_01(true, 999);
 }
 
 void LabDeskDetail::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_OpenBook, p)) TurnPage();
-        return;
-    }
+    if (bookTap(p)) return;
     if (hits(hit_solder, p)) {
         SolderHandler(p);
     } else if (hits(hit_mortar, p)) {
@@ -119,9 +118,7 @@ void LabDeskDetail::onTap(vel::Point p) {
     } else if (hits(hit_screen, p)) {
         if (recordIs("LabDesk", "Computer", "On")) FadeOut("LabComputer", true);
     } else if (hits(hit_book, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBook(true);
-        save("Book", "open");
+        openBook();
     } else if (hits(hit_glasses, p)) {
         say(kGlassesLine);
     } else if (hits(hit_mat, p)) {
@@ -131,14 +128,12 @@ void LabDeskDetail::onTap(vel::Point p) {
 
 // With the book open the back button closes it and the room stays.
 void LabDeskDetail::onBack() {
-    if (!BookIsOpen) {
+    if (!bookOpen()) {
         Room::onBack();
         return;
     }
-    sfx().PlaySFX_PageTurn();
     vel::logLine("GoBackClick");
-    save("Book", "closed");
-    RemoveBook();
+    closeBook();
 }
 
 void LabDeskDetail::SolderHandler(vel::Point p) {
@@ -208,31 +203,6 @@ void LabDeskDetail::MortarPickerUpper(vel::Point p) {
     save("Mortar", "PickedUp");
     inventory()->AddItemToInventory("item_Motor", "item_Motor", "inven_motor_sm");
     songIfQuiet(kSongAfter, [&m = music()] { m.LoadBeatDownOne(true, 1); });
-}
-
-void LabDeskDetail::OpenBook(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPages[openBookcurrentPage], kPagePos[openBookcurrentPage], fade);
-    clearHit(hit_OpenBook);
-    hit_OpenBook = CreateHit("hit_OpenBook", std::to_string(openBookcurrentPage));
-}
-
-void LabDeskDetail::RemoveBook() {
-    BookIsOpen = false;
-    clearHit(hit_OpenBook);
-    closeDocument();
-}
-
-// The two pages alternate, with no fade; the page is written, and the book reopens on it this visit.
-void LabDeskDetail::TurnPage() {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = 1 - openBookcurrentPage;
-    showPicture(*documentPage(), kPages[openBookcurrentPage]);
-    documentPage()->x = kPagePos[openBookcurrentPage].x;
-    documentPage()->y = kPagePos[openBookcurrentPage].y;
-    clearHit(hit_OpenBook);
-    hit_OpenBook = CreateHit("hit_OpenBook", std::to_string(openBookcurrentPage));
-    save("BookCurrentPage", openBookcurrentPage);
 }
 
 VELLORIN_SCENE(LabDeskDetail);

@@ -10,7 +10,7 @@ namespace vellorin {
 class LabDeskDetail : public Room {
 public:
     static const MediaPlan plan;
-    LabDeskDetail(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    LabDeskDetail(vel::AssetManager& assets, Game& game);
 
 private:
     void onLoadAssets() override;
@@ -23,15 +23,10 @@ private:
     void MortarPickerUpper(vel::Point p);
     void putIn(const char* item);
     void showBowl();
-    void OpenBook(bool fade);
-    void RemoveBook();
-    void TurnPage();
 
     std::shared_ptr<vel::Image> solder, mortar, contents, screenCorner;
-    std::shared_ptr<vel::Polygon> hit_solder, hit_mortar, hit_screen, hit_book, hit_glasses, hit_mat, hit_OpenBook;
+    std::shared_ptr<vel::Polygon> hit_solder, hit_mortar, hit_screen, hit_book, hit_glasses, hit_mat;
     std::string BowlState;
-    bool BookIsOpen = false;
-    int openBookcurrentPage = 0;
 };
 
 }  // namespace vellorin

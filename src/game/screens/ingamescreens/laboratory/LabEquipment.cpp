@@ -108,8 +108,7 @@ void LabEquipment::onLoadAssets() {
     goo = picture("printer_goo", printer.goo);
     stone = picture("printer_stone", printer.stone);
     crystal = picture("printer_crystal", MachineSolved && printer.crystalShows());
-    for (auto* img : {slide.get(), hose.get(), screen.get(), disk.get(), goo.get(), stone.get(), crystal.get()})
-        img->smoothing = false;
+    unsmoothed({slide.get(), hose.get(), screen.get(), disk.get(), goo.get(), stone.get(), crystal.get()});
     buildPrintRun();
 
     hit_printer = CreateHit("hit_printer");

@@ -11,10 +11,6 @@ constexpr const char* kArticleLine = "An old newspaper article about using potat
 constexpr const char* kDoorKeys[] = {"DoorOne", "DoorTwo", "DoorThree"};
 constexpr const char* kDoorHits[] = {"hit_doorOne", "hit_doorTwo", "hit_doorThree"};
 constexpr const char* kDoorPictures[] = {"door_one", "door_two", "door_three"};
-// The book's pages are the preloaded regions of the queens' book holder; the room never loads them.
-constexpr const char* kPages[] = {"queens_page_one", "queens_page_two", "queens_page_three", "queens_page_four",
-                                  "queens_page_five"};
-constexpr int kPageCount = 5;
 
 constexpr const char* kNewspaper =
     "THE HARBOUR GAZETTE\n\n"
@@ -61,6 +57,13 @@ const MediaPlan FreighterLocker::plan = [] {
 }();
 static const bool kFreighterLockerPlan = PlanRegistry::add(FreighterLocker::plan);
 
+// The book's pages are the preloaded regions of the queens' book holder; the room never loads them.
+FreighterLocker::FreighterLocker(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+    setBookPages({"queens_page_one", "queens_page_two", "queens_page_three", "queens_page_four", "queens_page_five"},
+                 {.savedPageIsNumber = true});
+    setLetter("potatoPower", "NewsPaper");
+}
+
 void FreighterLocker::onLoadAssets() {
     setBackground("freighterLocker_bg");
     const LockerView locker = LockerView::read(game().SavedGame);
@@ -74,48 +77,30 @@ void FreighterLocker::onLoadAssets() {
     for (int i = 0; i < 3; ++i) layDoorHit(i, doorOpen[i]);
     addBackButton();
 
-    if (is("Book", "open")) {
-        openBookcurrentPage = storedPage(rec("BookCurrentPage"), kPageCount);
-        OpenBookTween(false);
-    }
-    if (is("NewsPaper", "open")) OpenLetterTween(false);
+    restoreBook();
+    restoreLetter();
 }
 
 void FreighterLocker::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_openBookNext, p)) turnPage(1);
-        else if (hits(hit_openBookBack, p)) turnPage(-1);
-        return;
-    }
-    if (LetterIsOpen) {
-        if (hits(hit_openLetter, p)) say(kArticleLine);
-        return;
-    }
+    if (bookTap(p)) return;
+    if (letterTap(p, kArticleLine)) return;
     if (hits(hit_doors[0], p)) DoorTurn(0);
     else if (doorOpen[0] && hits(hit_celticTriangle, p)) CelticHandler();
     else if (hits(hit_doors[1], p)) DoorTurn(1);
-    else if (doorOpen[1] && hits(hit_book, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBookTween(true);
-        save("Book", "open");
-    } else if (hits(hit_doors[2], p)) DoorTurn(2);
-    else if (hits(hit_piggy, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenLetterTween(true);
-        save("NewsPaper", "open");
-    }
+    else if (doorOpen[1] && hits(hit_book, p)) openBook();
+    else if (hits(hit_doors[2], p)) DoorTurn(2);
+    else if (hits(hit_piggy, p)) openLetter();
 }
 
-// With an overlay open the back button shuts it and the room stays.
+// With an overlay open the back button shuts it and the room stays. What this room still has pending
+// is dropped before the book fades out (and nothing of anybody else's: the narration bar hides in its
+// own time).
 void FreighterLocker::onBack() {
-    if (BookIsOpen) {
-        sfx().PlaySFX_PageTurn();
-        CloseBook();
-        save("Book", "closed");
-    } else if (LetterIsOpen) {
-        sfx().PlaySFX_PageTurn();
-        CloseLetter();
-        save("NewsPaper", "closed");
+    if (bookOpen()) {
+        purge();
+        closeBook();
+    } else if (letterOpen()) {
+        closeLetter();
     } else {
         Room::onBack();
     }
@@ -140,42 +125,6 @@ void FreighterLocker::layDoorHit(int door, bool open) {
 }
 
 void FreighterLocker::CelticHandler() { pickUp(celtic.get(), "CelticTriangle", "item_Celtic", "inven_celtic_sm"); }
-
-void FreighterLocker::OpenBookTween(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPages[openBookcurrentPage], {0, 0}, fade);
-    hit_openBookBack = CreateHit("hit_openBookBack");
-    hit_openBookNext = CreateHit("hit_openBookNext");
-}
-
-// What this room still has pending is dropped before the book fades out (and nothing of anybody
-// else's: the narration bar hides in its own time).
-void FreighterLocker::CloseBook() {
-    BookIsOpen = false;
-    clearHit(hit_openBookBack);
-    clearHit(hit_openBookNext);
-    purge();
-    closeDocument();
-}
-
-// The article's hotspot comes once the page is fully shown.
-void FreighterLocker::OpenLetterTween(bool fade) {
-    LetterIsOpen = true;
-    openDocument("potatoPower", {0, 0}, fade, [this] { hit_openLetter = CreateHit("hit_openLetter"); });
-}
-
-void FreighterLocker::CloseLetter() {
-    LetterIsOpen = false;
-    clearHit(hit_openLetter);
-    closeDocument();
-}
-
-void FreighterLocker::turnPage(int by) {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = (openBookcurrentPage + by + kPageCount) % kPageCount;
-    showPicture(*documentPage(), kPages[openBookcurrentPage]);
-    save("BookCurrentPage", openBookcurrentPage);
-}
 
 VELLORIN_SCENE(FreighterLocker);
 

@@ -12,7 +12,7 @@ namespace vellorin {
 class FreighterLocker : public Room {
 public:
     static const MediaPlan plan;
-    FreighterLocker(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    FreighterLocker(vel::AssetManager& assets, Game& game);
 
 private:
     void onLoadAssets() override;
@@ -23,21 +23,12 @@ private:
     void DoorTurn(int door);
     void layDoorHit(int door, bool open);
     void CelticHandler();
-    void OpenBookTween(bool fade);
-    void CloseBook();
-    void OpenLetterTween(bool fade);
-    void CloseLetter();
-    void turnPage(int by);
 
     std::array<std::shared_ptr<vel::Image>, 3> doorPictures;
     std::shared_ptr<vel::Image> celtic;
     std::array<std::shared_ptr<vel::Polygon>, 3> hit_doors;  // hit_doorOne, hit_doorTwo, hit_doorThree
-    std::shared_ptr<vel::Polygon> hit_celticTriangle, hit_book, hit_piggy, hit_openBookBack, hit_openBookNext,
-        hit_openLetter;
+    std::shared_ptr<vel::Polygon> hit_celticTriangle, hit_book, hit_piggy;
     std::array<bool, 3> doorOpen{};
-    bool BookIsOpen = false;
-    bool LetterIsOpen = false;
-    int openBookcurrentPage = 0;
 };
 
 }  // namespace vellorin

@@ -82,7 +82,7 @@ void FreighterLower::onTap(vel::Point p) {
             sfx().PlaySFX_Ladder();
             FadeOut("FreighterOil", true);
         } else if (armed("item_Ladder")) {
-            setUpLadder();
+            placeLadder();
         } else {
             say(kTooHighLine);
         }
@@ -95,22 +95,16 @@ void FreighterLower::onTap(vel::Point p) {
 // The one ladder moves between the places it serves; each stores its own state.
 void FreighterLower::LadderHandler() {
     if (LadderAttached) {
-        sfx().PlaySFX_Thump();
         LadderAttached = false;
-        ladder->visible = false;
-        save("Ladder", "PickedUp");
-        inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
+        takeLadder(*ladder);
     } else if (armed("item_Ladder")) {
-        setUpLadder();
+        placeLadder();
     }
 }
 
-void FreighterLower::setUpLadder() {
-    sfx().PlaySFX_Thump();
-    inventory()->removeItemFromInventory("item_Ladder", "item_Ladder");
+void FreighterLower::placeLadder() {
     LadderAttached = true;
-    ladder->visible = true;
-    save("Ladder", "Attached");
+    setUpLadder(*ladder);
 }
 
 VELLORIN_SCENE(FreighterLower);

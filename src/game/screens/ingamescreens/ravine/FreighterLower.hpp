@@ -17,7 +17,7 @@ private:
     void onTap(vel::Point p) override;
 
     void LadderHandler();
-    void setUpLadder();
+    void placeLadder();
 
     std::shared_ptr<vel::Image> ladder;
     std::shared_ptr<vel::Polygon> hit_RavineFreighterDeck, hit_FreighterWall, hit_Ladder, hit_Oil, hit_engine, hit_thing,

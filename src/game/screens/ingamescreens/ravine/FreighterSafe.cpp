@@ -56,11 +56,16 @@ const MediaPlan FreighterSafe::plan = [] {
 }();
 static const bool kFreighterSafePlan = PlanRegistry::add(FreighterSafe::plan);
 
+// The letter is a book whose one hotspot over the page turns it on.
+FreighterSafe::FreighterSafe(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+    setBookPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .savedPageIsNumber = true});
+}
+
 void FreighterSafe::onLoadAssets() {
     setBackground("freighterSafe_bg");
     door = picture("door", false);
     pirateTube = picture("pirateTube", false);
-    door->smoothing = pirateTube->smoothing = false;
+    unsmoothed({door.get(), pirateTube.get()});
     if (record() && WheelView::read(game().SavedGame).solved) {
         WheelSolved = true;
         if (is("Door", "open")) {
@@ -73,21 +78,13 @@ void FreighterSafe::onLoadAssets() {
     hit_book = CreateHit("hit_book");
     hit_safe = CreateHit("hit_safe", DoorIsOpen ? "open" : "shut");
     addBackButton();
-    if (is("Book", "open")) {
-        openBookcurrentPage = storedPage(rec("BookCurrentPage"), kPageCount);
-        OpenBook(false);
-    }
+    restoreBook();
 }
 
 void FreighterSafe::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_OpenBook, p)) TurnPage();
-        return;
-    }
+    if (bookTap(p)) return;
     if (hits(hit_book, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBook(true);
-        save("Book", "open");
+        openBook();
     } else if (hits(hit_safe, p)) {
         DoorHandler();
     } else if (WheelSolved && DoorIsOpen && hits(hit_pirateTube, p)) {
@@ -95,15 +92,16 @@ void FreighterSafe::onTap(vel::Point p) {
     }
 }
 
-// While the letter is open the back button closes it and the room stays.
+// While the letter is open the back button closes it and the room stays. What this room still has
+// pending is dropped before the letter fades out (and nothing of anybody else's: the narration bar
+// hides in its own time).
 void FreighterSafe::onBack() {
-    if (!BookIsOpen) {
+    if (!bookOpen()) {
         Room::onBack();
         return;
     }
-    sfx().PlaySFX_PageTurn();
-    RemoveBook();
-    save("Book", "closed");
+    purge();
+    closeBook();
 }
 
 void FreighterSafe::DoorHandler() {
@@ -133,27 +131,6 @@ void FreighterSafe::PirateTubeHandler() {
     }
     sfx().PlaySFX_Thump();
     pickUp(pirateTube.get(), "PirateTube", "item_PirateTubeEmpty", "inven_pirateTubeEmpty_sm");
-}
-
-void FreighterSafe::OpenBook(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPages[openBookcurrentPage], {150, 0}, fade);
-    hit_OpenBook = CreateHit("hit_OpenBook");
-}
-
-// What this room still has pending is dropped before the letter fades out (and nothing of anybody
-// else's: the narration bar hides in its own time).
-void FreighterSafe::RemoveBook() {
-    BookIsOpen = false;
-    purge();
-    closeDocument([this] { clearHit(hit_OpenBook); });
-}
-
-void FreighterSafe::TurnPage() {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = (openBookcurrentPage + 1) % kPageCount;
-    showPicture(*documentPage(), kPages[openBookcurrentPage]);
-    save("BookCurrentPage", openBookcurrentPage);
 }
 
 VELLORIN_SCENE(FreighterSafe);

@@ -10,7 +10,7 @@ namespace vellorin {
 class FreighterSafe : public Room {
 public:
     static const MediaPlan plan;
-    FreighterSafe(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    FreighterSafe(vel::AssetManager& assets, Game& game);
 
 private:
     void onLoadAssets() override;
@@ -21,16 +21,11 @@ private:
     void DoorHandler();
     void showDoor(bool open);
     void PirateTubeHandler();
-    void OpenBook(bool fade);
-    void RemoveBook();
-    void TurnPage();
 
     std::shared_ptr<vel::Image> door, pirateTube;
-    std::shared_ptr<vel::Polygon> hit_book, hit_safe, hit_pirateTube, hit_OpenBook;
-    bool BookIsOpen = false;
+    std::shared_ptr<vel::Polygon> hit_book, hit_safe, hit_pirateTube;
     bool WheelSolved = false;
     bool DoorIsOpen = false;
-    int openBookcurrentPage = 0;
 };
 
 }  // namespace vellorin

@@ -125,11 +125,8 @@ void JungleHouses::LadderHandler(bool fromTheRoof) {
     } else if (!LadderAttached) {
         say(kSpaceLine);
     } else {
-        sfx().PlaySFX_Thump();
         LadderAttached = false;
-        ladder->visible = false;
-        save("Ladder", "NotAttached");
-        inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
+        takeLadder(*ladder, "NotAttached");
     }
 }
 

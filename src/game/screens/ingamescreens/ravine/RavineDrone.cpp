@@ -50,7 +50,7 @@ void RavineDrone::onLoadAssets() {
     satellite = picture("satellite", !drone.dishTaken);
     lid = picture("lid", !LidOpen);
     key = picture("key", !drone.keyTaken);
-    for (auto* img : {satellite.get(), lid.get(), key.get()}) img->smoothing = false;
+    unsmoothed({satellite.get(), lid.get(), key.get()});
     addBackButton();
     hit_key = CreateHit("hit_key");
     showLid(LidOpen);

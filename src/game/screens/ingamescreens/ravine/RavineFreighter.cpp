@@ -34,7 +34,7 @@ void RavineFreighter::onLoadAssets() {
     auto door = picture("deck_door", cabinDoorOpen(game().SavedGame));
     auto hatch = picture("deck_hatch", HatchView::read(game().SavedGame).lidOpen);
     sticks = picture("sticks", !is("Sticks", "PickedUp"));
-    door->smoothing = hatch->smoothing = sticks->smoothing = false;
+    unsmoothed({door.get(), hatch.get(), sticks.get()});
     hit_RavineCanyon = CreateHit("hit_RavineCanyon");
     hit_RavineFreighterDeck = CreateHit("hit_RavineFreighterDeck");
     hit_Sticks = CreateHit("hit_Sticks");

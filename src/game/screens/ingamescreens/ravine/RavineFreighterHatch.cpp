@@ -60,7 +60,7 @@ void RavineFreighterHatch::onLoadAssets() {
     lid_clean_rust = picture("lid_clean_rust", !HatchUnlocked);
     lid_rust = picture("lid_rust", !HatchUnlocked && !HalfCleaned);
     dust = picture("dust", DustApplied);
-    for (auto* layer : {lid_clean.get(), lid_clean_rust.get(), lid_rust.get(), dust.get()}) layer->smoothing = false;
+    unsmoothed({lid_clean.get(), lid_clean_rust.get(), lid_rust.get(), dust.get()});
     showLid(HatchOpen);
     addBackButton();
 

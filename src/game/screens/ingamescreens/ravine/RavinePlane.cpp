@@ -56,7 +56,7 @@ void RavinePlane::onLoadAssets() {
     hose = picture("hose");
     left_off = picture("left_off");
     left_on = picture("left_on");
-    for (auto* img : {right_off.get(), right_on.get(), hose.get(), left_off.get(), left_on.get()}) img->smoothing = false;
+    unsmoothed({right_off.get(), right_on.get(), hose.get(), left_off.get(), left_on.get()});
     hit_dirt = CreateHit("hit_dirt");
     hit_cap = CreateHit("hit_cap");
     hit_plant = CreateHit("hit_plant");

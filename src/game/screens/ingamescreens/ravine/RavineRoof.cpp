@@ -61,7 +61,7 @@ void RavineRoof::onLoadAssets() {
     SatDishAttached = roof.dish;
     roof_area = picture(SolarPanelsAttached ? "solar_panels" : "tar", TarAttached);
     sat_dish = picture("sat_dish", SatDishAttached);
-    roof_area->smoothing = sat_dish->smoothing = false;
+    unsmoothed({roof_area.get(), sat_dish.get()});
     hit_roof_area = CreateHit("hit_roof_area");
     hit_sat_dish = CreateHit("hit_sat_dish");
     hit_wires = CreateHit("hit_wires");
@@ -117,7 +117,7 @@ void RavineRoof::RoofHandler() {
         ambient().LoadElectricHum(true, 0);
         ambient().currentAmbient = "BirdsOne";
         say(kPanelsSetLine);
-        if (!music().currentSong) afterRoom(kFluteAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
+        songIfQuiet(kFluteAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
     } else {
         say(kPanelsFastLine);
     }

@@ -109,9 +109,6 @@ struct HousesView {
     static HousesView read(const Save& save);
 };
 
-// A stored page of a book or letter of `pages` pages: a whole number from 0, else the first page.
-int storedPage(const vel::Value& stored, int pages);
-
 // The gasoline brand on the label of the middle drum above the lower deck.
 inline constexpr const char* kGasolineBrand = "KESTREL SUPREME";
 

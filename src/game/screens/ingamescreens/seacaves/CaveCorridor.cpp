@@ -45,7 +45,7 @@ void CaveCorridor::onLoadAssets() {
     fire->x = torch->x - 5;
     fire->y = torch->y - 45;
     fire->visible = v.torchLit;
-    marcasite->smoothing = torch->smoothing = fire->smoothing = false;
+    unsmoothed({marcasite.get(), torch.get(), fire.get()});
 
     hit_marcasite = CreateHit("hit_marcasite");
     hit_tunnel = CreateHit("hit_tunnel");

@@ -55,8 +55,7 @@ void CavePirateBarrels::onLoadAssets() {
     lid_right_off = picture("lid_right_off", RightOpen);
     lid_left = picture("lid_left", !LeftOpen);
     lid_right = picture("lid_right", !RightOpen);
-    for (auto* img : {apple.get(), lid_left_off.get(), lid_right_off.get(), lid_left.get(), lid_right.get()})
-        img->smoothing = false;
+    unsmoothed({apple.get(), lid_left_off.get(), lid_right_off.get(), lid_left.get(), lid_right.get()});
     CreateLeftHit(LeftOpen);
     CreateRightHit(RightOpen);
     if (RightOpen) hit_apple = CreateHit("hit_apple");

@@ -51,7 +51,7 @@ void CavePirateBirdCage::onLoadAssets() {
     LidOpen = Unlocked && is("Lid", "Open");
     lid = picture("lid", !LidOpen);
     coin = picture(LidOpen ? "coin" : "coin_lid", !is("Coin", "PickedUp"));
-    lid->smoothing = coin->smoothing = false;
+    unsmoothed({lid.get(), coin.get()});
     hit_cage = CreateHit("hit_cage");
     hit_lock = CreateHit("hit_lock");
     hit_coin = CreateHit("hit_coin");

@@ -72,7 +72,7 @@ void CavePirateCannon::onLoadAssets() {
     mist->setWidth(800);
     mist->setHeight(512);
     smoke_string = picture("smoke_string", false);
-    for (auto* img : {lid.get(), packed_spent.get(), packed_powder.get(), wick.get()}) img->smoothing = false;
+    unsmoothed({lid.get(), packed_spent.get(), packed_powder.get(), wick.get()});
     if (LidOpen) showCharge();
 
     CreateLidHit(LidOpen);

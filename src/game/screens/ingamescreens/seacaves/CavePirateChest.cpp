@@ -106,7 +106,7 @@ void CavePirateChest::PlaceCoin(bool right) {
     if (rightPlaced && leftPlaced) {
         unlocked = true;
         sfx().PlaySFX_SuccessLow();
-        if (!music().currentSong) afterRoom(kSongAfter, [&m = music()] { m.LoadBeachStrings(true, 2); });
+        songIfQuiet(kSongAfter, [&m = music()] { m.LoadBeachStrings(true, 2); });
         save({{key, "Attached"}, {"Unlocked", "Yes"}});
     } else {
         save(key, "Attached");

@@ -76,7 +76,7 @@ void PirateCaptainsPainting::onLoadAssets() {
     turtle_up = picture("turtle_up", false);
     turtle_down = picture("turtle_down", false);
     right = picture("right", !rightOpen);
-    for (auto* img : {left.get(), turtle_up.get(), turtle_down.get(), right.get()}) img->smoothing = false;
+    unsmoothed({left.get(), turtle_up.get(), turtle_down.get(), right.get()});
     if (leftOpen) hit_center_left = CreateHit("hit_center_left");
     if (rightOpen) {
         hit_center_right = CreateHit("hit_center_right");
@@ -88,17 +88,14 @@ void PirateCaptainsPainting::onLoadAssets() {
     CreateDoorHit(true);
     CreateDoorHit(false);
     addBackButton();
-    if (is("Letter", "open")) OpenLetter(false);
+    restoreLetter();
 
     cabinBeds(game(), false, kWavesAfter);
     firstVisitMusic(kFluteAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
 }
 
 void PirateCaptainsPainting::onTap(vel::Point p) {
-    if (pageOpen) {
-        if (hits(hit_openLetter, p)) say(turtlePage());
-        return;
-    }
+    if (letterTap(p, turtlePage())) return;
     if (hits(hit_left, p)) {
         DoorHandler(false);
     } else if (hits(hit_right, p)) {
@@ -122,16 +119,12 @@ void PirateCaptainsPainting::onTap(vel::Point p) {
 
 // While the page is open the back button closes it and the room stays.
 void PirateCaptainsPainting::onBack() {
-    if (!pageOpen) {
+    if (!letterOpen()) {
         Room::onBack();
         return;
     }
     hideReadOut();
-    sfx().PlaySFX_PageTurn();
-    pageOpen = false;
-    clearHit(hit_openLetter);
-    closeDocument();
-    save("Letter", "closed");
+    closeLetter();
 }
 
 void PirateCaptainsPainting::DoorHandler(bool isRight) {
@@ -171,14 +164,7 @@ void PirateCaptainsPainting::TurtleHandler() {
         save("TurtleDown", "Yes");
         return;
     }
-    sfx().PlaySFX_PageTurn();
-    OpenLetter(true);
-    save("Letter", "open");
-}
-
-void PirateCaptainsPainting::OpenLetter(bool fade) {
-    pageOpen = true;
-    openDocument("page", {0, 0}, fade, [this] { hit_openLetter = CreateHit("hit_openLetter"); });
+    openLetter();
 }
 
 void PirateCaptainsPainting::CreateDoorHit(bool isRight) {

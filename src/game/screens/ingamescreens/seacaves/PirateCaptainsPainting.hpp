@@ -10,7 +10,7 @@ namespace vellorin {
 class PirateCaptainsPainting : public Room {
 public:
     static const MediaPlan plan;
-    PirateCaptainsPainting(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    PirateCaptainsPainting(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { setLetter("page"); }
 
 private:
     void onLoadAssets() override;
@@ -23,12 +23,11 @@ private:
     void showTurtle();
     void hideTurtle();
     void CreateDoorHit(bool right);
-    void OpenLetter(bool fade);
 
     std::shared_ptr<vel::Image> left, right, turtle_up, turtle_down;
     std::shared_ptr<vel::Polygon> hit_left, hit_right, hit_winterPicture, hit_smallPictureLower, hit_smallPictureUpper,
-        hit_turtle_up, hit_turtle_down, hit_center_right, hit_center_left, hit_openLetter;
-    bool leftOpen = false, rightOpen = false, turtleDown = false, pageOpen = false;
+        hit_turtle_up, hit_turtle_down, hit_center_right, hit_center_left;
+    bool leftOpen = false, rightOpen = false, turtleDown = false;
     int phrase = 0;
 };
 

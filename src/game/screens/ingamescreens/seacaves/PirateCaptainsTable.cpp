@@ -67,7 +67,7 @@ void PirateCaptainsTable::onLoadAssets() {
     sculptTools = picture("sculptTools");
     skull->alpha = v.skullTaken ? 0.0f : 1.0f;
     sculptTools->alpha = v.toolsTaken ? 0.0f : 1.0f;
-    skull->smoothing = sculptTools->smoothing = false;
+    unsmoothed({skull.get(), sculptTools.get()});
     hit_skull = CreateHit("hit_skull");
     hit_sculptTools = CreateHit("hit_sculptTools");
     hit_letter_desk = CreateHit("hit_letter_desk");
@@ -79,23 +79,17 @@ void PirateCaptainsTable::onLoadAssets() {
     hit_ink = CreateHit("hit_ink");
     hit_painting = CreateHit("hit_painting");
     addBackButton();
-    if (is("Letter", "open")) OpenLetter(false);
+    restoreLetter();
 
     cabinBeds(game(), false, kWavesAfter);
 }
 
 void PirateCaptainsTable::onTap(vel::Point p) {
-    if (LetterIsOpen) {
-        if (hits(hit_openLetter, p)) say(kLetterLine);
-        return;
-    }
+    if (letterTap(p, kLetterLine)) return;
     if (hits(hit_skull, p)) SkullHandler(p);
     else if (hits(hit_sculptTools, p)) ToolsHandler();
-    else if (hits(hit_letter_desk, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenLetter(true);
-        save("Letter", "open");
-    } else if (hits(hit_head, p)) say(kHeadLine);
+    else if (hits(hit_letter_desk, p)) openLetter();
+    else if (hits(hit_head, p)) say(kHeadLine);
     else if (hits(hit_wine, p)) say(kWineLine);
     else if (hits(hit_hourGlass, p)) say(kHourGlassLine);
     else if (hits(hit_lantern, p)) say(kLanternLine);
@@ -106,14 +100,12 @@ void PirateCaptainsTable::onTap(vel::Point p) {
 
 // While the letter is open the back button closes it and the room stays.
 void PirateCaptainsTable::onBack() {
-    if (!LetterIsOpen) {
+    if (!letterOpen()) {
         Room::onBack();
         return;
     }
     hideReadOut();
-    sfx().PlaySFX_PageTurn();
-    RemoveLetter();
-    save("Letter", "closed");
+    closeLetter();
 }
 
 // Once the skull is gone its place shows what stands behind it: the lamp, else the falcon.
@@ -135,17 +127,6 @@ void PirateCaptainsTable::ToolsHandler() {
     }
     sculptTools->alpha = 0;
     pickUp(nullptr, "SculptTools", "item_SculptTools", "inven_sculptTools_sm");
-}
-
-void PirateCaptainsTable::OpenLetter(bool fade) {
-    LetterIsOpen = true;
-    openDocument("letter", {0, 0}, fade, [this] { hit_openLetter = CreateHit("hit_openLetter"); });
-}
-
-void PirateCaptainsTable::RemoveLetter() {
-    LetterIsOpen = false;
-    clearHit(hit_openLetter);
-    closeDocument();
 }
 
 VELLORIN_SCENE(PirateCaptainsTable);

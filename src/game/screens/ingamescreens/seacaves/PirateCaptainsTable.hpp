@@ -9,7 +9,7 @@ namespace vellorin {
 class PirateCaptainsTable : public Room {
 public:
     static const MediaPlan plan;
-    PirateCaptainsTable(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    PirateCaptainsTable(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { setLetter("letter"); }
 
 private:
     void onLoadAssets() override;
@@ -19,13 +19,10 @@ private:
 
     void SkullHandler(vel::Point p);
     void ToolsHandler();
-    void OpenLetter(bool fade);
-    void RemoveLetter();
 
     std::shared_ptr<vel::Image> skull, sculptTools;
     std::shared_ptr<vel::Polygon> hit_skull, hit_sculptTools, hit_letter_desk, hit_head, hit_wine, hit_hourGlass,
-        hit_lantern, hit_bird, hit_ink, hit_painting, hit_openLetter;
-    bool LetterIsOpen = false;
+        hit_lantern, hit_bird, hit_ink, hit_painting;
 };
 
 }  // namespace vellorin

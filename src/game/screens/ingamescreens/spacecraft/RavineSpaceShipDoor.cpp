@@ -45,7 +45,7 @@ void RavineSpaceShipDoor::onLoadAssets() {
     DoorOpen = solved;
     panel = picture("panel");
     door = picture("door_open");
-    panel->smoothing = door->smoothing = false;
+    unsmoothed({panel.get(), door.get()});
     panel->alpha = (opening || (!solved && handOn)) ? 1 : 0;
     door->alpha = solved && !opening ? 1 : 0;
     if (solved) hit_plank = CreateHit("hit_plank");

@@ -61,7 +61,7 @@ void SpaceShipInterior::onLoadAssets() {
     plasma = picture("oven_on_plasma");
     consoleGlow = picture("console_blue");
     dials = picture("oven_dials");
-    for (auto* img : {ovenGlow.get(), lid.get(), bar.get(), plasma.get(), consoleGlow.get()}) img->smoothing = false;
+    unsmoothed({ovenGlow.get(), lid.get(), bar.get(), plasma.get(), consoleGlow.get()});
     ovenGlow->alpha = consoleGlow->alpha = dials->alpha = 0;
     if (craft.powered) {
         consoleGlow->alpha = 1;

@@ -13,8 +13,6 @@ constexpr const char* kBooksLine = "The captain's reading: naval history, engine
 constexpr const char* kBoatLine = "A model of an old sailing ship.";
 constexpr const char* kCarrierLine = "A model of an aircraft carrier.";
 constexpr const char* kBedspreadLine = "The bunk is made up very tidily.";
-// The book's pages come ready in the sheet that the preload holder put into the shared manager at start-up.
-constexpr const char* kPageKeys[] = {"chinese_page_01", "chinese_page_02", "chinese_page_03"};
 }  // namespace
 
 const MediaPlan SubmarineCaptains::plan = [] {
@@ -65,12 +63,7 @@ void SubmarineCaptains::onLoadAssets() {
     hit_carrier = CreateHit("hit_carrier");
     hit_bedspread = CreateHit("hit_bedspread");
     addBackButton();
-    if (is("Book", "open")) {
-        const vel::Value page = rec("BookCurrentPage");
-        for (int i = 0; i < kPages; ++i)
-            if (vel::looseEquals(page, vel::Value(i))) openBookcurrentPage = i;
-        OpenBook(false);
-    }
+    restoreBook();
 
     fadeOutBeds({"CaveDrips"});
     ambient().LoadShipGroansOne(true, 2);
@@ -78,19 +71,13 @@ void SubmarineCaptains::onLoadAssets() {
 }
 
 void SubmarineCaptains::onTap(vel::Point p) {
-    if (BookIsOpen) {
-        if (hits(hit_openBookNext, p)) turnPage(1);
-        else if (hits(hit_openBookBack, p)) turnPage(kPages - 1);
-        return;
-    }
+    if (bookTap(p)) return;
     if (hits(hit_bed, p)) {
         FadeOut("SubmarineCaptainsBed", true);
     } else if (hits(hit_table, p)) {
         FadeOut("SubmarineCaptainsTable", true);
     } else if (hits(hit_book, p)) {
-        sfx().PlaySFX_PageTurn();
-        OpenBook(true);
-        save("Book", "open");
+        openBook();
     } else if (hits(hit_books, p)) {
         say(kBooksLine);
     } else if (hits(hit_boat, p)) {
@@ -102,38 +89,15 @@ void SubmarineCaptains::onTap(vel::Point p) {
     }
 }
 
-// While the book is open the back button closes it and the room stays.
+// While the book is open the back button closes it and the room stays. Closing it drops whatever this
+// room still has pending (and nothing of anybody else).
 void SubmarineCaptains::onBack() {
-    if (!BookIsOpen) {
+    if (!bookOpen()) {
         Room::onBack();
         return;
     }
-    sfx().PlaySFX_PageTurn();
-    RemoveBook();
-    save("Book", "closed");
-}
-
-void SubmarineCaptains::OpenBook(bool fade) {
-    BookIsOpen = true;
-    openDocument(kPageKeys[openBookcurrentPage], {0, 0}, fade);
-    hit_openBookNext = CreateHit("hit_openBookNext");
-    hit_openBookBack = CreateHit("hit_openBookBack");
-}
-
-// Drops whatever this room still has pending (and nothing of anybody else) before the book fades out.
-void SubmarineCaptains::RemoveBook() {
-    BookIsOpen = false;
-    clearHit(hit_openBookNext);
-    clearHit(hit_openBookBack);
     purge();
-    closeDocument();
-}
-
-void SubmarineCaptains::turnPage(int step) {
-    sfx().PlaySFX_PageTurn();
-    openBookcurrentPage = (openBookcurrentPage + step) % kPages;
-    showPicture(*documentPage(), kPageKeys[openBookcurrentPage]);
-    save("BookCurrentPage", openBookcurrentPage);
+    closeBook();
 }
 
 VELLORIN_SCENE(SubmarineCaptains);

@@ -9,9 +9,11 @@ namespace vellorin {
 class SubmarineCaptains : public Room {
 public:
     static const MediaPlan plan;
-    SubmarineCaptains(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    // The book's pages come ready in the sheet that the preload holder put into the shared manager at start-up.
+    SubmarineCaptains(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+        setBookPages({"chinese_page_01", "chinese_page_02", "chinese_page_03"});
+    }
 
-    static constexpr int kPages = 3;
     static constexpr double kSongAfter = 0.5;
 
 private:
@@ -20,15 +22,8 @@ private:
     void onBack() override;
     std::string parentRoom() const override { return "SubmarineInterior"; }
 
-    void OpenBook(bool fade);
-    void RemoveBook();
-    void turnPage(int step);
-
     std::shared_ptr<vel::Image> bed_coin, bed_wire_cutters, bed_pillow, bed_lid, table_disc, table_screen;
-    std::shared_ptr<vel::Polygon> hit_bed, hit_table, hit_book, hit_books, hit_boat, hit_carrier, hit_bedspread,
-        hit_openBookNext, hit_openBookBack;
-    int openBookcurrentPage = 0;
-    bool BookIsOpen = false;
+    std::shared_ptr<vel::Polygon> hit_bed, hit_table, hit_book, hit_books, hit_boat, hit_carrier, hit_bedspread;
 };
 
 }  // namespace vellorin

@@ -58,7 +58,7 @@ void SubmarineCaptainsBed::onLoadAssets() {
     wire_cutters = picture("cutters", LidOpen && !is("WireCutters", "PickedUp"));
     pillow = picture("pillow", !PillowOff);
     lid = picture("lid", !LidOpen);
-    for (auto* prop : {&coin, &wire_cutters, &pillow, &lid}) (*prop)->smoothing = false;
+    unsmoothed({coin.get(), wire_cutters.get(), pillow.get(), lid.get()});
 
     if (PillowOff) hit_coin = CreateHit("hit_coin");
     if (LidOpen) hit_wirecutters = CreateHit("hit_wirecutters");

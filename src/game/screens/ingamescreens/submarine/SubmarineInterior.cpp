@@ -146,18 +146,12 @@ void SubmarineInterior::onLoadAssets() {
 
 // The hatch's polygon and the way down follow the hatch.
 void SubmarineInterior::CreateHatchHit() {
-    clearHit(hit_hatch);
-    clearHit(hit_SubmarineLowerLevel);
-    hit_hatch = CreateHit("hit_hatch", HatchOpen ? "open" : "closed");
-    if (HatchOpen) hit_SubmarineLowerLevel = CreateHit("hit_SubmarineLowerLevel");
+    layCover(hit_hatch, "hit_hatch", HatchOpen, &hit_SubmarineLowerLevel, "hit_SubmarineLowerLevel", "open", "closed");
 }
 
 // The door's polygon and the doorway follow the door.
 void SubmarineInterior::CreateDoorHit() {
-    clearHit(hit_door);
-    clearHit(hit_SubmarineCaptains);
-    hit_door = CreateHit("hit_door", DoorOpen ? "open" : "closed");
-    if (DoorOpen) hit_SubmarineCaptains = CreateHit("hit_SubmarineCaptains");
+    layCover(hit_door, "hit_door", DoorOpen, &hit_SubmarineCaptains, "hit_SubmarineCaptains", "open", "closed");
 }
 
 void SubmarineInterior::onTap(vel::Point p) {

@@ -61,9 +61,8 @@ void SubmarineLowerLevel::onLoadAssets() {
     torpedo_left_open_sign = picture("torpedo_open_left", false);
     torpedo_right_closed_sign = picture("torpedo_closed_right", false);
     torpedo_right_open_sign = picture("torpedo_open_right", false);
-    for (auto* tube : {&torpedo_left_door, &torpedo_right_door, &torpedo_left_closed_sign, &torpedo_left_open_sign,
-                       &torpedo_right_closed_sign, &torpedo_right_open_sign})
-        (*tube)->smoothing = false;
+    unsmoothed({torpedo_left_door.get(), torpedo_right_door.get(), torpedo_left_closed_sign.get(),
+                torpedo_left_open_sign.get(), torpedo_right_closed_sign.get(), torpedo_right_open_sign.get()});
 
     if (SubmarinePower::read(game().SavedGame).lightsOn) {
         if (is("Lights", "On")) {
