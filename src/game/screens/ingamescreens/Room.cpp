@@ -5,7 +5,6 @@
 
 #include "Game.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Memory.hpp"
 #include "screens/GamePlayHandler.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
@@ -342,8 +341,6 @@ void Room::Exit(bool blackOut) {
     if (blackOut) m.BlackOutRectangleFade(0, 0.5);
     m.UnloadScene();
     dispose();
-    // The room and its pictures are gone: give their pages back rather than keep them resident.
-    vel::returnFreedMemory();
 }
 
 // --- sound and narration
