@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/core/Memory.hpp"
 #include "engine/render/Renderer.hpp"
 
 namespace vel {
@@ -12,6 +13,7 @@ namespace vel {
 Engine::Engine(Platform& platform, std::filesystem::path mediaDir, Size stage)
     : platform_(platform), mediaDir_(std::move(mediaDir)), stageSize_(stage),
       stage_(std::make_shared<Stage>(stage.w, stage.h)) {
+    keepLargeBlocksApart();
     loadPolicy_ = platform_.hasScreen() ? LoadPolicy::timed() : LoadPolicy::exact();
     const Size s = platform_.screenSize();
     setViewport({0, 0, static_cast<float>(s.w), static_cast<float>(s.h)});
