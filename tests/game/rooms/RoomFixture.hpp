@@ -145,6 +145,12 @@ protected:
         ASSERT_TRUE(p) << "no back arrow in " << sceneName();
         game->tap(*p);
     }
+    // Closes the open book or document with the back arrow and waits out the base's fade.
+    void closeTheBook() {
+        tapBack();
+        game->wait(0.55);
+        ASSERT_FALSE(room()->busy());
+    }
     // Leaves play through the heads-up menu button, as a player would.
     void tapMenuButton() {
         const vel::DisplayObject* button = game->find("menuButton");

@@ -28,11 +28,6 @@ protected:
         game->wait(0.55);
         ASSERT_FALSE(room()->busy());
     }
-    void closeTheBook() {
-        tapBack();
-        game->wait(0.55);
-        ASSERT_FALSE(room()->busy());
-    }
 };
 
 struct CabinCase {
