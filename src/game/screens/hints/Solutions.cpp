@@ -59,7 +59,7 @@ std::string flagLockWalkthrough() {
 }
 
 std::string hatchWordWalkthrough() {
-    std::string word = kHatchWord;
+    std::string word = hatchWord();
     std::string name = word;
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     std::string upper;
@@ -93,10 +93,10 @@ std::string pointerWalkthrough() {
 std::string dialWalkthrough() {
     // Clockwise from the top.
     std::vector<std::string> order;
-    for (int s : {3, 0, 1, 2})
-        for (const auto& a : coinDialAnswer())
-            if (dialSectionOf(a.section) == s)
-                order.push_back(std::string("the ") + a.coin + " on the " + a.colour + " section at the " + dialSectionPlace(s));
+    for (DialSide side : {DialSide::Top, DialSide::Right, DialSide::Bottom, DialSide::Left}) {
+        const DialSection& a = dialAnswerAt(side);
+        order.push_back(std::string("the ") + a.coin + " on the " + a.colour + " section at the " + dialSideName(side));
+    }
     return "The symbols on the stone beside the junk, read with the book from the submarine captain's cabin, give the four beasts "
            "clockwise, and each beast has its own colour somewhere on the island. On the cabinet's dial, pick a section with the "
            "rotor and step the centre to its colour, and set the discs so that, clockwise from the top, they read: " +

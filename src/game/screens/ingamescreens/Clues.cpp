@@ -2,8 +2,8 @@
 
 namespace vellorin {
 
-const std::array<CaveLockRing, 3>& caveLockRings() {
-    static const std::array<CaveLockRing, 3> rings{{
+ClueTable<std::array<CaveLockRing, 3>>& caveLockRingsTable() {
+    static ClueTable<std::array<CaveLockRing, 3>> rings{{{
         {"sec_0_pos_",
          {"skull over crossed bones", "hourglass beside a skull", "skeleton raising a glass", "two crossed cutlasses",
           "heart pierced by a dagger", "skeleton spearing a heart", "winged hourglass", "skull above a sabre",
@@ -14,7 +14,7 @@ const std::array<CaveLockRing, 3>& caveLockRings() {
           "raven on a skull", "crossed axes"},
          1},
         {"sec_2_pos_", {"two skulls", "skeleton with a lantern", "serpent round a sword", "skull on an anchor", "black sun"}, 3},
-    }};
+    }}};
     return rings;
 }
 
@@ -34,11 +34,15 @@ const std::vector<NumberedEntry>& queensBook() {
 }
 
 // The flags of the numbered buccaneers are all flags of the lock's rings; only I, VI and VIII stand at
-// the frames that open it, and no other buccaneer carries one of those three.
+// the frames that open it, and no other buccaneer carries one of those three. The book is written
+// again whenever the rings have changed since (only a test changes them).
 const std::vector<NumberedEntry>& seaFlagBook() {
-    static const std::vector<NumberedEntry> book = [] {
+    static unsigned writtenAt = 0;
+    static std::vector<NumberedEntry> book;
+    if (book.empty() || writtenAt != caveLockRingsTable().generation()) {
+        writtenAt = caveLockRingsTable().generation();
         const auto& r = caveLockRings();
-        return std::vector<NumberedEntry>{
+        book = std::vector<NumberedEntry>{
             {"I", "Edward Teach", r[0].flags[r[0].opens]},
             {"II", "Jack Rackham", r[0].flags[3]},
             {"III", "Henry Every", r[0].flags[0]},
@@ -52,7 +56,7 @@ const std::vector<NumberedEntry>& seaFlagBook() {
             {"XI", "Edward Low", r[1].flags[2]},
             {"XII", "John Quelch", r[2].flags[1]},
         };
-    }();
+    }
     return book;
 }
 
@@ -64,23 +68,28 @@ std::array<std::string, 3> freighterQueens() {
     return names;
 }
 
-const std::array<HelmStep, 4>& helmSequence() {
-    static const std::array<HelmStep, 4> s{{{0, true, 2}, {1, false, 3}, {2, true, 1}, {3, false, 2}}};
+ClueTable<std::array<HelmStep, 4>>& helmSequenceTable() {
+    static ClueTable<std::array<HelmStep, 4>> s{{{{0, true, 2}, {1, false, 3}, {2, true, 1}, {3, false, 2}}}};
     return s;
 }
 
-const std::array<int, 6>& powerLeverSetting() {
-    static const std::array<int, 6> s{0, 1, 2, 2, 2, 0};
+ClueTable<std::array<int, 6>>& powerLeverSettingTable() {
+    static ClueTable<std::array<int, 6>> s{{0, 1, 2, 2, 2, 0}};
     return s;
 }
 
-const std::array<DialSection, 4>& coinDialAnswer() {
-    static const std::array<DialSection, 4> a{{
+ClueTable<std::string>& hatchWordTable() {
+    static ClueTable<std::string> w{kHatchWord};
+    return w;
+}
+
+ClueTable<std::array<DialSection, 4>>& coinDialAnswerTable() {
+    static ClueTable<std::array<DialSection, 4>> a{{{
         {"00", "green", "dragon"},
         {"01", "purple", "turtle"},
         {"02", "white", "tiger"},
         {"03", "red", "phoenix"},
-    }};
+    }}};
     return a;
 }
 
@@ -90,18 +99,48 @@ std::string beastColour(const std::string& coin) {
     return {};
 }
 
-const std::array<int, 4>& sealDoorPositions() {
-    static const std::array<int, 4> p{2, 4, 3, 1};
+namespace {
+constexpr std::array<DialSide, 4> kSectionSides{DialSide::Right, DialSide::Bottom, DialSide::Left, DialSide::Top};
+}
+
+DialSide dialSectionSide(int s) { return kSectionSides.at(static_cast<std::size_t>(s)); }
+
+int dialSectionAt(DialSide side) {
+    for (std::size_t s = 0; s < kSectionSides.size(); ++s)
+        if (kSectionSides[s] == side) return static_cast<int>(s);
+    return 0;
+}
+
+const char* dialSideName(DialSide side) {
+    switch (side) {
+        case DialSide::Right: return "right";
+        case DialSide::Bottom: return "bottom";
+        case DialSide::Left: return "left";
+        case DialSide::Top: return "top";
+    }
+    return "";
+}
+
+const DialSection& dialAnswerAt(DialSide side) {
+    std::string section = "0";
+    section += std::to_string(dialSectionAt(side));
+    for (const auto& a : coinDialAnswer())
+        if (section == a.section) return a;
+    return coinDialAnswer()[0];
+}
+
+ClueTable<std::array<int, 4>>& sealDoorPositionsTable() {
+    static ClueTable<std::array<int, 4>> p{{2, 4, 3, 1}};
     return p;
 }
 
-const std::array<std::string, 5>& sealDoorPictures() {
-    static const std::array<std::string, 5> p{"fire", "water", "mountain", "wind", "stars"};
+ClueTable<std::array<std::string, 5>>& sealDoorPicturesTable() {
+    static ClueTable<std::array<std::string, 5>> p{{"fire", "water", "mountain", "wind", "stars"}};
     return p;
 }
 
-const std::array<ArmWindow, 6>& pointerWindows() {
-    static const std::array<ArmWindow, 6> w{{{-21, 10}, {42, 64}, {-76, -50}, {99, 126}, {-142, -112}, {157, -174}}};
+ClueTable<std::array<ArmWindow, 6>>& pointerWindowsTable() {
+    static ClueTable<std::array<ArmWindow, 6>> w{{{{-21, 10}, {42, 64}, {-76, -50}, {99, 126}, {-142, -112}, {157, -174}}}};
     return w;
 }
 
@@ -120,19 +159,19 @@ int pointerArmHour(int arm) {
     return 0;
 }
 
-const std::array<DoorGlyph, 5>& craftDoorGlyphs() {
-    static const std::array<DoorGlyph, 5> g{{
+ClueTable<std::array<DoorGlyph, 5>>& craftDoorGlyphsTable() {
+    static ClueTable<std::array<DoorGlyph, 5>> g{{{
         {"a V with a dot where its strokes meet", "ka", 122, 129},
         {"three bars over a dot", "ti", -60, -53},
         {"a square with a dot inside", "ro", 50, 58},
         {"two crossed lines between two dots", "me", -127, -120},
         {"a triangle standing on a dot", "su", 91, 100},
-    }};
+    }}};
     return g;
 }
 
-const std::array<std::string, 6>& spiralColours() {
-    static const std::array<std::string, 6> c{"violet", "magenta", "red", "yellow", "green", "cyan"};
+ClueTable<std::array<std::string, 6>>& spiralColoursTable() {
+    static ClueTable<std::array<std::string, 6>> c{{"violet", "magenta", "red", "yellow", "green", "cyan"}};
     return c;
 }
 

@@ -4,9 +4,51 @@
 // say something the others do not.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vellorin {
+
+// One such table. The game reads it as it stands; a test puts other contents in its place for the
+// test's lifetime (ClueOverride), to show that a clue and its puzzle both follow the table.
+template <class T>
+class ClueTable {
+public:
+    explicit ClueTable(T value) : value_(std::move(value)) {}
+    ClueTable(const ClueTable&) = delete;
+    ClueTable& operator=(const ClueTable&) = delete;
+    const T& operator()() const { return *current_; }
+    // Counts the swaps, so that what is worked out from the table can tell when to work it out again.
+    unsigned generation() const { return generation_; }
+
+private:
+    template <class>
+    friend class ClueOverride;
+    T value_;
+    const T* current_ = &value_;
+    unsigned generation_ = 0;
+};
+
+// For tests: `table` holds `value` while this lives.
+template <class T>
+class ClueOverride {
+public:
+    ClueOverride(ClueTable<T>& table, T value) : table_(table), value_(std::move(value)), previous_(table.current_) {
+        table_.current_ = &value_;
+        ++table_.generation_;
+    }
+    ~ClueOverride() {
+        table_.current_ = previous_;
+        ++table_.generation_;
+    }
+    ClueOverride(const ClueOverride&) = delete;
+    ClueOverride& operator=(const ClueOverride&) = delete;
+
+private:
+    ClueTable<T>& table_;
+    T value_;
+    const T* previous_;
+};
 
 // --- The flag lock in the sea cave's door
 // The pirate flags etched on the lock's three rings, frame by frame, and the frame of each ring that
@@ -16,7 +58,8 @@ struct CaveLockRing {
     std::vector<std::string> flags;  // the flag facing out at each frame
     int opens = 0;                   // the frame that opens the lock
 };
-const std::array<CaveLockRing, 3>& caveLockRings();
+ClueTable<std::array<CaveLockRing, 3>>& caveLockRingsTable();
+inline const std::array<CaveLockRing, 3>& caveLockRings() { return caveLockRingsTable()(); }
 
 // A numbered entry of one of the two books of the lock's clue chain.
 struct NumberedEntry {
@@ -28,7 +71,7 @@ struct NumberedEntry {
 // locker gives each queen a numeral; the book of sea flags in the jungle's hole shows, under the same
 // numerals, three buccaneers whose flags, in the same order, open rings 1 to 3 of the lock.
 const std::vector<NumberedEntry>& queensBook();   // I to XII, in order
-const std::vector<NumberedEntry>& seaFlagBook();  // I to XII, in order
+const std::vector<NumberedEntry>& seaFlagBook();  // I to XII, in order; each flag read from the rings
 // The three queens painted on the freighter's side, in ring order.
 std::array<std::string, 3> freighterQueens();
 // The numeral of each ring's queen, in ring order.
@@ -41,31 +84,46 @@ struct HelmStep {
     bool toTheLeft;     // the wheel's direction at that position
     int turns;
 };
-const std::array<HelmStep, 4>& helmSequence();
+ClueTable<std::array<HelmStep, 4>>& helmSequenceTable();
+inline const std::array<HelmStep, 4>& helmSequence() { return helmSequenceTable()(); }
 
 // --- The submarine's main power: the six levers' positions (0 down, 1 middle, 2 up), top row left to
 // right, then the bottom row. The jungle enclave's message shows them as six symbols.
-const std::array<int, 6>& powerLeverSetting();
+ClueTable<std::array<int, 6>>& powerLeverSettingTable();
+inline const std::array<int, 6>& powerLeverSetting() { return powerLeverSettingTable()(); }
 
 // --- The submarine's hatch keypad: the word of eight lower-case letters, the name of the submarine in
 // the novel found in the far coast's fishing boat.
-inline constexpr const char* kHatchWord = "nautilus";
+inline constexpr const char* kHatchWord = "nautilus";  // as the game ships
+ClueTable<std::string>& hatchWordTable();
+inline const std::string& hatchWord() { return hatchWordTable()(); }
 
-// --- The junk's coin dial: each section's colour and coin. Sections "00" right, "01" bottom, "02"
-// left, "03" top. Four pictures over the island pair each beast with its colour.
+// --- The junk's coin dial: each section's colour and coin (where each section lies: dialSectionSide).
+// Four pictures over the island pair each beast with its colour.
 struct DialSection {
     const char* section;  // "00" to "03"
     const char* colour;   // "red", "green", "purple", "white"
     const char* coin;     // "tiger", "dragon", "phoenix", "turtle"
 };
-const std::array<DialSection, 4>& coinDialAnswer();
+ClueTable<std::array<DialSection, 4>>& coinDialAnswerTable();
+inline const std::array<DialSection, 4>& coinDialAnswer() { return coinDialAnswerTable()(); }
 // The colour that belongs with a beast ("" for none).
 std::string beastColour(const std::string& coin);
+// Where the sections lie on the dial (the stone beside the junk carves each beast at its section's
+// side): "00" right, "01" bottom, "02" left, "03" top.
+enum class DialSide { Right, Bottom, Left, Top };
+DialSide dialSectionSide(int s);          // s 0 to 3
+int dialSectionAt(DialSide side);         // 0 to 3
+const char* dialSideName(DialSide side);  // "right", "bottom", "left", "top"
+// The answer's section at a side of the dial.
+const DialSection& dialAnswerAt(DialSide side);
 
 // --- The sealed door behind the waterfall: the four discs' positions (fifths of a turn, outermost
 // first) that line up, from bottom to top, the five pictures the sea caves' wall painting shows.
-const std::array<int, 4>& sealDoorPositions();
-const std::array<std::string, 5>& sealDoorPictures();
+ClueTable<std::array<int, 4>>& sealDoorPositionsTable();
+inline const std::array<int, 4>& sealDoorPositions() { return sealDoorPositionsTable()(); }
+ClueTable<std::array<std::string, 5>>& sealDoorPicturesTable();
+inline const std::array<std::string, 5>& sealDoorPictures() { return sealDoorPicturesTable()(); }
 
 // --- The trireme's pointer device: the window of each of its six arms, in whole degrees (both bounds
 // included). Arm 6's window crosses the half turn: from `from` up to 180 and from -180 up to `to`.
@@ -73,7 +131,8 @@ struct ArmWindow {
     int from;
     int to;
 };
-const std::array<ArmWindow, 6>& pointerWindows();
+ClueTable<std::array<ArmWindow, 6>>& pointerWindowsTable();
+inline const std::array<ArmWindow, 6>& pointerWindows() { return pointerWindowsTable()(); }
 // The heavenly body each arm stands for, arm 1 (the shortest) to 6, in the order of their spheres from
 // the earth (the moon, nearest, is the ball at the device's centre): arm 3 is the Sun pointer, arm 4 the
 // Mars pointer.
@@ -92,10 +151,12 @@ struct DoorGlyph {
     double windowFrom;   // the wheel's window in degrees, both bounds included
     double windowTo;
 };
-const std::array<DoorGlyph, 5>& craftDoorGlyphs();
+ClueTable<std::array<DoorGlyph, 5>>& craftDoorGlyphsTable();
+inline const std::array<DoorGlyph, 5>& craftDoorGlyphs() { return craftDoorGlyphsTable()(); }
 
 // --- The molecules under the laboratory's microscope, from the centre outwards: the colours the
 // blue chamber's shell spiral must show.
-const std::array<std::string, 6>& spiralColours();
+ClueTable<std::array<std::string, 6>>& spiralColoursTable();
+inline const std::array<std::string, 6>& spiralColours() { return spiralColoursTable()(); }
 
 }  // namespace vellorin

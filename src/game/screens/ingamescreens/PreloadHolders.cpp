@@ -139,18 +139,24 @@ const MediaPlan PirateTopDeckEmbedded::kPlan = holderPlan(
     {},
     {{"wheel_pos_", 12, {300, 300}, "CavePirateTopDeck_Sprite", "galleon's wheel turning"}});
 
+std::string novelPage(int page) {
+    switch (page) {
+        case 0: return "TWENTY THOUSAND LEAGUES UNDER THE SEA";
+        case 1: return "A shifting reef, or a monster of the deep?";
+        case 2: return "Captain Nemo and his submarine, the " + upper(hatchWord());
+        case 3: return "Mobilis in mobili: the " + upper(hatchWord()) + " dives";
+        default: return {};
+    }
+}
+
 const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
     "FarCoastDingyEmbedded",
     sheetFiles("FarCoastDingy", {"FarCoastDingy_Sprite_02.png"}),
     {
-        page("TwentyThousand_page_00", "FarCoastDingy_Sprite_02", "novel, title page",
-             "TWENTY THOUSAND LEAGUES UNDER THE SEA"),
-        page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one",
-             "A shifting reef, or a monster of the deep?"),
-        page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine",
-             "Captain Nemo and his submarine, the " + upper(kHatchWord)),
-        page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep",
-             "Mobilis in mobili: the " + upper(kHatchWord) + " dives"),
+        page("TwentyThousand_page_00", "FarCoastDingy_Sprite_02", "novel, title page", novelPage(0)),
+        page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one", novelPage(1)),
+        page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine", novelPage(2)),
+        page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep", novelPage(3)),
     });
 
 const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(

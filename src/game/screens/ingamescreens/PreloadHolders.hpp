@@ -9,6 +9,7 @@
 // take, with the sizes the art gives them.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -39,6 +40,10 @@ private:
     const MediaPlan& plan_;
     std::size_t next_ = 0;
 };
+
+// The novel in the far coast's dinghy, page 0 to 3: it names its submarine with the word that opens
+// the submarine's hatch.
+std::string novelPage(int page);
 
 #define VELLORIN_PRELOAD_HOLDER(Class)                                                                  \
     class Class : public PreloadHolder {                                                                \

@@ -92,12 +92,12 @@ const Skull* skullByItem(const std::string& item) {
     return nullptr;
 }
 
-const std::array<SkullNiche, 3>& skullNicheOrder() {
-    static const std::array<SkullNiche, 3> n{{
+ClueTable<std::array<SkullNiche, 3>>& skullNicheOrderTable() {
+    static ClueTable<std::array<SkullNiche, 3>> n{{{
         {"Pos01", "lower left", "alien"},
         {"Pos02", "top", "human"},
         {"Pos03", "lower right", "hominid"},
-    }};
+    }}};
     return n;
 }
 

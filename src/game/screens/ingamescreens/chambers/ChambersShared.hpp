@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Save.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 #include "engine/core/Geometry.hpp"
 #include "screens/ingamescreens/Room.hpp"
 
@@ -77,7 +78,8 @@ struct SkullNiche {
     const char* skull;  // the skull that belongs there
 };
 // Niches 1 to 3: the answer.
-const std::array<SkullNiche, 3>& skullNicheOrder();
+ClueTable<std::array<SkullNiche, 3>>& skullNicheOrderTable();
+inline const std::array<SkullNiche, 3>& skullNicheOrder() { return skullNicheOrderTable()(); }
 // The clue the lit triangle carries, spelled from the answer.
 std::string triangleClue();
 

@@ -8,13 +8,13 @@ namespace vellorin {
 namespace {
 constexpr const char* kWonderLine = "Who could have put them here?";
 
-const std::string& line(bool powerOn, int counter) {
-    static const std::string before[] = {"Six symbols have been etched into the wall.", "The shapes must be abstract.",
+std::string line(bool powerOn, int counter) {
+    static const char* const before[] = {"Six symbols have been etched into the wall.", "The shapes must be abstract.",
                                          "Two of the symbols repeat."};
-    static const std::string after[] = {"These are the lever positions that switch on the submarine's main power: " +
-                                            leverPositionsInWords() + ".",
-                                        kWonderLine, kWonderLine};
-    return powerOn ? after[counter] : before[counter];
+    if (!powerOn) return before[counter];
+    if (counter == 0)
+        return "These are the lever positions that switch on the submarine's main power: " + leverPositionsInWords() + ".";
+    return kWonderLine;
 }
 }  // namespace
 

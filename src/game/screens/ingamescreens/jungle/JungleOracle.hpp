@@ -1,6 +1,7 @@
 #pragma once
-// The carved stone beside the junk: a tiger at the left, a phoenix at the top, a dragon at the right
-// and a turtle at the bottom, just where the coins sit on the junk's dial. Until the submarine
+// The carved stone beside the junk: a beast carved at each side of the stone, just where its coin sits
+// on the junk's dial (the dial's answer places them: as shipped a tiger at the left, a phoenix at the
+// top, a dragon at the right and a turtle at the bottom). Until the submarine
 // captain's log book has been opened the lines find only puzzling forms; afterwards they name each
 // creature and the script. The first entry marks the room seen.
 #include "screens/ingamescreens/Room.hpp"
@@ -17,7 +18,7 @@ private:
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "JungleJunk"; }
 
-    std::shared_ptr<vel::Polygon> hit_tiger, hit_phoenix, hit_dragon, hit_turtle, hit_rock;
+    std::shared_ptr<vel::Polygon> hit_left, hit_top, hit_right, hit_bottom, hit_rock;
     bool BookSeen = false;
 };
 

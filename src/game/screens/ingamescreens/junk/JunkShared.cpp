@@ -1,13 +1,12 @@
 #include "screens/ingamescreens/junk/JunkShared.hpp"
 
+#include "screens/ingamescreens/Clues.hpp"
+
 namespace vellorin {
 
 std::string dialSection(int s) { return "0" + std::to_string(s); }
 
-const char* dialSectionPlace(int s) {
-    static const char* const places[] = {"right", "bottom", "left", "top"};
-    return s >= 0 && s < kDialSections ? places[s] : "";
-}
+const char* dialSectionPlace(int s) { return s >= 0 && s < kDialSections ? dialSideName(dialSectionSide(s)) : ""; }
 
 int dialSectionOf(std::string_view name) {
     for (int s = 0; s < kDialSections; ++s)

@@ -8,7 +8,7 @@
 
 namespace vellorin {
 
-// Sections are numbered 0 to 3: "00" right, "01" bottom, "02" left, "03" top.
+// Sections are numbered 0 to 3; where each lies on the dial stands in Clues.hpp.
 constexpr int kDialSections = 4;
 std::string dialSection(int s);  // "00" to "03"
 const char* dialSectionPlace(int s);  // where it lies on the dial: "right", "bottom", "left", "top"

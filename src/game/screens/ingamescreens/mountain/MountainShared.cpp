@@ -30,8 +30,8 @@ bool isNumberWord(const std::string& w) {
 }
 
 // Rows 0 to 6 at x = 371 - 35r + 70k, y = 1 + 60r; row 7 at y = 421, its places 1 to 6 only.
-const std::array<TriangleSquare, 34>& triangleSquares() {
-    static const std::array<TriangleSquare, 34> squares = [] {
+ClueTable<std::array<TriangleSquare, 34>>& triangleSquaresTable() {
+    static ClueTable<std::array<TriangleSquare, 34>> squares{[] {
         std::array<TriangleSquare, 34> out;
         std::size_t n = 0;
         for (int r = 0; r <= 7; ++r)
@@ -42,7 +42,7 @@ const std::array<TriangleSquare, 34>& triangleSquares() {
                 ++n;
             }
         return out;
-    }();
+    }()};
     return squares;
 }
 
@@ -63,8 +63,12 @@ std::string stoneRule(const std::optional<std::string>& combo, int stone) {
     return isNumberWord(product) ? product : *combo;
 }
 
+// Written again whenever the squares have changed since (only a test changes them).
 const std::array<std::string, 2>& diaryPages() {
-    static const std::array<std::string, 2> pages = [] {
+    static unsigned writtenAt = 0;
+    static std::array<std::string, 2> pages;
+    if (pages[0].empty() || writtenAt != triangleSquaresTable().generation()) {
+        writtenAt = triangleSquaresTable().generation();
         std::string rows;
         for (const auto& sq : triangleSquares()) {
             if (sq.row > 3) break;
@@ -72,7 +76,7 @@ const std::array<std::string, 2>& diaryPages() {
             rows += (sq.place == 0 ? std::string(static_cast<std::size_t>(2 * (3 - sq.row)), ' ') : "   ") +
                     std::to_string(std::stoi(sq.answer));
         }
-        return std::array<std::string, 2>{
+        pages = std::array<std::string, 2>{
             "FIELD NOTES, DAY 41\n\n"
             "The wall at the end of the temple tunnel is a triangle of thirty-four square stones. I am now sure "
             "of its pattern: the edges hold ones, and every other square holds the sum of the two squares above "
@@ -84,7 +88,7 @@ const std::array<std::string, 2>& diaryPages() {
             "on the left, five and seven on the right.\n\n"
             "Touching a lit stone multiplies the number on the display by its own. A square touched, then the "
             "display, takes the number shown."};
-    }();
+    }
     return pages;
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin {
@@ -26,7 +27,8 @@ struct TriangleSquare {
     vel::Point pos;          // the number picture's top left; the hotspot runs 67 by 57 from it
     std::string answer;      // the number word it must hold
 };
-const std::array<TriangleSquare, 34>& triangleSquares();
+ClueTable<std::array<TriangleSquare, 34>>& triangleSquaresTable();
+inline const std::array<TriangleSquare, 34>& triangleSquares() { return triangleSquaresTable()(); }
 
 // The five control stones and the balls that light them: the stone's number, the side tunnel and
 // its record key.
@@ -42,7 +44,8 @@ const std::array<ControlStone, 5>& controlStones();
 // replaces the combo only when it is a number word; otherwise the combo stays.
 std::string stoneRule(const std::optional<std::string>& combo, int stone);
 
-// The doctor's field notes in the supply crate, page 0 and page 1.
+// The doctor's field notes in the supply crate, page 0 and page 1 (the first copies the answers of
+// the triangle's upper rows).
 const std::array<std::string, 2>& diaryPages();
 
 }  // namespace temple

@@ -16,9 +16,9 @@ constexpr vel::Point kWavesPos{100, 60};
 constexpr vel::Rect kMessageBand{120, 150, 560, 220};
 
 constexpr vel::Point kMessageSize{540, 200};
+}  // namespace
 
-// The five symbols, left to right, one a row.
-std::vector<PlanMark> messageRows() {
+std::vector<PlanMark> RavineRockFace::messageRows() {
     std::vector<PlanMark> rows;
     int n = 0;
     for (const auto& g : craftDoorGlyphs()) {
@@ -27,7 +27,6 @@ std::vector<PlanMark> messageRows() {
     }
     return rows;
 }
-}  // namespace
 
 const MediaPlan RavineRockFace::plan = [] {
     MediaPlan p;
@@ -81,10 +80,11 @@ void RavineRockFace::MessageHandler() {
                    "This is clearly the work of whoever came in that craft."});
     else if (armed("item_Tricorder"))
         Reveal();
-    else
-        sayInTurn({"A single strange symbol is carved into the rock face.",
-                   "It looks like the letter V, with a dot where its strokes meet.",
+    else {
+        const std::string looks = "It looks like " + craftDoorGlyphs()[0].symbol + ".";
+        sayInTurn({"A single strange symbol is carved into the rock face.", looks.c_str(),
                    "It seems to have been made by intense, concentrated heat."});
+    }
 }
 
 // The sensor stays in the bag, and armed.

@@ -11,6 +11,9 @@ public:
     static const MediaPlan plan;
     RavineRockFace(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
 
+    // The revealed message as its art carries it: the craft door's symbols, left to right, one a row.
+    static std::vector<PlanMark> messageRows();
+
 private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;

@@ -27,13 +27,13 @@ int wireIndex(std::string_view colour) {
     return -1;
 }
 
-const std::array<WireContact, 4>& wireContacts() {
-    static const std::array<WireContact, 4> c{{
+ClueTable<std::array<WireContact, 4>>& wireContactsTable() {
+    static ClueTable<std::array<WireContact, 4>> c{{{
         {34, 64, 49, 29, "red"},
         {256, 286, 271, 251, "yellow"},
         {413, 444, 428, 408, "green"},
         {588, 618, 603, 583, "blue"},
-    }};
+    }}};
     return c;
 }
 

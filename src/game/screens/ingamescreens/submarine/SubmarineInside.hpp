@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Save.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
@@ -40,7 +41,8 @@ struct WireContact {
     const char* colour;   // the wire that belongs there
 };
 // The contacts from left to right: red, yellow, green, blue.
-const std::array<WireContact, 4>& wireContacts();
+ClueTable<std::array<WireContact, 4>>& wireContactsTable();
+inline const std::array<WireContact, 4>& wireContacts() { return wireContactsTable()(); }
 // The contact a wire at `x` is on, or -1.
 int contactAt(double x);
 

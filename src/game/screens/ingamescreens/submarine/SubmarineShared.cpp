@@ -24,7 +24,7 @@ std::string hatchWheelStep(const std::string& symbol, bool forward) {
 
 // Wheel by wheel from the first; the first difference rejects the word.
 bool hatchWordAccepted(const std::array<std::string, 8>& wheels) {
-    const std::string_view word = kHatchWord;
+    const std::string_view word = hatchWord();
     if (word.size() != wheels.size()) return false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         if (wheels[i] != word.substr(i, 1)) return false;

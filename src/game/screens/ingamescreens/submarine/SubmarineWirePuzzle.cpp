@@ -29,12 +29,13 @@ std::string colourOf(int c) { return wireEnds()[static_cast<std::size_t>(c)].col
 std::string wireKey(int c) { return "wire_" + colourOf(c) + "_x"; }
 std::string solderKey(int c) { return "solder_" + colourOf(c); }
 
-std::string lowerWiring() {
+}  // namespace
+
+std::string SubmarineWirePuzzle::lowerWiring() {
     std::string s = "Lower wiring beneath the contacts, left to right:";
     for (const auto& c : wireContacts()) s += std::string(" ") + c.colour;
     return s;
 }
-}  // namespace
 
 const MediaPlan SubmarineWirePuzzle::plan = [] {
     MediaPlan p;

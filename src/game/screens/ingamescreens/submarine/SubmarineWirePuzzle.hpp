@@ -16,6 +16,9 @@ public:
     static const MediaPlan plan;
     SubmarineWirePuzzle(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
 
+    // The painted lower wiring as its art carries it: the colour that belongs on each contact.
+    static std::string lowerWiring();
+
 private:
     void onLoadAssets() override;
     void TouchHandler(vel::Event& e) override;
