@@ -1,0 +1,439 @@
+// Each clue and the puzzle it answers read one table. The generated art carries the clue as the table
+// spells it; with the table changed for a test, the clue's words and marks follow, and the puzzle
+// takes the changed answer.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "../RoomFixture.hpp"
+#include "../chambers/ChambersFixture.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/jungle/JungleShared.hpp"
+#include "screens/ingamescreens/mountain/MountainShared.hpp"
+#include "screens/ingamescreens/seacaves/CavePainting.hpp"
+#include "screens/ingamescreens/spacecraft/RavineRockFace.hpp"
+#include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
+#include "screens/ingamescreens/submarine/SubmarineInside.hpp"
+#include "screens/ingamescreens/submarine/SubmarineShared.hpp"
+#include "screens/ingamescreens/submarine/SubmarineWirePuzzle.hpp"
+
+namespace vellorin {
+namespace {
+
+using Record = std::vector<std::pair<const char*, vel::Value>>;
+
+// The table as it stands, changed by `edit`, in the table's place while the result lives.
+template <class T, class Edit>
+ClueOverride<T> changed(ClueTable<T>& table, Edit edit) {
+    T value = table();
+    edit(value);
+    return ClueOverride<T>(table, std::move(value));
+}
+
+// The changes the pairs' tests make, one each for the clue and its puzzle.
+void tigerAndDragonSwapped(std::array<DialSection, 4>& answer) {
+    for (auto& s : answer)
+        if (std::string(s.coin) == "tiger") s.coin = "dragon";
+        else if (std::string(s.coin) == "dragon") s.coin = "tiger";
+}
+void skullsMovedOn(std::array<SkullNiche, 3>& order) {
+    order[0].skull = "human";
+    order[1].skull = "hominid";
+    order[2].skull = "alien";
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += (s.empty() ? "" : "\n") + l;
+    return s;
+}
+
+// --- the art carries each clue as the table spells it
+
+struct ArtCase {
+    const char* what;
+    std::function<const MediaPlan*()> plan;
+    std::string picture;  // the picture whose text carries the clue; "" for the painted clues
+    std::function<std::string()> spelt;
+};
+
+class ClueArt : public ::testing::TestWithParam<ArtCase> {};
+
+TEST_P(ClueArt, CarriesTheClueAsTheTableSpellsIt) {
+    const ArtCase& c = GetParam();
+    const MediaPlan* plan = c.plan();
+    ASSERT_TRUE(plan) << c.what;
+    if (c.picture.empty()) {
+        EXPECT_EQ(joined(plan->clues), c.spelt());
+        return;
+    }
+    const PlanPicture* pic = plan->picture(c.picture);
+    ASSERT_TRUE(pic) << c.picture;
+    EXPECT_EQ(pic->text, c.spelt());
+}
+
+const MediaPlan* named(const char* name) { return PlanRegistry::find(name); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ClueArt,
+    ::testing::Values(
+        ArtCase{"novel_submarine_page", [] { return &FarCoastDingyEmbedded::kPlan; }, "TwentyThousand_page_02",
+                [] { return novelPage(2); }},
+        ArtCase{"novel_deep_page", [] { return &FarCoastDingyEmbedded::kPlan; }, "TwentyThousand_page_03",
+                [] { return novelPage(3); }},
+        ArtCase{"enclave_symbols", [] { return named("JungleEnclaveMessage"); }, "",
+                [] { return "upper row:   " + leverSymbolRow(0) + "\nlower row:   " + leverSymbolRow(1); }},
+        ArtCase{"cave_painting", [] { return named("CavePainting"); }, "", [] { return joined(CavePainting::clueLines()); }},
+        ArtCase{"sonar_symbols", [] { return named("SubmarineSonar"); }, "symbols",
+                [] { return "SYMBOLS, at rest (12 at the top):\n" + sonarChart(); }},
+        ArtCase{"diary_first_page", [] { return named("MountainDigSupply"); }, "doctor_book_page_00",
+                [] { return temple::diaryPages()[0]; }},
+        ArtCase{"skull_triangle", [] { return named("ChamberRedTriangle"); }, "chamberRedTriangle_bg_lit",
+                [] { return triangleClue(); }},
+        ArtCase{"wire_painting", [] { return named("SubmarineWirePuzzle"); }, "",
+                [] { return SubmarineWirePuzzle::lowerWiring(); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The book's pages carry no painted clue: each page picture carries its page.
+TEST(ClueArtPages, TheSeaFlagBooksPagesAreItsPages) {
+    const MediaPlan* hole = PlanRegistry::find("JungleHole");
+    ASSERT_TRUE(hole);
+    for (int page = 0; page < 3; ++page) {
+        const std::string label = "the book of sea flags, page " + std::to_string(page);
+        const auto it = std::find_if(hole->pictures.begin(), hole->pictures.end(), [&](const auto& p) { return p.label == label; });
+        ASSERT_NE(it, hole->pictures.end()) << label;
+        EXPECT_EQ(it->text, seaFlagPage(page)) << label;
+    }
+}
+
+// The stone's carvings stand where the dial's answer puts each beast's coin.
+TEST(ClueArtPages, TheStonesCarvingsStandWhereTheDialsCoinsSit) {
+    const MediaPlan* stone = PlanRegistry::find("JungleOracle");
+    ASSERT_TRUE(stone);
+    const std::pair<const char*, const char*> carved[] = {
+        {"hit_left", "tiger"}, {"hit_top", "phoenix"}, {"hit_right", "dragon"}, {"hit_bottom", "turtle"}};
+    for (const auto& [hotspot, beast] : carved) {
+        const PlanHotspot* h = stone->hotspot(hotspot);
+        ASSERT_TRUE(h) << hotspot;
+        EXPECT_EQ(h->label, std::string("carving: ") + beast);
+    }
+    // The dial: "00" right, "01" bottom, "02" left, "03" top.
+    EXPECT_EQ(std::string(dialAnswerAt(DialSide::Left).coin), "tiger");
+    EXPECT_EQ(std::string(dialAnswerAt(DialSide::Top).coin), "phoenix");
+    EXPECT_EQ(std::string(dialAnswerAt(DialSide::Right).coin), "dragon");
+    EXPECT_EQ(std::string(dialAnswerAt(DialSide::Bottom).coin), "turtle");
+    const std::pair<int, const char*> sides[] = {{0, "right"}, {1, "bottom"}, {2, "left"}, {3, "top"}};
+    for (const auto& [s, side] : sides) {
+        EXPECT_EQ(std::string(dialSideName(dialSectionSide(s))), side);
+        EXPECT_EQ(dialSectionAt(dialSectionSide(s)), s);
+    }
+}
+
+// --- with the table changed, the clue follows
+
+class ClueFollows : public testing::RoomPlay {};
+
+// The dial's tiger and dragon change places: the stone's left and right carvings change with them.
+TEST_F(ClueFollows, TheStoneNamesTheBeastAtEachSideOfTheChangedDial) {
+    const auto dial = changed(coinDialAnswerTable(), tigerAndDragonSwapped);
+    seedRecord("SubmarineCaptains", {{"Book", "Closed"}});
+    enter("JungleOracle");
+    std::vector<std::string> lines;
+    for (const char* side : {"hit_left", "hit_top", "hit_right", "hit_bottom"}) {
+        game->tap(atOver(side, {"hit_rock"}));
+        lines.push_back(line());
+        hushLine();
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"A dragon.", "The phoenix.", "A tiger.", "A turtle."}));
+}
+
+TEST_F(ClueFollows, TheTarPitWallReadsTheChangedHelmSteps) {
+    const auto helm = changed(helmSequenceTable(), [](auto& s) {
+        s[0].turns = 3;
+        s[1].toTheLeft = true;
+    });
+    enter("JungleTarPitWall");
+    EXPECT_EQ(linesOf({"hit_pos_01", "hit_pos_02"}),
+              (std::vector<std::string>{"A line pointing right, an arrow pointing left, a three and... a sun?",
+                                        "A line pointing up, an arrow pointing left, a three and what might be a wheel."}));
+    EXPECT_EQ(helmMarksPainted(0), "\u263C   3   \u2190   \u22A2");
+}
+
+// Ring 1 opens at its second flag: the book's first buccaneer carries that flag.
+TEST_F(ClueFollows, TheSeaFlagBookGivesBuccaneerOneTheChangedOpeningFlag) {
+    const std::string before = seaFlagPage(0);
+    {
+        const auto rings = changed(caveLockRingsTable(), [](auto& r) { r[0].opens = 1; });
+        const std::string page = seaFlagPage(0);
+        EXPECT_NE(page.find("I   Edward Teach\n      flag: hourglass beside a skull\n"), std::string::npos) << page;
+        int carriers = 0;
+        for (const auto& e : seaFlagBook()) carriers += e.flag == "hourglass beside a skull";
+        EXPECT_EQ(carriers, 1);
+    }
+    EXPECT_EQ(seaFlagPage(0), before) << "the book is the shipped one again once the change is gone";
+}
+
+TEST_F(ClueFollows, TheNovelNamesItsSubmarineWithTheChangedHatchWord) {
+    const auto word = changed(hatchWordTable(), [](auto& w) { w = "seahorse"; });
+    EXPECT_EQ(novelPage(2), "Captain Nemo and his submarine, the SEAHORSE");
+    EXPECT_EQ(novelPage(3), "Mobilis in mobili: the SEAHORSE dives");
+}
+
+TEST_F(ClueFollows, TheEnclaveSymbolsAndTheirReadingFollowTheChangedLevers) {
+    const auto levers = changed(powerLeverSettingTable(), [](auto& s) { s = {2, 2, 1, 0, 0, 1}; });
+    EXPECT_EQ(leverSymbolRow(0), "\u25B3   \u25B3   \u25C7");
+    EXPECT_EQ(leverSymbolRow(1), "\u25BD   \u25BD   \u25C7");
+    seedRecord("SubmarinePowerMain", {{"Solved", "Yes"}});
+    enter("JungleEnclaveMessage");
+    tapOn("hit_message");
+    EXPECT_EQ(line(), "These are the lever positions that switch on the submarine's main power: upper row up, up, "
+                      "middle; lower row down, down, middle.");
+}
+
+TEST_F(ClueFollows, TheCavePaintingShowsTheChangedPicturesAndTurns) {
+    const auto pictures = changed(sealDoorPicturesTable(), [](auto& p) { std::swap(p[1], p[3]); });
+    const auto turns = changed(sealDoorPositionsTable(), [](auto& p) { p = {0, 1, 2, 3}; });
+    EXPECT_EQ(CavePainting::clueLines(), (std::vector<std::string>{"Pictures, from the bottom up:",
+                                                                  "fire, wind, mountain, water, stars",
+                                                                  "Disc turns in fifths, outermost first:", "0, 1, 2, 3"}));
+}
+
+// Arm 1's window moved to half past the hour of seven: the sonar shows Mercury's symbol at seven.
+TEST_F(ClueFollows, TheSonarShowsTheArmsSymbolAtTheHourOfItsChangedWindow) {
+    const auto windows = changed(pointerWindowsTable(), [](auto& w) { w[0] = {25, 35}; });
+    const auto marks = sonarMarks();
+    ASSERT_EQ(marks.size(), 6u);
+    EXPECT_EQ(marks[0].body, "Mercury");
+    EXPECT_EQ(marks[0].hour, 7);
+    EXPECT_EQ(marks[0].degrees, 30);
+    EXPECT_EQ(sonarChart().substr(0, 20), "Mercury: 7 o'clock\nV");
+}
+
+// The first and second symbols change places (with their letters and windows): the revealed message
+// lists them in the new order and the carved symbol is the new first one.
+TEST_F(ClueFollows, TheRockFaceShowsTheChangedSymbolsInOrder) {
+    const auto glyphs = changed(craftDoorGlyphsTable(), [](auto& g) { std::swap(g[0], g[1]); });
+    const auto rows = RavineRockFace::messageRows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].text, "1. three bars over a dot");
+    EXPECT_EQ(rows[1].text, "2. a V with a dot where its strokes meet");
+    EXPECT_LT(rows[0].at.y, rows[1].at.y);
+    enter("RavineRockFace");
+    tapOn("hit_message");
+    hushLine();
+    tapOn("hit_message");
+    EXPECT_EQ(line(), "It looks like three bars over a dot.");
+}
+
+TEST_F(ClueFollows, TheMicroscopeReadsTheChangedColoursAndTheSpiralShowsThemAtItsAnswer) {
+    const auto colours = changed(spiralColoursTable(), [](auto& c) { std::reverse(c.begin(), c.end()); });
+    seedRecord("LabEquipment", {{"Slide", "Attached"}, {"MachineOn", "Yes"}});
+    seedRecord("LabMicroscope", {{"Analyzed", "Yes"}, {"MusicQue", "Yes"}});
+    enter("LabMicroscope");
+    tapOn("hit_goo");
+    hushLine();
+    tapOn("hit_goo");
+    EXPECT_EQ(line(), "Bonded groups of atoms spiral out from the centre: cyan, green, yellow, red, magenta, violet.");
+    for (int s = 0; s < kSpiralSections; ++s)
+        EXPECT_EQ(spiralIndexColour(spiralTarget()[static_cast<std::size_t>(s)]), spiralColours()[static_cast<std::size_t>(s)]);
+}
+
+// The apex square wants a two: the diary's first row gives it.
+TEST_F(ClueFollows, TheDiaryCopiesTheChangedAnswersOfTheTriangle) {
+    const auto squares = changed(temple::triangleSquaresTable(), [](auto& s) { s[0].answer = "02"; });
+    const std::string page = temple::diaryPages()[0];
+    EXPECT_NE(page.find("it.\n\n      2\n    1   1\n"), std::string::npos) << page;
+}
+
+TEST_F(ClueFollows, TheSkullTriangleShowsTheChangedNicheOrder) {
+    const auto order = changed(skullNicheOrderTable(), skullsMovedOn);
+    const std::string clue = triangleClue();
+    for (const auto& n : skullNicheOrder()) {
+        const Skull* skull = skullByWord(n.skull);
+        ASSERT_TRUE(skull) << n.skull;
+        EXPECT_NE(clue.find(std::string(skull->circle) + " at its " + n.place + " corner"), std::string::npos) << clue;
+    }
+    EXPECT_LT(clue.find(skullByWord("human")->circle), clue.find(skullByWord("alien")->circle)) << clue;
+}
+
+TEST_F(ClueFollows, TheWirePaintingShowsTheChangedColoursUnderTheContacts) {
+    const auto contacts = changed(wireContactsTable(), [](auto& c) { std::swap(c[2].colour, c[3].colour); });
+    EXPECT_EQ(SubmarineWirePuzzle::lowerWiring(), "Lower wiring beneath the contacts, left to right: red yellow blue green");
+}
+
+// --- with the table changed, the puzzle takes the changed answer
+
+class PuzzleTakes : public testing::RoomPlay {};
+
+TEST_F(PuzzleTakes, TheDialTheChangedAnswerWithItsLastCoin) {
+    const auto dial = changed(coinDialAnswerTable(), tigerAndDragonSwapped);
+    ASSERT_EQ(std::string(dialAnswerAt(DialSide::Right).coin), "tiger");
+    // Every colour and every coin but the tiger, which goes on the right last.
+    static const char* const kPos[] = {"Pos_00", "Pos_01", "Pos_02", "Pos_03"};
+    static const char* const kCoin[] = {"Coin_Pos_00", "Coin_Pos_01", "Coin_Pos_02", "Coin_Pos_03"};
+    Record seeded;
+    for (const auto& s : coinDialAnswer()) {
+        const int i = s.section[1] - '0';
+        seeded.emplace_back(kPos[i], s.colour);
+        if (i != 0) seeded.emplace_back(kCoin[i], s.coin);
+    }
+    seedRecord("JunkPuzzle", seeded);
+    seedItems({"item_CoinTiger"});
+    enter("JunkPuzzle");
+    arm("item_CoinTiger");
+    tapOn("hit_section_00");
+    EXPECT_TRUE(sounds("sfx", "Gong"));
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+TEST_F(PuzzleTakes, TheHelmTheChangedSequence) {
+    const auto helm = changed(helmSequenceTable(), [](auto& s) { s[0].turns = 3; });
+    preloadSheets = true;
+    seedRecord("FreighterWheel", {{"Puller", "Attached"}, {"Pos_0_Dir_LEFT", 0}, {"Pos_1_Dir_RIGHT", 0},
+                                  {"Pos_2_Dir_LEFT", 0}, {"Pos_3_Dir_RIGHT", 0}, {"Pos_0_Valid", true},
+                                  {"Pos_1_Valid", true}, {"Pos_2_Valid", true}, {"Pos_3_Valid", true}});
+    enter("FreighterWheel");
+    for (const HelmStep& s : helmSequence()) {
+        for (int i = 0; i < s.turns; ++i) {
+            tapOn(s.toTheLeft ? "hit_wheelLeft" : "hit_wheelRight");
+            game->wait(0.45);
+        }
+        tapOn("hit_puller");
+        game->wait(0.25);
+    }
+    EXPECT_EQ(text("Solved"), "Yes");
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+}
+
+TEST_F(PuzzleTakes, TheFlagLockTheChangedOpeningFlag) {
+    const auto rings = changed(caveLockRingsTable(), [](auto& r) { r[0].opens = 1; });
+    seedRecord("CoastCaveCombo", {{"Third", "Attached"}, {"Sec0", 1}, {"Sec1", 1}, {"Sec2", 2}});
+    enter("CoastCaveCombo");
+    tapOn("hit_Sec2_up");
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+TEST_F(PuzzleTakes, TheKeypadTheChangedWord) {
+    const auto word = changed(hatchWordTable(), [](auto& w) { w = "seahorse"; });
+    std::vector<std::pair<const char*, const char*>> r{{"Card", "Attached"}, {"Lid", "Open"}};
+    static const char* const kWheels[] = {"tBlock01", "tBlock02", "tBlock03", "tBlock04",
+                                          "tBlock05", "tBlock06", "tBlock07", "tBlock08"};
+    static const char* const kLetters[] = {"s", "e", "a", "h", "o", "r", "s", "e"};
+    for (int i = 0; i < 8; ++i) r.emplace_back(kWheels[i], kLetters[i]);
+    seedRecord("SubmarineHatchPuzzle", r);
+    enter("SubmarineHatchPuzzle");
+    tapFirst("hit_enterButton", {"hit_card"});
+    EXPECT_EQ(text("Solved"), "yes");
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+}
+
+TEST_F(PuzzleTakes, ThePowerLeversTheChangedSetting) {
+    const auto levers = changed(powerLeverSettingTable(), [](auto& s) { s = {2, 2, 1, 0, 0, 1}; });
+    seedRecord("SubmarinePowerMain", {{"Lever", "Attached"}, {"pos_00", "2"}, {"pos_01", "2"}, {"pos_02", "1"},
+                                      {"pos_03", "0"}, {"pos_04", "0"}, {"pos_05", "0"}});
+    enter("SubmarinePowerMain");
+    const vel::Point p = at("hit_pos_05");
+    game->touchBegin(p);
+    game->frame();
+    game->touchEnd({p.x, p.y - 20});  // up a step: to the middle
+    game->frame();
+    EXPECT_EQ(text("pos_05"), "1");
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+TEST_F(PuzzleTakes, TheSealedDoorTheChangedTurns) {
+    const auto turns = changed(sealDoorPositionsTable(), [](auto& p) { p = {1, 1, 1, 1}; });
+    seedItems({"item_Seal"});
+    seedRecord("CliffCavePuzzle",
+               {{"disc_01", "pos_is_1"}, {"disc_02", "pos_is_1"}, {"disc_03", "pos_is_1"}, {"disc_04", "pos_is_1"}});
+    enter("CliffCavePuzzle");
+    arm("item_Seal");
+    tapOn("hit_center");
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+// Arm 1 turned to 30 degrees lies outside its shipped window and inside the changed one.
+TEST_F(PuzzleTakes, ThePointerDeviceTheChangedWindow) {
+    const auto windows = changed(pointerWindowsTable(), [](auto& w) { w[0] = {25, 35}; });
+    seedRecord("TriremeDevice", {{"Ball", "Attached"}, {"Mars", "Attached"}, {"Sun", "Attached"}});
+    enter("TriremeDevice");
+    constexpr vel::Point kPivot{353, 257};
+    // Arm 1 hangs straight down from the pivot at rest: a finger on it, then round the pivot to 30 degrees.
+    const auto around = [&](double alpha) {
+        const double r = alpha * std::numbers::pi / 180;
+        return vel::Point{kPivot.x - 120 * static_cast<float>(std::cos(r)), kPivot.y - 120 * static_cast<float>(std::sin(r))};
+    };
+    const vel::Point start{kPivot.x, kPivot.y + 90};
+    const double a0 = std::atan2(start.y - kPivot.y, start.x - kPivot.x) * 180 / std::numbers::pi + 180;
+    game->touchBegin(start);
+    game->frame();
+    for (int i = 1; i <= 30; ++i) {
+        game->touchMove(around(a0 + 0.5 * i));
+        game->frame();
+    }
+    game->touchEnd(around(a0 + 15));
+    game->frame();
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+TEST_F(PuzzleTakes, TheCraftDoorTheChangedWindows) {
+    const auto glyphs = changed(craftDoorGlyphsTable(), [](auto& g) { std::swap(g[0], g[1]); });
+    Record r{{"HandAttached", "Yes"}};
+    const int settled[] = {-226, 500, 216, -490, 400};  // quarter degrees: wheels 1 and 2 in each other's windows
+    for (std::size_t n = 0; n < 5; ++n) {
+        ASSERT_TRUE(wheelInWindow(n, settled[n])) << n;
+        r.emplace_back(doorWheels()[n].key, quartersToRadians(settled[n]));
+    }
+    seedRecord("SpaceShipDoorPuzzle", r);
+    enter("SpaceShipDoorPuzzle");
+    game->tap({565, 110});  // off every wheel and the hand: the touch's end checks the wheels
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+class SkullsTake : public testing::ChamberPlay {};
+
+// The skulls at the changed places, in red light: the last one set back solves the wall.
+TEST_F(SkullsTake, TheSkullNichesTheChangedOrder) {
+    const auto order = changed(skullNicheOrderTable(), skullsMovedOn);
+    seedLit(Colour::Red);
+    seedRecord("ChamberRedSkulls", {{"Pos01", "human"}, {"Pos02", "hominid"}, {"Pos03", "alien"}});
+    enter("ChamberRedSkulls");
+    EXPECT_NE(text("Solved"), "Yes");
+    tapFirst("hit_pos_03");  // out, and back in
+    ASSERT_EQ(armedItem(), "item_Alien");
+    closeCloseUp();
+    tapFirst("hit_pos_03");
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+TEST_F(PuzzleTakes, TheNumberTriangleTheChangedApex) {
+    const auto squares = changed(temple::triangleSquaresTable(), [](auto& s) { s[0].answer = "02"; });
+    auto filled = std::make_shared<vel::ValueMap>();
+    for (const auto& s : temple::triangleSquares()) (*filled)[s.key] = s.key == "01" ? vel::Value() : vel::Value(s.answer);
+    seedRecord("TempleTunnelLeft", {{"BallOne", "Attached"}, {"BallTwo", "Attached"}, {"BallThree", "Attached"}});
+    seedRecord("TempleTunnelRight", {{"BallFive", "Attached"}, {"BallSeven", "Attached"}});
+    seedRecord("TemplePascal", {{"SQArray", vel::Value(filled)}, {"ComboFlag", "02"}, {"SQFlag", "01"}});
+    enter("TemplePascal");
+    EXPECT_NE(text("Solved"), "Yes");
+    tapOn("hit_combo");
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+TEST_F(PuzzleTakes, TheConsoleWiringTheChangedContacts) {
+    const auto contacts = changed(wireContactsTable(), [](auto& c) { std::swap(c[2].colour, c[3].colour); });
+    seedItems({"item_Solder"});
+    seedRecord("SubmarineWirePuzzle", {{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 603.0},
+                                       {"wire_blue_x", 428.0}, {"solder_red", "Attached"}, {"solder_yellow", "Attached"},
+                                       {"solder_green", "Attached"}});
+    enter("SubmarineWirePuzzle");
+    arm("item_Solder");
+    tapFirst("hit_solder_blue", {});
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+}  // namespace
+}  // namespace vellorin
