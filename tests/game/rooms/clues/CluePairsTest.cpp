@@ -60,6 +60,8 @@ struct ArtCase {
     std::function<std::string()> spelt;
 };
 
+void PrintTo(const ArtCase& c, std::ostream* os) { *os << c.what; }
+
 class ClueArt : public ::testing::TestWithParam<ArtCase> {};
 
 TEST_P(ClueArt, CarriesTheClueAsTheTableSpellsIt) {
@@ -107,6 +109,21 @@ TEST(ClueArtPages, TheSeaFlagBooksPagesAreItsPages) {
         ASSERT_NE(it, hole->pictures.end()) << label;
         EXPECT_EQ(it->text, seaFlagPage(page)) << label;
     }
+}
+
+// The revealed message's rows are the door's symbols, and the one carved symbol is the first of them.
+TEST(ClueArtPages, TheRockFacesMessageIsTheDoorsSymbols) {
+    const MediaPlan* rock = PlanRegistry::find("RavineRockFace");
+    ASSERT_TRUE(rock);
+    const PlanPicture* message = rock->picture("full_message");
+    ASSERT_TRUE(message);
+    const auto rows = RavineRockFace::messageRows();
+    ASSERT_EQ(message->marks.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(message->marks[i].text, rows[i].text);
+        EXPECT_EQ(rows[i].text, std::to_string(i + 1) + ". " + craftDoorGlyphs()[i].symbol);
+    }
+    EXPECT_EQ(joined(rock->clues), "Carved: " + craftDoorGlyphs()[0].symbol + ".");
 }
 
 // The stone's carvings stand where the dial's answer puts each beast's coin.
