@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <tuple>
 
 #include "../RoomFixture.hpp"
 #include "../chambers/ChambersFixture.hpp"
@@ -131,10 +132,11 @@ TEST(ClueArtPages, TheStonesCarvingsStandWhereTheDialsCoinsSit) {
     const MediaPlan* stone = PlanRegistry::find("JungleOracle");
     ASSERT_TRUE(stone);
     const std::pair<const char*, const char*> carved[] = {
-        {"hit_left", "tiger"}, {"hit_top", "phoenix"}, {"hit_right", "dragon"}, {"hit_bottom", "turtle"}};
-    for (const auto& [hotspot, beast] : carved) {
-        const PlanHotspot* h = stone->hotspot(hotspot);
-        ASSERT_TRUE(h) << hotspot;
+        {"left", "tiger"}, {"top", "phoenix"}, {"right", "dragon"}, {"bottom", "turtle"}};
+    for (const auto& [side, beast] : carved) {
+        // Every beast has an outline at every side; the room takes the one its coin's side names.
+        const PlanHotspot* h = stone->hotspot(std::string("hit_") + beast, side);
+        ASSERT_TRUE(h) << beast << " at the " << side;
         EXPECT_EQ(h->label, std::string("carving: ") + beast);
     }
     // The dial: "00" right, "01" bottom, "02" left, "03" top.
@@ -158,13 +160,23 @@ TEST_F(ClueFollows, TheStoneNamesTheBeastAtEachSideOfTheChangedDial) {
     const auto dial = changed(coinDialAnswerTable(), tigerAndDragonSwapped);
     seedRecord("SubmarineCaptains", {{"Book", "Closed"}});
     enter("JungleOracle");
-    std::vector<std::string> lines;
-    for (const char* side : {"hit_left", "hit_top", "hit_right", "hit_bottom"}) {
-        game->tap(atOver(side, {"hit_rock"}));
-        lines.push_back(line());
+    const MediaPlan* stone = PlanRegistry::find("JungleOracle");
+    ASSERT_TRUE(stone);
+    // A tap on each beast's carving: it now lies at the side of the changed answer, and says its name.
+    const std::tuple<const char*, const char*, const char*> carved[] = {{"hit_tiger", "right", "A tiger."},
+                                                                       {"hit_phoenix", "top", "The phoenix."},
+                                                                       {"hit_dragon", "left", "A dragon."},
+                                                                       {"hit_turtle", "bottom", "A turtle."}};
+    for (const auto& [hotspot, side, said] : carved) {
+        SCOPED_TRACE(hotspot);
+        const PlanHotspot* place = stone->hotspot(hotspot, side);
+        ASSERT_TRUE(place);
+        const vel::Point p = atOver(hotspot, {"hit_rock"});
+        EXPECT_TRUE(vel::Polygon::contains(place->outline, p)) << "not carved at the " << side;
+        game->tap(p);
+        EXPECT_EQ(line(), said);
         hushLine();
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"A dragon.", "The phoenix.", "A tiger.", "A turtle."}));
 }
 
 TEST_F(ClueFollows, TheTarPitWallReadsTheChangedHelmSteps) {

@@ -98,7 +98,7 @@ TEST_F(Junk, TheOracleNamesTheCarvingsOnlyOnceTheCaptainsBookHasBeenOpened) {
     // The four symbols lie inside the stone, which is tested after them.
     auto carvingLines = [&] {
         std::vector<std::string> lines;
-        for (const char* symbol : {"hit_left", "hit_top", "hit_right", "hit_bottom"}) {
+        for (const char* symbol : {"hit_tiger", "hit_phoenix", "hit_dragon", "hit_turtle"}) {
             game->tap(inBoth(symbol, "hit_rock"));
             lines.push_back(line());
             hushLine();
@@ -130,7 +130,7 @@ TEST_F(Junk, TheOraclesSymbolsLieInsideTheStoneAndWinOverIt) {
     tapOn("hit_rock");
     const std::string stone = line();
     hushLine();
-    for (const char* symbol : {"hit_left", "hit_top", "hit_right", "hit_bottom"}) {
+    for (const char* symbol : {"hit_tiger", "hit_phoenix", "hit_dragon", "hit_turtle"}) {
         game->tap(inBoth(symbol, "hit_rock"));
         EXPECT_NE(line(), stone) << symbol;
         hushLine();

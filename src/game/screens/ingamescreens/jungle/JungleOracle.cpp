@@ -22,29 +22,44 @@ constexpr Carving kCarvings[] = {
 constexpr Carving kRock{"", "Strange markings have been carved into the stone.",
                         "Oracle-bone characters: an ancient Chinese script."};
 
-const Carving& carvingAt(DialSide side) {
-    const std::string beast = dialAnswerAt(side).coin;
-    for (const auto& c : kCarvings)
-        if (beast == c.beast) return c;
-    return kRock;
+// The carvings' places on the stone, one at each side.
+struct Place {
+    DialSide side;
+    std::vector<vel::Point> outline;
+};
+const std::vector<Place>& places() {
+    static const std::vector<Place> p = {
+        {DialSide::Left, {{58, 327}, {71, 187}, {155, 173}, {253, 422}, {112, 450}}},
+        {DialSide::Top, {{142, 18}, {232, 3}, {333, 190}, {176, 143}}},
+        {DialSide::Right, {{378, 223}, {356, 101}, {435, 98}, {541, 253}, {516, 332}}},
+        {DialSide::Bottom, {{313, 400}, {348, 295}, {442, 336}, {451, 506}, {365, 506}}},
+    };
+    return p;
 }
-std::string carvingLabel(DialSide side) { return std::string("carving: ") + dialAnswerAt(side).coin; }
+
+// The side of the stone that carries a beast: where the dial's answer wants its coin.
+DialSide sideOf(const std::string& beast) {
+    for (const auto& place : places())
+        if (beast == dialAnswerAt(place.side).coin) return place.side;
+    return DialSide::Left;
+}
 }  // namespace
 
-// The carvings' outlines are the stone's sides; which beast each shows is the dial's answer.
+// Each beast's hotspot has an outline for every side of the stone and takes the one where the dial's
+// answer puts that beast's coin (as shipped: the tiger left, the phoenix top, the dragon right, the
+// turtle bottom).
 const MediaPlan JungleOracle::plan = [] {
     MediaPlan p;
     p.name = "JungleOracle";
     p.title = "The oracle stone";
     p.files = roomFiles("JungleOracle", "jungleOracle", {"jungleOracle_bg.jpg"});
     p.pictures = {{"jungleOracle_bg", {0, 0}, {800, 512}, "", "a large stone carved with four creature symbols"}};
-    p.hotspots = {
-        {"hit_left", "", {{58, 327}, {71, 187}, {155, 173}, {253, 422}, {112, 450}}, carvingLabel(DialSide::Left)},
-        {"hit_top", "", {{142, 18}, {232, 3}, {333, 190}, {176, 143}}, carvingLabel(DialSide::Top)},
-        {"hit_right", "", {{378, 223}, {356, 101}, {435, 98}, {541, 253}, {516, 332}}, carvingLabel(DialSide::Right)},
-        {"hit_bottom", "", {{313, 400}, {348, 295}, {442, 336}, {451, 506}, {365, 506}}, carvingLabel(DialSide::Bottom)},
-        {"hit_rock", "", {{5, 105}, {100, 0}, {526, 0}, {701, 254}, {487, 512}, {121, 512}, {0, 355}}, "the stone"},
-    };
+    for (const auto& c : kCarvings)
+        for (const auto& place : places())
+            p.hotspots.push_back({std::string("hit_") + c.beast, dialSideName(place.side), place.outline,
+                                  std::string("carving: ") + c.beast});
+    p.hotspots.push_back(
+        {"hit_rock", "", {{5, 105}, {100, 0}, {526, 0}, {701, 254}, {487, 512}, {121, 512}, {0, 355}}, "the stone"});
     return p;
 }();
 static const bool kJungleOraclePlan = PlanRegistry::add(JungleOracle::plan);
@@ -53,10 +68,8 @@ void JungleOracle::onLoadAssets() {
     setBackground("jungleOracle_bg");
     BookSeen = !recordOf("SubmarineCaptains", "Book").isNull();  // the book opened at least once
     hit_rock = CreateHit("hit_rock");
-    hit_left = CreateHit("hit_left");
-    hit_top = CreateHit("hit_top");
-    hit_right = CreateHit("hit_right");
-    hit_bottom = CreateHit("hit_bottom");
+    for (std::size_t i = 0; i < std::size(kCarvings); ++i)
+        hit_carvings[i] = CreateHit(std::string("hit_") + kCarvings[i].beast, dialSideName(sideOf(kCarvings[i].beast)));
     addBackButton();
     markSeen();
     jungleBedAndLayer(*this, ambient(), &Ambient::LoadBirdsOne, 0, NameJungleBed::WithTheLayer);
@@ -64,11 +77,10 @@ void JungleOracle::onLoadAssets() {
 
 void JungleOracle::onTap(vel::Point p) {
     auto line = [this](const Carving& c) { say(BookSeen ? c.named : c.puzzling); };
-    if (hits(hit_left, p)) line(carvingAt(DialSide::Left));
-    else if (hits(hit_top, p)) line(carvingAt(DialSide::Top));
-    else if (hits(hit_right, p)) line(carvingAt(DialSide::Right));
-    else if (hits(hit_bottom, p)) line(carvingAt(DialSide::Bottom));
-    else if (hits(hit_rock, p)) line(kRock);
+    // The tiger, the phoenix, the dragon, the turtle, then the stone around them.
+    for (std::size_t i = 0; i < std::size(kCarvings); ++i)
+        if (hits(hit_carvings[i], p)) return line(kCarvings[i]);
+    if (hits(hit_rock, p)) line(kRock);
 }
 
 VELLORIN_SCENE(JungleOracle);

@@ -4,6 +4,8 @@
 // top, a dragon at the right and a turtle at the bottom). Until the submarine
 // captain's log book has been opened the lines find only puzzling forms; afterwards they name each
 // creature and the script. The first entry marks the room seen.
+#include <array>
+
 #include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin {
@@ -18,7 +20,9 @@ private:
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "JungleJunk"; }
 
-    std::shared_ptr<vel::Polygon> hit_left, hit_top, hit_right, hit_bottom, hit_rock;
+    // hit_tiger, hit_phoenix, hit_dragon, hit_turtle
+    std::array<std::shared_ptr<vel::Polygon>, 4> hit_carvings;
+    std::shared_ptr<vel::Polygon> hit_rock;
     bool BookSeen = false;
 };
 
