@@ -79,16 +79,25 @@ int main(int argc, char** argv) {
     std::istream& in = script.empty() ? std::cin : file;
 
     // A crash on purpose, for the tests of what a killed game leaves: $VELLORIN_KILL_AT_SAVE=N stops
-    // the process dead (SIGKILL) as the Nth save of any store has landed on the device.
-    if (const char* n = std::getenv("VELLORIN_KILL_AT_SAVE"); n && *n) {
+    // the process dead (SIGKILL) as the Nth save of any store has landed on the device,
+    // $VELLORIN_KILL_BEFORE_SAVE=N as it is about to (written and synced, not yet in place).
+    std::shared_ptr<vellorin::testkit::SaveRecorder> recorder;
+    for (const char* var : {"VELLORIN_KILL_AT_SAVE", "VELLORIN_KILL_BEFORE_SAVE"}) {
+        const char* n = std::getenv(var);
+        if (!n || !*n) continue;
         char* end = nullptr;
         const unsigned long long at = std::strtoull(n, &end, 10);
         if (*end || at == 0 || n[0] == '-' || n[0] == '+')
-            return refuse("VELLORIN_KILL_AT_SAVE " + vel::quote(n) + " is not a whole number from 1");
-        auto recorder = std::make_shared<vellorin::testkit::SaveRecorder>(false);
-        recorder->onSave = [at](const auto&, std::size_t count) {
-            if (count == at) std::raise(SIGKILL);
-        };
+            return refuse(std::string(var) + " " + vel::quote(n) + " is not a whole number from 1");
+        if (!recorder) recorder = std::make_shared<vellorin::testkit::SaveRecorder>(false);
+        if (std::string(var) == "VELLORIN_KILL_AT_SAVE")
+            recorder->onSave = [at](const auto&, std::size_t count) {
+                if (count == at) std::raise(SIGKILL);
+            };
+        else
+            recorder->beforeSave = [at](std::size_t count) {
+                if (count == at) std::raise(SIGKILL);
+            };
         opts.storeFiles = recorder;
     }
 

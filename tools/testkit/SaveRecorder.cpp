@@ -24,8 +24,9 @@ std::error_code SaveRecorder::close(int fd) {
 }
 
 std::error_code SaveRecorder::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const std::error_code ec = StoreFiles::rename(from, to);
     auto it = written_.find(from);
+    if (it != written_.end() && beforeSave) beforeSave(saves_.size() + 1);
+    const std::error_code ec = StoreFiles::rename(from, to);
     if (it == written_.end()) return ec;
     std::string text = std::move(it->second);
     written_.erase(it);

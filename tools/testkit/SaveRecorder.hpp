@@ -28,6 +28,9 @@ public:
     std::size_t count() const { return saves_.size(); }
     // Called as each save lands, with its number from 1 (before the folder is synced).
     std::function<void(const Saved&, std::size_t)> onSave;
+    // Called as each save is about to land (its temp file written and synced, not yet renamed over
+    // the store's file), with the number it is to have.
+    std::function<void(std::size_t)> beforeSave;
 
     std::error_code create(const std::filesystem::path& file, int& fd) override;
     std::error_code write(int fd, std::string_view bytes) override;

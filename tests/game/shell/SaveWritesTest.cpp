@@ -98,22 +98,35 @@ struct Step {
     bool combination() const { return !gained.empty() && !lost.empty(); }
 };
 
-std::vector<Step> stepsOf(const std::vector<testkit::SaveRecorder::Saved>& saves) {
-    std::vector<Step> steps;
-    json before = json::object();
-    for (std::size_t i = 0; i < saves.size(); ++i) {
-        if (saves[i].store != "Vellorin_Save") continue;
-        Step s;
-        s.save = i + 1;
-        s.state = json::parse(saves[i].text, nullptr, false);
-        if (s.state.is_discarded()) s.state = json::object();
-        s.gained = minus(bagOf(s.state), bagOf(before));
-        s.lost = minus(bagOf(before), bagOf(s.state));
-        s.changed = changes(before, s.state);
-        before = s.state;
-        steps.push_back(std::move(s));
+// The saves of the game store as steps, each against the one before, taken in as they come.
+class Steps {
+public:
+    void take(const std::vector<testkit::SaveRecorder::Saved>& saves) {
+        for (; seen_ < saves.size(); ++seen_) {
+            if (saves[seen_].store != "Vellorin_Save") continue;
+            Step s;
+            s.save = seen_ + 1;
+            s.state = json::parse(saves[seen_].text, nullptr, false);
+            if (s.state.is_discarded()) s.state = json::object();
+            s.gained = minus(bagOf(s.state), bagOf(before_));
+            s.lost = minus(bagOf(before_), bagOf(s.state));
+            s.changed = changes(before_, s.state);
+            before_ = s.state;
+            steps_.push_back(std::move(s));
+        }
     }
-    return steps;
+    const std::vector<Step>& all() const { return steps_; }
+
+private:
+    std::size_t seen_ = 0;
+    json before_ = json::object();
+    std::vector<Step> steps_;
+};
+
+std::vector<Step> stepsOf(const std::vector<testkit::SaveRecorder::Saved>& saves) {
+    Steps s;
+    s.take(saves);
+    return s.all();
 }
 
 // Record keys that say "Attached" of something that never came out of the bag: a wire joined by the
@@ -149,9 +162,11 @@ std::vector<testkit::SaveRecorder::Saved> playWatched(const fs::path& data,
     std::ostringstream out;
     testkit::ScriptRunner runner(game, out, kWalkthrough.parent_path());
     struct Enough {};
+    Steps steps;
     if (enough)
         runner.afterLine = [&](const std::string&) {
-            if (enough(stepsOf(recorder->saves()))) throw Enough{};
+            steps.take(recorder->saves());
+            if (enough(steps.all())) throw Enough{};
         };
     try {
         runner.file(kWalkthrough);
@@ -202,12 +217,12 @@ TEST(SaveWrites, EverySaveOfTheWalkthroughHoldsWholeActions) {
 #if defined(VELLORIN_SCRIPT_BINARY)
 
 // Runs the script driver on the walkthrough with `data` as its data folder, killed dead as save
-// `killAt` lands; its wait status.
-int runKilledAt(const fs::path& data, std::size_t killAt) {
-    const std::string env = "VELLORIN_KILL_AT_SAVE=" + std::to_string(killAt);
+// `killAt` lands (or, `before`, as it is about to); its wait status.
+int runKilledAt(const fs::path& data, std::size_t killAt, bool before) {
+    const std::string env = std::string(before ? "VELLORIN_KILL_BEFORE_SAVE=" : "VELLORIN_KILL_AT_SAVE=") + std::to_string(killAt);
     std::vector<std::string> envs{env, "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e)
-        if (!std::string(*e).starts_with("VELLORIN_KILL_AT_SAVE=")) envs.emplace_back(*e);
+        if (!std::string(*e).starts_with("VELLORIN_KILL_")) envs.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : envs) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -273,7 +288,7 @@ struct KillCase {
 
 class KilledAtTheSave : public ::testing::TestWithParam<KillCase> {};
 
-TEST_P(KilledAtTheSave, LeavesTheWholeActionForTheResumedGame) {
+TEST_P(KilledAtTheSave, LeavesTheWholeActionOrNoneOfItForTheResumedGame) {
     test::TempTree tree("kill");
     // The first save of this kind, played in this process with the saves watched.
     const auto kind = GetParam().is;
@@ -286,24 +301,33 @@ TEST_P(KilledAtTheSave, LeavesTheWholeActionForTheResumedGame) {
     ASSERT_NE(it, steps.end()) << "the walkthrough has a " << GetParam().name;
     const Step& action = *it;
 
-    const fs::path data = tree.path() / "killed";
-    const int status = runKilledAt(data, action.save);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-
-    // On the device: exactly the state of that save, the whole action.
-    const json onDisk = readStore(data / "Vellorin_Save.json");
-    ASSERT_FALSE(onDisk.is_discarded());
-    EXPECT_EQ(onDisk, action.state);
     EXPECT_TRUE(faultsOf(action).empty()) << faultsOf(action).front();
+    // The game store as it stood before the action.
+    const json before = it == steps.begin() ? json::object() : std::prev(it)->state;
 
-    // Launched again, the game holds what the action left: its bag and its records.
-    const Resumed r = resume(data);
-    EXPECT_FALSE(r.room.empty()) << "play resumed in a room";
-    const auto bag = bagOfEntries(r.inventory);
-    for (const auto& item : action.gained) EXPECT_TRUE(bag.count(item)) << item << " is in the bag";
-    for (const auto& item : action.lost) EXPECT_FALSE(bag.count(item)) << item << " is out of the bag";
-    for (const auto& c : action.changed)
-        EXPECT_EQ(r.store.value(c.record, json::object()).value(c.key, json()), c.value) << c.record << "." << c.key;
+    for (const bool landed : {false, true}) {
+        SCOPED_TRACE(landed ? "killed as the action's save landed" : "killed as the action's save was about to land");
+        const fs::path data = tree.path() / (landed ? "after" : "before");
+        const int status = runKilledAt(data, action.save, !landed);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+        // On the device: exactly the state after the action, or the one before it.
+        const json onDisk = readStore(data / "Vellorin_Save.json");
+        ASSERT_FALSE(onDisk.is_discarded());
+        EXPECT_EQ(onDisk, landed ? action.state : before);
+
+        // Launched again, the game holds all the action left (its bag and its records) or none of it.
+        const Resumed r = resume(data);
+        EXPECT_FALSE(r.room.empty()) << "play resumed in a room";
+        const auto bag = bagOfEntries(r.inventory);
+        for (const auto& item : action.gained) EXPECT_EQ(bag.count(item) > 0, landed) << item << " in the bag";
+        for (const auto& item : action.lost) EXPECT_EQ(bag.count(item) > 0, !landed) << item << " in the bag";
+        for (const auto& c : action.changed) {
+            const json now = r.store.value(c.record, json::object()).value(c.key, json());
+            if (landed) EXPECT_EQ(now, c.value) << c.record << "." << c.key;
+            else EXPECT_NE(now, c.value) << c.record << "." << c.key;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, KilledAtTheSave,
