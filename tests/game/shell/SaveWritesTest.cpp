@@ -39,7 +39,11 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kWalkthrough = fs::path(__FILE__).parent_path() / ".." / ".." / "scripts" / "walkthrough.vscript";
+#ifdef VELLORIN_SCENARIOS
+const fs::path kWalkthrough = fs::path(VELLORIN_SCENARIOS) / "walkthrough.vscript";
+#else
+const fs::path kWalkthrough = fs::absolute(fs::path(__FILE__).parent_path() / ".." / ".." / "scripts" / "walkthrough.vscript");
+#endif
 
 // The keys of the game store that are not progress: the declaration, the room to resume in, the bag.
 bool progressKey(const std::string& k) {
