@@ -1,6 +1,12 @@
 // What saving the game costs: LocalStore::flush() of a full game store beside the floor any
 // durable save has to pay, a raw write + fsync + rename + folder fsync of the same bytes.
 // Real time is what counts here (fsync waits on the disk), so every benchmark uses it.
+// Over the whole walkthrough (tests/scripts/walkthrough.vscript, replayed headless):
+// - BM_WalkthroughSavesPerTouch: the saves that land on the device per touch the player makes
+//   (every store; a frame's writes go out as one save per store);
+// - BM_WalkthroughOnDiskOverMemory: the walkthrough's wall time with the save folder on the disk
+//   (the system's temp folder, or $VELLORIN_BENCH_DISK) against a folder in memory (/dev/shm);
+//   goal: disk_over_memory at most 1.15.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +24,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/LocalStore.hpp"
+
+#ifdef VELLORIN_WALKTHROUGH
+#include <streambuf>
+
+#include "HeadlessGame.hpp"
+#include "SaveRecorder.hpp"
+#include "ScriptCommands.hpp"
+#endif
 
 namespace {
 
@@ -163,6 +177,95 @@ void BM_SerialiseThroughJsonTree(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * b.bytes.size()));
 }
+
+#ifdef VELLORIN_WALKTHROUGH
+
+// A stream that drops what the scenario prints.
+struct Discard : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
+struct Played {
+    double seconds = 0;
+    std::uint64_t touches = 0;
+    std::size_t saves = 0, gameSaves = 0;
+};
+
+// A fresh folder under `base`, removed with everything in it.
+struct Scratch {
+    fs::path path;
+    explicit Scratch(const fs::path& base) {
+        std::string pattern = (base / "vel-bench-walkthrough-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed under " + base.string());
+        path = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+// The walkthrough, played once with its save folder under `base`.
+Played playWalkthrough(const fs::path& base, benchmark::State& state) {
+    Scratch data(base);
+    auto recorder = std::make_shared<vellorin::testkit::SaveRecorder>(false);
+    vellorin::testkit::HeadlessGame game({data.path, vellorin::testkit::defaultMedia(), {800, 512}, recorder});
+    Discard sink;
+    std::ostream out(&sink);
+    vellorin::testkit::ScriptRunner runner(game, out, fs::path(VELLORIN_WALKTHROUGH).parent_path());
+    const auto t0 = std::chrono::steady_clock::now();
+    try {
+        runner.file(VELLORIN_WALKTHROUGH);
+    } catch (const vellorin::testkit::ScriptFailure& f) {
+        state.SkipWithError(f.line.c_str());
+    }
+    game.quit();
+    Played p;
+    p.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    p.touches = game.touchesBegun();
+    p.saves = recorder->count();
+    for (const auto& s : recorder->saves()) p.gameSaves += s.store == "Vellorin_Save";
+    return p;
+}
+
+fs::path memoryFolder() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+fs::path diskFolder() {
+    if (const char* d = std::getenv("VELLORIN_BENCH_DISK"); d && *d) return d;
+    return fs::temp_directory_path();
+}
+
+void BM_WalkthroughSavesPerTouch(benchmark::State& state) {
+    Played p;
+    for (auto _ : state) p = playWalkthrough(memoryFolder(), state);
+    state.counters["touches"] = static_cast<double>(p.touches);
+    state.counters["saves"] = static_cast<double>(p.saves);
+    state.counters["game_saves"] = static_cast<double>(p.gameSaves);
+    state.counters["saves_per_touch"] = p.touches ? static_cast<double>(p.saves) / static_cast<double>(p.touches) : 0.0;
+}
+
+// Disk and memory in turn within each iteration, so a drift in the machine's load hits both alike.
+void BM_WalkthroughOnDiskOverMemory(benchmark::State& state) {
+    double disk = 0, memory = 0;
+    bool diskFirst = true;
+    for (auto _ : state) {
+        if (diskFirst) disk += playWalkthrough(diskFolder(), state).seconds;
+        memory += playWalkthrough(memoryFolder(), state).seconds;
+        if (!diskFirst) disk += playWalkthrough(diskFolder(), state).seconds;
+        diskFirst = !diskFirst;
+    }
+    state.counters["disk_s"] = benchmark::Counter(disk, benchmark::Counter::kAvgIterations);
+    state.counters["memory_s"] = benchmark::Counter(memory, benchmark::Counter::kAvgIterations);
+    state.counters["disk_over_memory"] = memory > 0 ? disk / memory : 0.0;
+}
+
+BENCHMARK(BM_WalkthroughSavesPerTouch)->UseRealTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WalkthroughOnDiskOverMemory)->UseRealTime()->Unit(benchmark::kSecond)->Iterations(2);
+
+#endif
 
 BENCHMARK(BM_StoreFlush)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawDurableWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "Game.hpp"
 
 #include "engine/display/TextField.hpp"
+#include "engine/store/FlushBatch.hpp"
 #include "engine/text/EmbeddedFonts.hpp"
 #include "engine/text/FontRegistry.hpp"
 #include "screens/GamePlayHandler.hpp"
@@ -50,7 +51,11 @@ Game::Game(vel::Engine& engine, const std::filesystem::path& dataDir)
     BlackOutRect->name = "BlackOutRect";
 }
 
-Game::~Game() { sched_.cancel(); }
+Game::~Game() {
+    sched_.cancel();
+    // The stores go with this object: what waits for the frame's end is saved first.
+    vel::FlushBatch::flushPending();
+}
 
 bool Game::CheckAsset(const std::string& tag) const {
     auto it = LoadedAssetArr.find(tag);

@@ -74,12 +74,27 @@ std::string prepareDataFolder(const std::filesystem::path& folder) {
     return "it cannot be made (" + (ec ? ec.message() : std::string("it vanished")) + ")";
 }
 
+std::string checkMediaFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) return "no folder given";
+    std::error_code ec;
+    const auto st = std::filesystem::status(folder, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return "there is no such folder";
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(st)) return "it is not a folder";
+    return {};
+}
+
+std::string refuseMedia(const std::filesystem::path& folder) {
+    const std::string why = checkMediaFolder(folder);
+    return why.empty() ? why : "--media " + vel::quote(folder.string()) + " cannot be read as the media folder: " + why;
+}
+
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error) {
     CommandLine out;
     out.media = defaultMediaDir(argc > 0 ? argv[0] : nullptr);
     out.data = vel::LocalStore::defaultDataFolder();
     const std::string usage = "usage: vellorin [--media DIR] [--data DIR] [--screen WxH] [--fullscreen]";
-    bool dataGiven = false;
+    bool dataGiven = false, mediaGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool takesValue = a == "--media" || a == "--data" || a == "--screen";
@@ -89,6 +104,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
         }
         if (a == "--media") {
             out.media = argv[++i];
+            mediaGiven = true;
         } else if (a == "--data") {
             out.data = argv[++i];
             dataGiven = true;
@@ -107,6 +123,10 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, s
             error = "vellorin: unknown option " + vel::quote(a) + " (" + usage + ")";
             return std::nullopt;
         }
+    }
+    if (const std::string line = mediaGiven ? refuseMedia(out.media) : ""; !line.empty()) {
+        error = "vellorin: " + line;
+        return std::nullopt;
     }
     if (const std::string why = prepareDataFolder(out.data); !why.empty()) {
         error = "vellorin: " + std::string(dataGiven ? "--data " : "the data folder ") + vel::quote(out.data.string()) +

@@ -51,6 +51,11 @@ inline constexpr int kMaxScreenSide = 16384;
 std::optional<vel::Size> parseScreenSize(std::string_view text);
 // Makes `folder` for the stores if it is not there yet. "" when it is a folder now, else why not.
 std::string prepareDataFolder(const std::filesystem::path& folder);
+// "" when `folder` is a folder the media can be read from, else why not (it does not exist, is a
+// file, ...).
+std::string checkMediaFolder(const std::filesystem::path& folder);
+// The one line refusing `--media folder`, or "" when it is a folder.
+std::string refuseMedia(const std::filesystem::path& folder);
 
 // The game's command line: --media DIR, --data DIR, --screen WxH, --fullscreen.
 struct CommandLine {

@@ -3,7 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/FlushBatch.hpp"
 
+// Each write sets its value and saves its store through saveSoon: at once outside the frame loop,
+// and within a frame once per store as the frame ends, so the writes of one action (a pick-up's
+// record and its bag) reach the device in one save, never split by a crash between two.
 namespace vellorin {
 
 using vel::Value;
@@ -44,41 +48,41 @@ bool Save::hintsEnabled() const { return vel::strictEquals(hint("Enabled"), Valu
 
 void Save::DeclareSavedGame() {
     (*SavedGameObj.data())["DeclareSave"] = Value(true);
-    SavedGameObj.flush();
+    vel::saveSoon(SavedGameObj);
 }
 
 void Save::SaveCurrentRoom(const std::string& classval, const std::string& val) {
     auto& d = *SavedGameObj.data();
     d["CurrentRoomClass"] = Value(classval);
     d["CurrentRoomName"] = Value(val);
-    SavedGameObj.flush();
+    vel::saveSoon(SavedGameObj);
 }
 
 void Save::SaveRoomData(const std::string& roomName, const vel::MapPtr& saveArray) {
     (*SavedGameObj.data())[roomName] = Value(saveArray);
-    SavedGameObj.flush();
+    vel::saveSoon(SavedGameObj);
 }
 
 void Save::SaveInventoryData(const vel::ListPtr& entries) {
     (*SavedGameObj.data())["Inventory"] = Value(entries);
-    SavedGameObj.flush();
+    vel::saveSoon(SavedGameObj);
 }
 
 void Save::SaveMusicVol(double v) {
     (*SavedSoundObj.data())["MusicVol"] = Value(v);
-    SavedSoundObj.flush();
+    vel::saveSoon(SavedSoundObj);
 }
 void Save::SaveSoundFXVol(double v) {
     (*SavedSoundObj.data())["SoundFXVol"] = Value(v);
-    SavedSoundObj.flush();
+    vel::saveSoon(SavedSoundObj);
 }
 void Save::SaveAmbientVol(double v) {
     (*SavedSoundObj.data())["AmbientVol"] = Value(v);
-    SavedSoundObj.flush();
+    vel::saveSoon(SavedSoundObj);
 }
 void Save::SaveHintsToggle(bool v) {
     (*SavedHintObj.data())["Enabled"] = Value(v);
-    SavedHintObj.flush();
+    vel::saveSoon(SavedHintObj);
 }
 
 void Save::ClearSavedGame() { SavedGameObj.clear(); }

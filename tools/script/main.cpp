@@ -1,6 +1,8 @@
 // vellorin-script: runs the whole game headless from a text script and prints one JSON line per
 // `print`. The commands are listed in the README; `#` starts a comment.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +10,7 @@
 
 #include "HeadlessGame.hpp"
 #include "Main.hpp"
+#include "SaveRecorder.hpp"
 #include "ScriptCommands.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/LocalStore.hpp"
@@ -33,7 +36,7 @@ int main(int argc, char** argv) {
     opts.dataDir = vel::LocalStore::defaultDataFolder();
     opts.mediaDir = vellorin::testkit::defaultMedia();
     std::string script;
-    bool dataGiven = false;
+    bool dataGiven = false, mediaGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool takesValue = a == "--data" || a == "--media" || a == "--screen";
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
             dataGiven = true;
         } else if (a == "--media") {
             opts.mediaDir = argv[++i];
+            mediaGiven = true;
         } else if (a == "--screen") {
             const std::string v = argv[++i];
             const auto size = vellorin::parseScreenSize(v);
@@ -56,6 +60,8 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    if (const std::string line = mediaGiven ? vellorin::refuseMedia(opts.mediaDir) : ""; !line.empty())
+        return refuse(line);
     if (const std::string why = vellorin::prepareDataFolder(opts.dataDir); !why.empty())
         return refuse(std::string(dataGiven ? "--data " : "the data folder ") + vel::quote(opts.dataDir.string()) +
                       " cannot hold the saved game: " + why);
@@ -71,6 +77,29 @@ int main(int argc, char** argv) {
         if (!file) return refuse("cannot read the script " + vel::quote(script));
     }
     std::istream& in = script.empty() ? std::cin : file;
+
+    // A crash on purpose, for the tests of what a killed game leaves: $VELLORIN_KILL_AT_SAVE=N stops
+    // the process dead (SIGKILL) as the Nth save of any store has landed on the device,
+    // $VELLORIN_KILL_BEFORE_SAVE=N as it is about to (written and synced, not yet in place).
+    std::shared_ptr<vellorin::testkit::SaveRecorder> recorder;
+    for (const char* var : {"VELLORIN_KILL_AT_SAVE", "VELLORIN_KILL_BEFORE_SAVE"}) {
+        const char* n = std::getenv(var);
+        if (!n || !*n) continue;
+        char* end = nullptr;
+        const unsigned long long at = std::strtoull(n, &end, 10);
+        if (*end || at == 0 || n[0] == '-' || n[0] == '+')
+            return refuse(std::string(var) + " " + vel::quote(n) + " is not a whole number from 1");
+        if (!recorder) recorder = std::make_shared<vellorin::testkit::SaveRecorder>(false);
+        if (std::string(var) == "VELLORIN_KILL_AT_SAVE")
+            recorder->onSave = [at](const auto&, std::size_t count) {
+                if (count == at) std::raise(SIGKILL);
+            };
+        else
+            recorder->beforeSave = [at](std::size_t count) {
+                if (count == at) std::raise(SIGKILL);
+            };
+        opts.storeFiles = recorder;
+    }
 
     HeadlessGame game(opts);
     vellorin::testkit::ScriptRunner runner(game, std::cout, std::filesystem::path(script).parent_path());

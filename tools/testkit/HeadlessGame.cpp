@@ -7,6 +7,7 @@
 #include "Game.hpp"
 #include "Main.hpp"
 #include "Save.hpp"
+#include "engine/store/FlushBatch.hpp"
 #include "engine/store/LocalStore.hpp"
 #include "screens/inventory/ItemCatalogue.hpp"
 #include "engine/app/Engine.hpp"
@@ -42,6 +43,8 @@ void HeadlessGame::launch() { launchWith({}); }
 void HeadlessGame::launchWith(const std::function<void(vel::Engine&)>& configure) {
     quit();
     platform_ = std::make_unique<vel::HeadlessPlatform>(opts_.screen);
+    // The stores are opened as the root object is made.
+    vel::ScopedStoreFiles files(opts_.storeFiles);
     main_ = std::make_unique<Main>(*platform_, opts_.mediaDir, opts_.dataDir, configure);
 }
 
@@ -74,7 +77,9 @@ void HeadlessGame::wait(double seconds) {
 }
 
 void HeadlessGame::touchBegin(vel::Point p, int id) {
-    if (platform_) platform_->touch(vel::PlatformEventKind::TouchBegan, id, p);
+    if (!platform_) return;
+    ++touches_;
+    platform_->touch(vel::PlatformEventKind::TouchBegan, id, p);
 }
 void HeadlessGame::touchMove(vel::Point p, int id) {
     if (platform_) platform_->touch(vel::PlatformEventKind::TouchMoved, id, p);
@@ -373,18 +378,47 @@ nlohmann::json HeadlessGame::armed() const {
     return inv->armedItemName();
 }
 
-bool HeadlessGame::tapItem(const std::string& name) {
+namespace {
+// What lies on top where a touch at `p` lands, in words: the nearest named object and what it is.
+std::string whatIsHit(vel::Engine& engine, vel::Point p) {
+    const vel::DisplayObject* hit = engine.stage().hitTest(p);
+    std::string name;
+    for (const vel::DisplayObject* o = hit; o; o = o->parent()) {
+        if (o->name == "BlackOutRect") return "the black fade (the game is leaving the room or the play)";
+        if (o->name == "Menu") return "the in-game menu";
+        if (dynamic_cast<const Hint*>(o)) return "the hint layer (its panel is open)";
+        if (name.empty() && !o->name.empty()) name = o->name;
+    }
+    return hit ? (name.empty() ? std::string("an unnamed ") + hit->kind() : vel::quote(name)) : std::string("nothing");
+}
+}  // namespace
+
+bool HeadlessGame::tapItem(const std::string& name, std::string* why) {
+    std::string reason = tapItemOrWhy(name);
+    if (why) *why = reason;
+    return reason.empty();
+}
+
+std::string HeadlessGame::tapItemOrWhy(const std::string& name) {
     for (int step = 0; step < 8; ++step) {
         Inventory* inv = inventory();
-        if (!inv || !inv->holds(name)) return false;
+        if (!inv) return "cannot be tapped: there is no inventory";
+        if (!inv->holds(name)) return "is not held";
         const auto p = inv->nextTapFor(name);
-        if (!p) return false;
+        if (!p) return "is held but has no place in the bar (every slot is taken)";
+        // The toggle button, an arrow or the item: a touch there must reach the inventory.
+        bool reaches = false;
+        for (const vel::DisplayObject* o = main_->engine().stage().hitTest(*p); o && !reaches; o = o->parent())
+            reaches = o == inv;
+        if (!reaches)
+            return "is held but cannot be tapped: a touch on the bar reaches " + whatIsHit(main_->engine(), *p) +
+                   " over it";
         const auto target = inv->stagePointOf(name);
         tap(*p);
         wait(0.3);
-        if (target && target->x == p->x && target->y == p->y) return true;
+        if (target && target->x == p->x && target->y == p->y) return {};
     }
-    return false;
+    return "is held but the taps on the bar did not bring it up (the bar does not answer)";
 }
 
 }  // namespace vellorin::testkit

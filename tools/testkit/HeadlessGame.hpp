@@ -13,6 +13,7 @@
 
 #include "engine/core/Geometry.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/store/StoreFiles.hpp"
 #include "engine/store/Value.hpp"
 
 namespace vellorin {
@@ -35,6 +36,7 @@ struct Options {
     std::filesystem::path dataDir;   // where the three stores live
     std::filesystem::path mediaDir;  // the install folder's media
     vel::Size screen{800, 512};      // the pretended device screen
+    std::shared_ptr<vel::StoreFiles> storeFiles;  // the stores' file operations (the system's when none)
 };
 
 // The media folder: $VELLORIN_MEDIA, else the tree the build generated.
@@ -63,6 +65,8 @@ public:
     // The frames run since this object was made, across launches: the game time played.
     std::uint64_t framesRun() const { return framesRun_; }
     void wait(double seconds);    // frames of 1/60 s covering `seconds`
+    // The touches begun since this object was made, across launches.
+    std::uint64_t touchesBegun() const { return touches_; }
     void tap(vel::Point p);       // a touch begins and ends at p, then one frame
     void touchBegin(vel::Point p, int id = 1);
     void touchMove(vel::Point p, int id = 1);
@@ -102,8 +106,9 @@ public:
     nlohmann::json inventoryEntries() const;
     nlohmann::json armed() const;
     // Taps item `name` in the bar as a player would: opens the bar and turns pages as needed.
-    // False when the item is not held (or there is no inventory).
-    bool tapItem(const std::string& name);
+    // False when it could not be, with `why` (when given) set to the reason (not held, no place in
+    // the bar, a touch there reaches something over the bar, ...) as words that follow the item's name.
+    bool tapItem(const std::string& name, std::string* why = nullptr);
 
     // The hint layer on the stage during play, when the hints switch was on as play began (else nullptr).
     Hint* hintLayer() const;
@@ -119,10 +124,12 @@ public:
     vel::DisplayObject* find(const std::string& name) const;
 
 private:
+    std::string tapItemOrWhy(const std::string& name);
+
     Options opts_;
     std::unique_ptr<vel::HeadlessPlatform> platform_;
     std::unique_ptr<Main> main_;
-    std::uint64_t framesRun_ = 0;
+    std::uint64_t framesRun_ = 0, touches_ = 0;
 };
 
 }  // namespace vellorin::testkit

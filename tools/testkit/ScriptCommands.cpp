@@ -21,14 +21,37 @@ namespace {
 
 [[noreturn]] void fail(const std::string& why) { throw ScriptFailure{why}; }
 
-double number(const std::string& s, const std::string& cmd) {
-    try {
-        std::size_t used = 0;
-        const double v = std::stod(s, &used);
-        if (used == s.size() && std::isfinite(v)) return v;
-    } catch (const std::exception&) {
+// Digits with an optional sign, point and decimal exponent: no hexadecimal, no "inf" or "nan".
+bool decimal(const std::string& s) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        return i > from;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    bool whole = digits(), fraction = false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        fraction = digits();
     }
-    fail(cmd + ": not a finite number: " + vel::quote(s));
+    if (!whole && !fraction) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == s.size();
+}
+
+double number(const std::string& s, const std::string& cmd) {
+    if (decimal(s)) {
+        // strtod, not stod: a number too small for a double is the tiny (or zero) value it rounds to,
+        // not an error; one too large comes back infinite.
+        const double v = std::strtod(s.c_str(), nullptr);
+        if (std::isfinite(v)) return v;
+    }
+    fail(cmd + ": not a finite decimal number: " + vel::quote(s));
 }
 
 // A stage coordinate: finite, and not so far off the stage that it leaves a float's range.
@@ -43,8 +66,15 @@ constexpr double kMaxWait = 24 * 60 * 60;  // one day of game time
 constexpr int kMaxDragSteps = 10000;
 constexpr int kMaxTaps = 1000;
 
+// The command's words: too few gives its usage, a word beyond the last it takes is refused by name.
 void need(const std::vector<std::string>& w, std::size_t min, std::size_t max, const std::string& usage) {
-    if (w.size() < min || w.size() > max) fail("usage: " + usage);
+    if (w.size() < min) fail("usage: " + usage);
+    if (w.size() > max) {
+        // "print room", "hint close": the words that name the command.
+        const bool twoWords = (w[0] == "print" || w[0] == "hint") && w.size() > 1 && max >= 2;
+        fail((twoWords ? w[0] + " " + w[1] : w[0]) + ": a stray word after the command: " + vel::quote(w[max], 40) +
+             " (usage: " + usage + ")");
+    }
 }
 
 void needRunning(HeadlessGame& g, const std::string& cmd) {
@@ -146,9 +176,10 @@ void basicCommand(HeadlessGame& g, std::ostream& out, const std::vector<std::str
         need(w, 2, 2, "item NAME");
         needRunning(g, c);
         if (!g.inventory()) notAvailable("item (no inventory outside play)");
-        if (!g.tapItem(w[1])) fail("item: " + vel::quote(w[1]) + " is not held");
+        if (std::string why; !g.tapItem(w[1], &why)) fail("item: " + vel::quote(w[1]) + " " + why);
     } else if (c == "print") {
         need(w, 2, 3, "print room|record NAME|store [game|sound|hint]|inventory|armed|readout|sounds|hotspots|tree|hint");
+        if (w[1] != "store" && w[1] != "record") need(w, 2, 2, "print " + w[1]);
         const std::string which = w[1] == "store" && w.size() == 3 ? w[2] : "game";
         if (which != "game" && which != "sound" && which != "hint") fail("usage: print store [game|sound|hint]");
         needRunning(g, c);

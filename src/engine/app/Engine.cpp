@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Memory.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/store/FlushBatch.hpp"
 
 namespace vel {
 
@@ -61,6 +62,8 @@ void Engine::handle(const PlatformEvent& e) {
                 active_ = false;
                 auto fs = deactivate_;
                 for (auto& f : fs) f();
+                // The program may be stopped any moment from now: what the frame wrote so far goes now.
+                FlushBatch::flushPending();
             }
             break;
         case PlatformEventKind::Quit: quit_ = true; break;
@@ -69,6 +72,9 @@ void Engine::handle(const PlatformEvent& e) {
 }
 
 void Engine::tick(double dt) {
+    // Everything the frame writes to the stores reaches the device in one flush per store as the
+    // frame ends: the writes of one action are never split between two saves.
+    FlushBatch batch;
     ++frames_;
     events_.clear();
     platform_.poll(events_);

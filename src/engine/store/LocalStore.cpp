@@ -1,11 +1,13 @@
 #include "engine/store/LocalStore.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/FlushBatch.hpp"
 
 namespace vel {
 
@@ -56,6 +59,22 @@ std::error_code readFile(const fs::path& file, std::string& text) {
     return ec;
 }
 
+// The open batches of this thread and the stores marked in them, in the order of their first mark.
+struct Batches {
+    int depth = 0;
+    std::vector<LocalStore*> pending;
+};
+Batches& batches() {
+    thread_local Batches b;
+    return b;
+}
+
+// The file operations of the stores opened in a ScopedStoreFiles (none: the system's).
+std::shared_ptr<StoreFiles>& scopedFiles() {
+    thread_local std::shared_ptr<StoreFiles> f;
+    return f;
+}
+
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -68,7 +87,9 @@ std::string utcStamp() {
 }  // namespace
 
 LocalStore::LocalStore(fs::path folder, std::string name, std::shared_ptr<StoreFiles> files)
-    : folder_(std::move(folder)), name_(std::move(name)), files_(files ? std::move(files) : StoreFiles::system()),
+    : folder_(std::move(folder)), name_(std::move(name)),
+      // The system's are what a store is given by default: a ScopedStoreFiles stands in for them.
+      files_(files && files != StoreFiles::system() ? std::move(files) : scopedFiles() ? scopedFiles() : StoreFiles::system()),
       data_(std::make_shared<ValueMap>()) {
     if (name_.empty() || name_ == "." || name_ == ".." || name_.find_first_of(std::string("/\0", 2)) != std::string::npos)
         throw std::invalid_argument(label(name_) + ": the name is not a plain file name");
@@ -236,6 +257,8 @@ bool LocalStore::flush() {
 
 void LocalStore::clear() {
     data_->clear();
+    // A save waiting in a batch would write the empty map back as a file.
+    FlushBatch::forget(*this);
     // A file waiting to be moved aside is never deleted.
     if (asidePending_) return;
     const fs::path file = path();
@@ -247,6 +270,38 @@ void LocalStore::clear() {
     }
     files_->syncFolder(folder_);
 }
+
+FlushBatch::FlushBatch() { ++batches().depth; }
+
+FlushBatch::~FlushBatch() {
+    if (--batches().depth == 0) flushPending();
+}
+
+bool FlushBatch::open() { return batches().depth > 0; }
+
+void FlushBatch::flushPending() {
+    // Taken out first: a flush that fails (and logs) leaves no stale mark behind.
+    std::vector<LocalStore*> stores;
+    stores.swap(batches().pending);
+    for (LocalStore* s : stores) s->flush();
+}
+
+void FlushBatch::forget(const LocalStore& store) { std::erase(batches().pending, &store); }
+
+void saveSoon(LocalStore& store) {
+    auto& b = batches();
+    if (b.depth == 0) {
+        store.flush();
+        return;
+    }
+    if (std::find(b.pending.begin(), b.pending.end(), &store) == b.pending.end()) b.pending.push_back(&store);
+}
+
+ScopedStoreFiles::ScopedStoreFiles(std::shared_ptr<StoreFiles> files) : previous_(std::move(scopedFiles())) {
+    scopedFiles() = std::move(files);
+}
+
+ScopedStoreFiles::~ScopedStoreFiles() { scopedFiles() = std::move(previous_); }
 
 fs::path LocalStore::defaultDataFolder() {
     // Relative XDG paths are to be ignored.

@@ -121,6 +121,10 @@ std::vector<BadOption> badOptions() {
             {"ScreenNegative", {"--screen", "-800x600"}, "1 to 16384"},
             {"ScreenWithSpaces", {"--screen", " 800x600"}, "1 to 16384"},
             {"ScreenHalf", {"--screen", "800x"}, "1 to 16384"},
+            {"MediaMissing", {"--media", "{dir}/no-such-media"}, "there is no such folder"},
+            {"MediaIsAFile", {"--media", "{dir}/a-file"}, "is not a folder"},
+            {"MediaIsAPipe", {"--media", "{dir}/a-pipe"}, "is not a folder"},
+            {"MediaEmpty", {"--media", ""}, "--media \"\""},
             {"UnknownOption", {"--fast"}, "unknown option"}};
 }
 
@@ -191,16 +195,34 @@ TEST_P(ScriptCommand, IsRefusedAtOnceWithStatusTwoAndOneLine) {
 std::vector<BadCommand> badCommands() {
     return {{"WaitABillionSeconds", "wait 1e9", "0 to 86400"},
             {"WaitALittleMoreThanADay", "wait 86400.5", "0 to 86400"},
-            {"WaitForever", "wait inf", "not a finite number"},
-            {"WaitNotANumber", "wait nan", "not a finite number"},
+            {"WaitForever", "wait inf", "not a finite decimal number"},
+            {"WaitNotANumber", "wait nan", "not a finite decimal number"},
             {"WaitBackwards", "wait -1", "0 to 86400"},
-            {"WaitWithJunk", "wait 5s", "not a finite number"},
+            {"WaitWithJunk", "wait 5s", "not a finite decimal number"},
+            {"WaitInHexadecimal", "wait 0x10", "wait: not a finite decimal number: \"0x10\""},
+            {"WaitInHexadecimalFloat", "wait 0x1p3", "not a finite decimal number"},
+            {"WaitInfinitySpelledOut", "wait infinity", "not a finite decimal number"},
+            {"WaitBeyondADouble", "wait 1e400", "not a finite decimal number"},
+            {"WaitJustAPoint", "wait .", "not a finite decimal number"},
+            {"WaitAnExponentAlone", "wait 1e", "not a finite decimal number"},
+            {"TapInHexadecimal", "tap 0x10 5", "tap: not a finite decimal number"},
+            {"WaitWithAStrayWord", "wait 1 2", "wait: a stray word after the command: \"2\""},
+            {"LaunchWithAStrayWord", "launch now", "launch: a stray word after the command: \"now\""},
+            {"PrintRoomWithAStrayWord", "print room EXTRA", "print room: a stray word after the command: \"EXTRA\""},
+            {"PrintInventoryWithAStrayWord", "print inventory all", "print inventory: a stray word"},
+            {"PrintStoreWithTwoWords", "print store game sound", "print store: a stray word after the command: \"sound\""},
+            {"PrintRecordWithAStrayWord", "print record Raft Door", "print record: a stray word"},
+            {"TapWithAStrayWord", "tap 1 2 3", "tap: a stray word after the command: \"3\""},
+            {"BackWithAStrayWord", "back twice", "back: a stray word"},
+            {"ItemWithAStrayWord", "item item_Ladder item_Flint", "item: a stray word"},
+            {"HintCloseWithAStrayWord", "hint close now", "hint close: a stray word"},
+            {"QuitWithAStrayWord", "quit now", "quit: a stray word"},
             {"DragTenMillionSteps", "drag 0 0 10 10 1e7", "1 to 10000"},
             {"DragTenBillionSteps", "drag 0 0 10 10 1e10", "1 to 10000"},
-            {"DragNotANumberOfSteps", "drag 0 0 10 10 nan", "not a finite number"},
+            {"DragNotANumberOfSteps", "drag 0 0 10 10 nan", "not a finite decimal number"},
             {"DragNoSteps", "drag 0 0 10 10 0", "1 to 10000"},
             {"DragHalfASteps", "drag 0 0 10 10 2.5", "whole number"},
-            {"DragFromNowhere", "drag nan 0 10 10", "not a finite number"},
+            {"DragFromNowhere", "drag nan 0 10 10", "not a finite decimal number"},
             {"TapBeyondAFloat", "tap 1e300 5", "too far off the stage"},
             {"HotspotAMillionTimes", "hotspot hit_box 1e6", "1 to 1000"},
             {"HotspotHalfATap", "hotspot hit_box 2.5", "whole number"},
@@ -228,7 +250,9 @@ TEST(ScriptCommands, TheLimitsThemselvesAreAccepted) {
     {
         std::ofstream script(s.tree.path() / "ok.vscript");
         script << "seed items item_Ladder item_Flint\nseed Raft {\"Lid\": \"open\"}\nlaunch\nwait 0\ndrag 0 0 10 10 1\n"
-                  "drag 0 0 10 10 10000\ntap -1000000 1000000\nwait 1.5\n";
+                  "drag 0 0 10 10 10000\ntap -1000000 1000000\nwait 1.5\n"
+                  // Decimal numbers in every spelling: a tiny one is a number, not an error.
+                  "wait 1e-320\nwait 1e-400\nwait +.5\nwait 2.\nwait 1E1\ntap -0 +3e2\ndrag 0 0 10 10 1e1\n";
     }
     const Outcome r = run(s.args(VELLORIN_SCRIPT_BINARY, {"--data", "{dir}/data", "--screen", "16384x1", "{dir}/ok.vscript"}),
                       s.tree.path());
