@@ -48,6 +48,7 @@ TEST_F(GreenWing, TheMetalSetInTheDarkStaysInItsTube) {
     EXPECT_TRUE(holds("item_Shell"));
     EXPECT_TRUE(showsKey("tube_white"));
     EXPECT_TRUE(recorded("ChamberGreenTree", "Plasma", "Attached"));
+    ASSERT_TRUE(recordOf("ChamberGreenTree"));
     EXPECT_FALSE(recordOf("ChamberGreenTree")->count("Solved"));
     // The creature line in the visit of placing, the pattern line on a later one.
     const std::string creature = "The metal creature is drawn to the stone, but it will not leave its tube.";

@@ -41,8 +41,8 @@ protected:
         }
         return "";
     }
-    int storedPos() { return static_cast<int>(recordOf("ChamberPrism")->at("MirrorPos").asNumber()); }
-    bool storedDir() { return recordOf("ChamberPrism")->at("MirrorDir").asBool(); }
+    int storedPos() { return static_cast<int>(recordNamed("ChamberPrism")->at("MirrorPos").asNumber()); }
+    bool storedDir() { return recordNamed("ChamberPrism")->at("MirrorDir").asBool(); }
     void turn(int times = 1) {
         for (int i = 0; i < times; ++i) {
             tapFirst("hit_mirror");

@@ -25,7 +25,7 @@ protected:
     }
     // The disc's drawn turn, in fifths.
     double fifths(int d) {
-        const double deg = std::remainder(pictureOf(kDiscs[d])->rotation * kDeg, 360);
+        const double deg = std::remainder(pictureNamed(kDiscs[d]).rotation * kDeg, 360);
         return (deg < -1e-3 ? deg + 360 : deg) / 72;
     }
     void turn(int d, bool left) {
@@ -98,6 +98,7 @@ TEST_F(SealDoor, FiveTapsOnOneHalfBringADiscBackWhereItBegan) {
     }
     EXPECT_EQ(text("disc_04"), "pos_is_3");
     EXPECT_NEAR(fifths(3), 3, 1e-3);
+    ASSERT_TRUE(pictureOf("disc_04"));
     EXPECT_LE(std::abs(pictureOf("disc_04")->rotation), std::numbers::pi_v<float> + 1e-4f);
 }
 

@@ -53,6 +53,7 @@ TEST_F(Microscope, TheAnalysisTakesNineDeafSecondsAndIsStoredAtItsTest) {
     EXPECT_EQ(sceneName(), "LabMicroscope");
     game->wait(3);
     EXPECT_TRUE(sounds("sfx", "WaterBoil"));
+    ASSERT_TRUE(pictureOf("dna"));
     EXPECT_TRUE(pictureOf("dna")->alpha < 0.5f);
     game->wait(2.8);
     EXPECT_TRUE(room()->busy());

@@ -204,6 +204,8 @@ TEST_F(Chest, TheCoinsAreSetSoThatTheNicheShowsEachOnItsOwnSide) {
     enter("CavePirateChest");
     arm("item_AncientCoinOne");
     tapSkull();
+    ASSERT_TRUE(pictureOf("coin_right"));
+    ASSERT_TRUE(pictureOf("coin_left"));
     const float right = pictureOf("coin_right")->x, left = pictureOf("coin_left")->x;
     EXPECT_LT(right, left);  // the chest's right socket is on the viewer's left
     expectBackArrowTo("CavePirateEnclave");
