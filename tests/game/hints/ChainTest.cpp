@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "HintStores.hpp"
 #include "screens/hints/HintChain.hpp"
@@ -197,12 +198,11 @@ const std::set<std::string> kOutOfReach = {
     "AddMushroomHint 12",     // a pool's record exists once the gourd is filled
 };
 
-// A row the derived store cannot reach alone: the dial's colours hint wants all four discs placed, none
-// where the dial wants it.
-void discsAllWrong(StoreBuilder& s) {
-    const auto& answer = coinDialAnswer();
-    for (std::size_t i = 0; i < answer.size(); ++i)
-        s.put("JunkPuzzle", std::string("Coin_Pos_") + answer[i].section, answer[(i + 1) % answer.size()].coin);
+// A row the derived store cannot reach alone: the dial's comparing hint wants a slot holding the word
+// the colours hint names for it (the derived store has the discs where the dial takes them, none such):
+// the phoenix and the dragon swapped, so that 00 holds the phoenix.
+void oneSlotNamedByTheColoursHint(StoreBuilder& s) {
+    s.put("JunkPuzzle", "Coin_Pos_00", "phoenix").put("JunkPuzzle", "Coin_Pos_03", "dragon");
 }
 
 TEST(HintRows, EveryRowIsGivenInEachRoomItNames) {
@@ -219,7 +219,7 @@ TEST(HintRows, EveryRowIsGivenInEachRoomItNames) {
             const std::string id = leaf.table + " " + std::to_string(leaf.row);
             if (kOutOfReach.count(id)) continue;
             StoreBuilder s = storeFor(leaf, m);
-            if (id == "ChinesePuzzleSolveHint 8") discsAllWrong(s);
+            if (id == "ChinesePuzzleSolveHint 9") oneSlotNamedByTheColoursHint(s);
             std::vector<std::string> rooms;
             for (const Cond& t : leaf.tests)
                 if (t.kind == Cond::Kind::Room) rooms = t.words;  // the innermost room test names the rooms
@@ -336,22 +336,29 @@ TEST(HintRules, ThreeWiresOfFourKeepTheConsoleOpen) {
     EXPECT_EQ(s.hint().milestone, 26);
 }
 
-// The dial's last hints compare the slots with the order the dial accepts.
-TEST(HintRules, TheDialHintComparesEachSlotWithTheDialsOwnAnswer) {
+// The dial's colours hint answers while no slot holds the word it names for that slot: phoenix in 00,
+// dragon in 01, turtle in 02, tiger in 03. One such slot gives the comparing hint. The four discs stay
+// placed throughout (two swapped at a time), so milestones 41 to 44 stay done.
+TEST(HintRules, TheDialsColoursHintAnswersWhileNoSlotHoldsItsOwnWordForIt) {
     StoreBuilder s;
     s.doneThrough(45).room("JunkPuzzle").put(milestoneWrites()[45]).drop("JunkPuzzle", "Solved");
-    // The four discs in the slots the dial accepts, the colours not yet right: the comparing hint.
+    std::map<std::string, std::string> slots = {
+        {"Coin_Pos_00", "dragon"}, {"Coin_Pos_01", "turtle"}, {"Coin_Pos_02", "tiger"}, {"Coin_Pos_03", "phoenix"}};
+    for (const auto& [slot, coin] : slots) s.put("JunkPuzzle", slot, coin);
     EXPECT_EQ(s.hint().milestone, 46);
-    EXPECT_EQ(s.hint().row, 9);
-    // No slot holds the disc the dial wants there: the colours hint.
-    const auto& answer = coinDialAnswer();
-    for (std::size_t i = 0; i < answer.size(); ++i)
-        s.put("JunkPuzzle", std::string("Coin_Pos_") + answer[i].section, answer[(i + 1) % answer.size()].coin);
-    EXPECT_EQ(s.hint().row, 8);
-    // Slots 00 and 03 swapped: 00 now right, the other three still wrong: the comparing hint again.
-    s.put("JunkPuzzle", std::string("Coin_Pos_") + answer[3].section, answer[1].coin);
-    s.put("JunkPuzzle", std::string("Coin_Pos_") + answer[0].section, answer[0].coin);
-    EXPECT_EQ(s.hint().row, 9);
+    EXPECT_EQ(s.hint().row, 8) << "the dial not yet solved";
+    auto swapped = [&](const std::string& a, const std::string& b) {
+        StoreBuilder t(s.store());
+        t.put("JunkPuzzle", a, slots[b]).put("JunkPuzzle", b, slots[a]);
+        return t.hint();
+    };
+    // Each slot given its named word by a swap with the slot holding it: only that slot matches.
+    EXPECT_EQ(swapped("Coin_Pos_00", "Coin_Pos_03").row, 9) << "phoenix in 00";
+    EXPECT_EQ(swapped("Coin_Pos_01", "Coin_Pos_00").row, 9) << "dragon in 01";
+    EXPECT_EQ(swapped("Coin_Pos_02", "Coin_Pos_01").row, 9) << "turtle in 02";
+    EXPECT_EQ(swapped("Coin_Pos_03", "Coin_Pos_02").row, 9) << "tiger in 03";
+    // Named words in other slots than their own change nothing.
+    EXPECT_EQ(swapped("Coin_Pos_00", "Coin_Pos_02").row, 8);
 }
 
 TEST(HintRules, TheFirstUnseenDialClueDecidesInItsFixedOrder) {
@@ -434,6 +441,19 @@ TEST(Walkthroughs, SpellThePuzzlesOwnAnswers) {
     for (int arm = 0; arm < 6; ++arm)
         EXPECT_NE(solutionAt(36).find(pointerArmBodies()[static_cast<std::size_t>(arm)] + " to " + std::to_string(pointerArmHour(arm))),
                   std::string::npos);
+}
+
+// The dial's walkthrough announces its order, clockwise from the top, and keeps it: the sections as
+// they lie on the dial (00 right, 01 bottom, 02 left, 03 top), each with its beast and colour.
+TEST(Walkthroughs, TheDialsPlacesComeClockwiseFromTheTop) {
+    StoreBuilder s;
+    s.doneThrough(45).room(kNowhere);
+    const std::string text = s.solution().text;
+    const std::string expected =
+        "clockwise from the top, they read: the phoenix on the red section at the top, the dragon on the green section "
+        "at the right, the turtle on the purple section at the bottom and the tiger on the white section at the left.";
+    ASSERT_GE(text.size(), expected.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
 }
 
 }  // namespace

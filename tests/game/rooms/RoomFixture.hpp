@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -240,6 +241,22 @@ protected:
         return game->game().SavedGame.game(room.empty() ? sceneName() : room).get(key).asString();
     }
     vel::MapPtr recordOf(const std::string& room) { return game->game().SavedGame.record(room); }
+    // For helpers that return a value, where an ASSERT cannot end the case: the record of `room`, the
+    // picture `key`, the picture `key` as a `T`; a missing one throws, which fails that case alone, not
+    // the whole test program.
+    vel::MapPtr recordNamed(const std::string& room) {
+        if (vel::MapPtr r = recordOf(room)) return r;
+        throw std::runtime_error("no record " + room);
+    }
+    vel::DisplayObject& pictureNamed(const std::string& key) {
+        if (vel::DisplayObject* o = pictureOf(key)) return *o;
+        throw std::runtime_error("no picture " + key + " in " + sceneName());
+    }
+    template <class T>
+    T& pictureAs(const std::string& key) {
+        if (auto* o = dynamic_cast<T*>(&pictureNamed(key))) return *o;
+        throw std::runtime_error("the picture " + key + " is of another kind");
+    }
 
     // Taps `p` and checks the way out: a cross-fade to `target` when that room is in the build, else one
     // line naming it while this room stays on screen and keeps answering.

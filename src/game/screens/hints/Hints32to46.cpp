@@ -2,7 +2,6 @@
 // setting, the four beast discs and their places on the junk's dial, the galleon's cabin door and the
 // dial's answer.
 #include "screens/hints/HintTables.hpp"
-#include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/junk/JunkShared.hpp"
 
 namespace vellorin::hints {
@@ -128,9 +127,9 @@ void addHints32to46(Chain& c) {
         {7, {}, "Look around the canyon behind the freighter."},
     }});
 
-    // Row 8: no slot holds the beast the dial wants there (its own solved order).
-    std::vector<Test> noneRight;
-    for (const auto& s : coinDialAnswer()) noneRight.push_back(ne("JunkPuzzle", std::string("Coin_Pos_") + s.section, s.coin));
+    // Row 8: no slot holds the beast this hint names for it (its own words, not the dial's answer).
+    const std::vector<Test> noneRight = {ne("JunkPuzzle", "Coin_Pos_00", "phoenix"), ne("JunkPuzzle", "Coin_Pos_01", "dragon"),
+                                         ne("JunkPuzzle", "Coin_Pos_02", "turtle"), ne("JunkPuzzle", "Coin_Pos_03", "tiger")};
     c.step({46, "ChinesePuzzleSolveHint", {
         {1, {eq("JunkPuzzle", "Solved", "Yes")}, go(47)},
         {2, {ne("JungleOracle", "SeenIt", "Yes")}, as("ChineseText06")},

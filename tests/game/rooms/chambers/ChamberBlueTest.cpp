@@ -123,6 +123,7 @@ TEST_F(BlueWing, TheShellSetInTheDarkStaysAndTheSectionsWaitForTheLight) {
     std::set<std::string> lines;
     for (int s = 0; s < 6; ++s) lines.insert(lineOf("hit_pos" + std::to_string(s)));
     EXPECT_EQ(lines.size(), 6u);
+    ASSERT_TRUE(recordOf("ChamberBlueNautilus"));
     EXPECT_EQ(recordOf("ChamberBlueNautilus")->count("pos0"), 0u);
     seedLit(Colour::Blue);
     enter("ChamberBlueNautilus");
@@ -146,10 +147,12 @@ TEST_F(BlueWing, ASectionStepsThroughItsSevenColoursAndEachStepIsStored) {
     tapFirst("hit_pos4");
     EXPECT_TRUE(sounds("sfx", "Bung"));
     EXPECT_EQ(sectionShown(4), "pos4c1");
+    ASSERT_TRUE(recordOf("ChamberBlueNautilus"));
     EXPECT_TRUE(strictEquals(recordOf("ChamberBlueNautilus")->at("pos4"), vel::Value(1)));
     step(4, 6);
     EXPECT_EQ(sectionShown(4), "pos4c0");
     EXPECT_EQ(storedIndex(4), 0);
+    ASSERT_TRUE(recordOf("ChamberBlueNautilus"));
     EXPECT_EQ(recordOf("ChamberBlueNautilus")->count("pos3"), 0u);
 }
 

@@ -48,14 +48,16 @@ TEST_F(GreenWing, TheMetalSetInTheDarkStaysInItsTube) {
     EXPECT_TRUE(holds("item_Shell"));
     EXPECT_TRUE(showsKey("tube_white"));
     EXPECT_TRUE(recorded("ChamberGreenTree", "Plasma", "Attached"));
+    ASSERT_TRUE(recordOf("ChamberGreenTree"));
     EXPECT_FALSE(recordOf("ChamberGreenTree")->count("Solved"));
-    const std::string creature = line();
-    EXPECT_NE(creature, "");
+    // The creature line in the visit of placing, the pattern line on a later one.
+    const std::string creature = "The metal creature is drawn to the stone, but it will not leave its tube.";
+    EXPECT_EQ(line(), creature);
     EXPECT_FALSE(room()->busy());
     hushLine();
     EXPECT_EQ(lineOf("hit_tree"), creature);
     enter("ChamberGreenTree");
-    EXPECT_NE(lineOf("hit_tree"), creature);  // the pattern line on a later visit
+    EXPECT_EQ(lineOf("hit_tree"), "A tree-like pattern is etched into the stone.");
 }
 
 TEST_F(GreenWing, TheMetalSetInGreenLightGrowsTheTreeAndLeadsBackAfterSixAndAHalfSeconds) {

@@ -65,6 +65,7 @@ TEST_F(Hub, TheFirstEntryInFullLightOpensThePortalOnceWhileDeaf) {
     game->wait(0.6);
     EXPECT_TRUE(sounds("sfx", "CosmicWaffle"));
     EXPECT_TRUE(sounds("ambient", "SpaceHumPower"));
+    ASSERT_TRUE(pictureOf("vortex"));
     const float turned = pictureOf("vortex")->rotation;
     game->wait(0.5);
     EXPECT_LT(pictureOf("vortex")->rotation, turned);  // turning anticlockwise
@@ -83,6 +84,7 @@ TEST_F(Hub, ALaterEntryShowsThePortalTurningAtOnceInSilence) {
     enter("Chamber");
     EXPECT_TRUE(portalShows());
     EXPECT_FALSE(room()->busy());
+    ASSERT_TRUE(pictureOf("vortex"));
     const float turned = pictureOf("vortex")->rotation;
     game->wait(2);
     EXPECT_LT(pictureOf("vortex")->rotation, turned);

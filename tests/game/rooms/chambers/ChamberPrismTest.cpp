@@ -41,8 +41,8 @@ protected:
         }
         return "";
     }
-    int storedPos() { return static_cast<int>(recordOf("ChamberPrism")->at("MirrorPos").asNumber()); }
-    bool storedDir() { return recordOf("ChamberPrism")->at("MirrorDir").asBool(); }
+    int storedPos() { return static_cast<int>(recordNamed("ChamberPrism")->at("MirrorPos").asNumber()); }
+    bool storedDir() { return recordNamed("ChamberPrism")->at("MirrorDir").asBool(); }
     void turn(int times = 1) {
         for (int i = 0; i < times; ++i) {
             tapFirst("hit_mirror");
@@ -116,6 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"mirror_without_position", {{"Mirror", "Attached"}}, "mirror_pos_01", {"d_02_on", "d_03_on"},
                   {"beam_02_p01", "beam_02_p02", "beam_02_p03"}, {}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Where the pictures overlap, the later ones cover the earlier: the mirror, the diamonds, the white
+// crystal, then red, blue and green, and the beams over them all.
+TEST_F(Prism, ThePedestalIsDrawnFromTheMirrorUpToTheCrystalsRedBlueGreenAndTheBeams) {
+    seedRecord("ChamberPrism", mirrorAt(1, {{"Red", "Attached"}, {"Green", "Attached"}, {"Blue", "Attached"},
+                                            {"White", "Attached"}}));
+    enter("ChamberPrism");
+    std::vector<int> order;
+    for (const char* k : {"chamberPrism_bg", "mirror_pos_01", "d_01_on", "d_02_on", "d_03_on", "d_04_on", "d_05_off",
+                          "red_on", "blue_off", "green_on", "beams"}) {
+        const vel::DisplayObject* o = pictureOf(k);
+        ASSERT_TRUE(o) << k;
+        ASSERT_TRUE(o->parent()) << k;
+        ASSERT_EQ(o->parent(), room()) << k;
+        order.push_back(room()->childIndex(o));
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
+}
 
 TEST_F(Prism, AMirrorFoundWithoutAPositionHasItStoredSoEveryChamberReadsTheSameLight) {
     seedRecord("ChamberPrism", {{"Mirror", "Attached"}, {"Red", "Attached"}});

@@ -170,18 +170,20 @@ TEST_F(Skulls, TheSolveLocksTheSkullsAndFadesInTheTriangleThatCanBePressedAtOnce
     EXPECT_NE(line(), "");
     EXPECT_EQ(niche(0), "alien");
     EXPECT_TRUE(bag().entries().empty());
-    // Pressed while it still fades in: the slime oozes, and nothing is taken until it has.
+    // Pressed while it still fades in: the slime oozes, and the room is busy until the triangle's
+    // fade completes, though the slime's goes on.
     game->wait(1);
     tapFirst("hit_triangle");
     EXPECT_TRUE(sounds("sfx", "Gurgles"));
     EXPECT_TRUE(recorded("ChamberRedSkulls", "Slimed", "Yes"));
     EXPECT_TRUE(room()->busy());
-    game->wait(2.2);  // the triangle's fade is over by now, the slime's is not
-    EXPECT_TRUE(room()->busy());
     tapFirst("hit_triangle");
     EXPECT_FALSE(holds("item_Slime"));
-    game->wait(1);
+    game->wait(2.2);  // the triangle's fade is over by now, the slime's is not
     EXPECT_FALSE(room()->busy());
+    const vel::DisplayObject* slime = pictureOf("slime_red");
+    ASSERT_TRUE(slime);
+    EXPECT_LT(slime->alpha, 1.0f) << "the slime still fades in";
     tapFirst("hit_triangle");
     EXPECT_TRUE(holds("item_Slime"));
 }

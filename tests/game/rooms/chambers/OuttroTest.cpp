@@ -20,7 +20,7 @@ protected:
     }
     bool headsUp(const char* name) { return game->find(name) != nullptr; }
     std::string fromCrater() { return text("FromCrater", "OuttroStars"); }
-    float alphaOf(const std::string& key) { return pictureOf(key)->alpha; }
+    float alphaOf(const std::string& key) { return pictureNamed(key).alpha; }
     // Taps the middle of the text area of the crater.
     void tapText() { game->tap({500, 200}); }
 };
@@ -33,15 +33,18 @@ TEST_F(Ending, TheFirstVisitOfTheStarsTakesNoTapAndGivesWayToTheSurfaceOutOfTheW
     EXPECT_EQ(stored("CurrentRoomClass").asString(), "Chamber");
     EXPECT_EQ(stored("CurrentRoomName").asString(), "ChamberObj");
     EXPECT_FALSE(room()->backButton());
+    ASSERT_TRUE(pictureOf("white"));
     EXPECT_FLOAT_EQ(pictureOf("white")->alpha, 1);
     game->wait(2.1);
     EXPECT_LT(pictureOf("white")->alpha, 1);
     game->tap({400, 256});
     game->wait(2.0);
+    ASSERT_TRUE(pictureOf("white"));
     EXPECT_FLOAT_EQ(pictureOf("white")->alpha, 0);
     EXPECT_FLOAT_EQ(alphaOf("light"), 1);
     game->tap({400, 256});
     game->wait(4.5);
+    ASSERT_TRUE(pictureOf("light"));
     EXPECT_GT(pictureOf("light")->width(), 1700);
     EXPECT_EQ(sceneName(), "OuttroStars");
     game->wait(1.7);  // 10.3 s
@@ -147,13 +150,17 @@ TEST_P(CraterAnswers, TheFirstPicksTheReplyAndEitherSecondLeadsToTheStars) {
     EXPECT_FALSE(live("hit_part_04_yes"));
     game->wait(2.6);
     EXPECT_TRUE(pageShown("page_05"));
+    ASSERT_TRUE(pictureOf("dia_part_05_1"));
     EXPECT_EQ(pictureOf("dia_part_05_1")->alpha == 1, first);
+    ASSERT_TRUE(pictureOf("dia_part_05_0"));
     EXPECT_EQ(pictureOf("dia_part_05_0")->alpha == 1, !first);
+    ASSERT_TRUE(pictureOf("dia_part_05_2"));
     EXPECT_FLOAT_EQ(pictureOf("dia_part_05_2")->alpha, 1);
     tapFirst(second ? "hit_part_05_yes" : "hit_part_05_no");
     EXPECT_EQ(sceneName(), "OuttroStars");
     game->wait(0.1);
     EXPECT_TRUE(sounds("music", "LightBeam"));
+    ASSERT_TRUE(recordOf("OuttroStars"));
     EXPECT_EQ(recordOf("OuttroStars")->size(), 1u);
 }
 
@@ -175,6 +182,7 @@ TEST_F(Ending, TheSecondVisitShowsTheTitleAndTheCreditsAndReturnsToAColdMainMenu
     game->wait(0.1);
     EXPECT_FALSE(headsUp("Menu"));  // gone at the white peak
     EXPECT_FLOAT_EQ(alphaOf("Title_two"), 1);
+    ASSERT_TRUE(pictureOf("light"));
     EXPECT_FALSE(pictureOf("light")->visible);
     game->wait(1.8);
     game->tap({400, 256});  // still deaf

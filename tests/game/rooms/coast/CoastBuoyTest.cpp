@@ -34,8 +34,10 @@ TEST_P(CoastBuoyRestores, FromItsRecord) {
     const std::string other = std::string(c.liveAtTheBuoy) == "hit_wires" ? "hit_solarPanels" : "hit_wires";
     EXPECT_TRUE(live(c.liveAtTheBuoy));
     EXPECT_FALSE(live(other));
-    for (const char* key : {"redStone", "solarPanels", "wires"})
+    for (const char* key : {"redStone", "solarPanels", "wires"}) {
+        ASSERT_TRUE(pictureOf(key)) << key;
         EXPECT_FALSE(static_cast<vel::Image*>(pictureOf(key))->smoothing) << key;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,6 +144,7 @@ TEST_F(CoastBuoyPlay, WithoutTheWrenchThePanelsStayAndOnlyTheScrewdriverGetsItsO
     EXPECT_TRUE(shows("solarPanels"));
     EXPECT_TRUE(holds("item_Screwdriver"));
     EXPECT_EQ(armedItem(), "item_Screwdriver");
+    ASSERT_TRUE(buoy());
     EXPECT_FALSE(buoy()->count("SolarPanels"));
 }
 

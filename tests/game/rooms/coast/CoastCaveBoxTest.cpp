@@ -36,8 +36,10 @@ TEST_P(CaveBoxRestores, FromItsRecord) {
     EXPECT_EQ(shows("stone"), c.stone);
     EXPECT_EQ(form("hit_lid"), c.lidForm);
     EXPECT_EQ(live("hit_stone"), std::string(c.lidForm) == "open");
-    for (const char* prop : {"lid", "celtic", "stone"})
+    for (const char* prop : {"lid", "celtic", "stone"}) {
+        ASSERT_TRUE(pictureOf(prop)) << prop;
         EXPECT_FALSE(dynamic_cast<vel::Image*>(pictureOf(prop))->smoothing) << prop;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

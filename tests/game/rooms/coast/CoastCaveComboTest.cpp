@@ -15,7 +15,7 @@ const char* const kDown[] = {"hit_Sec0_down", "hit_Sec1_down", "hit_Sec2_down"};
 class FlagLock : public testing::RoomPlay {
 protected:
     void seedLock(const Record& kv) { seedRecord("CoastCaveCombo", kv); }
-    vel::MovieClip& ring(int r) { return *dynamic_cast<vel::MovieClip*>(pictureOf(caveLockRings()[r].prefix)); }
+    vel::MovieClip& ring(int r) { return pictureAs<vel::MovieClip>(caveLockRings()[r].prefix); }
     int frame(int r) { return ring(r).currentFrame(); }
     std::array<int, 3> frames() { return {frame(0), frame(1), frame(2)}; }
     // Steps ring `r` until it shows `target`, the shorter way round.
@@ -24,7 +24,7 @@ protected:
         const int on = ((target - frame(r)) % n + n) % n;
         for (int i = 0; i < std::min(on, n - on); ++i) tapOn(on <= n - on ? kUp[r] : kDown[r]);
     }
-    double stored(const char* key) { return recordOf("CoastCaveCombo")->at(key).asNumber(); }
+    double stored(const char* key) { return recordNamed("CoastCaveCombo")->at(key).asNumber(); }
 };
 
 TEST_F(FlagLock, EachRingCarriesItsFlagsInFrameOrder) {
@@ -83,6 +83,7 @@ TEST_F(FlagLock, RingsWrapRoundBothWaysAndEachStepIsStoredAtOnce) {
     tapOn("hit_Sec0_up");
     EXPECT_TRUE(sounds("sfx", "Click"));
     EXPECT_EQ(frame(0), 0);
+    ASSERT_TRUE(recordOf("CoastCaveCombo"));
     EXPECT_TRUE(strictEquals(recordOf("CoastCaveCombo")->at("Sec0"), vel::Value(0)));
     tapOn("hit_Sec0_down");
     EXPECT_EQ(frame(0), 8);

@@ -91,13 +91,16 @@ TEST_F(CaveDoorSlot, ScenarioTheFullCylinderBringsTheThirdRingToTheLock) {
     EXPECT_EQ(cylinder(), "combo");
     EXPECT_EQ(text("ComboLock"), "Attached");
     EXPECT_EQ(text("Third", "CoastCaveCombo"), "Attached");
+    ASSERT_TRUE(recordOf("CoastCaveCombo"));
     EXPECT_TRUE(strictEquals(recordOf("CoastCaveCombo")->at("Sec0"), vel::Value(2)));
     game->wait(1);
     tapOn("hit_comboLock");
     game->wait(1.6);
     ASSERT_EQ(sceneName(), "CoastCaveCombo");
     ASSERT_TRUE(shows("sec_2_pos_"));
-    EXPECT_EQ(dynamic_cast<vel::MovieClip*>(pictureOf("sec_2_pos_"))->currentFrame(), 4);
+    const auto* ring = dynamic_cast<vel::MovieClip*>(pictureOf("sec_2_pos_"));
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->currentFrame(), 4);
 
     tapBack();
     game->wait(1.6);

@@ -319,6 +319,7 @@ TEST_P(CaveFireScenario, FillAndLightThePit) {
     EXPECT_FALSE(shows("sticks_and_logs"));
     ASSERT_TRUE(shows("fire_"));
     EXPECT_TRUE(sounds("ambient", "BurningFireOne"));
+    ASSERT_TRUE(flames());
     const int frame = flames()->currentFrame();
     EXPECT_FALSE(sounds("sfx", "FireBall"));
     game->wait(0.5);
@@ -331,6 +332,7 @@ TEST_P(CaveFireScenario, FillAndLightThePit) {
     game->quit();
     enter("CoastCave");
     EXPECT_TRUE(shows("fire_"));
+    ASSERT_TRUE(flames());
     EXPECT_TRUE(flames()->isPlaying());
 }
 

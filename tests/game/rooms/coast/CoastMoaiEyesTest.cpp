@@ -69,6 +69,7 @@ TEST_F(CoastMoaiEyesPlay, AStoneOnAFilledEyeStaysArmedAndIsToldToTryTheOther) {
     EXPECT_FALSE(line().empty());
     EXPECT_EQ(armedItem(), "item_RedStoneTwo");
     EXPECT_FALSE(shows("left_eye"));
+    ASSERT_TRUE(eyes());
     EXPECT_EQ(eyes()->size(), 1u);
 }
 
@@ -138,8 +139,12 @@ TEST_F(CoastMoaiEyesPlay, AnyOtherItemIsRefusedWithALineThatFollowsTheEye) {
         EXPECT_FALSE(lines.back().empty());
         EXPECT_EQ(armedItem(), "item_Logs");
         EXPECT_FALSE(sounds("sfx", "Thump"));
-        if (record.empty()) EXPECT_FALSE(eyes());
-        else EXPECT_EQ(eyes()->size(), record.size());
+        if (record.empty()) {
+            EXPECT_FALSE(eyes());
+        } else {
+            ASSERT_TRUE(eyes());
+            EXPECT_EQ(eyes()->size(), record.size());
+        }
     }
     EXPECT_NE(lines[0], lines[1]);
     EXPECT_NE(lines[1], lines[2]);

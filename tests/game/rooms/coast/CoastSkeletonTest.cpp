@@ -22,7 +22,7 @@ protected:
             if (pictureOf(p)) return p;
         return "";
     }
-    vel::DisplayObject* book() { return page().empty() ? nullptr : pictureOf(page())->parent(); }
+    vel::DisplayObject* book() { return page().empty() ? nullptr : pictureNamed(page()).parent(); }
     void openTheBook() {
         tapOn("hit_book");
         game->wait(0.55);
@@ -57,6 +57,7 @@ TEST_P(SkeletonRestores, TheShellAndTheBookAsLeft) {
     ASSERT_TRUE(game->backButtonPoint());
     if (open) {
         // At once: full alpha, not busy, and the back arrow above the book.
+        ASSERT_TRUE(book());
         EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
         EXPECT_FALSE(room()->busy());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
@@ -106,6 +107,7 @@ TEST_F(Skeleton, TheBookFadesInBusyAndIsSavedOpenAtOnce) {
     EXPECT_EQ(text("Book"), "open");
     ASSERT_EQ(page(), "page_00");
     EXPECT_TRUE(room()->busy());
+    ASSERT_TRUE(book());
     EXPECT_LT(book()->alpha, 0.2f);
     const vel::Point right = at("hit_openBookNext");
     game->tap(right);  // ignored while it fades in
@@ -115,6 +117,7 @@ TEST_F(Skeleton, TheBookFadesInBusyAndIsSavedOpenAtOnce) {
     EXPECT_EQ(text("Book"), "open");
     game->wait(0.5);
     EXPECT_FALSE(room()->busy());
+    ASSERT_TRUE(book());
     EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
     EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
 }
@@ -125,9 +128,11 @@ TEST_F(Skeleton, EitherHalfTurnsThePageBackAndForthAndStoresItAsANumber) {
     tapOn("hit_openBookNext");
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(page(), "page_01");
+    ASSERT_TRUE(recordOf("CoastSkeleton"));
     EXPECT_TRUE(strictEquals(recordOf("CoastSkeleton")->at("BookCurrentPage"), vel::Value(1)));
     tapOn("hit_openBookNext");
     EXPECT_EQ(page(), "page_00");
+    ASSERT_TRUE(recordOf("CoastSkeleton"));
     EXPECT_TRUE(strictEquals(recordOf("CoastSkeleton")->at("BookCurrentPage"), vel::Value(0)));
     tapOn("hit_openBookBack");
     EXPECT_EQ(page(), "page_01");
@@ -189,6 +194,7 @@ TEST_F(Skeleton, ReopenedInTheSameVisitTheBookShowsTheLastPageOnALaterVisitTheFi
     openTheBook();
     EXPECT_EQ(page(), "page_00");
     tapOn("hit_openBookBack");
+    ASSERT_TRUE(recordOf("CoastSkeleton"));
     EXPECT_TRUE(strictEquals(recordOf("CoastSkeleton")->at("BookCurrentPage"), vel::Value(1)));
 }
 

@@ -1,6 +1,6 @@
 // The seal door: the seal set into its socket, four discs turned a fifth at a tap on either half and
 // several at once, five taps that bring a disc back, the answer and the way back to the cave, and the
-// waterfall lowered while the door is looked at and raised again on the way out.
+// waterfall lowered while the door is looked at, which only the cave raises again.
 #include <cmath>
 #include <numbers>
 
@@ -25,7 +25,7 @@ protected:
     }
     // The disc's drawn turn, in fifths.
     double fifths(int d) {
-        const double deg = std::remainder(pictureOf(kDiscs[d])->rotation * kDeg, 360);
+        const double deg = std::remainder(pictureNamed(kDiscs[d]).rotation * kDeg, 360);
         return (deg < -1e-3 ? deg + 360 : deg) / 72;
     }
     void turn(int d, bool left) {
@@ -98,6 +98,7 @@ TEST_F(SealDoor, FiveTapsOnOneHalfBringADiscBackWhereItBegan) {
     }
     EXPECT_EQ(text("disc_04"), "pos_is_3");
     EXPECT_NEAR(fifths(3), 3, 1e-3);
+    ASSERT_TRUE(pictureOf("disc_04"));
     EXPECT_LE(std::abs(pictureOf("disc_04")->rotation), std::numbers::pi_v<float> + 1e-4f);
 }
 
@@ -236,7 +237,8 @@ TEST_F(SealDoor, ResumedHereTheWaterfallStartsAtItsOwnLevel) {
     EXPECT_DOUBLE_EQ(volumeOf("ambient", "Waterfall"), ambient().globalVol);
 }
 
-TEST_F(SealDoor, APlayingWaterfallSinksWhileTheDoorIsLookedAtAndRisesOnTheWayOut) {
+// The door lowers the waterfall and leaves it so; the cave raises it again 0.7 s after its entry.
+TEST_F(SealDoor, APlayingWaterfallSinksWhileTheDoorIsLookedAtAndTheCaveRaisesIt) {
     seed("CurrentRoomClass", vel::Value("CliffCavePuzzle"));
     startPlay();
     ambient().LoadWaterfall(true, 999);  // playing before the door's call, as in the cave
@@ -245,8 +247,32 @@ TEST_F(SealDoor, APlayingWaterfallSinksWhileTheDoorIsLookedAtAndRisesOnTheWayOut
     game->wait(0.7 + 1.05);
     EXPECT_NEAR(volumeOf("ambient", "Waterfall"), music().globalVol / 2, 1e-6);
     tapBack();
-    game->wait(2.5);  // the cave, when it is in the build, raises it too, 0.7 s after its entry, over 1 s
+    game->wait(0.6);
+    EXPECT_NEAR(volumeOf("ambient", "Waterfall"), music().globalVol / 2, 1e-6) << "not raised on leaving";
+    game->wait(1.9);
     EXPECT_NEAR(volumeOf("ambient", "Waterfall"), ambient().globalVol, 1e-6) << "back at the cave's level";
+}
+
+// Left while the waterfall sinks (the first moment taps reach a resumed door), it sinks on until the
+// cave's raise takes it up.
+TEST_F(SealDoor, LeftWhileTheWaterfallSinksItSinksOn) {
+    seed("CurrentRoomClass", vel::Value("CliffCavePuzzle"));
+    startPlay();
+    ambient().LoadWaterfall(true, 999);
+    untilBuilt("cliffCavePuzzle_bg");
+    untilTheBlackIsGone();
+    const double before = volumeOf("ambient", "Waterfall");
+    ASSERT_LT(before, ambient().globalVol) << "sinking";
+    tapBack();
+    ASSERT_NE(sceneName(), "CliffCavePuzzle");
+    double lowest = before;
+    for (int i = 0; i < 40; ++i) {
+        game->frame();
+        lowest = std::min(lowest, volumeOf("ambient", "Waterfall"));
+    }
+    EXPECT_LT(lowest, before - 0.02) << "the door's lowering went on";
+    game->wait(2.5);
+    EXPECT_NEAR(volumeOf("ambient", "Waterfall"), ambient().globalVol, 1e-6);
 }
 
 }  // namespace

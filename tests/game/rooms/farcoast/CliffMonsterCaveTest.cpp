@@ -17,7 +17,7 @@ protected:
         seedRecord("CliffMonsterMonster", lair);
         enter("CliffMonsterCave");
     }
-    vel::MovieClip& eyes() { return *dynamic_cast<vel::MovieClip*>(pictureOf("monster_eyes")); }
+    vel::MovieClip& eyes() { return pictureAs<vel::MovieClip>("monster_eyes"); }
 };
 
 struct Restore {

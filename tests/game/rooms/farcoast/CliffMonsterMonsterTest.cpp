@@ -327,6 +327,7 @@ TEST_F(Lair, AMenuReturnDuringAFeedingRunsNothingOfTheRoomAfterwards) {
     tapMenuButton();
     game->wait(6);
     EXPECT_EQ(monster("Fish"), "Attached");
+    ASSERT_TRUE(recordOf("CliffMonsterMonster"));
     EXPECT_FALSE(recordOf("CliffMonsterMonster")->count("MonsterBeat"));
     EXPECT_FALSE(sounds("sfx", "Chewing"));
     EXPECT_FALSE(sounds("music", "MonsterBeat"));
@@ -344,6 +345,7 @@ TEST_F(Lair, TheHandOversPurgeEmptiesOnlyTheRoomsOwnScheduler) {
     EXPECT_TRUE(fired) << "the root's own delayed call outlived the purge";
     EXPECT_TRUE(sounds("ambient", "CaveDripsStream"));
     game->wait(1);
+    ASSERT_TRUE(eyes());
     EXPECT_EQ(eyes()->currentFrame(), 12) << "the eyes went on the purged scheduler again";
 }
 

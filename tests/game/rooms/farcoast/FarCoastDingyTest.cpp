@@ -62,6 +62,7 @@ TEST_F(Boat, TheBookOpensTurnsRoundItsFourPagesAndStoresEachAsANumber) {
     tapOn("hit_OpenBook");
     EXPECT_EQ(page(), kPages[1]);
     EXPECT_EQ(form("hit_OpenBook"), "pages");
+    ASSERT_TRUE(recordOf("FarCoastDingy"));
     EXPECT_TRUE(strictEquals(recordOf("FarCoastDingy")->at("BookCurrentPage"), vel::Value(1)));
     game->tap({150, 250});  // the double page reaches there
     EXPECT_EQ(page(), kPages[2]);
@@ -70,6 +71,7 @@ TEST_F(Boat, TheBookOpensTurnsRoundItsFourPagesAndStoresEachAsANumber) {
     tapOn("hit_OpenBook");
     EXPECT_EQ(page(), kPages[0]) << "from the last page back to the first";
     EXPECT_EQ(form("hit_OpenBook"), "page");
+    ASSERT_TRUE(recordOf("FarCoastDingy"));
     EXPECT_TRUE(strictEquals(recordOf("FarCoastDingy")->at("BookCurrentPage"), vel::Value(0)));
 }
 
@@ -95,11 +97,13 @@ TEST_F(Boat, ClosedDuringItsFadeInTheBookFadesOutFromWhereItStood) {
     tapFirst("hit_book", {});
     game->wait(0.2);
     EXPECT_FALSE(room()->busy()) << "the page answers while it fades in";
+    ASSERT_TRUE(pictureOf("document"));
     const float reached = pictureOf("document")->alpha;
     ASSERT_GT(reached, 0.2f);
     ASSERT_LT(reached, 0.6f);
     tapBack();
     game->frame();
+    ASSERT_TRUE(pictureOf("document"));
     EXPECT_LE(pictureOf("document")->alpha, reached);
     game->wait(0.3);
     EXPECT_LT(pictureOf("document")->alpha, reached);
@@ -132,6 +136,7 @@ TEST_P(BoatRestores, TheBookAsItWasLeft) {
     enterQuietly(c.record);
     EXPECT_EQ(page(), c.page);
     if (*c.page) {
+        ASSERT_TRUE(pictureOf("document"));
         EXPECT_FLOAT_EQ(pictureOf("document")->alpha, 1);
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(pictureOf("document")));
         EXPECT_FALSE(sounds("sfx", "PageTurn"));

@@ -24,7 +24,7 @@ protected:
             if (pictureOf(p)) return p;
         return "";
     }
-    vel::DisplayObject* book() { return page().empty() ? nullptr : pictureOf(page())->parent(); }
+    vel::DisplayObject* book() { return page().empty() ? nullptr : pictureNamed(page()).parent(); }
     int books() {
         int n = 0;
         for (const auto& c : room()->children())
@@ -53,6 +53,7 @@ TEST_P(DeckRestores, ItsFishBookAndViewsOfTheHold) {
     EXPECT_EQ(game->backButtonPoint().has_value(), open) << "the arrow shows only in the book";
     EXPECT_EQ(live("hit_openBookNext"), open);
     if (open) {
+        ASSERT_TRUE(book());
         EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
         EXPECT_FALSE(sounds("sfx", "PageTurn"));
     }
@@ -97,6 +98,7 @@ TEST_F(Deck, TheBookOpensTurnsAndReopensAtItsLastPageWithinTheVisit) {
     EXPECT_FALSE(room()->busy());
     tapOn("hit_openBookNext");
     EXPECT_EQ(page(), "page_01") << "the page answers while the book fades in";
+    ASSERT_TRUE(recordOf("TriremeDeck"));
     EXPECT_TRUE(strictEquals(recordOf("TriremeDeck")->at("BookCurrentPage"), vel::Value(1)));
     tapOn("hit_openBookBack");
     EXPECT_EQ(page(), "page_00");
@@ -117,6 +119,7 @@ TEST_F(Deck, ABookSavedShutOpensAtTheFirstPageAndItsFirstTurnWritesOne) {
     tapOn("hit_book");
     EXPECT_EQ(page(), "page_00");
     tapOn("hit_openBookNext");
+    ASSERT_TRUE(recordOf("TriremeDeck"));
     EXPECT_TRUE(strictEquals(recordOf("TriremeDeck")->at("BookCurrentPage"), vel::Value(1)));
 }
 
@@ -139,6 +142,7 @@ TEST_F(Deck, ClosingMarksTheBookShutAtOnceSoTheDeckAnswersDuringTheFade) {
     game->wait(0.6);
     tapBack();
     EXPECT_TRUE(book()) << "still fading out";
+    ASSERT_TRUE(book());
     EXPECT_LT(book()->alpha, 1.0f);
     hushLine();
     game->tap(vase);
@@ -149,6 +153,7 @@ TEST_F(Deck, TheBackButtonDuringTheFadeInFadesTheBookOutFromWhereItStood) {
     enterWith({});
     tapOn("hit_book");
     game->wait(0.25);
+    ASSERT_TRUE(book());
     const float mid = book()->alpha;
     EXPECT_GT(mid, 0.2f);
     EXPECT_LT(mid, 0.8f);

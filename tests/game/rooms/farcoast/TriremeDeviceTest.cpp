@@ -25,7 +25,10 @@ class Device : public testing::RoomPlay {
 protected:
     TriremeDevice* device() { return dynamic_cast<TriremeDevice*>(room()); }
     // Arm `arm` (0 to 5) in degrees.
-    double angle(int arm) { return device()->armAngles()[static_cast<std::size_t>(arm)] / 10.0; }
+    double angle(int arm) {
+        if (!device()) throw std::runtime_error("no device on screen");
+        return device()->armAngles()[static_cast<std::size_t>(arm)] / 10.0;
+    }
     // A point `along` below the pin of arm `arm`, as the arm stands now.
     vel::Point onArm(int arm, float along = 90) {
         const double a = rad(angle(arm));
@@ -71,7 +74,7 @@ protected:
     }
     vel::MovieClip* moon() { return dynamic_cast<vel::MovieClip*>(pictureOf("anima_")); }
     bool armShows(int arm) { return shows("arm_0" + std::to_string(arm + 1)); }
-    double saved(int arm) { return recordOf("TriremeDevice")->at("arm_0" + std::to_string(arm + 1) + "_pos").asNumber(); }
+    double saved(int arm) { return recordNamed("TriremeDevice")->at("arm_0" + std::to_string(arm + 1) + "_pos").asNumber(); }
 };
 
 const Record kAllParts = {{"Ball", "Attached"}, {"Mars", "Attached"}, {"Sun", "Attached"}};
@@ -134,6 +137,7 @@ TEST_F(Device, TheArmsStartAtTheirAnglesOrComeBackExactlyAsSaved) {
                {"arm_05_pos", rad(-112.1)}, {"arm_06_pos", rad(-174)}});
     const double want[] = {-20.5, 42, -75.9, 126, -112.1, -174};
     for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(angle(i), want[i]) << i;
+    ASSERT_TRUE(pictureOf("arm_01"));
     EXPECT_NEAR(pictureOf("arm_01")->parent()->rotation, rad(-20.5), 1e-6);
 
     enterWith({{"arm_01_pos", rad(30)}});
@@ -209,6 +213,7 @@ TEST_F(Device, TheThirdPartAtTheStartingAnglesSolvesItAtTheEndOfItsTouchAndTheLi
     EXPECT_EQ(text("Solved"), "Yes");
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_TRUE(room()->busy());
+    ASSERT_TRUE(recordOf("TriremeDevice"));
     ASSERT_TRUE(recordOf("TriremeDevice")->count("arm_06_pos")) << "the same touch stores the angles";
     // Deaf meanwhile, the back button included.
     tapBack();
@@ -336,20 +341,26 @@ TEST_F(Device, TheDialTurnsEveryArmAtItsOwnRateWithTheMoonSteppingAndWrapping) {
     EXPECT_DOUBLE_EQ(std::abs(angle(0)), 10 * std::abs(angle(5) - 180));
     ASSERT_TRUE(moon());
     EXPECT_EQ(moon()->currentFrame(), (55 + 10) % moon()->numFrames());
+    ASSERT_TRUE(pictureOf("cross"));
     EXPECT_NEAR(pictureOf("cross")->rotation, rad(-10), 1e-5);
+    ASSERT_TRUE(pictureOf("gear_one"));
     EXPECT_NEAR(pictureOf("gear_one")->rotation, rad(-5), 1e-5);
     dragDial(10, 4);  // down: back where they were
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(angle(i), (std::array{0, 60, -60, 120, -120, 180})[i], 1e-9) << i;
+    ASSERT_TRUE(moon());
     EXPECT_EQ(moon()->currentFrame(), 55);
     dragDial(56, 2);  // down: the moon steps back through its first frame to the last
+    ASSERT_TRUE(moon());
     EXPECT_EQ(moon()->currentFrame(), moon()->numFrames() - 1);
 }
 
 TEST_F(Device, TheMoonStepsOnAtACounterClockwiseArmStepAndBackAtAClockwiseOne) {
     enterWith({{"Ball", "Attached"}});
     dragArm(0, 2, -0.5);
+    ASSERT_TRUE(moon());
     EXPECT_EQ(moon()->currentFrame(), 57);
     dragArm(0, 3);
+    ASSERT_TRUE(moon());
     EXPECT_EQ(moon()->currentFrame(), 54);
 }
 
@@ -392,6 +403,7 @@ TEST_F(Device, WithTheLidOpenTheDialStillTurnsTheHiddenArmsAndTheDeviceStaysSolv
     EXPECT_FALSE(armShows(0));
     tapOn("hit_face");
     EXPECT_TRUE(armShows(0));
+    ASSERT_TRUE(pictureOf("arm_01"));
     EXPECT_NEAR(pictureOf("arm_01")->parent()->rotation, rad(30), 1e-5);
     EXPECT_EQ(text("Solved"), "Yes");
     EXPECT_DOUBLE_EQ(saved(0), rad(30));
@@ -426,7 +438,9 @@ TEST_F(Device, TheBackArrowLeadsToTheHoldAndACameBackDeviceIsAsLeft) {
     ASSERT_EQ(sceneName(), "TriremeDevice");
     EXPECT_DOUBLE_EQ(angle(4), -120 + 7 - 0.6);
     EXPECT_DOUBLE_EQ(angle(0), -3);
+    ASSERT_TRUE(pictureOf("cross"));
     EXPECT_FLOAT_EQ(pictureOf("cross")->rotation, 0);
+    ASSERT_TRUE(moon());
     EXPECT_EQ(moon()->currentFrame(), 55);
 }
 

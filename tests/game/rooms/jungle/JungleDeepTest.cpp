@@ -171,6 +171,7 @@ TEST_F(Deep, TheFirstSilentEntryStartsPainPitchOnceAndNeverAgain) {
     startPlay();
     untilBuilt("jungleDeep_bg");
     EXPECT_EQ(text("FirstTime"), "Yes");
+    ASSERT_TRUE(recordOf("JungleDeep"));
     EXPECT_EQ(recordOf("JungleDeep")->size(), 1u);
     game->wait(0.3);
     EXPECT_FALSE(sounds("music", "PainPitch"));

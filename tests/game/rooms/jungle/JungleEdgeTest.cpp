@@ -29,8 +29,9 @@ TEST_P(EdgeRestores, TheCoverTheMushroomAndTheLidAsTheirRoomsLeftThem) {
     EXPECT_EQ(shows("stump_mushroom"), c.mushroom);
     EXPECT_EQ(shows("stump_rings_open"), c.lidOpen);
     EXPECT_EQ(shows("stump_rings"), !c.lidOpen);
-    if (c.coverOff) EXPECT_EQ(pictureOf("hole_cover_off")->x, 352);
-    else EXPECT_EQ(pictureOf("hole_cover_on")->x, 427);
+    const vel::DisplayObject* cover = pictureOf(c.coverOff ? "hole_cover_off" : "hole_cover_on");
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->x, c.coverOff ? 352 : 427);
     EXPECT_FALSE(recordOf("JungleEdge"));
 }
 

@@ -97,6 +97,7 @@ TEST_F(Enclave, TheMessageIsMarkedSeenOnceAndLeadsBackToTheEnclaveEvenFromTheLed
     game->wait(1.6);
     ASSERT_EQ(sceneName(), "JungleEnclaveMessage");
     EXPECT_EQ(text("SeenIt"), "Yes");
+    ASSERT_TRUE(recordOf("JungleEnclaveMessage"));
     EXPECT_EQ(recordOf("JungleEnclaveMessage")->size(), 1u);
     expectBackArrowTo("JungleEnclave");
 }
@@ -271,6 +272,7 @@ TEST_F(Enclave, TheBallAndTheArmAreTakenInEitherOrderAndTheHubHidesThem) {
     game->tap(inBoth("hit_arm", "hit_shelf"));
     EXPECT_EQ(text("Arm"), "PickedUp");
     EXPECT_EQ(armedItem(), "item_ArmMars");
+    ASSERT_TRUE(recordOf("JungleEnclaveWall"));
     EXPECT_EQ(recordOf("JungleEnclaveWall")->size(), 2u);
     game->quit();
     enter("JungleEnclave");

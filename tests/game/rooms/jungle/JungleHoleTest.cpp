@@ -18,7 +18,7 @@ protected:
             if (pictureOf(p)) return p;
         return "";
     }
-    vel::DisplayObject* book() { return page().empty() ? nullptr : pictureOf(page())->parent(); }
+    vel::DisplayObject* book() { return page().empty() ? nullptr : pictureNamed(page()).parent(); }
     void enterWith(const Record& kv) {
         seedRecord("JungleHole", kv);
         enter("JungleHole");
@@ -46,10 +46,12 @@ TEST_P(HoleRestores, TheCoverAndTheBookAsLeft) {
     const bool off = std::string(c.cover) == "cover_off";
     EXPECT_EQ(form("hit_cover"), off ? "off" : "on");
     EXPECT_EQ(live("hit_book"), off);
+    ASSERT_TRUE(pictureOf(c.cover));
     EXPECT_EQ(pictureOf(c.cover)->x, off ? 0 : 196);
     EXPECT_EQ(pictureOf(c.cover)->y, off ? 129 : 14);
     EXPECT_EQ(page(), c.page);
     if (*c.page) {
+        ASSERT_TRUE(book());
         EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
         EXPECT_FALSE(room()->busy());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
@@ -78,12 +80,14 @@ TEST_F(Hole, TheCoverGoesAsideAndBackWithAThumpAndTheEdgeMirrorsIt) {
     tapOn("hit_cover");
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_TRUE(shows("cover_off"));
+    ASSERT_TRUE(pictureOf("cover_off"));
     EXPECT_EQ(pictureOf("cover_off")->x, 0);
     EXPECT_EQ(text("Cover"), "open");
     EXPECT_TRUE(live("hit_book"));
     game->wait(1);
     tapOn("hit_cover");
     EXPECT_TRUE(shows("cover_on"));
+    ASSERT_TRUE(pictureOf("cover_on"));
     EXPECT_EQ(pictureOf("cover_on")->x, 196);
     EXPECT_EQ(text("Cover"), "close");
     EXPECT_FALSE(live("hit_book"));
@@ -97,6 +101,7 @@ TEST_F(Hole, TheBookFadesInBusyIsSavedOpenAtOnceAndTurnsThroughThreePages) {
     tapOn("hit_book");
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Book"), "open");
+    ASSERT_TRUE(recordOf("JungleHole"));
     EXPECT_FALSE(recordOf("JungleHole")->count("BookCurrentPage"));
     EXPECT_TRUE(room()->busy());
     tapBack();  // ignored during the fade
@@ -106,6 +111,7 @@ TEST_F(Hole, TheBookFadesInBusyIsSavedOpenAtOnceAndTurnsThroughThreePages) {
     for (int next : {1, 2, 0}) {
         tapOn("hit_OpenBook");
         EXPECT_EQ(page(), kPages[next]);
+        ASSERT_TRUE(recordOf("JungleHole"));
         EXPECT_TRUE(strictEquals(recordOf("JungleHole")->at("BookCurrentPage"), vel::Value(next)));
         EXPECT_EQ(form("hit_OpenBook"), next == 0 ? "single" : "spread");
     }
@@ -128,6 +134,7 @@ TEST_F(Hole, ClosedAndReopenedInOneVisitTheBookShowsTheLastPageOnALaterVisitTheF
     openTheBook();
     EXPECT_EQ(page(), "buc_page_zero");
     tapOn("hit_OpenBook");
+    ASSERT_TRUE(recordOf("JungleHole"));
     EXPECT_TRUE(strictEquals(recordOf("JungleHole")->at("BookCurrentPage"), vel::Value(1)));
 }
 

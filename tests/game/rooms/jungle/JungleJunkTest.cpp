@@ -68,6 +68,7 @@ TEST_F(Junk, AFirstVisitWhileASongPlaysWritesNothingTheNextSilentOneStartsTheFlu
     startPlay();
     untilBuilt("jungleJunk_bg");
     EXPECT_EQ(text("FirstTime"), "Yes");
+    ASSERT_TRUE(recordOf("JungleJunk"));
     EXPECT_EQ(recordOf("JungleJunk")->size(), 1u);
     game->wait(1.3);
     EXPECT_FALSE(sounds("music", "MountainFluteOne"));

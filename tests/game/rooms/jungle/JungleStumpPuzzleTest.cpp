@@ -50,8 +50,11 @@ protected:
         if (i == 0 && pictureOf("ringOne_empty")) return pictureOf("ringOne_empty");
         return pictureOf(kTextures[i]);
     }
-    float rotation(int i) { return ring(i)->rotation; }
-    double stored(const std::string& key) { return recordOf("JungleStumpPuzzle")->at(key).asNumber(); }
+    float rotation(int i) {
+        if (vel::DisplayObject* r = ring(i)) return r->rotation;
+        throw std::runtime_error("no ring " + std::to_string(i + 1));
+    }
+    double stored(const std::string& key) { return recordNamed("JungleStumpPuzzle")->at(key).asNumber(); }
     void enterWithDisc(Record kv = {}) {
         kv.emplace_back("WoodCircle", "Attached");
         seedRecord("JungleStumpPuzzle", kv);
@@ -81,6 +84,7 @@ TEST_P(RingPuzzleRestores, FromItsRecord) {
     EXPECT_EQ(shows("pirateDisc"), c.disc);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(rotation(i), static_cast<float>(rad(c.degrees[i]))) << "ring " << i + 1;
+        ASSERT_TRUE(ring(i));
         EXPECT_EQ(shows(ring(i)->name), !c.lidOpen) << "ring " << i + 1;
     }
     EXPECT_FALSE(room()->busy());
@@ -159,6 +163,7 @@ TEST_F(RingPuzzle, TheWoodenDiscGoesInAtOnceButThatTouchTurnsNothing) {
     EXPECT_TRUE(pictureOf("ringOne"));
     EXPECT_FALSE(pictureOf("ringOne_empty"));
     EXPECT_EQ(rotation(0), static_cast<float>(rad(80)));
+    ASSERT_TRUE(recordOf("JungleStumpPuzzle"));
     EXPECT_FALSE(recordOf("JungleStumpPuzzle")->count("ring_01_pos"));
     circle(0, 3);  // from the next touch on it turns
     EXPECT_EQ(rotation(0), static_cast<float>(rad(77)));
@@ -298,10 +303,12 @@ TEST_F(RingPuzzle, StoredAnglesReadBackBitForBit) {
     enterWithDisc();
     circle(3, 37, -0.5);
     circle(3, 11, +0.5);
+    ASSERT_TRUE(recordOf("JungleStumpPuzzle"));
     const vel::Value first = recordOf("JungleStumpPuzzle")->at("ring_04_pos");
     ASSERT_TRUE(first.isNumber());
     game->quit();
     enter("JungleStumpPuzzle");
+    ASSERT_TRUE(recordOf("JungleStumpPuzzle"));
     const vel::Value restored = recordOf("JungleStumpPuzzle")->at("ring_04_pos");
     EXPECT_EQ(restored.asNumber(), first.asNumber());
     EXPECT_EQ(rotation(3), static_cast<float>(first.asNumber()));

@@ -188,6 +188,7 @@ TEST_F(TarPit, APlankOverTheTarStaysArmedAndOtherThingsOnlyGetALine) {
     const std::string refusal = said();
     EXPECT_EQ(std::set<std::string>({look, balance, refusal}).size(), 3u);
     EXPECT_EQ(bag().entries().size(), 2u);
+    ASSERT_TRUE(recordOf("JungleTarPitPit"));
     EXPECT_FALSE(recordOf("JungleTarPitPit")->count("TarTorch"));
 }
 

@@ -321,6 +321,7 @@ TEST_F(Viking, PotatoesThenWiresPowerTheSetTheFadeIsDeafThenThePanelOpensOnTheBa
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_TRUE(shows("potatos"));
     EXPECT_EQ(text("Potatoes"), "Attached");
+    ASSERT_TRUE(clipOf("screen_"));
     EXPECT_EQ(clipOf("screen_")->alpha, 0.0f);
     game->wait(1);
     armQuietly("item_Wires");
@@ -335,6 +336,7 @@ TEST_F(Viking, PotatoesThenWiresPowerTheSetTheFadeIsDeafThenThePanelOpensOnTheBa
     tapBack();
     game->wait(1);
     EXPECT_EQ(sceneName(), "JungleVikingTV");
+    ASSERT_TRUE(clipOf("screen_"));
     EXPECT_GT(clipOf("screen_")->alpha, 0.3f);
     EXPECT_LT(clipOf("screen_")->alpha, 0.7f);
     game->wait(1.05);
@@ -472,6 +474,7 @@ TEST_F(Viking, EachTapTurnsAPageWithTheBlopAndFourComeBackToTheFirst) {
         EXPECT_TRUE(sounds("sfx", "TVBlop"));
         EXPECT_EQ(text("currentPage"), stored[i]);
     }
+    ASSERT_TRUE(recordOf("JungleVikingTVStatic"));
     EXPECT_EQ(recordOf("JungleVikingTVStatic")->size(), 1u);
 }
 

@@ -25,6 +25,7 @@ TEST_P(DeckRestores, OnlyTheWordOpenOpensTheHatch) {
     EXPECT_EQ(shows("hatch_open"), open);
     EXPECT_EQ(form("hit_hatch"), open ? "open" : "shut");
     EXPECT_EQ(live("hit_junkInterior"), open);
+    ASSERT_TRUE(pictureOf("hatch_open"));
     EXPECT_FALSE(static_cast<vel::Image*>(pictureOf("hatch_open"))->smoothing);
 }
 

@@ -51,8 +51,8 @@ protected:
             if (shows("pos_0" + std::to_string(s) + "_" + c)) return c;
         return "";
     }
-    double rotor() { return std::remainder(pictureOf("roater_sprite")->rotation * kDeg, 360); }
-    double dialAngle() { return pictureOf("dial")->rotation * kDeg; }
+    double rotor() { return std::remainder(pictureNamed("roater_sprite").rotation * kDeg, 360); }
+    double dialAngle() { return pictureNamed("dial").rotation * kDeg; }
     void turn(int from, int to) {
         game->drag(at(kSections[from]), at(kSections[to]));
         game->wait(1.05);
@@ -103,6 +103,7 @@ TEST_P(DialRestores, FromTheRecordWithTheRingUnturned) {
     if (*c.bottomMark) {
         EXPECT_TRUE(shows(c.bottomMark));
     }
+    ASSERT_TRUE(pictureOf("dial"));
     EXPECT_FLOAT_EQ(pictureOf("dial")->rotation, 0);
     EXPECT_FALSE(room()->busy());
 }
@@ -229,7 +230,9 @@ TEST_F(Dial, ADragTurnsTheDialAQuarterTheCoinsRideAndTheColoursStay) {
     EXPECT_EQ(coins(), (std::array<std::string, 4>{"", "dragon_clear", "", "tiger_clear"}));
     EXPECT_EQ(colourAt(0), "red");
     // Each coin turned back as far as the ring: upright on screen.
-    for (const auto& c : dynamic_cast<vel::Container*>(pictureOf("coin_sprite"))->children())
+    const auto* coins = dynamic_cast<vel::Container*>(pictureOf("coin_sprite"));
+    ASSERT_TRUE(coins);
+    for (const auto& c : coins->children())
         EXPECT_NEAR(std::remainder((c->rotation + c->parent()->rotation) * kDeg, 360), 0, 1e-3);
 }
 
@@ -266,6 +269,7 @@ TEST_F(Dial, FourTurnsOneWayBringEveryCoinHomeEachTheShortWay) {
             last = now;
         }
         EXPECT_NEAR(std::remainder(last - start, 360), 90, 1e-3) << "turn " << i;
+        ASSERT_TRUE(pictureOf("dial"));
         EXPECT_LE(std::abs(pictureOf("dial")->rotation), std::numbers::pi_v<float> + 1e-4f);
     }
     EXPECT_EQ(coins(), (std::array<std::string, 4>{"dragon_clear", "phoenix_clear", "", ""}));
@@ -301,6 +305,7 @@ TEST_F(Dial, AReleaseWithoutAStartSectionOfItsOwnDoesNothing) {
     const vel::Point outside{720, 250};  // on the room, off the dial
     game->drag(outside, at(kSections[1]));
     EXPECT_FALSE(room()->busy());
+    ASSERT_TRUE(recordOf("JunkPuzzle"));
     EXPECT_FALSE(recordOf("JunkPuzzle")->count("Coin_Pos_01"));
     // A start left by a touch that ended off the dial is stale for the next one.
     game->drag(at(kSections[0]), outside);

@@ -40,6 +40,7 @@ TEST_P(TopDeckRestores, FromTheRecord) {
     EXPECT_FALSE(room()->busy());
     EXPECT_FALSE(sounds("sfx", "PageUnroll"));
     if (c.picture) {
+        ASSERT_TRUE(pictureOf("document"));
         EXPECT_FLOAT_EQ(pictureOf("document")->alpha, 1);
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(pictureOf("document")));
     }
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TopDeck, TheScrollSavedUnrolledIsSavedAgainOnEntry) {
     enterWith({{"Scroll", "open"}});
     EXPECT_EQ(text("Scroll"), "open");
+    ASSERT_TRUE(recordOf("JunkTopDeck"));
     EXPECT_EQ(recordOf("JunkTopDeck")->size(), 1u);
 }
 

@@ -70,6 +70,7 @@ TEST_F(Desktop, EachIconOpensItsWindowAndTheTitleBarClosesIt) {
         tapOn("hit_menu");
         EXPECT_TRUE(sounds("sfx", "ClickTiny"));
         EXPECT_EQ(openWindow(), "");
+        ASSERT_TRUE(recordOf("LabComputer"));
         EXPECT_TRUE(recordOf("LabComputer")->at("Window").isNull());
         game->wait(0.5);
     }
@@ -165,6 +166,7 @@ TEST_F(Desktop, TheWrittenFileSurvivesTheEjectAndTheDiskGoesBackToTheDesk) {
     EXPECT_TRUE(sounds("sfx", "TVBlop"));
     EXPECT_EQ(openWindow(), "");
     EXPECT_FALSE(shows("disk_icon"));
+    ASSERT_TRUE(recordOf("LabComputer"));
     EXPECT_TRUE(recordOf("LabComputer")->at("Window").isNull());
     EXPECT_EQ(text("Disk", "LabDesk"), "Out");
     EXPECT_EQ(text("Computer", "LabDesk"), "On") << "the desk's record keeps its other keys";

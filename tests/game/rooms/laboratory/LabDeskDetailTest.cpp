@@ -170,6 +170,7 @@ TEST_F(DeskDetail, TheBookOpensTurnsAndClosesAndRemembersItsPageThisVisitOnly) {
     tapOn("hit_OpenBook");
     EXPECT_EQ(page(), "mandelbrot_page_01");
     EXPECT_EQ(form("hit_OpenBook"), "1");
+    ASSERT_TRUE(recordOf("LabDeskDetail"));
     EXPECT_TRUE(strictEquals(recordOf("LabDeskDetail")->at("BookCurrentPage"), vel::Value(1)));
     tapBack();
     EXPECT_EQ(sceneName(), "LabDeskDetail");
@@ -187,6 +188,7 @@ TEST_F(DeskDetail, TheBookOpensTurnsAndClosesAndRemembersItsPageThisVisitOnly) {
     tapOn("hit_book");
     game->wait(0.6);
     EXPECT_EQ(page(), "mandelbrot_page_00") << "a fresh visit opens on the first page";
+    ASSERT_TRUE(recordOf("LabDeskDetail"));
     EXPECT_TRUE(strictEquals(recordOf("LabDeskDetail")->at("BookCurrentPage"), vel::Value(1)));
 }
 

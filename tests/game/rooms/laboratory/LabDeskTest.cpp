@@ -114,6 +114,7 @@ TEST_F(Desk, TheFloppyGoesInComesOutAndIsTakenOverAndOver) {
     enter("LabDesk");
     tapOn("hit_computer");
     EXPECT_NE(line(), "") << "the drive is empty: a look line";
+    ASSERT_TRUE(recordOf("LabDesk"));
     EXPECT_FALSE(recordOf("LabDesk")->count("Disk"));
     hushLine();
     for (int round = 0; round < 2; ++round) {

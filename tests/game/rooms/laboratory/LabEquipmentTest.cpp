@@ -1,6 +1,6 @@
 // The equipment bench: the hose, the slide and the floppy; the machine switched on with the roof's
 // power; its three close views; and the crystal printed on the first entry after the print check,
-// whose clip starts each of its effects once per clip frame.
+// whose clip starts its effects again on every display frame of a sounding clip frame.
 #include <filesystem>
 #include <map>
 #include <set>
@@ -184,9 +184,9 @@ TEST_F(Bench, AfterThePrintCheckTheMachineIsDone) {
     expectWayOut(at("hit_screen"), "LabMachine");
 }
 
-// The print run: 2.5 s, the 8.25-second clip, the 3-second fade and a second; every effect of the
-// clip once per clip frame.
-TEST_F(Bench, TheFirstEntryAfterThePrintCheckPrintsTheCrystalOnceWithOneSoundPerClipFrame) {
+// The print run: 2.5 s, the 8.25-second clip, the 3-second fade and a second; the clip's effects
+// start on every display frame (60 a second here) that shows one of their clip frames: bursts.
+TEST_F(Bench, TheFirstEntryAfterThePrintCheckPrintsTheCrystalOnceInBurstsOfEffects) {
     seedPassedCheck();
     seedRecord("Lab", {{"FirstTime", "Yes"}});
     enter("Lab");
@@ -204,10 +204,18 @@ TEST_F(Bench, TheFirstEntryAfterThePrintCheckPrintsTheCrystalOnceWithOneSoundPer
     game->wait(2.4);
     EXPECT_FALSE(clip->visible);
     const auto plays = playsOver(8.45, {"ClickTiny", "Machine", "AirRelease", "ComputerBeepsTwo"});
-    EXPECT_EQ(plays.count("ClickTiny") ? plays.at("ClickTiny") : 0, 14) << "frames 6, 7, 11 to 15, 19 to 22, 28 to 30";
-    EXPECT_EQ(plays.count("Machine") ? plays.at("Machine") : 0, 3) << "at the start, frame 13 and frame 31";
-    EXPECT_EQ(plays.count("AirRelease") ? plays.at("AirRelease") : 0, 1);
-    EXPECT_EQ(plays.count("ComputerBeepsTwo") ? plays.at("ComputerBeepsTwo") : 0, 1);
+    auto count = [&plays](const char* id) { return plays.count(id) ? plays.at(id) : 0; };
+    // Display frames within the sounding clip frames: 6, 7, 15, 22 (a third of a second, about 20 each)
+    // and 11 to 14, 19 to 21, 28 to 30 (a tenth, about 6 each): some 140 clicks, never fewer than one
+    // per clip frame's display frames allow for.
+    EXPECT_GE(count("ClickTiny"), 120) << "frames 6, 7, 11 to 15, 19 to 22, 28 to 30, each display frame";
+    EXPECT_LE(count("ClickTiny"), 160);
+    // Frame 13 (a tenth of a second) and frame 31 (a third), plus the one at the start.
+    EXPECT_GE(count("Machine"), 1 + 4 + 16);
+    EXPECT_LE(count("Machine"), 1 + 8 + 24);
+    EXPECT_GE(count("AirRelease"), 16) << "frame 31, each display frame";
+    EXPECT_LE(count("AirRelease"), 24);
+    EXPECT_EQ(count("ComputerBeepsTwo"), 1);
     EXPECT_FALSE(clip->visible) << "the clip has played";
     EXPECT_TRUE(sounds("sfx", "CrystalWave"));
     EXPECT_TRUE(shows("printer_crystal"));

@@ -1,5 +1,5 @@
 // The microscope: the analysis that needs the slide and the machine on, its busy seconds and its
-// stored result; the look lines on one counter; the song cue that plays once.
+// stored result; the look lines on one counter; the song cue of every quiet entry after the analysis.
 #include "LabPlay.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 
@@ -53,6 +53,7 @@ TEST_F(Microscope, TheAnalysisTakesNineDeafSecondsAndIsStoredAtItsTest) {
     EXPECT_EQ(sceneName(), "LabMicroscope");
     game->wait(3);
     EXPECT_TRUE(sounds("sfx", "WaterBoil"));
+    ASSERT_TRUE(pictureOf("dna"));
     EXPECT_TRUE(pictureOf("dna")->alpha < 0.5f);
     game->wait(2.8);
     EXPECT_TRUE(room()->busy());
@@ -111,7 +112,7 @@ TEST_F(Microscope, TheStructuresArtShowsTheSpiralColoursFromTheCentreOut) {
     }
 }
 
-TEST_F(Microscope, TheSongCuePlaysOnceAfterTheAnalysisWithTheFileInTheMachine) {
+TEST_F(Microscope, TheSongCuePlaysOnEveryQuietEntryAfterTheAnalysisWithTheFileInTheMachine) {
     seedRecord("LabEquipment", {{"Slide", "Attached"}, {"MachineOn", "Yes"}, {"Disk", "Attached"}});
     seedRecord("LabComputer", {{"Files", "Written"}});
     seedRecord("LabMicroscope", {{"Analyzed", "Yes"}});
@@ -121,9 +122,11 @@ TEST_F(Microscope, TheSongCuePlaysOnceAfterTheAnalysisWithTheFileInTheMachine) {
     EXPECT_TRUE(sounds("music", "JamLoop"));
     music().soundManager.stopSound("JamLoop");
     music().Null_CurrentSong();
+    // Quiet again: the next such entry starts it again.
     enter("LabMicroscope");
-    game->wait(2);
-    EXPECT_FALSE(sounds("music", "JamLoop")) << "marked, so it plays only once";
+    EXPECT_EQ(text("MusicQue"), "Yes");
+    game->wait(1.6);
+    EXPECT_TRUE(sounds("music", "JamLoop")) << "the cue fires on every entry that meets its conditions";
 }
 
 TEST_F(Microscope, NoCueBeforeTheAnalysisAndOneOnTheFirstQuietEntryAfterIt) {

@@ -171,6 +171,7 @@ TEST_F(Crate, TheDiaryFadesInBusyTurnsItsPagesAndTheBackButtonShutsItWithThePage
     EXPECT_FALSE(room()->busy());
     tapOn("hit_openBookNext");
     EXPECT_EQ(page(), "doctor_book_page_01");
+    ASSERT_TRUE(recordOf("MountainDigSupply"));
     EXPECT_TRUE(strictEquals(recordOf("MountainDigSupply")->at("BookCurrentPage"), vel::Value(1)));
     tapOn("hit_openBookBack");
     EXPECT_EQ(page(), "doctor_book_page_00");
@@ -195,6 +196,7 @@ TEST_F(Crate, WhileTheDiaryIsOpenOnlyItsPagesAnswer) {
     tapLid();
     EXPECT_EQ(line(), "");
     EXPECT_TRUE(shows("trowel"));
+    ASSERT_TRUE(recordOf("MountainDigSupply"));
     EXPECT_FALSE(recordOf("MountainDigSupply")->count("Trowel"));
 }
 

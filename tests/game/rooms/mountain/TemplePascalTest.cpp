@@ -64,7 +64,7 @@ protected:
         for (std::size_t i = 0; i < sq.size(); ++i)
             if (sq[i].key == key) {
                 int n = 0;
-                for (const auto& c : static_cast<vel::Container*>(pictureOf("clear_combo")->parent())->children())
+                for (const auto& c : pictureNamed("clear_combo").parent()->children())
                     if (c->name.starts_with("dot_") && n++ == static_cast<int>(i)) return c.get();
             }
         return nullptr;
@@ -189,6 +189,7 @@ TEST_F(Wall, ClearComboStoresTheWordNullAndTheNextStoneStartsAfresh) {
     tapOn("hit_clear_combo");
     EXPECT_TRUE(sounds("sfx", "ThakThree"));
     EXPECT_EQ(combo(), "null");
+    ASSERT_TRUE(recordOf("TemplePascal"));
     EXPECT_TRUE(recordOf("TemplePascal")->at("ComboFlag").isString());
     EXPECT_FALSE(shows("combo_05"));
     stone(3);
@@ -202,6 +203,7 @@ TEST_F(Wall, ASelectedSquareTakesTheComboAndOneComboFillsSeveralSquares) {
     select("05");
     EXPECT_TRUE(sounds("sfx", "ThakTwo"));
     EXPECT_EQ(text("SQFlag"), "05");
+    ASSERT_TRUE(pictureOf("outline"));
     EXPECT_FLOAT_EQ(pictureOf("outline")->alpha, 1.0f);
     EXPECT_FLOAT_EQ(pictureOf("outline")->x, 371 - 2);  // row 2, place 1
     EXPECT_FLOAT_EQ(pictureOf("outline")->y, 121 - 1);
@@ -227,6 +229,7 @@ TEST_F(Wall, WritingAnEmptyComboEmptiesTheSquareAsARealNullThatSurvivesARelaunch
     ASSERT_TRUE(square("07").isNull());
     game->quit();
     enter("TemplePascal");
+    ASSERT_TRUE(recordOf("TemplePascal"));
     const vel::MapPtr m = recordOf("TemplePascal")->at("SQArray").map();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->size(), 34u);
@@ -237,12 +240,14 @@ TEST_F(Wall, WritingAnEmptyComboEmptiesTheSquareAsARealNullThatSurvivesARelaunch
     // And the wall comes back as it was: the number, the empty combo, the selection.
     EXPECT_EQ(text("ComboFlag"), "null");
     EXPECT_FALSE(shows("combo_03"));
+    ASSERT_TRUE(pictureOf("outline"));
     EXPECT_FLOAT_EQ(pictureOf("outline")->alpha, 1.0f);
     EXPECT_FLOAT_EQ(pictureOf("outline")->x, 266 - 2);  // square 07, selected last
     const auto* eight = squarePicture("08");
     ASSERT_TRUE(eight);
     EXPECT_EQ(eight->name, "dot_03");
     EXPECT_FLOAT_EQ(eight->alpha, 1.0f);
+    ASSERT_TRUE(squarePicture("07"));
     EXPECT_FLOAT_EQ(squarePicture("07")->alpha, 0.0f);
 }
 
@@ -256,6 +261,7 @@ TEST_F(Wall, ClearTriangleEmptiesEverySquareHidesTheOutlineAndKeepsTheCombo) {
     EXPECT_TRUE(square("20").isNull());
     EXPECT_TRUE(square("21").isNull());
     EXPECT_EQ(text("SQFlag"), "null");
+    ASSERT_TRUE(pictureOf("outline"));
     EXPECT_FLOAT_EQ(pictureOf("outline")->alpha, 0.0f);
     EXPECT_EQ(combo(), "05");
     tapOn("hit_combo");  // no selection any more
@@ -329,7 +335,9 @@ TEST_F(Wall, ASolvedWallOnEntryIsOpenAtOnceSilentlyAndAnswersItsSolvedLines) {
     EXPECT_FALSE(room()->busy());
     EXPECT_TRUE(live("hit_Chamber"));
     EXPECT_FALSE(live("hit_sq01"));
+    ASSERT_TRUE(pictureOf("face_squares"));
     EXPECT_FLOAT_EQ(pictureOf("face_squares")->parent()->alpha, 0.0f);
+    ASSERT_TRUE(pictureOf("combo_05"));
     EXPECT_FLOAT_EQ(pictureOf("combo_05")->parent()->alpha, 0.0f);
     EXPECT_FALSE(sounds("sfx", "EnergyPulse"));
     EXPECT_FALSE(music().currentSong);

@@ -89,6 +89,7 @@ TEST_F(LowerDeck, WithoutTheLadderItsFootIsSilentAndTheLedgeTooHigh) {
     tapOn("hit_Ladder");
     EXPECT_TRUE(line().empty());
     EXPECT_FALSE(sounds("sfx", "Thump"));
+    ASSERT_TRUE(recordOf("FreighterLower"));
     EXPECT_FALSE(recordOf("FreighterLower")->count("Ladder"));
     tapOn("hit_Oil");
     EXPECT_FALSE(line().empty());

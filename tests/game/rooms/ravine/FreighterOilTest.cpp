@@ -9,7 +9,7 @@ namespace {
 
 class Drums : public testing::RavinePlay {
 protected:
-    double flow() { return pictureOf("flow")->alpha; }
+    double flow() { return pictureNamed("flow").alpha; }
 };
 
 TEST_F(Drums, TheFirstTapOnTheCapTakesItOffAndTheGasolineFlowsForFiveSeconds) {

@@ -182,6 +182,7 @@ TEST_F(Safe, ClosingTheLetterLeavesTheNarrationBarAndTheGameClockAlone) {
 
 TEST(SafeArt, TheLettersFourPagesCarryTheirWords) {
     int pages = 0;
+    ASSERT_TRUE(PlanRegistry::find("FreighterSafe"));
     for (const auto& p : PlanRegistry::find("FreighterSafe")->pictures)
         if (p.key.starts_with("FirstMatesLetter_")) {
             ++pages;

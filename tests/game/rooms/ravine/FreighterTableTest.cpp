@@ -87,6 +87,7 @@ TEST_F(Compass, TheNeedleStoppedAtAKnownAngleIsTakenWhereItPointsAndNotWhereItPo
     enter("FreighterTable");
     openView();
     // Let it come round to a quarter turn past north: the needle then lies across the dial.
+    ASSERT_TRUE(holder());
     const float now = std::fmod(holder()->rotation, 2 * std::numbers::pi_v<float>);
     const int frames = static_cast<int>(std::lround((std::numbers::pi_v<float> / 2 - now) / kStep + 40)) % 40;
     for (int i = 0; i < frames; ++i) game->frame();
@@ -94,6 +95,7 @@ TEST_F(Compass, TheNeedleStoppedAtAKnownAngleIsTakenWhereItPointsAndNotWhereItPo
     EXPECT_TRUE(sounds("sfx", "ItemPlace"));
     EXPECT_EQ(text("Needle"), "Stopped");
     EXPECT_FALSE(line().empty());
+    ASSERT_TRUE(holder());
     const float stopped = holder()->rotation;
     EXPECT_NEAR(std::remainder(stopped - std::numbers::pi_v<float> / 2, 2 * std::numbers::pi_v<float>), 0, kStep + 1e-3);
     game->wait(0.5);
@@ -123,6 +125,7 @@ TEST_F(Compass, AStoppedNeedleRestsAtAngleZeroWhenTheViewOpensAgain) {
     seedRecord("FreighterTable", {{"Needle", "Stopped"}});
     enter("FreighterTable");
     openView();
+    ASSERT_TRUE(holder());
     EXPECT_FLOAT_EQ(holder()->rotation, 0);
     game->wait(0.3);
     EXPECT_FLOAT_EQ(holder()->rotation, 0);
@@ -138,6 +141,7 @@ TEST_F(Compass, TheTakenNeedleGoesBackOnlyWithTheCompassArmedAndThenSpinsAgain) 
     openView();
     EXPECT_FALSE(shows("close_needle"));
     arm("item_Glass");
+    ASSERT_TRUE(holder());
     const float before = holder()->rotation;
     tapOn("hit_openCompass");
     const std::string refusal = line();
@@ -145,6 +149,7 @@ TEST_F(Compass, TheTakenNeedleGoesBackOnlyWithTheCompassArmedAndThenSpinsAgain) 
     hushLine();
     tapPivot();  // the needle's place answers while the needle is gone
     EXPECT_EQ(line(), refusal);
+    ASSERT_TRUE(holder());
     EXPECT_FLOAT_EQ(holder()->rotation, before);
     arm("item_Compass");
     tapPivot();
@@ -153,6 +158,7 @@ TEST_F(Compass, TheTakenNeedleGoesBackOnlyWithTheCompassArmedAndThenSpinsAgain) 
     EXPECT_EQ(text("Needle"), "Attached");
     EXPECT_TRUE(shows("close_needle"));
     EXPECT_TRUE(shows("needle"));
+    ASSERT_TRUE(holder());
     const float spinning = holder()->rotation;
     game->frame();
     EXPECT_NEAR(holder()->rotation, spinning + kStep, 1e-4);

@@ -61,6 +61,7 @@ TEST_F(HullWall, TheTorchCutsThePanelPieceByPieceInSixAndThreeQuarterSeconds) {
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(kPieces[i]);
         game->wait(ends[i] - t - 0.1);
+        ASSERT_TRUE(pictureOf(kPieces[i]));
         EXPECT_LT(pictureOf(kPieces[i])->alpha, 1);
         if (i + 1 < 5) EXPECT_FALSE(shows(kPieces[i + 1]));
         game->wait(0.2);

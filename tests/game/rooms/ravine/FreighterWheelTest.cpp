@@ -46,15 +46,23 @@ protected:
 TEST_F(Helm, TheClipsComeFromTheWheelsPreloadedSheetsAndStartStoppedAtTheirFirstFrame) {
     enter("FreighterWheel");
     ASSERT_TRUE(wheel() && lever());
+    ASSERT_TRUE(lever());
     EXPECT_EQ(lever()->numFrames(), 24);
+    ASSERT_TRUE(wheel());
     EXPECT_EQ(wheel()->numFrames(), 24);
     vel::AssetManager& assets = game->game().FreighterWheelImages->assets;
+    ASSERT_TRUE(wheel());
     EXPECT_EQ(wheel()->texture(), assets.getTexture("swheel_00"));
+    ASSERT_TRUE(lever());
     EXPECT_EQ(lever()->texture(), assets.getTexture("puller_00"));
+    ASSERT_TRUE(wheel());
     EXPECT_FALSE(wheel()->isPlaying());
+    ASSERT_TRUE(lever());
     EXPECT_FALSE(lever()->isPlaying());
     EXPECT_FALSE(shows("puller_"));  // no lever yet
+    ASSERT_TRUE(wheel());
     EXPECT_FLOAT_EQ(wheel()->width(), 478);
+    ASSERT_TRUE(lever());
     EXPECT_FLOAT_EQ(lever()->x, 468);
     EXPECT_FLOAT_EQ(lever()->height(), 280);
 }
@@ -63,12 +71,14 @@ TEST_F(Helm, ATurnToTheLeftPlaysTheClipForwardsAFramePerDisplayedFrameAndTheRoom
     enter("FreighterWheel");
     tapOn("hit_wheelLeft");  // frame 1 at the tap, frame 2 in the frame the tap ends with
     EXPECT_TRUE(sounds("sfx", "StoneDrag"));
+    ASSERT_TRUE(wheel());
     EXPECT_EQ(wheel()->currentFrame(), 2);
     for (int f = 3; f < 24; ++f) {
         game->frame();
         EXPECT_EQ(wheel()->currentFrame(), f);
     }
     tapBack();  // ignored while the wheel turns
+    ASSERT_TRUE(wheel());
     EXPECT_EQ(wheel()->currentFrame(), 0);
     EXPECT_TRUE(room()->busy());
     game->frame();
@@ -79,10 +89,12 @@ TEST_F(Helm, ATurnToTheLeftPlaysTheClipForwardsAFramePerDisplayedFrameAndTheRoom
 TEST_F(Helm, ATurnToTheRightPlaysTheClipBackwardsFromItsLastFrame) {
     enter("FreighterWheel");
     tapOn("hit_wheelRight");  // the last frame at the tap, one back in the frame the tap ends with
+    ASSERT_TRUE(wheel());
     EXPECT_EQ(wheel()->currentFrame(), 22);
     game->frame();
     EXPECT_EQ(wheel()->currentFrame(), 21);
     EXPECT_EQ(untilFree(1), 22);
+    ASSERT_TRUE(wheel());
     EXPECT_EQ(wheel()->currentFrame(), 0);
 }
 
@@ -112,6 +124,7 @@ TEST_F(Helm, FittingTheLeverStartsAFreshAttemptAtPositionZero) {
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_FALSE(holds("item_Puller"));
     EXPECT_TRUE(shows("puller_"));
+    ASSERT_TRUE(lever());
     EXPECT_EQ(lever()->currentFrame(), 0);
     EXPECT_EQ(wheelWord("Puller"), "Attached");
     for (const char* k : {"Pos_0_Dir_LEFT", "Pos_1_Dir_RIGHT", "Pos_2_Dir_LEFT", "Pos_3_Dir_RIGHT"}) EXPECT_EQ(num(k), 0) << k;
@@ -131,6 +144,7 @@ TEST_F(Helm, EachTapMovesTheLeverOneMarkAndItRestsAtFramesElevenTwentyThreeEleve
         SCOPED_TRACE(r.position);
         tapOn("hit_puller");
         EXPECT_EQ(untilFree(1), r.position == 1 || r.position == 0 ? 10 : 11);
+        ASSERT_TRUE(lever());
         EXPECT_EQ(lever()->currentFrame(), r.frame);
         EXPECT_EQ(num("PullerPos"), r.position);
         EXPECT_EQ(num("PullerFrame"), r.frame);
@@ -226,6 +240,7 @@ TEST_F(Helm, AnAttemptLeftHalfwayIsTakenUpAgainAndTheBridgeDrawsTheLeverPointing
     EXPECT_TRUE(shows("FreighterWheel_pull_fwd"));
     game->quit();
     enter("FreighterWheel");
+    ASSERT_TRUE(lever());
     EXPECT_EQ(lever()->currentFrame(), 23);
     for (std::size_t i = 2; i < 4; ++i) {
         turns(helmSequence()[i].turns, helmSequence()[i].toTheLeft);
@@ -250,6 +265,7 @@ TEST_F(Helm, OnceSolvedTheThrottleIsDeadButTheWheelStillTurns) {
     enter("FreighterWheel");
     tapOn("hit_puller");
     EXPECT_FALSE(room()->busy());
+    ASSERT_TRUE(lever());
     EXPECT_EQ(lever()->currentFrame(), 0);
     EXPECT_TRUE(line().empty());
     turn(true);
@@ -265,6 +281,7 @@ TEST_F(Helm, AGameQuitRightAfterTheSolutionResumesSolved) {
     EXPECT_FALSE(room()->busy());
     EXPECT_EQ(wheelWord("Solved"), "Yes");
     tapOn("hit_puller");
+    ASSERT_TRUE(lever());
     EXPECT_EQ(lever()->currentFrame(), 0);
 }
 

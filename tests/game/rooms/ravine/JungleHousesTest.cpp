@@ -49,6 +49,7 @@ TEST_F(Houses, TheFirstTapOpensTheDoorForGoodAndTheNextWalksIntoTheLaboratory) {
     game->tap(within("hit_Lab"));
     EXPECT_TRUE(sounds("sfx", "Knot"));
     EXPECT_TRUE(shows("door"));
+    ASSERT_TRUE(recordOf("JungleHouses"));
     EXPECT_EQ(recordOf("JungleHouses")->size(), 1u);
     EXPECT_EQ(text("Door"), "Open");
     EXPECT_EQ(sceneName(), "JungleHouses");

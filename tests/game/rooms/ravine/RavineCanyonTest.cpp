@@ -109,6 +109,7 @@ TEST_F(Message, TheNamesAreSeenOnceAndTheRecordHoldsNothingElse) {
     game->wait(1.6);
     tapOn("hit_Ravine");
     game->wait(1.6);
+    ASSERT_TRUE(recordOf("RavineCanyonMessage"));
     EXPECT_EQ(recordOf("RavineCanyonMessage")->size(), 1u);
 }
 

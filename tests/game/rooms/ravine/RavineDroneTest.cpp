@@ -44,6 +44,7 @@ TEST_F(Drone, OpeningTheLidOnANewGameStoresItAloneAndClosingItStoresClosed) {
     EXPECT_FALSE(live("hit_satellite"));
     tapOn("hit_lid");
     EXPECT_TRUE(sounds("sfx", "BoxOpen"));
+    ASSERT_TRUE(recordOf("RavineDrone"));
     EXPECT_EQ(recordOf("RavineDrone")->size(), 1u);
     EXPECT_EQ(text("Lid"), "open");
     EXPECT_FALSE(shows("lid"));
@@ -83,6 +84,7 @@ TEST_F(Drone, TheKeyCanBeTakenBeforeTheLidIsEverOpened) {
     tapOn("hit_key");
     EXPECT_EQ(armedItem(), "item_SlenderKey");
     EXPECT_FALSE(shows("key"));
+    ASSERT_TRUE(recordOf("RavineDrone"));
     EXPECT_EQ(recordOf("RavineDrone")->size(), 1u);
     EXPECT_EQ(text("Key"), "PickedUp");
     closeCloseUp();

@@ -162,6 +162,7 @@ TEST_F(Hatch, TapsDuringACleaningFadeAreIgnoredTheBackButtonIncluded) {
     tapBack();
     tapOn("hit_hatch");
     EXPECT_EQ(sceneName(), "RavineFreighterHatch");
+    ASSERT_TRUE(recordOf("RavineFreighterHatch"));
     EXPECT_FALSE(recordOf("RavineFreighterHatch")->count("Lid"));
 }
 

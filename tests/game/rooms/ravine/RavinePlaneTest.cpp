@@ -47,6 +47,7 @@ TEST_F(Plane, TheRightPanelComesOffAndGoesBackAndTheViewAcrossFollows) {
     EXPECT_FALSE(shows("hose"));
     tapOn("hit_right");
     EXPECT_TRUE(sounds("sfx", "MetalBoxOpen"));
+    ASSERT_TRUE(recordOf("RavinePlane"));
     EXPECT_EQ(recordOf("RavinePlane")->size(), 1u);
     EXPECT_EQ(text("Right"), "Open");
     EXPECT_FALSE(shows("right_on"));

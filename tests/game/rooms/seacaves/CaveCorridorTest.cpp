@@ -33,8 +33,10 @@ TEST_P(CorridorRestores, FromItsRecord) {
     ASSERT_TRUE(flame());
     EXPECT_EQ(shows("fire_"), c.lit);
     EXPECT_EQ(flame()->isPlaying(), c.lit);
-    for (const char* key : {"marcasite", "torch", "fire_"})
+    for (const char* key : {"marcasite", "torch", "fire_"}) {
+        ASSERT_TRUE(pictureOf(key)) << key;
         EXPECT_FALSE(static_cast<vel::Image*>(pictureOf(key))->smoothing) << key;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CorridorRestores,
@@ -82,6 +84,7 @@ TEST_P(CorridorPlacesTheTorch, AtTheTunnelOrTheUnlitBracketAndTheNextTunnelTapLe
     EXPECT_EQ(armedItem(), "");
     EXPECT_EQ(text("Torch"), "Attached");
     EXPECT_TRUE(shows("torch"));
+    ASSERT_TRUE(flame());
     EXPECT_TRUE(flame()->isPlaying());
     EXPECT_EQ(sceneName(), "CaveCorridor");
     hushLine();

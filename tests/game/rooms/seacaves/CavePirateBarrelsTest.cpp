@@ -41,8 +41,10 @@ TEST_P(BarrelsRestore, FromTheirRecord) {
     EXPECT_EQ(form("hit_right"), c.rightOff ? "off" : "on");
     EXPECT_EQ(live("hit_leftOpen"), c.leftOff);
     EXPECT_EQ(live("hit_apple"), c.rightOff);
-    for (const char* key : {"apple", "lid_left", "lid_right", "lid_left_off", "lid_right_off"})
+    for (const char* key : {"apple", "lid_left", "lid_right", "lid_left_off", "lid_right_off"}) {
+        ASSERT_TRUE(pictureOf(key)) << key;
         EXPECT_FALSE(static_cast<vel::Image*>(pictureOf(key))->smoothing) << key;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,6 +38,7 @@ TEST_P(BirdCageRestores, FromItsRecord) {
     EXPECT_EQ(shows("lid"), c.gate);
     EXPECT_EQ(coin(), c.coin);
     EXPECT_EQ(form("hit_lid"), c.gateForm);
+    ASSERT_TRUE(pictureOf("lid"));
     EXPECT_FALSE(static_cast<vel::Image*>(pictureOf("lid"))->smoothing);
 }
 

@@ -143,6 +143,7 @@ TEST_F(Cannon, FiringRunsItsSequenceDeafUntilTheHazeIsGoneAndTheDrumsComeAtItsEn
     EXPECT_EQ(text("Powder"), "Spent");
     EXPECT_TRUE(room()->busy());
     EXPECT_TRUE(shows("spark"));
+    ASSERT_TRUE(pictureOf("spark"));
     const vel::DisplayObject& spark = *pictureOf("spark");
     EXPECT_NEAR(spark.x, 470, 1);
     EXPECT_NEAR(spark.y, 100, 1);
@@ -154,11 +155,14 @@ TEST_F(Cannon, FiringRunsItsSequenceDeafUntilTheHazeIsGoneAndTheDrumsComeAtItsEn
     EXPECT_FALSE(shows("wick"));
     tapBack();  // ignored
     game->wait(1.0);  // 3 s: the string of smoke is in
+    ASSERT_TRUE(pictureOf("smoke_string"));
     EXPECT_NEAR(pictureOf("smoke_string")->alpha, 1, 0.05);
     game->wait(1.05);  // 4 s: the barrel smoke is in
+    ASSERT_TRUE(pictureOf("smoke_barrel"));
     EXPECT_NEAR(pictureOf("smoke_barrel")->alpha, 1, 0.05);
     EXPECT_EQ(line(), "");
     game->wait(2.05);  // 6 s: the haze is in, and the cough
+    ASSERT_TRUE(pictureOf("mist"));
     EXPECT_NEAR(pictureOf("mist")->alpha, 1, 0.05);
     EXPECT_NE(line(), "");
     EXPECT_FLOAT_EQ(pictureOf("mist")->width(), 800);

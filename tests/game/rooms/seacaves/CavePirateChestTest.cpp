@@ -19,6 +19,8 @@ struct ChestCase {
     Record chest;
     bool lid, coinRight, coinLeft, hammer, iridium;
     const char* lidForm;
+    // After one tap on the lid: the lid and the two coins shown.
+    bool lidThen, coinRightThen, coinLeftThen;
 };
 
 class ChestRestores : public Chest, public ::testing::WithParamInterface<ChestCase> {};
@@ -38,21 +40,32 @@ TEST_P(ChestRestores, FromItsRecord) {
     EXPECT_EQ(live("hit_iridium"), open);
 }
 
+// The restored state answers the next action as the same state reached by play would.
+TEST_P(ChestRestores, AndAnswersOneTapOnTheLid) {
+    const ChestCase& c = GetParam();
+    seedRecord("CavePirateChest", c.chest);
+    enter("CavePirateChest");
+    tapLid();
+    EXPECT_EQ(shows("lid"), c.lidThen);
+    EXPECT_EQ(shows("coin_right"), c.coinRightThen);
+    EXPECT_EQ(shows("coin_left"), c.coinLeftThen);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Records, ChestRestores,
     ::testing::Values(
-        ChestCase{"locked", {}, true, false, false, false, false, "closed"},
-        ChestCase{"one_coin", {{"CoinLeft", "Attached"}}, true, false, true, false, false, "closed"},
+        ChestCase{"locked", {}, true, false, false, false, false, "closed", true, false, false},
+        ChestCase{"one_coin", {{"CoinLeft", "Attached"}}, true, false, true, false, false, "closed", true, false, true},
         ChestCase{"unlocked_closed", {{"CoinRight", "Attached"}, {"CoinLeft", "Attached"}, {"Unlocked", "Yes"}}, true,
-                  true, true, false, false, "closed"},
+                  true, true, false, false, "closed", false, false, false},
         ChestCase{"open", {{"CoinRight", "Attached"}, {"CoinLeft", "Attached"}, {"Unlocked", "Yes"}, {"Lid", "Open"}},
-                  false, false, false, true, true, "open"},
+                  false, false, false, true, true, "open", true, true, true},
         ChestCase{"open_and_emptied",
                   {{"Unlocked", "Yes"}, {"Lid", "Open"}, {"Hammer", "PickedUp"}, {"Iridium", "PickedUp"}},
-                  false, false, false, false, false, "open"},
+                  false, false, false, false, false, "open", true, false, false},
         ChestCase{"closed_again",
                   {{"CoinRight", "Attached"}, {"CoinLeft", "Attached"}, {"Unlocked", "Yes"}, {"Lid", "Closed"}},
-                  true, true, true, false, false, "closed"}),
+                  true, true, true, false, false, "closed", false, false, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Each coin goes into its own socket; the second one unlocks, whichever comes first.
@@ -191,6 +204,8 @@ TEST_F(Chest, TheCoinsAreSetSoThatTheNicheShowsEachOnItsOwnSide) {
     enter("CavePirateChest");
     arm("item_AncientCoinOne");
     tapSkull();
+    ASSERT_TRUE(pictureOf("coin_right"));
+    ASSERT_TRUE(pictureOf("coin_left"));
     const float right = pictureOf("coin_right")->x, left = pictureOf("coin_left")->x;
     EXPECT_LT(right, left);  // the chest's right socket is on the viewer's left
     expectBackArrowTo("CavePirateEnclave");

@@ -123,6 +123,7 @@ TEST_F(Galleon, TheBarrelHolesAtATapPoursForTwoAndAHalfSecondsDeafThenThePowderI
     EXPECT_TRUE(shows("barrel_hole"));
     EXPECT_EQ(text("Barrel"), "Open");
     EXPECT_TRUE(room()->busy());
+    ASSERT_TRUE(pictureOf("powder"));
     EXPECT_LT(pictureOf("powder")->alpha, 0.1f);
     game->wait(0.9);
     EXPECT_FALSE(sounds("sfx", "GrainOne"));
@@ -134,7 +135,9 @@ TEST_F(Galleon, TheBarrelHolesAtATapPoursForTwoAndAHalfSecondsDeafThenThePowderI
     EXPECT_TRUE(room()->busy());
     game->wait(0.15);
     EXPECT_FALSE(room()->busy());
+    ASSERT_TRUE(pictureOf("powder"));
     EXPECT_FLOAT_EQ(pictureOf("powder")->alpha, 1.0f);
+    ASSERT_TRUE(pictureOf("powder_corner"));
     EXPECT_FLOAT_EQ(pictureOf("powder_corner")->alpha, 1.0f);
     EXPECT_EQ(armedItem(), "item_Shell");
 
@@ -161,6 +164,7 @@ TEST_F(Galleon, AGameQuitWhileThePowderPoursResumesWithTheBarrelOpen) {
     game->quit();
     enter("CavePirateJunk");
     EXPECT_FALSE(room()->busy());
+    ASSERT_TRUE(pictureOf("powder"));
     EXPECT_FLOAT_EQ(pictureOf("powder")->alpha, 1.0f);
     tapPowder();
     EXPECT_EQ(armedItem(), "item_BlackPowder");

@@ -17,8 +17,8 @@ using TopDeck = CavePirateTopDeck;
 class UpperDeck : public testing::RoomPlay {
 protected:
     UpperDeck() { preloadSheets = true; }
-    vel::MovieClip& wheel() { return *dynamic_cast<vel::MovieClip*>(pictureOf("wheel_pos_")); }
-    float cageY() { return pictureOf("cage")->y; }
+    vel::MovieClip& wheel() { return pictureAs<vel::MovieClip>("wheel_pos_"); }
+    float cageY() { return pictureNamed("cage").y; }
 
     // Runs a turn from its tap to its end; the steps it took (one a frame) and the cage's heights.
     struct Turn {
@@ -64,6 +64,7 @@ TEST_P(UpperDeckRestores, FromItsRecordAndTheCannons) {
     enter("CavePirateTopDeck");
     EXPECT_EQ(shows("cage"), c.cage);
     EXPECT_FLOAT_EQ(cageY(), c.cage ? TopDeck::kCageDownY : TopDeck::kCageUpY);
+    ASSERT_TRUE(pictureOf("cage"));
     EXPECT_FLOAT_EQ(pictureOf("cage")->x, TopDeck::kCageX);
     EXPECT_EQ(shows("door"), c.door);
     EXPECT_EQ(live("hit_OpenDoor"), c.doorway);

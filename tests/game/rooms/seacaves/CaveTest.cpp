@@ -219,6 +219,7 @@ TEST_F(CavePlay, TheFlintAndTheJawAreTakenOnceIntoOneRecordAndShowGoneInTheHub) 
     EXPECT_FALSE(shows("flint"));
     EXPECT_EQ(armedItem(), "item_Flint");
     EXPECT_EQ(bag().entries().back().key, "inven_flint_sm");
+    ASSERT_TRUE(recordOf("CaveBones"));
     ASSERT_EQ(recordOf("CaveBones")->size(), 1u);
     closeCloseUp();
     tapOn("hit_jaw");

@@ -146,6 +146,7 @@ TEST_F(Couch, BeforeThePickAxeIsTakenTheSeatsAndPillowsOnlySpeakAndItsWideAreaTa
     EXPECT_EQ(armedItem(), "item_PickAxe");
     EXPECT_EQ(bag().entries().size(), 1u);
     EXPECT_EQ(bag().entries().back().key, "inven_pickAxe_sm");
+    ASSERT_TRUE(recordOf("PirateCaptainsCouch"));
     EXPECT_EQ(recordOf("PirateCaptainsCouch")->size(), 1u);
     EXPECT_EQ(text("PickAxe"), "PickedUp");
     EXPECT_EQ(seat("center"), "shut");
@@ -283,10 +284,15 @@ TEST_F(Couch, ACoupleOfRefusalsAndTheWayBackToTheCabinWhichDrawsTheSameCouch) {
     EXPECT_EQ(armedItem(), "item_Hammer");
     expectBackArrowTo("PirateCaptains");
     untilBuilt("pirateCaptains_bg");
+    ASSERT_TRUE(pictureOf("couch_ry_down_left"));
     EXPECT_EQ(pictureOf("couch_ry_down_left")->alpha, 1);
+    ASSERT_TRUE(pictureOf("couch_gb_down_center"));
     EXPECT_EQ(pictureOf("couch_gb_down_center")->alpha, 1);
+    ASSERT_TRUE(pictureOf("couch_center_off"));
     EXPECT_EQ(pictureOf("couch_center_off")->alpha, 1);
+    ASSERT_TRUE(pictureOf("couch_left_off"));
     EXPECT_EQ(pictureOf("couch_left_off")->alpha, 1);
+    ASSERT_TRUE(pictureOf("couch_axe"));
     EXPECT_EQ(pictureOf("couch_axe")->alpha, 0);
 }
 

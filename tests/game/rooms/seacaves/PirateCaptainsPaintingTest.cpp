@@ -61,6 +61,7 @@ TEST_P(PaintingsRestore, FromTheirRecord) {
     EXPECT_EQ(page() != nullptr, c.pageOpen);
     EXPECT_EQ(live("hit_openLetter"), c.pageOpen);
     if (c.pageOpen) {
+        ASSERT_TRUE(page());
         EXPECT_FLOAT_EQ(page()->alpha, 1);
         EXPECT_FALSE(room()->busy());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(page()));

@@ -39,11 +39,14 @@ TEST_P(DeskRestores, FromItsRecord) {
     const DeskCase& c = GetParam();
     seedRecord("PirateCaptainsTable", c.desk);
     enter("PirateCaptainsTable");
+    ASSERT_TRUE(pictureOf("skull"));
     EXPECT_EQ(pictureOf("skull")->alpha, c.skull ? 1.0f : 0.0f);
+    ASSERT_TRUE(pictureOf("sculptTools"));
     EXPECT_EQ(pictureOf("sculptTools")->alpha, c.tools ? 1.0f : 0.0f);
     EXPECT_EQ(letter() != nullptr, c.letterOpen);
     EXPECT_EQ(live("hit_openLetter"), c.letterOpen);
     if (c.letterOpen) {
+        ASSERT_TRUE(letter());
         EXPECT_FLOAT_EQ(letter()->alpha, 1);
         EXPECT_FALSE(room()->busy());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(letter()));
@@ -64,6 +67,7 @@ TEST_F(Desk, TheSkullIsTakenOnceThenItsPlaceShowsTheLampOrTheFalconBehindIt) {
     enter("PirateCaptainsTable");
     tapFirst("hit_skull", {});
     EXPECT_TRUE(sounds("sfx", "Thump"));
+    ASSERT_TRUE(pictureOf("skull"));
     EXPECT_FLOAT_EQ(pictureOf("skull")->alpha, 0);
     EXPECT_EQ(armedItem(), "item_Human");
     EXPECT_EQ(bag().entries().back().key, "inven_human_sm");
@@ -111,6 +115,7 @@ TEST_F(Desk, TheToolsAreTakenOnceThenTheirPlaceShowsTheInlay) {
     arm("item_Shell");
     game->wait(1.2);
     tapOn("hit_sculptTools");
+    ASSERT_TRUE(pictureOf("sculptTools"));
     EXPECT_FLOAT_EQ(pictureOf("sculptTools")->alpha, 0);
     EXPECT_EQ(armedItem(), "item_SculptTools");
     EXPECT_EQ(bag().entries().back().key, "inven_sculptTools_sm");
@@ -142,6 +147,7 @@ TEST_F(Desk, TheLetterFadesInDeafIsSavedOpenAtOnceAndOnlyItsPageAndTheArrowAnswe
     tapBack();  // ignored during the fade
     game->wait(0.55);
     EXPECT_TRUE(live("hit_openLetter"));
+    ASSERT_TRUE(letter());
     EXPECT_FLOAT_EQ(letter()->alpha, 1);
     game->tap(ink);  // beneath the letter: nothing
     EXPECT_EQ(line(), "");

@@ -129,6 +129,7 @@ TEST_F(Cabin, ThePokerIsTakenOnceAndItsPlaceThenStaysDeafOverTheBust) {
     game->tap(overTheBust);
     EXPECT_EQ(line(), "");
     EXPECT_EQ(bag().entries().size(), 2u);
+    ASSERT_TRUE(recordOf("PirateCaptains"));
     EXPECT_EQ(recordOf("PirateCaptains")->size(), 2u);
 }
 

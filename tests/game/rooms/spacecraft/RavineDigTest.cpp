@@ -116,6 +116,7 @@ TEST_F(Dig, TheShovelAndTheSculptingToolsOnlySpeak) {
             hushLine();
         }
     EXPECT_EQ(lines.size(), 3u) << "two shovel lines, one for the sculpting tools";
+    ASSERT_TRUE(recordOf("RavineDig"));
     EXPECT_EQ(recordOf("RavineDig")->size(), 1u);
     EXPECT_EQ(bag().entries().size(), 2u);
 }

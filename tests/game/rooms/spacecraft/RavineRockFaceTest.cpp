@@ -8,8 +8,8 @@ namespace {
 
 class RockFace : public testing::CraftPlay {
 protected:
-    float messageAlpha() { return pictureOf("full_message")->alpha; }
-    float wavesAlpha() { return pictureOf("radio_")->alpha; }
+    float messageAlpha() { return pictureNamed("full_message").alpha; }
+    float wavesAlpha() { return pictureNamed("radio_").alpha; }
 };
 
 TEST_F(RockFace, BeforeTheRevealTheSymbolsThreeLinesCycleAndNothingIsWritten) {

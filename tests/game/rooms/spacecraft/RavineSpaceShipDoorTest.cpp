@@ -10,7 +10,7 @@ using testing::Record;
 
 class Hatch : public testing::CraftPlay {
 protected:
-    float alphaOf(const char* key) { return pictureOf(key)->alpha; }
+    float alphaOf(const char* key) { return pictureNamed(key).alpha; }
 };
 
 struct HatchCase {

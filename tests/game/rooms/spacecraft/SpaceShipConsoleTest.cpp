@@ -8,7 +8,7 @@ namespace {
 
 class Console : public testing::CraftPlay {
 protected:
-    float alphaOf(const char* key) { return pictureOf(key)->alpha; }
+    float alphaOf(const char* key) { return pictureNamed(key).alpha; }
     void enterQuietly() {
         game->quit();
         seedRecord("SpaceShipConsole", {{"FirstTime", "Yes"}});

@@ -16,9 +16,12 @@ using testing::Record;
 
 class Panel : public testing::CraftPlay {
 protected:
-    SpaceShipDoorPuzzle& panel() { return *dynamic_cast<SpaceShipDoorPuzzle*>(room()); }
+    SpaceShipDoorPuzzle& panel() {
+        if (auto* p = dynamic_cast<SpaceShipDoorPuzzle*>(room())) return *p;
+        throw std::runtime_error("the door panel is not on screen");
+    }
     double degrees(std::size_t wheel) { return panel().wheelAngle(wheel) / double(kQuartersPerDegree); }
-    double stored(const char* key) { return recordOf("SpaceShipDoorPuzzle")->at(key).asNumber(); }
+    double stored(const char* key) { return recordNamed("SpaceShipDoorPuzzle")->at(key).asNumber(); }
     static std::string wheel(std::size_t n) { return "hit_disc_0" + std::to_string(n); }
     // Moves that take wheel `n` from where it stands to the middle of its window, upwards or downwards.
     int movesToWindow(std::size_t n) {
@@ -34,7 +37,10 @@ protected:
 TEST_F(Panel, DarkEveryWheelsPlaceSpeaksAndTheHandShowsItsProjection) {
     seedItems({"item_Shell"});
     enter("SpaceShipDoorPuzzle");
-    for (std::size_t n = 0; n < 5; ++n) EXPECT_EQ(pictureOf("disc_0" + std::to_string(n))->alpha, 0);
+    for (std::size_t n = 0; n < 5; ++n) {
+        ASSERT_TRUE(pictureOf("disc_0" + std::to_string(n)));
+        EXPECT_EQ(pictureOf("disc_0" + std::to_string(n))->alpha, 0);
+    }
     std::vector<std::string> lines;
     for (std::size_t n = 0; n < 5; ++n) {
         tapOn(wheel(n));
@@ -59,17 +65,21 @@ TEST_F(Panel, TheHandWakesTheHaloAndTheWheelsOneAfterAnother) {
     for (const char* fx : {"Thump", "CosmicWaffle", "OhmTwo"}) EXPECT_TRUE(sounds("sfx", fx)) << fx;
     EXPECT_EQ(text("HandAttached"), "Yes");
     EXPECT_FALSE(holds("item_AlienHand"));
+    ASSERT_TRUE(pictureOf("hand"));
     EXPECT_EQ(pictureOf("hand")->alpha, 1);
     EXPECT_TRUE(room()->busy());
     game->wait(2.3);
     EXPECT_TRUE(sounds("sfx", "PowerUp"));
+    ASSERT_TRUE(pictureOf("disc_04"));
     EXPECT_GT(pictureOf("disc_04")->alpha, 0);
+    ASSERT_TRUE(pictureOf("disc_03"));
     EXPECT_EQ(pictureOf("disc_03")->alpha, 0);
     tapBack();
     EXPECT_EQ(sceneName(), "SpaceShipDoorPuzzle");
     game->wait(4.9);
     EXPECT_FALSE(room()->busy());
     for (std::size_t n = 0; n < 5; ++n) {
+        ASSERT_TRUE(pictureOf("disc_0" + std::to_string(n)));
         EXPECT_EQ(pictureOf("disc_0" + std::to_string(n))->alpha, 1);
         EXPECT_EQ(panel().wheelAngle(n), doorWheels()[n].start);
     }
@@ -100,9 +110,11 @@ TEST_F(Panel, EachMoveTurnsHalfADegreeAndEveryTouchEndStoresTheRecord) {
     game->frame();
     EXPECT_DOUBLE_EQ(degrees(1), 69.75);
 
+    ASSERT_TRUE(recordOf("SpaceShipDoorPuzzle"));
     const std::size_t keys = recordOf("SpaceShipDoorPuzzle")->size();
     game->tap({565, 110});  // a touch that began on nothing
     EXPECT_EQ(sceneName(), "SpaceShipDoorPuzzle");
+    ASSERT_TRUE(recordOf("SpaceShipDoorPuzzle"));
     EXPECT_EQ(recordOf("SpaceShipDoorPuzzle")->size(), keys);
     EXPECT_EQ(text("Solved"), "");
 }
@@ -134,6 +146,7 @@ TEST_F(Panel, StoredAnglesComeBackExactly) {
     seedRecord("SpaceShipDoorPuzzle", r);
     enter("SpaceShipDoorPuzzle");
     for (std::size_t n = 0; n < 5; ++n) {
+        ASSERT_TRUE(pictureOf("disc_0" + std::to_string(n)));
         EXPECT_FLOAT_EQ(pictureOf("disc_0" + std::to_string(n))->rotation, static_cast<float>(angles[n]));
         dragWheel(wheel(n), 0);
         EXPECT_DOUBLE_EQ(stored(doorWheels()[n].key), angles[n]);

@@ -66,6 +66,7 @@ TEST_F(Oven, LitStepByStepTheBarBecomesPlasma) {
     enterLit();
     EXPECT_TRUE(pictureOf("spaceShipOven_bg_lit"));
     EXPECT_TRUE(sounds("ambient", "SpaceHumPower"));
+    ASSERT_TRUE(pictureOf("disc_B01"));
     const float spin = pictureOf("disc_B01")->rotation;
     game->wait(0.2);
     EXPECT_NE(pictureOf("disc_B01")->rotation, spin);

@@ -14,7 +14,10 @@ using testing::Record;
 
 class Screen : public testing::CraftPlay {
 protected:
-    SpaceShipPuzzle& puzzle() { return *dynamic_cast<SpaceShipPuzzle*>(room()); }
+    SpaceShipPuzzle& puzzle() {
+        if (auto* p = dynamic_cast<SpaceShipPuzzle*>(room())) return *p;
+        throw std::runtime_error("the console screen is not on screen");
+    }
     std::array<int, 6> angles() {
         std::array<int, 6> a{};
         for (std::size_t i = 0; i < 6; ++i) a[i] = puzzle().discAngle(i);
@@ -22,7 +25,7 @@ protected:
     }
     void turnDisc(std::size_t disc, int degrees) { circleDisc(craftDiscs()[disc].centre, degrees); }
     double storedDegrees(const char* key) {
-        return recordOf("SpaceShipPuzzle")->at(key).asNumber() * 180 / std::numbers::pi;
+        return recordNamed("SpaceShipPuzzle")->at(key).asNumber() * 180 / std::numbers::pi;
     }
     void enterQuietly(Record r = {}) {
         game->quit();
@@ -49,7 +52,9 @@ protected:
 TEST_F(Screen, AFreshScreenStandsAtItsStartAnglesAndItsFirstTouchEndWritesThem) {
     enter("SpaceShipPuzzle");
     EXPECT_EQ(angles(), (std::array<int, 6>{45, 90, 135, 180, -135, -90}));
+    ASSERT_TRUE(pictureOf("disc_04"));
     EXPECT_FLOAT_EQ(pictureOf("disc_04")->rotation, static_cast<float>(-135 * std::numbers::pi / 180));
+    ASSERT_TRUE(pictureOf("disc_00"));
     EXPECT_FLOAT_EQ(pictureOf("disc_00")->alpha, 0.7f);
     game->tap({760, 250});  // beside the dials
     ASSERT_TRUE(recordOf("SpaceShipPuzzle"));
@@ -263,8 +268,9 @@ TEST_F(Screen, AResumedScreenOpensOnItsStoredPageWithTheMarksAsStored) {
     solvedOn("Two", {{"pageTwoA", "yes"}, {"pageTwoC", "no"}});
     EXPECT_TRUE(pageShows("pageTwoSprite"));
     EXPECT_FALSE(pageShows("pageOneSprite"));
-    EXPECT_TRUE(pictureOf("mark_A"));
-    EXPECT_EQ(dynamic_cast<vel::Image*>(pictureOf("mark_A"))->texture(), game->game().assets->getTexture("yellow_Mark"));
+    const auto* markA = dynamic_cast<vel::Image*>(pictureOf("mark_A"));
+    ASSERT_TRUE(markA);
+    EXPECT_EQ(markA->texture(), game->game().assets->getTexture("yellow_Mark"));
     EXPECT_EQ(dynamic_cast<vel::Image*>(pictureOf("mark_C"))->texture(), game->game().assets->getTexture("red_Mark"));
     EXPECT_FALSE(room()->busy());
 
@@ -297,6 +303,8 @@ TEST_F(Screen, TheBackButtonLeadsToTheConsoleWhenTheTouchBegins) {
 
 TEST_F(Screen, TheRingsAndDeepDiscsTurnEveryFrame) {
     enterQuietly();
+    ASSERT_TRUE(pictureOf("textdisc_00"));
+    ASSERT_TRUE(pictureOf("deep_02"));
     const float ring = pictureOf("textdisc_00")->rotation, deep = pictureOf("deep_02")->rotation;
     game->wait(0.5);
     EXPECT_NE(pictureOf("textdisc_00")->rotation, ring);

@@ -48,9 +48,11 @@ TEST_F(CaptainsLog, EachEntryShowsItsPageAndSavesItsNumberEvenWhenShownAlready) 
         tapOn(kEntries[i]);
         EXPECT_TRUE(sounds("sfx", "Click"));
         EXPECT_EQ(page(), "page_0" + std::to_string(i + 1));
+        ASSERT_TRUE(recordOf("SubmarineCaptainsComputer"));
         EXPECT_TRUE(strictEquals(recordOf("SubmarineCaptainsComputer")->at("LogNum"), vel::Value(std::to_string(i + 1))));
     }
     game->wait(1.5);
+    ASSERT_TRUE(recordOf("SubmarineCaptainsComputer"));
     recordOf("SubmarineCaptainsComputer")->erase("LogNum");
     tapOn("hit_log_one");
     EXPECT_TRUE(sounds("sfx", "Click"));

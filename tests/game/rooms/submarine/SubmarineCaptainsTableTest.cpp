@@ -41,6 +41,7 @@ TEST_P(DeskSwitch, TheScreenOrTheKeyboardSwitchesTheComputerOnOnlyTheScreenLeads
     EXPECT_EQ(text("ScreenOn"), "yes");
     EXPECT_EQ(sceneName(), "SubmarineCaptainsTable");
     game->wait(1);
+    ASSERT_TRUE(pictureOf("screen"));
     EXPECT_GT(pictureOf("screen")->alpha, 0.3f);
     EXPECT_LT(pictureOf("screen")->alpha, 0.7f);
     game->wait(1.1);

@@ -22,7 +22,7 @@ protected:
             if (pictureOf(p)) return p;
         return "";
     }
-    vel::DisplayObject* book() { return page().empty() ? nullptr : pictureOf(page())->parent(); }
+    vel::DisplayObject* book() { return page().empty() ? nullptr : pictureNamed(page()).parent(); }
     void openTheBook() {
         tapFirst("hit_book", {"hit_bed"});
         game->wait(0.55);
@@ -81,17 +81,20 @@ TEST_F(SubCabin, TheBookFadesInDeafAndTurnsBothWaysRoundItsThreePages) {
     EXPECT_EQ(text("Book"), "open");
     EXPECT_TRUE(room()->busy());
     ASSERT_EQ(page(), "chinese_page_01");
+    ASSERT_TRUE(book());
     EXPECT_LT(book()->alpha, 0.2f);
     game->wait(0.55);
     EXPECT_FALSE(room()->busy());
     EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
     tapFirst("hit_openBookBack", {"hit_openBookNext"});
     EXPECT_EQ(page(), "chinese_page_03");
+    ASSERT_TRUE(recordOf("SubmarineCaptains"));
     EXPECT_TRUE(strictEquals(recordOf("SubmarineCaptains")->at("BookCurrentPage"), vel::Value(2)));
     tapOn("hit_openBookNext");
     EXPECT_EQ(page(), "chinese_page_01");
     tapOn("hit_openBookNext");
     EXPECT_EQ(page(), "chinese_page_02");
+    ASSERT_TRUE(recordOf("SubmarineCaptains"));
     EXPECT_TRUE(strictEquals(recordOf("SubmarineCaptains")->at("BookCurrentPage"), vel::Value(1)));
     EXPECT_FALSE(room()->busy());
 }
@@ -128,6 +131,7 @@ TEST_F(SubCabin, ReopenedInTheSameVisitTheBookShowsItsLastPageOnALaterVisitPageO
     openTheBook();
     EXPECT_EQ(page(), "chinese_page_01");
     tapOn("hit_openBookNext");
+    ASSERT_TRUE(recordOf("SubmarineCaptains"));
     EXPECT_TRUE(strictEquals(recordOf("SubmarineCaptains")->at("BookCurrentPage"), vel::Value(1)));
 }
 

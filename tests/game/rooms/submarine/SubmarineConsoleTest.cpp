@@ -201,6 +201,7 @@ TEST_F(Console, TheLeverIsLockedBeforeFullPowerAndWorksExactlyOnce) {
     EXPECT_EQ(text("ScreensOn"), "yes");
     EXPECT_TRUE(room()->busy());
     game->wait(1.2);
+    ASSERT_TRUE(pictureOf("screens"));
     EXPECT_GT(pictureOf("screens")->alpha, 0.3f);
     EXPECT_LT(pictureOf("screens")->alpha, 0.7f);
     game->wait(1.35);

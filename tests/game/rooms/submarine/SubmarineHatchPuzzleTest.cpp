@@ -226,6 +226,7 @@ TEST_F(Keypad, TheCardGivesPowerAndTakingItBackBlanksTheWheelsOnScreenAndInTheRe
     EXPECT_TRUE(sounds("sfx", "TVBlip"));
     EXPECT_TRUE(shows("submarineHatchPuzzle_yello_bg"));
     EXPECT_FLOAT_EQ(room()->childIndex(pictureOf("submarineHatchPuzzle_yello_bg")), 0);
+    ASSERT_TRUE(pictureOf("submarineHatchPuzzle_yello_bg"));
     EXPECT_FLOAT_EQ(pictureOf("submarineHatchPuzzle_yello_bg")->width(), 800);
     EXPECT_TRUE(shows("card"));
     EXPECT_EQ(text("Card"), "Attached");

@@ -101,6 +101,7 @@ TEST_F(PowerLevers, ASwipeMovesTheLeverOnePlaceHoweverShortAndEveryGestureIsSave
     EXPECT_EQ(shown(1), "0");
     swipe(3, 0);  // a tap: unchanged, and saved
     EXPECT_EQ(text("pos_03"), "1");
+    ASSERT_TRUE(recordOf("SubmarinePowerMain"));
     EXPECT_TRUE(strictEquals(recordOf("SubmarinePowerMain")->at("pos_03"), vel::Value("1")));
 }
 

@@ -16,7 +16,7 @@ constexpr double kDeg = 180 / std::numbers::pi;
 
 class Sonar : public testing::SubmarinePlay {
 protected:
-    double angle(const char* disc) { return pictureOf(disc)->rotation * kDeg; }
+    double angle(const char* disc) { return pictureNamed(disc).rotation * kDeg; }
     // How far each disc turns over `frames` frames, in degrees.
     std::pair<double, double> turnOver(int frames) {
         const double s = angle("symbols"), c = angle("constels");
@@ -27,6 +27,7 @@ protected:
 
 TEST_F(Sonar, WithoutARecordTheDiscsTurnAboutTheScreensMiddleTheSymbolsTwiceAsFast) {
     enter("SubmarineSonar");
+    ASSERT_TRUE(pictureOf("symbols"));
     const vel::DisplayObject& symbols = *pictureOf("symbols");
     EXPECT_FLOAT_EQ(symbols.x, 280);
     EXPECT_FLOAT_EQ(symbols.y, 255);
@@ -36,6 +37,7 @@ TEST_F(Sonar, WithoutARecordTheDiscsTurnAboutTheScreensMiddleTheSymbolsTwiceAsFa
     EXPECT_NEAR(s, 20, 1e-3);
     EXPECT_NEAR(c, 10, 1e-3);
     for (int i = 0; i < 600; ++i) game->frame();
+    ASSERT_TRUE(pictureOf("symbols"));
     EXPECT_LE(std::abs(pictureOf("symbols")->rotation), std::numbers::pi_v<float> + 1e-4f) << "kept within a turn";
 }
 
@@ -57,7 +59,9 @@ TEST_F(Sonar, EachTapStopsOrStartsThemWithTheSameClickAndIsSavedAtOnce) {
 TEST_F(Sonar, StoppedDiscsComeBackAtRestAndStartFromThere) {
     seedRecord("SubmarineSonar", {{"Spinning", "no"}});
     enter("SubmarineSonar");
+    ASSERT_TRUE(pictureOf("symbols"));
     EXPECT_FLOAT_EQ(pictureOf("symbols")->rotation, 0);
+    ASSERT_TRUE(pictureOf("constels"));
     EXPECT_FLOAT_EQ(pictureOf("constels")->rotation, 0);
     EXPECT_EQ(turnOver(30), std::make_pair(0.0, 0.0));
     tapOn("hit_sonar");

@@ -19,8 +19,8 @@ protected:
         seedRecord("SubmarineWirePuzzle", kv);
         enter("SubmarineWirePuzzle");
     }
-    vel::DisplayObject& wire(const std::string& c) { return *pictureOf("wire_" + c + "_sprite"); }
-    double stored(const std::string& key) { return recordOf("SubmarineWirePuzzle")->at(key).asNumber(); }
+    vel::DisplayObject& wire(const std::string& c) { return pictureNamed("wire_" + c + "_sprite"); }
+    double stored(const std::string& key) { return recordNamed("SubmarineWirePuzzle")->at(key).asNumber(); }
     // Holds wire `c`, moves the finger to each of `xs` in turn (the finger's height plays no part) and
     // lets go at the last.
     void drag(const std::string& c, std::initializer_list<float> xs) {
@@ -106,6 +106,7 @@ TEST_F(Wires, SparksCrackleWhileAHeldWireTouchesAContactAndStopWithIt) {
     game->touchMove({603 + 37, grab.y});  // on the fourth contact
     game->frame();
     EXPECT_TRUE(sparks());
+    ASSERT_TRUE(pictureOf("sparks_"));
     EXPECT_FLOAT_EQ(pictureOf("sparks_")->x, 583);
     EXPECT_TRUE(sounds("sfx", "Spark"));
     game->touchMove({605 + 37, grab.y});
@@ -118,6 +119,7 @@ TEST_F(Wires, SparksCrackleWhileAHeldWireTouchesAContactAndStopWithIt) {
     game->touchMove({271 + 37, grab.y});
     game->frame();
     EXPECT_TRUE(sparks());
+    ASSERT_TRUE(pictureOf("sparks_"));
     EXPECT_FLOAT_EQ(pictureOf("sparks_")->x, 251);
     game->touchEnd({271 + 37, grab.y});
     game->frame();
@@ -131,6 +133,7 @@ TEST_F(Wires, APlaceIsKeptBitForBit) {
     ASSERT_NE(static_cast<double>(static_cast<float>(odd)), odd);
     enterWith({{"wire_yellow_x", odd}});
     tapOn("hit_wire_yellow");  // let go where it hangs
+    ASSERT_TRUE(recordOf("SubmarineWirePuzzle"));
     EXPECT_TRUE(strictEquals(recordOf("SubmarineWirePuzzle")->at("wire_yellow_x"), vel::Value(odd)));
     game->quit();
     enter("SubmarineWirePuzzle");

@@ -134,7 +134,8 @@ void ChamberPrism::build() {
     mirror = picture("mirror_pos_01", false);
     for (int i = 0; i < 4; ++i) diamonds[i] = picture(kDiamondKeys[i], false);
     white = picture(kWhiteOff, false);
-    for (int c = 0; c < 3; ++c) crystals[c] = picture(kCrystalKeys[c][0], false);
+    // Drawn red, then blue, then green, where the art overlaps.
+    for (int c : {R, B, G}) crystals[c] = picture(kCrystalKeys[c][0], false);
     MakeBeamSprite();
 
     if (record()) {

@@ -152,10 +152,8 @@ void ChamberRedSkulls::TriangleFadeIn() {
     sfx().PlaySFX_Ohm();
     triangle->alpha = 0;
     triangle->visible = true;
-    tween(*triangle, kTriangleFade).animate(triangle->propAlpha(), 1).onComplete([this] {
-        // A slime already oozing keeps the room busy until it is done.
-        if (!slimeFading_) Animating = false;
-    });
+    // Its end frees the room, even while a slime pressed out during it still oozes.
+    tween(*triangle, kTriangleFade).animate(triangle->propAlpha(), 1).onComplete([this] { Animating = false; });
 }
 
 void ChamberRedSkulls::SlimeFadeIn() {
@@ -163,13 +161,9 @@ void ChamberRedSkulls::SlimeFadeIn() {
     save("Slimed", "Yes");
     Slimed = true;
     Animating = true;
-    slimeFading_ = true;
     slime->alpha = 0;
     slime->visible = true;
-    tween(*slime, kSlimeFade).animate(slime->propAlpha(), 1).onComplete([this] {
-        slimeFading_ = false;
-        Animating = false;
-    });
+    tween(*slime, kSlimeFade).animate(slime->propAlpha(), 1).onComplete([this] { Animating = false; });
 }
 
 void ChamberRedSkulls::SlimePickerUpper() {

@@ -30,7 +30,6 @@ private:
     std::array<std::string, 3> Pos;  // the skull word in each niche, "" when empty
     bool Solved = false;
     bool Slimed = false;
-    bool slimeFading_ = false;
     std::shared_ptr<vel::Image> triangle, slime;
     std::array<std::shared_ptr<vel::Image>, 3> niches;
     std::array<std::shared_ptr<vel::Polygon>, 3> hit_pos;

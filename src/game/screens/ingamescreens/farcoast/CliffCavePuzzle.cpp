@@ -120,9 +120,8 @@ void CliffCavePuzzle::onLoadAssets() {
     }
     addBackButton();
 
-    // Lowered while the door is looked at; the cave, and the way back to it, bring it up again.
-    duck_ = delayedCall(kWaterfallAfter, [this] {
-        duck_ = 0;
+    // Lowered while the door is looked at; the cave brings it up again when it is entered.
+    delayedCall(kWaterfallAfter, [this] {
         ambient().LoadWaterfall(true, 999);
         ambient().soundManager.tweenVolume("Waterfall", music().globalVol / 2, kWaterfallFade);
     });
@@ -135,12 +134,7 @@ void CliffCavePuzzle::onBack() {
     leave();
 }
 
-void CliffCavePuzzle::leave() {
-    if (duck_) juggler().remove(duck_);
-    duck_ = 0;
-    ambient().soundManager.tweenVolume("Waterfall", ambient().globalVol, kWaterfallFade);
-    FadeOut("CliffCave", true);
-}
+void CliffCavePuzzle::leave() { FadeOut("CliffCave", true); }
 
 void CliffCavePuzzle::onTap(vel::Point p) {
     if (hits(hit_center, p)) {

@@ -23,7 +23,7 @@ private:
     // Disc `disc` (0 outermost to 3 innermost), a fifth anticlockwise (`left`) or clockwise.
     void DiscHandler(int disc, bool left);
     void Solve();
-    // Back to the cave, with the waterfall as loud again as the cave has it.
+    // Back to the cave, by a cross-fade.
     void leave();
 
     std::shared_ptr<vel::Image> seal, cover;
@@ -33,7 +33,6 @@ private:
     std::array<int, 4> disc_pos{};
     std::array<bool, 4> Disc_Animating{};
     bool SealAttached = false, Solved = false;
-    vel::TaskId duck_ = 0;  // the waterfall's lowering, while it is pending
 };
 
 }  // namespace vellorin

@@ -3,14 +3,14 @@
 // with the machine, the microscope and the crystal printer on the right. It holds nothing of its own;
 // it mirrors what was done at the desk, its close-up, the bench and the printer, hands the ambience
 // over from the hillside's birds to the crickets and plays its theme on a first quiet visit.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class Lab : public Room {
+class Lab : public TracedRoom {
 public:
     static const MediaPlan plan;
-    Lab(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    Lab(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

@@ -3,14 +3,14 @@
 // program shows what the roof's dish receives and writes its file to the floppy in the desk's drive;
 // the floppy's window lists the disk and ejects it back to the desk; a page on Pascal's triangle; the
 // scientist's notes on the green crystal. The open window is stored and comes back on entry.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class LabComputer : public Room {
+class LabComputer : public TracedRoom {
 public:
     static const MediaPlan plan;
-    LabComputer(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    LabComputer(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

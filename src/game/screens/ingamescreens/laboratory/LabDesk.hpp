@@ -4,14 +4,14 @@
 // panels fitted the computer starts up (4 s, busy); the floppy then goes into its drive, is ejected
 // and taken, over and over; the running computer leads to its desktop. The front of the desk leads to
 // its close-up.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class LabDesk : public Room {
+class LabDesk : public TracedRoom {
 public:
     static const MediaPlan plan;
-    LabDesk(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    LabDesk(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

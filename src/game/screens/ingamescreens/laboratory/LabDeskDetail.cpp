@@ -80,7 +80,7 @@ const MediaPlan LabDeskDetail::plan = [] {
 static const bool kLabDeskDetailPlan = PlanRegistry::add(LabDeskDetail::plan);
 
 // The two pages alternate at a tap on the one hotspot over the page, each where the plan puts it.
-LabDeskDetail::LabDeskDetail(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
+LabDeskDetail::LabDeskDetail(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {
     setBookPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .pageStates = {"0", "1"}});
 }
 
@@ -129,7 +129,7 @@ void LabDeskDetail::onTap(vel::Point p) {
 // With the book open the back button closes it and the room stays.
 void LabDeskDetail::onBack() {
     if (!bookOpen()) {
-        Room::onBack();
+        TracedRoom::onBack();
         return;
     }
     vel::logLine("GoBackClick");

@@ -3,11 +3,11 @@
 // the mushroom go in any order and which the pestle then grinds, to be taken as the filled mortar; the
 // cordless soldering iron; a book of two pages that opens over the room; and the lit corner of the
 // computer's screen, which leads to its desktop while the computer runs.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class LabDeskDetail : public Room {
+class LabDeskDetail : public TracedRoom {
 public:
     static const MediaPlan plan;
     LabDeskDetail(vel::AssetManager& assets, Game& game);
@@ -17,6 +17,8 @@ private:
     void onTap(vel::Point p) override;
     void onBack() override;
     std::string parentRoom() const override { return "LabDesk"; }
+    // The open book takes its touches without writing them.
+    bool tracesTouches() const override { return !bookOpen(); }
 
     void SolderHandler(vel::Point p);
     void MortarHandler();

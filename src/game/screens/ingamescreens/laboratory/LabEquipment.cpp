@@ -49,7 +49,7 @@ const std::vector<RunFrame>& appendedFrames() {
 constexpr const char* kRunPrefix = "anima_";
 constexpr int kRunRegions = 6;
 
-// The effects each frame of the run starts as it comes on.
+// The effects a frame of the run starts, on every display frame that shows it.
 enum class RunSound { ClickTiny, Machine, AirRelease };
 std::vector<RunSound> runSounds(int frame) {
     std::vector<RunSound> s;
@@ -231,24 +231,21 @@ void LabEquipment::PrintCrystal() {
     sfx().PlaySFX_Machine();
     machine_mc->visible = true;
     machine_mc->setCurrentFrame(0);
-    lastClipFrame_ = 0;
     machine_mc->play();
     machineSounds_ = juggler().everyFrame([this](double) { MachineSounds(); });
 }
 
+// Started again on each display frame within a sounding clip frame: rapid bursts, as the machine
+// clatters, rather than one sound per clip frame.
 void LabEquipment::MachineSounds() {
-    const int now = machine_mc->currentFrame();
-    for (int f = lastClipFrame_ + 1; f <= now; ++f)
-        for (RunSound s : runSounds(f)) {
-            if (s == RunSound::ClickTiny) sfx().PlaySFX_ClickTiny();
-            else if (s == RunSound::Machine) sfx().PlaySFX_Machine();
-            else sfx().PlaySFX_AirRelease();
-        }
-    lastClipFrame_ = std::max(lastClipFrame_, now);
+    for (RunSound s : runSounds(machine_mc->currentFrame())) {
+        if (s == RunSound::ClickTiny) sfx().PlaySFX_ClickTiny();
+        else if (s == RunSound::Machine) sfx().PlaySFX_Machine();
+        else sfx().PlaySFX_AirRelease();
+    }
 }
 
 void LabEquipment::FadeInCrystal() {
-    MachineSounds();  // the last frames' effects, should the clip end within a display frame
     juggler().remove(machineSounds_);
     machineSounds_ = 0;
     machine_mc->stop();

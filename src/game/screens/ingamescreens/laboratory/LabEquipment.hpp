@@ -5,14 +5,14 @@
 // screen leads to the machine's terminal, the microscope to its close view (by a black cut), the
 // printer to its own. On the first entry after the terminal's print check has passed, the bench
 // prints the green crystal into the printer (14.75 s, busy).
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class LabEquipment : public Room {
+class LabEquipment : public TracedRoom {
 public:
     static const MediaPlan plan;
-    LabEquipment(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    LabEquipment(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;
@@ -33,7 +33,6 @@ private:
     std::shared_ptr<vel::MovieClip> machine_mc;
     std::shared_ptr<vel::Polygon> hit_printer, hit_microscope, hit_screen, hit_machine;
     vel::TaskId machineSounds_ = 0;
-    int lastClipFrame_ = -1;
     bool ThereIsPower = false;
     bool MachineOn = false;
     bool DiscAttached = false;

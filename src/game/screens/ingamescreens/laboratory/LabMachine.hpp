@@ -6,14 +6,14 @@
 // floppy from the machine's drive.
 #include <array>
 
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class LabMachine : public Room {
+class LabMachine : public TracedRoom {
 public:
     static const MediaPlan plan;
-    LabMachine(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    LabMachine(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

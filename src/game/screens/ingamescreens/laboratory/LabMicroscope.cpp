@@ -88,9 +88,10 @@ void LabMicroscope::onLoadAssets() {
     addBackButton();
 
     labCrickets(ambient(), music(), 0.5);
-    // The song plays once: the cue is marked when it fires.
+    // The cue comes on every quiet entry that finds the file in the machine and the slime analysed;
+    // each time it fires it is marked.
     if (recordIs("LabEquipment", "Disk", "Attached") && recordIs("LabComputer", "Files", "Written") && GooAttached &&
-        Solved && !is("MusicQue", "Yes") && !music().currentSong) {
+        Solved && !music().currentSong) {
         save("MusicQue", "Yes");
         afterRoom(kCueAfter, [&m = music()] { m.LoadJamLoop(true, 3); });
     }

@@ -3,14 +3,14 @@
 // With the slime slide on the microscope and the machine on, the screen's analysis (9 s, busy) reveals
 // the slime's molecular structure, a spiral of coloured groups, and stores it for the print check; a
 // run without them fails after 3 s and may be started again. Entered and left by black cuts.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class LabMicroscope : public Room {
+class LabMicroscope : public TracedRoom {
 public:
     static const MediaPlan plan;
-    LabMicroscope(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    LabMicroscope(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

@@ -3,14 +3,14 @@
 // copy surface on the right, a nozzle and a grid above. The goo from the mortar goes into the bowl and
 // the petrified wood onto the copy surface; once the bench has printed, the green crystal stands in
 // the bowl and is taken from there.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class LabPrinter : public Room {
+class LabPrinter : public TracedRoom {
 public:
     static const MediaPlan plan;
-    LabPrinter(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    LabPrinter(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

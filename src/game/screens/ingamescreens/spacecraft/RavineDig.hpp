@@ -4,14 +4,14 @@
 // the soil with the trowel, which leaves the bag at its second use, whichever find comes second.
 #include <array>
 
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class RavineDig : public Room {
+class RavineDig : public TracedRoom {
 public:
     static const MediaPlan plan;
-    RavineDig(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    RavineDig(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

@@ -2,14 +2,14 @@
 // The crash site: the strangers' craft lying on the ravine floor, the ravine walls, an old river bed
 // and, on the right, the rock face. It leads to the rock face and to the craft's door, and shows
 // from afar the message revealed on the rock and the door standing open.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class RavineSpaceShip : public Room {
+class RavineSpaceShip : public TracedRoom {
 public:
     static const MediaPlan plan;
-    RavineSpaceShip(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    RavineSpaceShip(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

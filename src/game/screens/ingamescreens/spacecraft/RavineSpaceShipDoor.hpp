@@ -2,14 +2,14 @@
 // The crashed craft's hatch, close to. While it is shut it leads to its panel, which shows lit once
 // the strangers' hand lies on it; on the first entry after the panel is solved the hatch opens
 // (5 s, busy), and from then on it leads into the craft by a black cut.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class RavineSpaceShipDoor : public Room {
+class RavineSpaceShipDoor : public TracedRoom {
 public:
     static const MediaPlan plan;
-    RavineSpaceShipDoor(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    RavineSpaceShipDoor(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

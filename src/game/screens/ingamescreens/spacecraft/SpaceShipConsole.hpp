@@ -2,14 +2,14 @@
 // The craft's control station: a keyboard, an oblong slot and a bare metal face. The strangers' sensor
 // put into the slot powers the craft (6 s, busy): the lights come on and the station glows blue. Once
 // powered, the face leads to the console screen's disc puzzle.
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class SpaceShipConsole : public Room {
+class SpaceShipConsole : public TracedRoom {
 public:
     static const MediaPlan plan;
-    SpaceShipConsole(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    SpaceShipConsole(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

@@ -169,14 +169,14 @@ void SpaceShipDoorPuzzle::TouchHandler(vel::Event& e) {
     else Room::TouchHandler(e);
 }
 
-// The back button acts as the touch begins.
+// The woken panel writes each touch as it begins, the back button's too, which acts then.
 void SpaceShipDoorPuzzle::onTouchBegan(const vel::Touch& t) {
+    const vel::Point p = t.global;
+    logTouch(p);
     if (isBackTouch(t)) {
         onBack();
         return;
     }
-    const vel::Point p = t.global;
-    vel::logLine("touch " + std::to_string(p.x) + ", " + std::to_string(p.y));
     if (const int n = wheelAt(p); n >= 0) {
         sfx().PlaySFX_CosmicWindUp();
         PrevMouseY = p.y;

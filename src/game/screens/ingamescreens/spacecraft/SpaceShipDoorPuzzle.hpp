@@ -6,14 +6,14 @@
 // leads back to the hatch, which opens.
 #include <array>
 
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class SpaceShipDoorPuzzle : public Room {
+class SpaceShipDoorPuzzle : public TracedRoom {
 public:
     static const MediaPlan plan;
-    SpaceShipDoorPuzzle(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    SpaceShipDoorPuzzle(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
     // The wheel's angle in quarter degrees (for tests and tools).
     int wheelAngle(std::size_t wheel) const { return angles_[wheel]; }

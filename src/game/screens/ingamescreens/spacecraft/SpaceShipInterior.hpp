@@ -3,16 +3,16 @@
 // back, a bulkhead between them, walls of pipes and strange devices. The console glows once the
 // sensor sits in it; the oven shows its lid, bar and plasma as they were left; on the first entry
 // after the control screen is unlocked the oven powers up (4 s, busy).
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
 struct CraftView;
 
-class SpaceShipInterior : public Room {
+class SpaceShipInterior : public TracedRoom {
 public:
     static const MediaPlan plan;
-    SpaceShipInterior(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    SpaceShipInterior(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

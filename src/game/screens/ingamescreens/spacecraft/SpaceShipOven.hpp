@@ -4,14 +4,14 @@
 // machine lights up and its discs spin. With the iridium bar on the platform, the lid closed and A and
 // B switched on, disc C runs the processing (12 s, busy) that leaves plasma on the platform. A tap runs
 // two chains of hotspots, the lid and chamber first, then the discs (or the dead panels).
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class SpaceShipOven : public Room {
+class SpaceShipOven : public TracedRoom {
 public:
     static const MediaPlan plan;
-    SpaceShipOven(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    SpaceShipOven(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
 private:
     void onLoadAssets() override;

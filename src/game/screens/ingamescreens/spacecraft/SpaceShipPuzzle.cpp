@@ -176,12 +176,13 @@ float SpaceShipPuzzle::touchAngle(std::size_t d, vel::Point p) const {
 }
 
 void SpaceShipPuzzle::TouchHandler(vel::Event& e) {
-    if (Solved) Room::TouchHandler(e);
+    if (Solved) TracedRoom::TouchHandler(e);
     else followTouch(e);
 }
 
-// The back button acts as the touch begins.
+// The discs write each touch as it begins; the back button acts then.
 void SpaceShipPuzzle::onTouchBegan(const vel::Touch& t) {
+    logTouch(t.global);
     if (isBackTouch(t)) {
         onBack();
         return;

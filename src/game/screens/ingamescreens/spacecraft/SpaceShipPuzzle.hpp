@@ -7,14 +7,14 @@
 // back into the craft.
 #include <array>
 
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/TracedRoom.hpp"
 
 namespace vellorin {
 
-class SpaceShipPuzzle : public Room {
+class SpaceShipPuzzle : public TracedRoom {
 public:
     static const MediaPlan plan;
-    SpaceShipPuzzle(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
+    SpaceShipPuzzle(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
     // The disc's angle in whole degrees (for tests and tools).
     int discAngle(std::size_t disc) const { return angles_[disc]; }
