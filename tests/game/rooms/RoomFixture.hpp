@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -245,15 +246,29 @@ protected:
     // line naming it while this room stays on screen and keeps answering.
     void expectWayOut(vel::Point p, const std::string& target) {
         const std::string here = sceneName();
-        vel::LogCapture log;
+        testkit::RoomRequests asked;
         game->tap(p);
         if (GamePlayHandler::hasScene(target)) {
             EXPECT_EQ(sceneName(), target) << "from " << here;
             EXPECT_TRUE(game->find("crossFadeSnapshot")) << "not a cross-fade from " << here << " to " << target;
         } else {
             EXPECT_EQ(sceneName(), here);
-            EXPECT_TRUE(log.contains(target)) << target;
+            EXPECT_EQ(asked.last(), target) << "from " << here;
             EXPECT_TRUE(room() && room()->touchable);
+        }
+    }
+
+    // Runs `step` and checks where it leads: to `target` on screen when that room is in the build,
+    // else (a room of an area this program does not link) a request for it while this room stays.
+    void expectLeadsTo(const std::string& target, const std::function<void()>& step) {
+        const std::string here = sceneName();
+        testkit::RoomRequests asked;
+        step();
+        if (GamePlayHandler::hasScene(target)) {
+            EXPECT_EQ(sceneName(), target) << "from " << here;
+        } else {
+            EXPECT_EQ(sceneName(), here);
+            EXPECT_EQ(asked.last(), target) << "from " << here;
         }
     }
 
@@ -262,11 +277,11 @@ protected:
     // target not in the build gives one line naming it while this room stays.
     void expectBlackCut(vel::Point p, const std::string& target) {
         const std::string here = sceneName();
-        vel::LogCapture log;
+        testkit::RoomRequests asked;
         game->tap(p);
         if (!GamePlayHandler::hasScene(target)) {
             EXPECT_EQ(sceneName(), here);
-            EXPECT_TRUE(log.contains(target)) << target;
+            EXPECT_EQ(asked.last(), target) << "from " << here;
             return;
         }
         const vel::Quad& black = *manager().BlackOutRect;
