@@ -17,11 +17,12 @@ function(vel_module name)
   endif()
 endfunction()
 
-# vel_test_dir(NAME DIR [COST N] DEPS...): one GoogleTest executable made of every .cpp under DIR; each
-# case is a test of its own. COST (each case's, in seconds alone) makes ctest start long cases first
-# on a tree that has not run the suite yet, so that they do not set the wall time at the end.
+# vel_test_dir(NAME DIR [PREFIX P] [COST N] DEPS...): one GoogleTest executable made of every .cpp under
+# DIR; each case is a test of its own, named P and the case's name (`ctest -R jungle` picks an area's
+# room tests by their prefix "jungle."). COST (each case's, in seconds alone) makes ctest start long
+# cases first on a tree that has not run the suite yet, so that they do not set the wall time at the end.
 function(vel_test_dir name dir)
-  cmake_parse_arguments(T "" "COST" "" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX;COST" "" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT _src)
     return()
@@ -29,12 +30,15 @@ function(vel_test_dir name dir)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} vellorin_test_main)
-  include(GoogleTest)
-  if(T_COST)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES COST ${T_COST})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  set(_opts)
+  if(T_PREFIX)
+    list(APPEND _opts TEST_PREFIX ${T_PREFIX})
   endif()
+  if(T_COST)
+    list(APPEND _opts PROPERTIES COST ${T_COST})
+  endif()
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 ${_opts})
 endfunction()
 
 # vel_library(NAME SOURCES src... DEPS lib...): a static library, or an interface target while it has

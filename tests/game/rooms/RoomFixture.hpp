@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -242,8 +241,9 @@ protected:
     }
     vel::MapPtr recordOf(const std::string& room) { return game->game().SavedGame.record(room); }
 
-    // Taps `p` and checks the way out: a cross-fade to `target` when that room is in the build, else one
-    // line naming it while this room stays on screen and keeps answering.
+    // Taps `p` and checks the way out: a cross-fade to `target` when that room is in the build, else the
+    // request for it (a room of an area this program does not link) while this room stays on screen
+    // and keeps answering.
     void expectWayOut(vel::Point p, const std::string& target) {
         const std::string here = sceneName();
         testkit::RoomRequests asked;
@@ -258,23 +258,9 @@ protected:
         }
     }
 
-    // Runs `step` and checks where it leads: to `target` on screen when that room is in the build,
-    // else (a room of an area this program does not link) a request for it while this room stays.
-    void expectLeadsTo(const std::string& target, const std::function<void()>& step) {
-        const std::string here = sceneName();
-        testkit::RoomRequests asked;
-        step();
-        if (GamePlayHandler::hasScene(target)) {
-            EXPECT_EQ(sceneName(), target) << "from " << here;
-        } else {
-            EXPECT_EQ(sceneName(), here);
-            EXPECT_EQ(asked.last(), target) << "from " << here;
-        }
-    }
-
     // Taps `p` and checks a black cut to `target`: the black rectangle comes over everything, the room
     // changes at full black half a second in, and the view comes back over the next half second. A
-    // target not in the build gives one line naming it while this room stays.
+    // target not in the build is asked for while this room stays.
     void expectBlackCut(vel::Point p, const std::string& target) {
         const std::string here = sceneName();
         testkit::RoomRequests asked;
