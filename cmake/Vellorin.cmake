@@ -17,17 +17,28 @@ function(vel_module name)
   endif()
 endfunction()
 
-# vel_test_dir(NAME DIR DEPS...): one GoogleTest executable made of every .cpp under DIR.
+# vel_test_dir(NAME DIR [PREFIX P] [COST N] DEPS...): one GoogleTest executable made of every .cpp under
+# DIR; each case is a test of its own, named P and the case's name (`ctest -R jungle` picks an area's
+# room tests by their prefix "jungle."). COST (each case's, in seconds alone) makes ctest start long
+# cases first on a tree that has not run the suite yet, so that they do not set the wall time at the end.
 function(vel_test_dir name dir)
+  cmake_parse_arguments(T "" "PREFIX;COST" "" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT _src)
     return()
   endif()
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARGN} vellorin_test_main)
+  target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} vellorin_test_main)
+  set(_opts)
+  if(T_PREFIX)
+    list(APPEND _opts TEST_PREFIX ${T_PREFIX})
+  endif()
+  if(T_COST)
+    list(APPEND _opts PROPERTIES COST ${T_COST})
+  endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 ${_opts})
 endfunction()
 
 # vel_library(NAME SOURCES src... DEPS lib...): a static library, or an interface target while it has

@@ -18,11 +18,13 @@ for tool in Xvfb xdotool import convert compare; do
     command -v "$tool" >/dev/null || { echo "window test needs $tool"; exit 1; }
 done
 
-# A free display number.
-DISPLAY_NO=90
-while [ -e "/tmp/.X11-unix/X$DISPLAY_NO" ] || [ -e "/tmp/.X$DISPLAY_NO-lock" ]; do DISPLAY_NO=$((DISPLAY_NO + 1)); done
-Xvfb ":$DISPLAY_NO" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+# A display of its own, so that the test runs beside others (another tree's window test among them):
+# the server takes a free number itself and writes it once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
+for _ in $(seq 300); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+DISPLAY_NO="$(head -n 1 "$WORK/display")"
+[ -n "$DISPLAY_NO" ] || { echo "Xvfb gave no display"; cat "$WORK/xvfb.log"; exit 1; }
 export DISPLAY=":$DISPLAY_NO"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "Game.hpp"
 #include "Main.hpp"
@@ -17,7 +18,6 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/store/Value.hpp"
 #include "screens/GamePlayHandler.hpp"
-#include "screens/hints/Hint.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
 #include "screens/ingamescreens/Room.hpp"
@@ -32,6 +32,27 @@ namespace vellorin::testkit {
 std::filesystem::path defaultMedia() {
     if (const char* env = std::getenv("VELLORIN_MEDIA"); env && *env) return env;
     return VELLORIN_BUILD_MEDIA;  // the tree the build generated
+}
+
+std::vector<std::string> RoomRequests::missing() const {
+    // "no room named Cave in this build; staying in …" from a room's way out, and the room manager's
+    // own "no room named "Cave" in this build".
+    static constexpr std::string_view kHead = "no room named ", kTail = " in this build";
+    std::vector<std::string> out;
+    for (const std::string& l : log_.lines()) {
+        if (!l.starts_with(kHead)) continue;
+        const auto end = l.find(kTail, kHead.size());
+        if (end == std::string::npos) continue;
+        std::string name = l.substr(kHead.size(), end - kHead.size());
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        out.push_back(std::move(name));
+    }
+    return out;
+}
+
+std::string RoomRequests::last() const {
+    const auto all = missing();
+    return all.empty() ? std::string() : all.back();
 }
 
 HeadlessGame::HeadlessGame(Options opts) : opts_(std::move(opts)) {}
@@ -169,6 +190,8 @@ nlohmann::json dump(const vel::DisplayObject& o) {
     }
     return j;
 }
+}  // namespace
+
 vel::DisplayObject* findIn(vel::DisplayObject* o, const std::string& name) {
     if (o->name == name) return o;
     if (auto* c = dynamic_cast<vel::Container*>(o))
@@ -176,7 +199,6 @@ vel::DisplayObject* findIn(vel::DisplayObject* o, const std::string& name) {
             if (auto* f = findIn(ch.get(), name)) return f;
     return nullptr;
 }
-}  // namespace
 
 nlohmann::json HeadlessGame::tree() const {
     if (!main_) return nullptr;
@@ -293,62 +315,6 @@ std::optional<vel::Point> HeadlessGame::backButtonPoint() const {
         if (auto p = centre(inv->DetailObj->goback.get())) return p;
     Room* r = room();
     return r ? centre(r->backButton()) : std::nullopt;
-}
-
-Hint* HeadlessGame::hintLayer() const {
-    if (!main_) return nullptr;
-    auto& m = main_->game().screenGamePlayHandler;
-    auto* h = m ? dynamic_cast<Hint*>(m->HintObj.get()) : nullptr;
-    return h && h->onStage() ? h : nullptr;
-}
-
-namespace {
-// `p` lies on `target` or inside it, as the stage's hit test finds it.
-bool touchReaches(vel::Engine& engine, vel::Point p, const vel::DisplayObject* target) {
-    for (const vel::DisplayObject* o = engine.stage().hitTest(p); o; o = o->parent())
-        if (o == target) return true;
-    return false;
-}
-}  // namespace
-
-std::optional<vel::Point> HeadlessGame::hintButtonPoint() const {
-    Hint* h = hintLayer();
-    if (!h || h->panelShown()) return std::nullopt;
-    const vel::DisplayObject* button = findIn(h, "HintButton");
-    if (!button || !button->onStage()) return std::nullopt;
-    const vel::Rect b = button->boundsIn(nullptr);
-    for (const vel::Point p : {vel::Point{b.x + b.w / 2, b.y + b.h / 2}, vel::Point{b.x + b.w / 4, b.y + b.h / 4},
-                               vel::Point{b.x + 3 * b.w / 4, b.y + 3 * b.h / 4}})
-        if (touchReaches(main_->engine(), p, button)) return p;
-    return std::nullopt;
-}
-
-namespace {
-// The open panel's title hotspot.
-const vel::Polygon* hintTitle(Hint* h) {
-    return h && h->panelShown() ? dynamic_cast<const vel::Polygon*>(findIn(h, "hit_hintTitle")) : nullptr;
-}
-}  // namespace
-
-std::optional<vel::Point> HeadlessGame::hintPanelClosePoint() const {
-    Hint* h = hintLayer();
-    const vel::Polygon* title = hintTitle(h);
-    if (!title) return std::nullopt;
-    // Corners of the stage first: the panel's picture and title lie in the middle, the menu button
-    // and the narration bar (above the layer) in their own places.
-    for (const vel::Point p : {vel::Point{120, 460}, vel::Point{20, 20}, vel::Point{400, 20}, vel::Point{400, 490}})
-        if (!title->containsGlobal(p) && touchReaches(main_->engine(), p, h)) return p;
-    return std::nullopt;
-}
-
-std::optional<vel::Point> HeadlessGame::hintTitlePoint() const {
-    Hint* h = hintLayer();
-    const vel::Polygon* title = hintTitle(h);
-    if (!title) return std::nullopt;
-    const vel::Rect b = title->boundsIn(nullptr);
-    const vel::Point p{b.x + b.w / 2, b.y + b.h / 2};
-    if (!touchReaches(main_->engine(), p, h)) return std::nullopt;
-    return p;
 }
 
 nlohmann::json HeadlessGame::readout() const {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Geometry.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/store/StoreFiles.hpp"
 #include "engine/store/Value.hpp"
@@ -39,12 +40,31 @@ struct Options {
     std::shared_ptr<vel::StoreFiles> storeFiles;  // the stores' file operations (the system's when none)
 };
 
+// The first object at or below `o`, depth first, named `name` (nullptr when none).
+vel::DisplayObject* findIn(vel::DisplayObject* o, const std::string& name);
+
 // The media folder: $VELLORIN_MEDIA, else the tree the build generated.
 std::filesystem::path defaultMedia();
 
 // The saved inventory entries of `items`, in slots 0, 1, ...; nullopt names the first item that is
 // not in the catalogue through `unknown`.
 std::optional<vel::Value> savedInventory(const std::vector<std::string>& items, std::string* unknown = nullptr);
+
+// While it lives, the rooms the room manager was asked for and does not have in this build: a way
+// out to a room of an area the program does not link is the shell's "not in the build" rule (one
+// line names the room, and the room on screen stays), so a test checks it as a request. Lines are
+// captured, not printed, while it lives.
+class RoomRequests {
+public:
+    // The rooms asked for, in order.
+    std::vector<std::string> missing() const;
+    // The last of them ("" when none).
+    std::string last() const;
+    const vel::LogCapture& log() const { return log_; }
+
+private:
+    vel::LogCapture log_;
+};
 
 class HeadlessGame {
 public:

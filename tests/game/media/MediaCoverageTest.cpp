@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "../shell/PlayFixture.hpp"
 #include "engine/core/Log.hpp"
@@ -40,9 +42,48 @@ protected:
     EveryScene() { preloadSheets = true; }
 };
 
+// The registered scenes in groups that run as cases of their own, side by side: each area's rooms (a
+// large area in parts of a few rooms), then the scenes of no area (the opening's). Every registered
+// scene is in one group.
+struct SceneGroup {
+    std::string name;
+    std::vector<std::string> scenes;
+};
+void PrintTo(const SceneGroup& g, std::ostream* os) { *os << g.name; }
+
+std::vector<SceneGroup> sceneGroups() {
+    struct Area {
+        std::string name;
+        std::vector<std::string> stems;
+    };
+    static const std::vector<Area> areas = {
+#include "SceneAreas.inc"
+    };
+    constexpr std::size_t kPerCase = 10;
+    std::vector<SceneGroup> out;
+    std::set<std::string> rest;
+    for (const auto& name : SceneRegistry::instance().names())
+        if (!name.starts_with("TestRoom")) rest.insert(name);  // rooms of the shell's own tests
+    for (const Area& a : areas) {
+        std::vector<std::string> mine;
+        for (const auto& stem : a.stems)
+            if (rest.erase(stem)) mine.push_back(stem);
+        const std::size_t parts = (mine.size() + kPerCase - 1) / kPerCase;
+        for (std::size_t i = 0; i < parts; ++i) {
+            SceneGroup g{parts > 1 ? a.name + "_" + std::to_string(i + 1) : a.name, {}};
+            for (std::size_t j = i; j < mine.size(); j += parts) g.scenes.push_back(mine[j]);
+            out.push_back(std::move(g));
+        }
+    }
+    if (!rest.empty()) out.push_back({"noArea", {rest.begin(), rest.end()}});
+    return out;
+}
+
+class EveryAreaScene : public EveryScene, public ::testing::WithParamInterface<SceneGroup> {};
+
 // Entering each room from a fresh game: nothing it loads or asks for may be missing.
-TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {
-    const auto names = SceneRegistry::instance().names();
+TEST_P(EveryAreaScene, EntersWithoutAMissingFilePictureOrSound) {
+    const auto& names = GetParam().scenes;
     ASSERT_FALSE(names.empty());
     // A saved game resumes only in a play room: the opening's scenes are entered as play starts.
     std::set<std::string> rooms;
@@ -51,7 +92,6 @@ TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {
         if (dynamic_cast<Room*>(SceneRegistry::instance().create(name, *game->game().assets, game->game()).get()))
             rooms.insert(name);
     for (const auto& name : names) {
-        if (name.starts_with("TestRoom")) continue;  // rooms of the shell's own tests
         SCOPED_TRACE(name);
         game->quit();
         std::error_code ec;
@@ -79,6 +119,9 @@ TEST_F(EveryScene, EntersWithoutAMissingFilePictureOrSound) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryAreaScene, ::testing::ValuesIn(sceneGroups()),
+                         [](const auto& i) { return i.param.name; });
 
 // The hint layer with the switch on: its button, its panel and the walkthrough come from the tree.
 TEST_F(EveryScene, TheHintLayerFindsItsPicturesAndFace) {

@@ -258,32 +258,33 @@ protected:
         throw std::runtime_error("the picture " + key + " is of another kind");
     }
 
-    // Taps `p` and checks the way out: a cross-fade to `target` when that room is in the build, else one
-    // line naming it while this room stays on screen and keeps answering.
+    // Taps `p` and checks the way out: a cross-fade to `target` when that room is in the build, else the
+    // request for it (a room of an area this program does not link) while this room stays on screen
+    // and keeps answering.
     void expectWayOut(vel::Point p, const std::string& target) {
         const std::string here = sceneName();
-        vel::LogCapture log;
+        testkit::RoomRequests asked;
         game->tap(p);
         if (GamePlayHandler::hasScene(target)) {
             EXPECT_EQ(sceneName(), target) << "from " << here;
             EXPECT_TRUE(game->find("crossFadeSnapshot")) << "not a cross-fade from " << here << " to " << target;
         } else {
             EXPECT_EQ(sceneName(), here);
-            EXPECT_TRUE(log.contains(target)) << target;
+            EXPECT_EQ(asked.last(), target) << "from " << here;
             EXPECT_TRUE(room() && room()->touchable);
         }
     }
 
     // Taps `p` and checks a black cut to `target`: the black rectangle comes over everything, the room
     // changes at full black half a second in, and the view comes back over the next half second. A
-    // target not in the build gives one line naming it while this room stays.
+    // target not in the build is asked for while this room stays.
     void expectBlackCut(vel::Point p, const std::string& target) {
         const std::string here = sceneName();
-        vel::LogCapture log;
+        testkit::RoomRequests asked;
         game->tap(p);
         if (!GamePlayHandler::hasScene(target)) {
             EXPECT_EQ(sceneName(), here);
-            EXPECT_TRUE(log.contains(target)) << target;
+            EXPECT_EQ(asked.last(), target) << "from " << here;
             return;
         }
         const vel::Quad& black = *manager().BlackOutRect;

@@ -252,14 +252,14 @@ TEST_F(Submarine, WhereTheOpenDoorOverlapsTheHatchwayATapShutsItElsewhereTheHatc
     EXPECT_EQ(text("Door"), "closed");
     game->tap({244, 200});  // open again
     game->wait(0.5);
-    vel::LogCapture log;
+    testkit::RoomRequests asked;
     game->tap(at("hit_interior"));
     EXPECT_TRUE(sounds("sfx", "MetalSteps"));
     if (GamePlayHandler::hasScene("SubmarineInterior")) {
         EXPECT_FALSE(game->find("crossFadeSnapshot"));
         EXPECT_EQ(manager().BlackOutRect->parent(), &manager());
     } else {
-        EXPECT_TRUE(log.contains("SubmarineInterior"));
+        EXPECT_EQ(asked.last(), "SubmarineInterior");
         EXPECT_EQ(sceneName(), "JungleSubmarineDoor");
     }
 }

@@ -138,7 +138,7 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
     spell(kHatchWord);
     EXPECT_EQ(text("tBlock08"), std::string(kHatchWord).substr(7));
     game->wait(0.6);
-    vel::LogCapture log;
+    testkit::RoomRequests asked;
     enter_();
     EXPECT_TRUE(sounds("sfx", "TVBlop"));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
@@ -156,7 +156,8 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
     if (GamePlayHandler::hasScene("JungleSubmarineDoor")) {
         EXPECT_EQ(sceneName(), "JungleSubmarineDoor");
     } else {
-        EXPECT_TRUE(log.contains("JungleSubmarineDoor"));
+        EXPECT_EQ(asked.last(), "JungleSubmarineDoor");
+        ASSERT_TRUE(room());
         EXPECT_FALSE(room()->busy());
     }
 }
