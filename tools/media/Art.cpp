@@ -608,6 +608,19 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             allLive = allLive.join(own);
         }
     }
+    // Where a tap would reach a hotspot in a form the room does not open with (a lid once open):
+    // its outline less the live ones tested before it that stay as they are, less the heads-up areas.
+    auto reachLater = [&](const PlanHotspot& h) {
+        if (const auto it = reachOf.find(&h); it != reachOf.end()) return it->second;
+        mg::Region r = mg::Region::of(h.outline).meet(kStage);
+        if (room)
+            for (const auto& k : keepClear) r = r.minus(k);
+        for (const auto& g : plan.hotspots) {
+            if (&g == &h) break;
+            if (g.name != h.name && reachOf.count(&g)) r = r.minus(mg::Region::of(g.outline));
+        }
+        return r;
+    };
 
     // --- labels
     mg::LabelBoard board(kStage);
@@ -651,6 +664,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return out;
     };
     const std::vector<vel::Rect> allOverlays = overlayRects(nullptr);
+    // The pictures over the backdrop as the room opens: a backdrop's words under them would not be seen.
+    mg::Region shownOver;
+    for (const auto& o : pics)
+        if (room && o.onBoard && o.shown && o.kind == Kind::Prop && o.covers) shownOver = shownOver.join(mg::Region::of(*o.covers));
 
     // How many of the scene's labels use each word: a label too long for its place keeps the words
     // that tell it from the others (the colour of "section 1 violet", the number of "ball seven").
@@ -688,12 +705,18 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
 
     // A caption (a title, the clues, a picture's own name) names no hotspot, so a tap on it must
     // reach none: it stands off every live one where there is room, else as it always would.
-    auto placeCaption = [&](mg::LabelBoard& b, mg::LabelRequest q, bool onStage) {
+    auto placeCaption = [&](mg::LabelBoard& b, mg::LabelRequest q, bool onStage, bool orUnderPictures = true) {
         if (onStage && !allLive.empty()) {
             mg::LabelRequest off = q;
             const vel::Rect w = q.within ? *q.within : b.bounds();
-            off.tapArea = mg::Region::of(w).minus(allLive);
+            off.tapArea = mg::Region::of(w).minus(allLive).minus(shownOver);
             if (auto placed = b.place(off)) return placed;
+        }
+        if (onStage && !shownOver.empty()) {
+            mg::LabelRequest clear = q;
+            clear.tapArea = mg::Region::of(q.within ? *q.within : b.bounds()).minus(shownOver);
+            if (auto placed = b.place(clear)) return placed;
+            if (!orUnderPictures) return std::optional<mg::PlacedLabel>();
         }
         return b.place(q);
     };
@@ -755,7 +778,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
         if (p.onBoard) q.avoid = allOverlays;
         q.nearOnly = false;  // anywhere along the top, before it lies over a prop
-        std::optional<mg::PlacedLabel> placed = placeCaption(b, q, p.onBoard);
+        // A title nobody would see (under the pictures the room opens with) is left out.
+        std::optional<mg::PlacedLabel> placed = placeCaption(b, q, p.onBoard, false);
         add(p, placed, titleLook(), "title");
     }
 
@@ -867,19 +891,37 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         if (p.onBoard && p.shows.empty()) {
             const vel::Rect pr = stageRect(p);
             const mg::Region own = mg::Region::of(pr);
-            double best = 0.45 * (pr.w * pr.h);
+            // The thing itself first: a hotspot (in any of its forms) that mostly coincides with it.
+            double bestFit = 0.35;
+            for (const auto& h : plan.hotspots) {
+                if (h.outline.size() < 3 || !h.frame.empty()) continue;
+                const mg::Region hr = mg::Region::of(h.outline);
+                const double common = hr.meet(own).area(), both = hr.area() + own.area() - common;
+                if (common < 0.6 * std::min(hr.area(), own.area()) || both <= 0) continue;
+                if (const double fit = common / both; fit > bestFit) bestFit = fit, partOf = &h;
+            }
+            double best = partOf ? 1e300 : 0.45 * (pr.w * pr.h);
             for (const auto& [h, reach] : reachOf)
                 if (const double a = reach.meet(own).area(); a > best) best = a, partOf = h;
+            // One the room shows later: the thing in the form it has then.
+            if (!partOf && !p.shown)
+                for (const auto& h : plan.hotspots)
+                    if (h.outline.size() >= 3 && h.frame.empty() && !reachOf.count(&h))
+                        if (const double a = reachLater(h).meet(own).area(); a > best) best = a, partOf = &h;
         }
         if (partOf) {
             mg::LabelRequest on = q;
-            on.tapArea = reachOf.at(partOf).meet(area);
+            on.tapArea = reachLater(*partOf).meet(area);
             if (auto placed = b.place(on)) {
                 add(p, placed, look, "prop " + p.key, {}, partOf);
                 return;
             }
         }
-        add(p, placeCaption(b, q, p.onBoard), look, "prop " + p.key);
+        // Wherever it went, it names what a tap there reaches.
+        const auto placed = placeCaption(b, q, p.onBoard);
+        const bool onThing = placed && partOf &&
+                             reachLater(*partOf).contains({placed->box.x + placed->box.w / 2, placed->box.y + placed->box.h / 2});
+        add(p, placed, look, "prop " + p.key, {}, onThing ? partOf : nullptr);
     };
     auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {
         mg::LabelRequest q;
@@ -889,9 +931,15 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.common = common;
         q.maxSize = 15, q.minSize = 9, q.maxWidth = 230;
         if (const auto it = reachOf.find(&h); it != reachOf.end()) {
-            q.tapArea = it->second;
+            // The backdrop stays while the thing changes form: where every form of it answers, if
+            // that leaves room.
+            mg::Region always = it->second;
+            for (const auto& g : plan.hotspots)
+                if (g.name == h.name && &g != &h && g.outline.size() >= 3 && g.frame.empty())
+                    always = always.meet(reachLater(g));
+            q.tapArea = (always.area() >= 400 ? always : it->second).minus(shownOver);
             q.leader = true;
-            q.shun = allLive;
+            q.shun = allLive.join(shownOver);
         }
         return std::make_pair(q, what + " " + h.name);
     };
