@@ -891,14 +891,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         if (p.onBoard && p.shows.empty()) {
             const vel::Rect pr = stageRect(p);
             const mg::Region own = mg::Region::of(pr);
-            // The thing itself first: a hotspot (in any of its forms) that mostly coincides with it.
-            double bestFit = 0.35;
+            // The thing itself first: the smallest hotspot (in any of its forms) that holds most of it.
+            double smallest = 0;
             for (const auto& h : plan.hotspots) {
                 if (h.outline.size() < 3 || !h.frame.empty()) continue;
                 const mg::Region hr = mg::Region::of(h.outline);
-                const double common = hr.meet(own).area(), both = hr.area() + own.area() - common;
-                if (common < 0.6 * std::min(hr.area(), own.area()) || both <= 0) continue;
-                if (const double fit = common / both; fit > bestFit) bestFit = fit, partOf = &h;
+                const double a = hr.area();
+                if (hr.meet(own).area() >= 0.6 * own.area() && (!partOf || a < smallest)) smallest = a, partOf = &h;
             }
             double best = partOf ? 1e300 : 0.45 * (pr.w * pr.h);
             for (const auto& [h, reach] : reachOf)
@@ -1047,8 +1046,10 @@ std::string labelMap(const SceneArt& scene) {
             if (l.placed.leader.size() == 2) j["leader"] = {l.placed.leader[1].x, l.placed.leader[1].y};
             labels.push_back(std::move(j));
         }
-        pictures.push_back({{"sheet", p.sheet}, {"key", p.key}, {"width", p.width}, {"height", p.height},
-                            {"labels", std::move(labels)}});
+        nlohmann::json pic{{"sheet", p.sheet}, {"key", p.key}, {"width", p.width}, {"height", p.height},
+                           {"labels", std::move(labels)}};
+        if (p.onStage) pic["stage"] = {p.stageOffset.x, p.stageOffset.y};  // where it was laid out
+        pictures.push_back(std::move(pic));
     }
     return nlohmann::json{{"plan", scene.plan}, {"pictures", std::move(pictures)}}.dump(1) + "\n";
 }

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -30,6 +32,7 @@ struct MapLabel {
     std::string plan, text, hotspot, what;
     vel::Rect rect;        // in the picture's pixels
     float width = 0, height = 0;  // the picture's size
+    std::optional<vel::Point> stage;  // where the picture was laid out on the stage, if it was
 };
 
 // Every label of every plan's map, by the texture key of its picture.
@@ -53,6 +56,7 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder) {
                 const auto& r = l["rect"];
                 m.rect = {r[0], r[1], r[2], r[3]};
                 m.width = p["width"], m.height = p["height"];
+                if (p.contains("stage")) m.stage = vel::Point{p["stage"][0], p["stage"][1]};
                 out.emplace(key, m);
             }
         }
@@ -121,6 +125,11 @@ public:
                 if (hidden(n, {std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)})) continue;
                 // Off the stage, or under a heads-up layer: not seen, not tapped.
                 if (at.x < 0 || at.y < 0 || at.x >= 800 || at.y >= 512 || !game_.reachesRoom(at)) continue;
+                // A picture the room moves as it plays (a marker, a counter, a turning part) carries
+                // its own name or value, wherever it lies: a tap there reaches what it lies on.
+                const vel::Point corner = img->localToGlobal({0, 0});
+                const bool moved = !l.stage || std::abs(corner.x - l.stage->x) > 2 || std::abs(corner.y - l.stage->y) > 2;
+                if (moved && l.what.starts_with("prop ")) continue;
                 ++labelsChecked_;
                 std::ostringstream where;
                 where << room->className() << " (" << step << "): " << l.what << " \"" << l.text << "\" on " << key << " at ("
