@@ -1,8 +1,9 @@
 // The labels a player reads say what a tap on them does. The whole game is walked as the walkthrough
 // scenario plays it; whenever a room stands still (after every step of the scenario), every label on
 // a picture the room shows is found on the stage through the display tree (the generator's label map
-// gives each label's plate in its picture's pixels), and the middle of its words, tapped, must reach
-// the hotspot it names as the room's own tests pick it (nothing, for a caption). No label that shows
+// gives each label's plate in its picture's pixels), and the middle of its words (or the end of its
+// leader, for words beside their shape), tapped, must reach the hotspot it names as the room's own
+// tests pick it (nothing, for a caption). No label that shows
 // may name a hotspot that is not live. All failures of the walk are reported together.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ struct MapLabel {
     vel::Rect rect;        // in the picture's pixels
     float width = 0, height = 0;  // the picture's size
     std::optional<vel::Point> stage;  // where the picture was laid out on the stage, if it was
+    std::optional<vel::Point> leader;  // where its leader ends, for words that stand beside their shape
 };
 
 // Every label of every plan's map, by the texture key of its picture.
@@ -57,6 +59,7 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder) {
                 m.rect = {r[0], r[1], r[2], r[3]};
                 m.width = p["width"], m.height = p["height"];
                 if (p.contains("stage")) m.stage = vel::Point{p["stage"][0], p["stage"][1]};
+                if (l.contains("leader")) m.leader = vel::Point{l["leader"][0], l["leader"][1]};
                 out.emplace(key, m);
             }
         }
@@ -138,7 +141,8 @@ public:
                     failures_.insert(where.str() + " names " + l.hotspot + ", which is not live");
                     continue;
                 }
-                const std::string reached = room->hitAt(at);
+                // Words beside their shape point at it: the tap goes where the leader ends.
+                const std::string reached = room->hitAt(l.leader ? img->localToGlobal({l.leader->x * sx, l.leader->y * sy}) : at);
                 if (reached != l.hotspot)
                     failures_.insert(where.str() + " names " + (l.hotspot.empty() ? "no hotspot" : l.hotspot) +
                                      ", a tap there reaches " + (reached.empty() ? "no hotspot" : reached));

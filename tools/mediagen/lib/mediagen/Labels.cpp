@@ -263,6 +263,21 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
             }
         }
     }
+    if (q.leader && q.tapArea && !q.insideOnly) {
+        // Nowhere beside it either: the shortest words, smallest, centred on the deepest point of
+        // what is left of it (clear of the areas to avoid), so that a tap on them still reaches it.
+        const Region area = freeOf(own, q.layer);
+        for (auto v = variants.rbegin(); v != variants.rend(); ++v) {
+            const auto fits = fitsOf(*v);
+            if (fits.empty()) continue;
+            const Fit& f = fits.back();
+            for (const Point c : centresIn(area, f.w, f.h))
+                if (const Rect r = rectAt(c, f);
+                    free(r, q.layer, within) &&
+                    std::none_of(q.avoid.begin(), q.avoid.end(), [&](const Rect& a) { return overlaps(r, a); }))
+                    return keep({*v, r, f.size, q.face, q.align, q.layer});
+        }
+    }
     if (onlyOwn) return std::nullopt;
     for (const bool avoiding : {true, false}) {
         if (avoiding && q.avoid.empty()) continue;
