@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(cmake ninja-build g++ pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev libmp3lame-dev libjpeg-dev libpng-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev libmp3lame-dev libjpeg-dev libpng-dev libpolyclipping-dev
           fonts-dejavu-core fonts-dseg)
 
 install_missing() {

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "mediagen/ParallelJobs.hpp"
 #include "mediagen/Rng.hpp"
 #include "mediagen/Scene.hpp"
@@ -55,6 +57,39 @@ std::vector<vel::Point> shifted(const std::vector<vel::Point>& pts, vel::Point b
 vel::Rect shifted(vel::Rect r, vel::Point by) { return {r.x + by.x, r.y + by.y, r.w, r.h}; }
 std::vector<vel::Point> corners(vel::Rect r) { return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}; }
 
+// A name run together in the code's way ("RedStoneTwo", "CorrodedCylinder") as the words it is
+// made of, in lower case ("red stone two"); any other word stays as it is.
+std::string spokenWords(const std::string& text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = text.find(' ', i);
+        if (j == std::string::npos) j = text.size();
+        const std::string word = text.substr(i, j - i);
+        bool joined = false;  // a capital after a small letter
+        for (std::size_t k = 1; k < word.size(); ++k)
+            if (std::islower(static_cast<unsigned char>(word[k - 1])) && std::isupper(static_cast<unsigned char>(word[k])))
+                joined = true;
+        if (joined) {
+            std::string split;
+            for (std::size_t k = 0; k < word.size(); ++k) {
+                const unsigned char c = static_cast<unsigned char>(word[k]);
+                const bool starts = k > 0 && std::isupper(c) &&
+                                    (std::islower(static_cast<unsigned char>(word[k - 1])) ||
+                                     (k + 1 < word.size() && std::islower(static_cast<unsigned char>(word[k + 1]))));
+                if (starts && split.back() != ' ') split += ' ';
+                split += static_cast<char>(std::tolower(c));
+            }
+            out += split;
+        } else {
+            out += word;
+        }
+        if (j < text.size()) out += ' ';
+        i = j + 1;
+    }
+    return out;
+}
+
 std::string hotspotWords(const PlanHotspot& h) {
     if (!h.label.empty()) return h.label;
     return h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
@@ -73,6 +108,9 @@ struct Pic {
     bool seen = false;        // found on the stage when the room opens (shown or not), at its own size
     bool unplaced = false;    // its place on the stage is not known (turned or scaled, or set as it plays)
     bool headsUp = false;     // a heads-up layer's picture fixed on the stage at its plan's place
+    // A heads-up layer's control or frame (a button, the bar, the armed box) drawn over every room: a
+    // thin frame on a light wash with a small word, so that the room shows through it.
+    bool control = false;
     std::optional<vel::Rect> covers;  // the part of the stage it is drawn over, where that is known
     std::vector<const PlanHotspot*> shows;
     int layer = 0;
@@ -235,6 +273,13 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
                            : mg::roundedRect(r, std::min(w, h) / 5);
     c.fillPolygon(shape, tone.withAlpha(fillAlpha(w * h, own ? 170 : 100)));
     c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
+}
+
+void drawControl(mg::Canvas& c) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(10.0f, std::min(w, h) / 5));
+    c.fillPolygon(shape, mg::Color::rgb(0x18202C, 70));
+    c.strokePolygon(shape, 1.5f, mg::Color::rgb(0xE8ECF2, 210));
 }
 
 void drawPage(mg::Canvas& c) {
@@ -409,7 +454,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // --- where each lies, and whether it shows when the room opens
     for (auto& p : pics) {
         if (p.plan) {
-            p.words = p.plan->label.empty() ? p.key : p.plan->label;
+            p.words = p.plan->label.empty() ? p.key : spokenWords(p.plan->label);
             p.offset = p.plan->pos;
         } else {
             p.words = p.key;
@@ -464,10 +509,15 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     const bool headsUpPlan = std::any_of(plan.pictures.begin(), plan.pictures.end(),
                                          [](const PlanPicture& p) { return p.keepClear; });
     if (headsUpPlan && !stagePlan)
-        for (auto& p : pics)
+        for (auto& p : pics) {
             p.headsUp = p.plan && !p.clip &&
                         (p.plan->keepClear || (p.sheet.empty() && p.plan->pos != vel::Point{0, 0} &&
                                                shareInside(stageRect(p), kStage) >= 1));
+            // Its buttons and frames: those fixed on the stage, those at a place of their own in it
+            // and a long strip (the bar); an item's picture, placed as it plays, keeps its look.
+            p.control = p.plan && !p.clip && p.kind == Kind::Prop && p.plan->text.empty() &&
+                        (p.headsUp || p.plan->pos != vel::Point{0, 0} || p.w >= 4 * p.h);
+        }
 
     // --- which hotspots show when the room opens
     auto key = [](const PlanHotspot& h) { return std::make_pair(h.name, h.state); };
@@ -523,7 +573,6 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return p.kind == Kind::Backdrop && p.w == 800 && p.h == 512;
     });
     std::vector<const PlanHotspot*> liveOnBackdrop, dashedOnBackdrop;
-    std::set<std::string> dashedNames;
     for (const auto& h : plan.hotspots) {
         // An outline in a turning container's own points has no fixed place on the backdrop.
         if (h.outline.size() < 3 || !stageBackdrop || !h.frame.empty()) continue;
@@ -541,6 +590,37 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 onPage = true;  // the page itself, tapped while it is open
         if (!onPage) dashedOnBackdrop.push_back(&h);
     }
+
+    // --- where a tap reaches each live hotspot: the room tests its hotspots in its plan's order (the
+    // back button and the heads-up layers before them all), so a hotspot answers only in what of its
+    // outline the ones before it and the heads-up layers' fixed areas leave.
+    std::map<const PlanHotspot*, mg::Region> reachOf;
+    mg::Region allLive;  // every live hotspot on the stage: a leader's plate stands outside them
+    if (stagePlan) {
+        mg::Region taken;
+        if (room)
+            for (const auto& r : keepClear) taken = taken.join(mg::Region::of(r));
+        for (const auto& h : plan.hotspots) {
+            if (!live.count(key(h)) || h.outline.size() < 3 || !h.frame.empty()) continue;
+            const mg::Region own = mg::Region::of(h.outline);
+            reachOf[&h] = own.minus(taken).meet(kStage);
+            taken = taken.join(own);
+            allLive = allLive.join(own);
+        }
+    }
+    // Where a tap would reach a hotspot in a form the room does not open with (a lid once open):
+    // its outline less the live ones tested before it that stay as they are, less the heads-up areas.
+    auto reachLater = [&](const PlanHotspot& h) {
+        if (const auto it = reachOf.find(&h); it != reachOf.end()) return it->second;
+        mg::Region r = mg::Region::of(h.outline).meet(kStage);
+        if (room)
+            for (const auto& k : keepClear) r = r.minus(k);
+        for (const auto& g : plan.hotspots) {
+            if (&g == &h) break;
+            if (g.name != h.name && reachOf.count(&g)) r = r.minus(mg::Region::of(g.outline));
+        }
+        return r;
+    };
 
     // --- labels
     mg::LabelBoard board(kStage);
@@ -584,6 +664,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return out;
     };
     const std::vector<vel::Rect> allOverlays = overlayRects(nullptr);
+    // The pictures over the backdrop as the room opens: a backdrop's words under them would not be seen.
+    mg::Region shownOver;
+    for (const auto& o : pics)
+        if (room && o.onBoard && o.shown && o.kind == Kind::Prop && o.covers) shownOver = shownOver.join(mg::Region::of(*o.covers));
 
     // How many of the scene's labels use each word: a label too long for its place keeps the words
     // that tell it from the others (the colour of "section 1 violet", the number of "ball seven").
@@ -613,8 +697,28 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return b;
     };
     auto add = [](Pic& p, const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look, std::string what,
-                  std::vector<vel::Point> touch = {}) {
-        if (placed) p.labels.push_back({*placed, look, std::move(what), std::move(touch)});
+                  std::vector<vel::Point> touch = {}, const PlanHotspot* names = nullptr) {
+        if (!placed) return;
+        p.labels.push_back({*placed, look, std::move(what), std::move(touch)});
+        if (names) p.labels.back().hotspot = names->name, p.labels.back().hotspotState = names->state;
+    };
+
+    // A caption (a title, the clues, a picture's own name) names no hotspot, so a tap on it must
+    // reach none: it stands off every live one where there is room, else as it always would.
+    auto placeCaption = [&](mg::LabelBoard& b, mg::LabelRequest q, bool onStage, bool orUnderPictures = true) {
+        if (onStage && !allLive.empty()) {
+            mg::LabelRequest off = q;
+            const vel::Rect w = q.within ? *q.within : b.bounds();
+            off.tapArea = mg::Region::of(w).minus(allLive).minus(shownOver);
+            if (auto placed = b.place(off)) return placed;
+        }
+        if (onStage && !shownOver.empty()) {
+            mg::LabelRequest clear = q;
+            clear.tapArea = mg::Region::of(q.within ? *q.within : b.bounds()).minus(shownOver);
+            if (auto placed = b.place(clear)) return placed;
+            if (!orUnderPictures) return std::optional<mg::PlacedLabel>();
+        }
+        return b.place(q);
     };
 
     // Marks first, every other label keeps clear of them. Each stands on its point; where the marks
@@ -674,7 +778,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
         if (p.onBoard) q.avoid = allOverlays;
         q.nearOnly = false;  // anywhere along the top, before it lies over a prop
-        add(p, b.place(q), titleLook(), "title");
+        // A title nobody would see (under the pictures the room opens with) is left out.
+        std::optional<mg::PlacedLabel> placed = placeCaption(b, q, p.onBoard, false);
+        add(p, placed, titleLook(), "title");
     }
 
     // The clues every backdrop carries: at the bottom left, clear of the heads-up layers.
@@ -705,7 +811,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         tries.push_back(anywhere);
         std::optional<mg::PlacedLabel> placed;
         for (const auto& t : tries)
-            if ((placed = board.place(t))) break;
+            if ((placed = placeCaption(board, t, true))) break;
         for (auto& p : pics)
             if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, clueLook(), "clues");
     }
@@ -725,7 +831,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             q.avoid = avoid;
             q.common = common;
             q.layer = p.onBoard ? p.layer : 0;
-            q.maxSize = std::clamp(std::min(float(p.w), float(p.h)) / 5, 10.0f, 17.0f);
+            q.maxSize = p.control ? 11.0f : std::clamp(std::min(float(p.w), float(p.h)) / 5, 10.0f, 17.0f);
             q.minSize = 8.5f;
             q.maxWidth = std::max(40.0f, float(p.w) - 6);
             return q;
@@ -736,24 +842,36 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             return p.onBoard ? h.outline : shifted(h.outline, {-p.offset.x, -p.offset.y});
         };
         const bool paired = !p.plan->shows.empty();  // as the plan says (a button), not as found
+        // On the stage a hotspot's words stand where a tap reaches it.
+        auto reachInside = [&](mg::LabelRequest& q, const PlanHotspot& h) {
+            q.insideOnly = true;
+            if (const auto it = reachOf.find(&h); p.onBoard && it != reachOf.end()) {
+                q.tapArea = it->second;
+                q.leader = true;
+                q.shun = allLive;
+            }
+        };
         if (p.shows.size() == 1 && p.plan->text.empty()) {
             // A button's words lie inside its touch area; a prop found to be a thing may label it beside.
             auto q = request(p.words, outlineOf(*p.shows[0]));
-            q.insideOnly = true;
+            reachInside(q, *p.shows[0]);
             auto placed = b.place(q);
             if (placed || paired) {
-                add(p, placed, mg::tintedLook(hueOf(p.key)), "button " + p.shows[0]->name, outlineOf(*p.shows[0]));
+                add(p, placed, mg::tintedLook(hueOf(p.key)), "button " + p.shows[0]->name, outlineOf(*p.shows[0]),
+                    p.shows[0]);
                 return;
             }
             q.insideOnly = false;
+            q.tapArea.reset();
+            q.leader = false;
             add(p, b.place(q), mg::tintedLook(hueOf(p.key)), "prop " + p.key);
             return;
         }
         // Answer areas: each carries its own words, inside it.
         for (const PlanHotspot* h : p.shows) {
             auto q = request(hotspotWords(*h), outlineOf(*h));
-            q.insideOnly = true;
-            add(p, b.place(q), mg::tintedLook(hueOf(h->name + h->state)), "button " + h->name, outlineOf(*h));
+            reachInside(q, *h);
+            add(p, b.place(q), mg::tintedLook(hueOf(h->name + h->state)), "button " + h->name, outlineOf(*h), h);
         }
         const std::string text = p.plan->text.empty() ? (p.shows.empty() ? p.words : std::string()) : p.plan->text;
         if (text.empty()) return;
@@ -761,11 +879,48 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         vel::Rect area = within;
         if (!p.plan->text.empty()) area.h = within.h * 0.45f;
         else if (p.kind == Kind::Sheer) area.h = std::min(within.h, 40.0f);
+        else if (p.control && p.w >= 4 * p.h) area.h = std::min(within.h, 22.0f);  // the bar: above its items
         auto q = request(text, corners(area));
         q.nearOnly = false;
         q.mayShorten = p.plan->text.empty();
         q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
-        add(p, b.place(q), p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook(), "prop " + p.key);
+        const mg::LabelLook look = p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook();
+        // A picture of a part of something the room answers for (a seat of the couch, the apple on
+        // the barrels): its name stands where a tap reaches that thing, and names it.
+        const PlanHotspot* partOf = nullptr;
+        if (p.onBoard && p.shows.empty()) {
+            const vel::Rect pr = stageRect(p);
+            const mg::Region own = mg::Region::of(pr);
+            // The thing itself first: the smallest hotspot (in any of its forms) that holds most of it.
+            double smallest = 0;
+            for (const auto& h : plan.hotspots) {
+                if (h.outline.size() < 3 || !h.frame.empty()) continue;
+                const mg::Region hr = mg::Region::of(h.outline);
+                const double a = hr.area();
+                if (hr.meet(own).area() >= 0.6 * own.area() && (!partOf || a < smallest)) smallest = a, partOf = &h;
+            }
+            double best = partOf ? 1e300 : 0.45 * (pr.w * pr.h);
+            for (const auto& [h, reach] : reachOf)
+                if (const double a = reach.meet(own).area(); a > best) best = a, partOf = h;
+            // One the room shows later: the thing in the form it has then.
+            if (!partOf && !p.shown)
+                for (const auto& h : plan.hotspots)
+                    if (h.outline.size() >= 3 && h.frame.empty() && !reachOf.count(&h))
+                        if (const double a = reachLater(h).meet(own).area(); a > best) best = a, partOf = &h;
+        }
+        if (partOf) {
+            mg::LabelRequest on = q;
+            on.tapArea = reachLater(*partOf).meet(area);
+            if (auto placed = b.place(on)) {
+                add(p, placed, look, "prop " + p.key, {}, partOf);
+                return;
+            }
+        }
+        // Wherever it went, it names what a tap there reaches.
+        const auto placed = placeCaption(b, q, p.onBoard);
+        const bool onThing = placed && partOf &&
+                             reachLater(*partOf).contains({placed->box.x + placed->box.w / 2, placed->box.y + placed->box.h / 2});
+        add(p, placed, look, "prop " + p.key, {}, onThing ? partOf : nullptr);
     };
     auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {
         mg::LabelRequest q;
@@ -774,12 +929,23 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.avoid = allOverlays;
         q.common = common;
         q.maxSize = 15, q.minSize = 9, q.maxWidth = 230;
+        if (const auto it = reachOf.find(&h); it != reachOf.end()) {
+            // The backdrop stays while the thing changes form: where every form of it answers, if
+            // that leaves room.
+            mg::Region always = it->second;
+            for (const auto& g : plan.hotspots)
+                if (g.name == h.name && &g != &h && g.outline.size() >= 3 && g.frame.empty())
+                    always = always.meet(reachLater(g));
+            q.tapArea = (always.area() >= 400 ? always : it->second).minus(shownOver);
+            q.leader = true;
+            q.shun = allLive.join(shownOver);
+        }
         return std::make_pair(q, what + " " + h.name);
     };
     auto onEveryStageBackdrop = [&](const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
-                                    const std::string& what) {
+                                    const std::string& what, const PlanHotspot* names = nullptr) {
         for (auto& p : pics)
-            if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, look, what);
+            if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, look, what, {}, names);
     };
 
     // A prop's words must lie within its own picture, a hotspot's only near its outline: the props go
@@ -794,13 +960,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     for (Pic* p : props) propLabels(*p);
     for (const PlanHotspot* h : liveOnBackdrop) {
         auto [q, what] = hotspotLabel(*h, "hotspot");
-        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what);
+        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }
-    for (const PlanHotspot* h : dashedOnBackdrop) {
-        if (!dashedNames.insert(h->name).second) continue;  // one label for all of a thing's other forms
-        auto [q, what] = hotspotLabel(*h, "other form of");
-        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what);
-    }
+    // A thing's other forms carry no words: a label names only what a tap reaches while it shows.
     for (auto& p : pics)
         if (p.kind == Kind::Page) p.labels.push_back(pageText(p));
 
@@ -817,10 +979,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         a.onStage = p.onBoard || p.headsUp;
         a.stageOffset = p.offset;
         a.underHeadsUp = (room && p.onBoard) || p.headsUp;
+        a.shownAtStart = room && p.onBoard && (p.shown || p.kind == Kind::Backdrop);
+        a.backdrop = p.kind == Kind::Backdrop;
         const vel::Point back = p.onBoard ? vel::Point{-p.offset.x, -p.offset.y} : vel::Point{0, 0};
         for (auto& l : p.labels) {
             if (p.kind != Kind::Page) {
                 l.placed.box = shifted(l.placed.box, back);
+                l.placed.leader = shifted(l.placed.leader, back);
                 if (!l.touchArea.empty() && p.onBoard) l.touchArea = shifted(l.touchArea, back);
             }
             a.labels.push_back(l);
@@ -857,13 +1022,36 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     if (clip) drawClipFrame(c, *clip, p.frame);
                     else drawEffect(c, p.key + " " + p.words, 0);
                     break;
-                case Kind::Prop: drawProp(c, p, outlines); break;
+                case Kind::Prop:
+                    if (p.control) drawControl(c);
+                    else drawProp(c, p, outlines);
+                    break;
             }
             for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look);
         };
         out.pictures.push_back(std::move(a));
     }
     return out;
+}
+
+std::string labelMap(const SceneArt& scene) {
+    nlohmann::json pictures = nlohmann::json::array();
+    for (const auto& p : scene.pictures) {
+        if (p.labels.empty()) continue;
+        nlohmann::json labels = nlohmann::json::array();
+        for (const auto& l : p.labels) {
+            const vel::Rect b = l.placed.box;
+            nlohmann::json j{{"rect", {b.x, b.y, b.w, b.h}}, {"text", l.placed.text}, {"what", l.what}};
+            if (!l.hotspot.empty()) j["hotspot"] = l.hotspot, j["state"] = l.hotspotState;
+            if (l.placed.leader.size() == 2) j["leader"] = {l.placed.leader[1].x, l.placed.leader[1].y};
+            labels.push_back(std::move(j));
+        }
+        nlohmann::json pic{{"sheet", p.sheet}, {"key", p.key}, {"width", p.width}, {"height", p.height},
+                           {"labels", std::move(labels)}};
+        if (p.onStage) pic["stage"] = {p.stageOffset.x, p.stageOffset.y};  // where it was laid out
+        pictures.push_back(std::move(pic));
+    }
+    return nlohmann::json{{"plan", scene.plan}, {"pictures", std::move(pictures)}}.dump(1) + "\n";
 }
 
 std::map<std::string, SceneArt> composeAll(const std::map<std::string, StartView>& starts) {

@@ -25,6 +25,10 @@ struct ArtLabel {
     mg::LabelLook look;
     std::string what;                    // what the label names, for messages ("hotspot hit_lid", "title", ...)
     std::vector<vel::Point> touchArea;   // a button's or an answer's touch area the words must lie in (pixels)
+    // The hotspot the words name, where they name one (a tap on them must reach it); "" for a
+    // caption, a title, a mark or a page.
+    std::string hotspot = {};
+    std::string hotspotState = {};
 };
 
 struct ArtPicture {
@@ -39,6 +43,9 @@ struct ArtPicture {
     // Its words must keep off the heads-up layers' fixed areas (a room's picture, or a heads-up
     // layer's own, which keeps off the others').
     bool underHeadsUp = false;
+    // A room's picture shown as the room opens, drawn over its backdrop (a prop), or the backdrop.
+    bool shownAtStart = false;
+    bool backdrop = false;
     std::vector<ArtLabel> labels;
     std::function<void(mg::Canvas&)> draw;  // everything, labels included, on a transparent canvas
 };
@@ -66,5 +73,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
 // By plan name: the art of every plan, each room's with its holder's sheets, and each holder whose
 // sheets a room shows drawn as that room lays them out.
 std::map<std::string, SceneArt> composeAll(const std::map<std::string, StartView>& starts);
+
+// Where the art of `scene` put each label, as JSON: for every picture with labels its sheet and key,
+// and for each label its plate (in the picture's pixels), its words and the hotspot it names.
+std::string labelMap(const SceneArt& scene);
 
 }  // namespace vellorin::media

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "7";
+constexpr const char* kGeneratorVersion = "8";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -87,6 +87,11 @@ struct Work {
 };
 
 void planJobs(const Options& o, const MediaPlan& plan, const SceneArt& art, Work& w) {
+    // Where each label went, for the checks that tap them.
+    if (const fs::path map = o.out / "labels" / (plan.name + ".json"); w.claim(map)) {
+        w.jobs.add(map.string(), [map, text = labelMap(art)] { return mg::writeFileAtomic(map, std::string_view(text)); });
+        w.count(&Result::other);
+    }
     std::set<std::string> sheets;
     for (const auto& p : plan.pictures)
         if (!p.sheet.empty()) sheets.insert(p.sheet);

@@ -3,7 +3,9 @@
 // what lies behind its words, lies wholly inside its picture (and, in a room, inside the stage and
 // clear of the heads-up layers' fixed areas), and the words of every button a picture shows lie
 // inside that button's touch area. The words the plans carry (pages, clues, marks) are all there, in
-// full, and every label's words fit its plate. Rooms added later are covered by the same test.
+// full, and every label's words fit its plate, no word broken across lines; no label of a room's
+// backdrop lies under a picture the room shows over it as it opens. Rooms added later are covered by
+// the same test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@ struct Checked {
     std::string where;  // scene / picture
     const ArtPicture* picture;
     const MediaPlan* plan;
+    const SceneArt* scene = nullptr;
 };
 
 std::string rectText(vel::Rect r) {
@@ -68,8 +71,8 @@ bool hasLabel(const ArtPicture& pic, std::string_view what, std::string_view tex
     });
 }
 
-// Whether the words fit inside the plate as they are drawn there.
-bool wordsFit(const ArtLabel& l) {
+// The words as they are laid out in the plate.
+mg::TextBlock wordsIn(const ArtLabel& l) {
     const float pad = mg::LabelBoard::kPad;
     mg::TextStyle t;
     t.size = l.placed.size;
@@ -77,7 +80,17 @@ bool wordsFit(const ArtLabel& l) {
     t.align = l.placed.align;
     t.valign = mg::VAlign::Middle;
     const vel::Rect b = l.placed.box;
-    return mg::measureText(l.placed.text, {b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, t).fits;
+    return mg::measureText(l.placed.text, {b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, t);
+}
+
+// The pictures of the same room drawn over its backdrop as it opens, on the stage.
+std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& scene) {
+    std::vector<vel::Rect> out;
+    if (!backdrop.backdrop || !backdrop.shownAtStart) return out;
+    for (const auto& p : scene.pictures)
+        if (&p != &backdrop && p.shownAtStart && !p.backdrop && p.planned && !p.planned->sheer)
+            out.push_back({p.stageOffset.x, p.stageOffset.y, float(p.width), float(p.height)});
+    return out;
 }
 
 std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> keepClear) {
@@ -101,7 +114,13 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
                 bad.push_back(name + " overlaps label \"" + labels[j].placed.text + "\" (" + labels[j].what + ")");
         if (const float k = worstContrast(canvas, l); k < 4.5f)
             bad.push_back(name + " has a contrast of " + std::to_string(k) + ":1 against what lies behind it");
-        if (!wordsFit(l)) bad.push_back(name + " does not fit its plate at " + std::to_string(l.placed.size) + " px");
+        const mg::TextBlock words = wordsIn(l);
+        if (words.wordSplit) bad.push_back(name + " breaks a word across lines");
+        else if (!words.fits) bad.push_back(name + " does not fit its plate at " + std::to_string(l.placed.size) + " px");
+        if (item.scene && pic.onStage)
+            for (const vel::Rect& over : propsOver(pic, *item.scene))
+                if (mg::overlaps({b.x + pic.stageOffset.x, b.y + pic.stageOffset.y, b.w, b.h}, over))
+                    bad.push_back(name + " lies under a picture drawn over it at " + rectText(over));
         if (!l.touchArea.empty() && !mg::rectInside(b, l.touchArea))
             bad.push_back(name + " lies outside its button's touch area");
         if (pic.onStage) {
@@ -163,7 +182,7 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
     std::vector<Checked> items;
     for (const auto& [scene, plan] : scenes)
         for (const auto& pic : scene->pictures)
-            items.push_back({scene->plan + " / " + (pic.sheet.empty() ? "" : pic.sheet + ":") + pic.key, &pic, plan});
+            items.push_back({scene->plan + " / " + (pic.sheet.empty() ? "" : pic.sheet + ":") + pic.key, &pic, plan, scene});
     std::vector<std::vector<std::string>> found(items.size());
     {
         mg::ParallelJobs jobs;

@@ -207,7 +207,49 @@ void Room::layCover(std::shared_ptr<vel::Polygon>& hit, const std::string& name,
     if (open) *behind = CreateHit(behindName);
 }
 
-bool Room::hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p) { return hit && hit->containsGlobal(p); }
+namespace {
+// While hitAt asks the room's tap handler: the first test that holds the point ends the handler
+// with that hotspot's name, so that nothing of its answer runs.
+thread_local bool tAskingHit = false;
+thread_local int tTests = 0;  // the tests the handler made while asked
+struct HitFound {
+    std::string name;
+};
+}  // namespace
+
+bool Room::hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p) {
+    const bool in = hit && hit->containsGlobal(p);
+    if (tAskingHit) ++tTests;
+    if (in && tAskingHit) throw HitFound{hit->name};
+    return in;
+}
+
+std::string Room::hitAt(vel::Point p) {
+    if (goback && goback->parent() && goback->SourceImage && goback->SourceImage->alpha > 0 &&
+        goback->SourceImage->boundsIn(nullptr).contains(p))
+        return "goback";
+    const auto live = liveHotspots();
+    if (std::none_of(live.begin(), live.end(), [&](const LiveHotspot& h) { return h.shape->containsGlobal(p); }))
+        return {};
+    tAskingHit = true;
+    tTests = 0;
+    try {
+        onTap(p);
+    } catch (const HitFound& f) {
+        tAskingHit = false;
+        return f.name;
+    } catch (...) {
+        tAskingHit = false;
+        throw;
+    }
+    tAskingHit = false;
+    // A room that follows its touches itself (a drag puzzle) tests none here: its hotspots answer
+    // in the order it laid them.
+    if (tTests == 0)
+        for (const LiveHotspot& h : live)
+            if (h.shape->containsGlobal(p)) return h.name;
+    return {};
+}
 
 std::vector<Room::LiveHotspot> Room::liveHotspots() const {
     std::vector<LiveHotspot> out;

@@ -73,6 +73,12 @@ public:
         const vel::Polygon* shape;
     };
     std::vector<LiveHotspot> liveHotspots() const;
+    // For tools and tests: the hotspot a tap ending at `p` (stage points) reaches as the room's own
+    // tests pick it ("goback" for the back button, "" for none). The room's tap handler is asked
+    // with its tests stopped at the first outline that holds the point, before any of its answer
+    // runs; a point in no live outline is none without asking. A room whose handler tests nothing
+    // there (one that follows its touches itself) answers with the first live outline laid.
+    std::string hitAt(vel::Point p);
     GoBackButton* backButton() const { return goback.get(); }
     bool busy() const { return Animating; }
 

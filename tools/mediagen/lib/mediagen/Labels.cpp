@@ -11,27 +11,6 @@ namespace vel::mediagen {
 
 namespace {
 
-bool inPolygon(Point p, std::span<const Point> poly) {
-    bool in = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Point a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-    }
-    return in;
-}
-
-float distanceToEdges(Point p, std::span<const Point> poly) {
-    float best = std::numeric_limits<float>::max();
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Point a = poly[j], b = poly[i];
-        const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-        float t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
-        t = std::clamp(t, 0.0f, 1.0f);
-        best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
-    }
-    return best;
-}
-
 Rect intersect(Rect a, Rect b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -44,20 +23,15 @@ bool holds(Rect outer, Rect r) {
            r.y + r.h <= outer.y + outer.h + e;
 }
 
-// Centres to try inside the anchor: the points deepest inside it first.
-std::vector<Point> insideCentres(std::span<const Point> anchor) {
-    const Rect b = boundsOf(anchor);
-    std::vector<std::pair<float, Point>> scored;
-    constexpr int n = 14;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) {
-            const Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
-            if (inPolygon(p, anchor)) scored.push_back({distanceToEdges(p, anchor), p});
-        }
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+Rect padded(Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+// The centre for a plate of w x h inside `area`: the pole of the area with distances along x
+// shrunk to the plate's aspect, so that the point leaves room for the plate's width and height
+// alike; then the plain pole.
+std::vector<Point> centresIn(const Region& area, float w, float h) {
     std::vector<Point> out;
-    for (std::size_t i = 0; i < scored.size() && out.size() < 40; ++i) out.push_back(scored[i].second);
-    if (out.empty()) out.push_back({b.x + b.w / 2, b.y + b.h / 2});
+    if (const auto p = area.pole(0.5f, h / std::max(1.0f, w))) out.push_back(p->at);
+    if (const auto p = area.pole(0.5f)) out.push_back(p->at);
     return out;
 }
 
@@ -149,19 +123,7 @@ bool overlaps(Rect a, Rect b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool rectInside(Rect r, std::span<const Point> outline) {
-    if (outline.size() < 3) return false;
-    constexpr int n = 8;
-    for (int i = 0; i <= n; ++i) {
-        const float fx = r.x + r.w * static_cast<float>(i) / n, fy = r.y + r.h * static_cast<float>(i) / n;
-        for (const Point p : {Point{fx, r.y}, Point{fx, r.y + r.h}, Point{r.x, fy}, Point{r.x + r.w, fy}})
-            if (!inPolygon(p, outline)) return false;
-    }
-    // No corner of the outline pokes into the plate.
-    for (const Point& p : outline)
-        if (p.x > r.x && p.x < r.x + r.w && p.y > r.y && p.y < r.y + r.h) return false;
-    return true;
-}
+bool rectInside(Rect r, std::span<const Point> outline) { return Region::of(outline).holds(r); }
 
 bool LabelBoard::free(Rect r, int layer, Rect within) const {
     if (!holds(within, r)) return false;
@@ -170,9 +132,18 @@ bool LabelBoard::free(Rect r, int layer, Rect within) const {
     for (const PlacedLabel& p : placed_) {
         if (p.layer != layer && apart_.count({std::min(p.layer, layer), std::max(p.layer, layer)})) continue;
         // A hair of space between plates, so that two never seem to touch.
-        if (overlaps(r, {p.box.x - 2, p.box.y - 2, p.box.w + 4, p.box.h + 4})) return false;
+        if (overlaps(r, padded(p.box, 2))) return false;
     }
     return true;
+}
+
+Region LabelBoard::freeOf(Region area, int layer) const {
+    for (const Rect& c : clear_) area = area.minus(c);
+    for (const PlacedLabel& p : placed_) {
+        if (p.layer != layer && apart_.count({std::min(p.layer, layer), std::max(p.layer, layer)})) continue;
+        area = area.minus(padded(p.box, 2));
+    }
+    return area;
 }
 
 std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
@@ -183,7 +154,9 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
     if (anchor.size() < 3) anchor = {{within.x, within.y}, {within.x + within.w, within.y},
                                      {within.x + within.w, within.y + within.h}, {within.x, within.y + within.h}};
     const Rect ab = boundsOf(anchor);
-    const std::vector<Point> inside = insideCentres(anchor);
+    // Where the plate may stand on its shape: the tap's reach, or the anchor's inside.
+    const Region own = (q.tapArea ? *q.tapArea : Region::of(anchor)).meet(within);
+    const bool onlyOwn = q.insideOnly || q.tapArea.has_value();
     const float widest = std::min(q.maxWidth, within.w);
 
     std::vector<std::string> variants{q.text};
@@ -199,8 +172,9 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
     struct Fit {
         float size, w, h;
     };
-    for (const std::string& text : variants) {
-        // Every plate this text can take: sizes from large to small, one line first, then wrapped.
+    // Every plate a text can take: sizes from large to small, one line first, then wrapped at word
+    // boundaries (a layout that splits a word is no fit).
+    auto fitsOf = [&](const std::string& text) {
         std::vector<Fit> fits;
         for (float s : sizes) {
             float last = -1;
@@ -208,28 +182,114 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
                 const float wrapAt = widest * f - 2 * kPad;
                 if (wrapAt < 8) continue;
                 const TextBlock b = measureText(text, {0, 0, wrapAt, 10000}, styleFor(s, q.face, q.align));
-                if (b.lines == 0 || b.width > wrapAt + 0.01f || b.width == last) continue;
+                if (b.lines == 0 || b.wordSplit || b.width > wrapAt + 0.01f || b.width == last) continue;
                 last = b.width;
                 fits.push_back({s, std::ceil(b.width) + 1 + 2 * kPad, std::ceil(b.height) + 2 * kPad});
             }
         }
-        // First clear of the areas to avoid, then, where that leaves no room, over them.
+        return fits;
+    };
+    auto keep = [&](PlacedLabel p) {
+        placed_.push_back(p);
+        return std::optional<PlacedLabel>(std::move(p));
+    };
+    // The plate's rect with its centre at `c`, on whole pixels.
+    auto rectAt = [](Point c, const Fit& f) { return Rect{std::round(c.x - f.w / 2), std::round(c.y - f.h / 2), f.w, f.h}; };
+
+    // On its own shape first: at the most interior point of what is left of it, clear of the areas
+    // to avoid, then, where that leaves no room, over them.
+    for (const bool avoiding : {true, false}) {
+        if (avoiding && q.avoid.empty()) continue;
+        Region area = freeOf(own, q.layer);
+        if (avoiding)
+            for (const Rect& a : q.avoid) area = area.minus(a);
+        if (area.empty()) continue;
+        for (const std::string& text : variants)
+            for (const Fit& f : fitsOf(text))
+                for (const Point c : centresIn(area, f.w, f.h))
+                    if (const Rect r = rectAt(c, f); area.holds(r)) return keep({text, r, f.size, q.face, q.align, q.layer});
+    }
+    if (!onlyOwn && !own.empty()) {
+        // Words that may lie over their shape's edge: centred on a point of it, the deepest first.
+        std::vector<std::pair<float, Point>> scored;
+        const Rect b = own.bounds();
+        const auto pole = own.pole(0.5f);
+        constexpr int n = 14;
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i) {
+                const Point c{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
+                if (own.contains(c)) scored.push_back({pole ? std::hypot(c.x - pole->at.x, c.y - pole->at.y) : 0.0f, c});
+            }
+        std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        if (pole) scored.insert(scored.begin(), {0.0f, pole->at});
+        if (scored.size() > 40) scored.resize(40);
         for (const bool avoiding : {true, false}) {
             if (avoiding && q.avoid.empty()) continue;
+            for (const std::string& text : variants)
+                for (const Fit& f : fitsOf(text))
+                    for (const auto& [d, c] : scored) {
+                        const Rect r = rectAt(c, f);
+                        if (!free(r, q.layer, within)) continue;
+                        if (avoiding && std::any_of(q.avoid.begin(), q.avoid.end(), [&](const Rect& a) { return overlaps(r, a); }))
+                            continue;
+                        return keep({text, r, f.size, q.face, q.align, q.layer});
+                    }
+        }
+    }
+    if (q.leader && q.tapArea && !q.tapArea->empty()) {
+        // Beside it, outside every hotspot, the nearest spot first, with a leader to its middle.
+        Region room = freeOf(Region::of(within).minus(q.shun), q.layer);
+        const Region target = q.tapArea->meet(within);
+        const auto pole = target.pole(0.5f);
+        if (!room.empty() && pole) {
+            const Rect tb = target.bounds();
+            for (const std::string& text : variants) {
+                const auto fits = fitsOf(text);
+                if (fits.empty()) continue;
+                const Fit& f = fits.front();
+                std::optional<Rect> best;
+                float bestD = 0;
+                for (float gap = 2; gap <= 160 && !best; gap *= 2)
+                    for (const Point c : aroundCentres(tb, f.w, f.h, gap)) {
+                        const Rect r = rectAt(c, f);
+                        if (!free(r, q.layer, within) || !room.holds(r)) continue;
+                        const float d = std::hypot(c.x - pole->at.x, c.y - pole->at.y);
+                        if (!best || d < bestD) best = r, bestD = d;
+                    }
+                if (!best) continue;
+                const Region plate = Region::of(*best);
+                const Point from = plate.nearest(pole->at);
+                return keep({text, *best, f.size, q.face, q.align, q.layer, {from, pole->at}});
+            }
+        }
+    }
+    if (q.leader && q.tapArea && !q.insideOnly) {
+        // Nowhere beside it either: the shortest words, smallest, centred on the deepest point of
+        // what is left of it (clear of the areas to avoid), so that a tap on them still reaches it.
+        const Region area = freeOf(own, q.layer);
+        for (auto v = variants.rbegin(); v != variants.rend(); ++v) {
+            const auto fits = fitsOf(*v);
+            if (fits.empty()) continue;
+            const Fit& f = fits.back();
+            for (const Point c : centresIn(area, f.w, f.h))
+                if (const Rect r = rectAt(c, f);
+                    free(r, q.layer, within) &&
+                    std::none_of(q.avoid.begin(), q.avoid.end(), [&](const Rect& a) { return overlaps(r, a); }))
+                    return keep({*v, r, f.size, q.face, q.align, q.layer});
+        }
+    }
+    if (onlyOwn) return std::nullopt;
+    for (const bool avoiding : {true, false}) {
+        if (avoiding && q.avoid.empty()) continue;
+        for (const std::string& text : variants) {
+            const auto fits = fitsOf(text);
             auto tryAt = [&](Point c, const Fit& f) -> std::optional<PlacedLabel> {
-                Rect r{std::round(c.x - f.w / 2), std::round(c.y - f.h / 2), f.w, f.h};
+                const Rect r = rectAt(c, f);
                 if (!free(r, q.layer, within)) return std::nullopt;
-                if (q.insideOnly && !rectInside(r, anchor)) return std::nullopt;
                 if (avoiding && std::any_of(q.avoid.begin(), q.avoid.end(), [&](const Rect& a) { return overlaps(r, a); }))
                     return std::nullopt;
-                PlacedLabel p{text, r, f.size, q.face, q.align, q.layer};
-                placed_.push_back(p);
-                return p;
+                return keep({text, r, f.size, q.face, q.align, q.layer});
             };
-            for (const Fit& f : fits)
-                for (const Point c : inside)
-                    if (auto p = tryAt(c, f)) return p;
-            if (q.insideOnly) continue;
             for (const Fit& f : fits)
                 for (const Point c : aroundCentres(ab, f.w, f.h, q.reach))
                     if (auto p = tryAt(c, f)) return p;
@@ -245,6 +305,14 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
 
 void drawPlacedLabel(Canvas& canvas, const PlacedLabel& l, const LabelLook& look, Point offset) {
     const Rect r{l.box.x + offset.x, l.box.y + offset.y, l.box.w, l.box.h};
+    if (l.leader.size() == 2) {
+        // A thin line in the plate's edge colour, ending in a dot on what it names.
+        const Point a{l.leader[0].x + offset.x, l.leader[0].y + offset.y}, b{l.leader[1].x + offset.x, l.leader[1].y + offset.y};
+        canvas.drawLine(a, b, 3, look.plate.withAlpha(200));
+        canvas.drawLine(a, b, 1.5f, look.edge);
+        canvas.fillPolygon(ellipse({b.x - 4, b.y - 4, 8, 8}), look.edge);
+        canvas.strokePolygon(ellipse({b.x - 4, b.y - 4, 8, 8}), 1, look.plate);
+    }
     const float radius = std::min(6.0f, std::min(r.w, r.h) / 3);
     canvas.fillPolygon(roundedRect(r, radius), look.plate);
     canvas.strokePolygon(roundedRect({r.x + 0.5f, r.y + 0.5f, r.w - 1, r.h - 1}, radius), 1, look.edge);

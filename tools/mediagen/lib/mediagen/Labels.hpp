@@ -16,6 +16,7 @@
 #include "engine/core/Geometry.hpp"
 #include "mediagen/Canvas.hpp"
 #include "mediagen/Color.hpp"
+#include "mediagen/Region.hpp"
 #include "mediagen/Text.hpp"
 
 namespace vel::mediagen {
@@ -46,6 +47,13 @@ struct LabelRequest {
     int layer = 0;              // labels of layers kept apart never meet on one picture
     std::optional<Rect> within; // tighter bounds than the board's for this label
     std::vector<Rect> avoid;    // areas the plate keeps off where it can (other pictures drawn over it)
+    // Where a tap does what the label says (a hotspot less what is tested before it): the plate
+    // stands inside it, at its most interior point, and the anchor's inside is not searched.
+    std::optional<Region> tapArea;
+    // Where `tapArea` has no room for the plate at the smallest size and shortest words: the plate
+    // stands outside every area of `shun` (all the hotspots), joined to `tapArea` by a thin leader.
+    bool leader = false;
+    Region shun;
 };
 
 struct PlacedLabel {
@@ -55,6 +63,9 @@ struct PlacedLabel {
     FontFace face = FontFace::Bold;
     Align align = Align::Centre;
     int layer = 0;
+    // For a plate that stands outside what it names: from a point of the plate's edge to the
+    // point inside the shape it names (empty: it stands on its shape).
+    std::vector<Point> leader = {};
 };
 
 class LabelBoard {
@@ -76,6 +87,9 @@ public:
 
 private:
     bool free(Rect r, int layer, Rect within) const;
+    // What of `area` is left for a new plate of `layer`: less the keep-clear areas and the plates
+    // placed (with a hair of space round them).
+    Region freeOf(Region area, int layer) const;
 
     Rect bounds_;
     std::vector<Rect> clear_;
@@ -94,7 +108,7 @@ std::string plainWord(std::string_view word);
 // Draws the plate and its words, shifted by `offset` (board to canvas coordinates).
 void drawPlacedLabel(Canvas& canvas, const PlacedLabel& label, const LabelLook& look, Point offset = {0, 0});
 
-// Whether `r` lies wholly inside the polygon `outline` (corners and points along its edges).
+// Whether `r` lies wholly inside the polygon `outline` (even-odd).
 bool rectInside(Rect r, std::span<const Point> outline);
 bool overlaps(Rect a, Rect b);
 

@@ -179,8 +179,10 @@ struct Line {
     float width = 0;
 };
 
-// Greedy line breaking at spaces; a word wider than the box is split between characters.
-std::vector<Line> layoutLines(Face& face, const std::u32string& text, float maxWidth, bool wrap) {
+// Greedy line breaking at spaces; a word wider than the box is split between characters (and
+// `split` says so: such a layout does not fit).
+std::vector<Line> layoutLines(Face& face, const std::u32string& text, float maxWidth, bool wrap, bool& split) {
+    split = false;
     std::vector<Line> lines;
     const FT_UInt spaceIndex = face.index(U' ');
     const float space = face.glyph(spaceIndex, false).advance;
@@ -211,6 +213,7 @@ std::vector<Line> layoutLines(Face& face, const std::u32string& text, float maxW
                 hasWords = false;
             }
             if (wrap && pen > maxWidth) {
+                split = true;
                 float chunkStart = 0;
                 for (std::size_t k = 0; k < word.size(); ++k) {
                     const float end = word[k].x + face.glyph(word[k].index, false).advance;
@@ -265,14 +268,16 @@ Layout layoutText(std::string_view utf8, Rect box, const TextStyle& style) {
         out.block.fits = true;
         return out;
     }
-    out.lines = layoutLines(*out.face, text, out.inner.w, style.wrap);
+    bool split = false;
+    out.lines = layoutLines(*out.face, text, out.inner.w, style.wrap, split);
     Face& f = *out.face;
     const float step = f.lineHeight * std::max(0.0f, style.lineSpacing);
     TextBlock& b = out.block;
     b.lines = static_cast<int>(out.lines.size());
     for (const Line& l : out.lines) b.width = std::max(b.width, l.width);
     b.height = f.ascender - f.descender + static_cast<float>(b.lines - 1) * step;
-    b.fits = b.width <= out.inner.w + 0.01f && b.height <= out.inner.h + 0.01f;
+    b.wordSplit = split;
+    b.fits = !split && b.width <= out.inner.w + 0.01f && b.height <= out.inner.h + 0.01f;
     return out;
 }
 

@@ -21,7 +21,7 @@ struct TextStyle {
     FontFace face = FontFace::Regular;
     Align align = Align::Left;
     VAlign valign = VAlign::Top;
-    bool wrap = true;          // break lines at spaces (and inside words longer than the box)
+    bool wrap = true;          // break lines at spaces (a word longer than the box is split, and does not fit)
     float lineSpacing = 1.0f;  // times the font's own line height
     Color outline = colors::transparent;
     float outlineWidth = 0;  // pixels around every glyph (at most 32)
@@ -33,7 +33,8 @@ struct TextBlock {
     int lines = 0;
     float width = 0;    // the widest line
     float height = 0;   // from the first line's ascender to the last line's descender
-    bool fits = false;  // every line lies wholly inside the box (halo and shadow included)
+    bool fits = false;  // every line lies wholly inside the box (halo and shadow included), no word split
+    bool wordSplit = false;  // a word wider than the box was set across lines
 };
 
 // Lays the text out as drawText would, without drawing.
