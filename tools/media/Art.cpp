@@ -615,13 +615,18 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         for (const auto& r : p.plan->shows)
             if (const PlanHotspot* h = find(r)) p.shows.push_back(h);
     }
-    // So too a prop hidden at the start and a hotspot not live then that coincide: the thing in another
-    // state (the lid raised, the bar lying in the opened chest) comes and goes with its picture. A
-    // picture of a part of a thing that stays (a lid over a chest) stands for no hotspot of its own.
+    // So too a prop hidden at the start and a thing's other state that coincide (the lid raised, the
+    // seat lifted): that state comes and goes with its picture. A picture of a part of a thing that
+    // stays (a lid over a chest) stands for no hotspot of its own.
+    auto otherStateLive = [&](const PlanHotspot& h) {
+        return !h.state.empty() && std::any_of(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& o) {
+                   return o.name == h.name && o.state != h.state && live.count(key(o));
+               });
+    };
     if (start)
         for (const auto& h : plan.hotspots) {
             const bool liveNow = live.count(key(h)) > 0;
-            if (h.outline.size() < 3 || !h.frame.empty()) continue;
+            if (h.outline.size() < 3 || !h.frame.empty() || (!liveNow && !otherStateLive(h))) continue;
             bool paired = false;
             for (const auto& p : pics)
                 if (std::find(p.shows.begin(), p.shows.end(), &h) != p.shows.end()) paired = true;
