@@ -1,7 +1,8 @@
 // Every part a puzzle turns shows its setting in the generated art: a frame of the room before and
 // after the part turns by the narrowest window the puzzle judges it by differs, inside the band of
 // the part that the parts drawn over it leave showing, in more pixels than the words the art puts on
-// the part could cover. A plain disc with a label on it fails: only its label would move.
+// the part could change (their old place and their new one). A plain disc with a label on it fails:
+// only its label would move.
 #include <SDL_image.h>
 
 #include <cmath>
@@ -123,7 +124,8 @@ protected:
 TEST_P(TurningParts, OneWindowOfTurnShowsInThePartsVisibleBand) {
     const TurningPart& part = GetParam();
     // Before this test's game starts: the art's layout enters every room on a game of its own.
-    const float words = std::max(labelPixels(part.room, part.picture), 100.0f);
+    // Words that turn with the part change at most their old place and their new one.
+    const float words = std::max(2 * labelPixels(part.room, part.picture), 100.0f);
     seedRecord(part.room, part.record);
     enter(part.room);
     game->wait(1);
