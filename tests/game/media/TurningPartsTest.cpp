@@ -14,6 +14,7 @@
 #include "Probe.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
+#include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
 
 namespace vellorin {
 namespace {
@@ -62,6 +63,13 @@ std::vector<TurningPart> parts() {
     for (int d = 0; d < 4; ++d)
         out.push_back({"CliffCavePuzzle", {{"Seal", "Attached"}}, "disc_0" + std::to_string(d + 1),
                        "disc_0" + std::to_string(d + 1), discAt[d], discRadius[d + 1], discRadius[d], 72});
+    // The hatch's five wheels, each showing its rim at the left beyond the next one; the narrowest
+    // window of their letters.
+    double narrowest = 360;
+    for (const auto& g : craftDoorGlyphs()) narrowest = std::min(narrowest, g.windowTo - g.windowFrom);
+    for (std::size_t n = 0; n < doorWheels().size(); ++n)
+        out.push_back({"SpaceShipDoorPuzzle", {{"HandAttached", "Yes"}}, "disc_0" + std::to_string(n), "wheels",
+                       doorWheels()[n].centre, 302, 402, narrowest});
     // The coin dial, a quarter turn at a time, beyond the centre disc.
     out.push_back({"JunkPuzzle", {}, "dial", "dial", {380, 255}, 59, 255, 90});
     return out;
