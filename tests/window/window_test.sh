@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real game in a real window: starts the game under Xvfb on SDL's X11 driver, clicks through the
 # title, the menu and its reset dialogue into the opening, the storm and the raft with xdotool, then
-# resumes a saved game on the beach, and checks the screenshots by their pixels: none is black or the
+# resumes saved games on the beach and in three late rooms (the captain's cabin, the pointer device
+# with its lid open, the stump's rings), and checks the screenshots by their pixels: none is black or the
 # stand-in of a missing picture, the reset dialogue's answer areas carry words, the storm's rain is
 # streaks (no large boxes of the drop's colour), and the raft box's lid, once open, leaves the room
-# around its outline as it was. The window draws only when its picture changes, so each screenshot
+# around its outline as it was; the late rooms draw the cabin's couch and windows, the device's coin and
+# open lid, and each of the rings' divisions and notch. The window draws only when its picture changes, so each screenshot
 # after a change must also differ from the one before it (a stale frame fails), including one taken
 # while the menu rolls away.
 #   window_test.sh GAME_BINARY MEDIA_DIR
@@ -174,6 +176,46 @@ sleep 5
 shot beach
 changed menu_resume beach
 stop_game
+
+# resume_in NAME STORE: a saved game (the game store's JSON, its rooms' records under their names)
+# resumed from the menu, and a screenshot NAME of the room it resumes in, which must differ from the
+# menu's.
+resume_in() {
+    rm -rf "$WORK/data"
+    mkdir -p "$WORK/data"
+    printf '%s' "$2" >"$WORK/data/Vellorin_Save.json"
+    start_game
+    sleep 12
+    click 400 256
+    sleep 9
+    shot "menu_$1"
+    click 220 110
+    sleep 5
+    shot "$1"
+    changed "menu_$1" "$1"
+    stop_game
+}
+# Three late rooms. The captain's cabin: its couch and its windows, one above the other, are drawn.
+resume_in cabin_late '{"DeclareSave":true,"CurrentRoomClass":"PirateCaptains"}'
+couch_spread=$(spread cabin_late 260 240 280 80)
+window_spread=$(spread cabin_late 200 70 340 80)
+echo "captain's cabin: the couch varies by $couch_spread, the windows by $window_spread"
+atleast "$couch_spread" 0.03 && atleast "$window_spread" 0.03 || fail "the captain's cabin hides its couch or windows"
+# The pointer device solved, its lid open: the coin lies drawn in its recess, the open lid at the left.
+resume_in device_open '{"DeclareSave":true,"CurrentRoomClass":"TriremeDevice","TriremeDevice":{"Solved":"Yes","Lid":"Open"}}'
+coin_spread=$(spread device_open 110 20 210 210)
+lid_spread=$(spread device_open 2 60 66 380)
+echo "pointer device: the coin's place varies by $coin_spread, the open lid by $lid_spread"
+atleast "$coin_spread" 0.03 && atleast "$lid_spread" 0.02 || fail "the open pointer device shows no coin or no lid"
+# The stump's rings with the wooden disc in: each ring's band carries its divisions and its notch, so
+# that a band round the centre is anything but one flat colour, ring by ring.
+resume_in stump_rings '{"DeclareSave":true,"CurrentRoomClass":"JungleStumpPuzzle","JungleStumpPuzzle":{"WoodCircle":"Attached"}}'
+for band in "centre 385 233 44 44" "ring_2 470 210 40 90" "ring_3 540 200 40 110" "ring_4 610 190 40 130"; do
+    set -- $band
+    ring_spread=$(spread stump_rings "$2" "$3" "$4" "$5")
+    echo "stump: the $1 band varies by $ring_spread"
+    atleast "$ring_spread" 0.04 || fail "the stump's $1 shows no divisions or notch"
+done
 # VELLORIN_WINDOW_SHOTS=DIR keeps the screenshots for a look.
 if [ -n "${VELLORIN_WINDOW_SHOTS:-}" ]; then mkdir -p "$VELLORIN_WINDOW_SHOTS" && cp "$WORK"/*.png "$VELLORIN_WINDOW_SHOTS/"; fi
 echo "window test passed"

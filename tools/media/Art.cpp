@@ -123,6 +123,7 @@ struct Pic {
 bool overlay(const Pic& p) { return p.kind == Kind::Prop || p.kind == Kind::Sheer; }
 
 Kind kindOf(const PlanPicture& p) {
+    if (p.turn.turns) return Kind::Prop;
     if (p.art == PlanArt::Effect) return Kind::Effect;
     if (p.art == PlanArt::Blank) return Kind::Blank;
     if (p.sheer) return Kind::Sheer;
@@ -192,13 +193,8 @@ void paintBackdrop(mg::Canvas& c, const MediaPlan& plan, const std::string& key)
     mg::paintScene(c, plan.name + key, so);
 }
 
-void drawHotspotShape(mg::Canvas& c, const std::vector<vel::Point>& outline, std::string_view key, bool dashed,
-                      std::uint8_t fill) {
+void drawHotspotShape(mg::Canvas& c, const std::vector<vel::Point>& outline, std::string_view key, std::uint8_t fill) {
     const mg::Color col = hueColor(key, 0.7f, 0.95f);
-    if (dashed) {
-        mg::strokeDashed(c, outline, 2.5f, 9, 6, col.darker(0.2f).withAlpha(230));
-        return;
-    }
     c.fillPolygon(outline, col.withAlpha(fill));
     c.strokePolygon(outline, 2, col.darker(0.15f).withAlpha(230));
 }
@@ -222,6 +218,9 @@ void drawEffect(mg::Canvas& c, const std::string& key, float phase) {
     }
 }
 
+// A clip is an effect over the scene, never a control: flames, sparks and stars as they are, water as
+// streaks that fall from frame to frame, static as specks, a lit screen or waves as a haze that swells
+// and fades, a moon as a disc whose shadow moves. No frame, no box, no bar.
 void drawClipFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const float phase = static_cast<float>(frame) / static_cast<float>(std::max(1, clip.frames));
@@ -230,14 +229,40 @@ void drawClipFrame(mg::Canvas& c, const PlanClip& clip, int frame) {
         drawEffect(c, what, phase);
         return;
     }
-    // Something that moves: a translucent shape with a hand that turns from frame to frame.
-    const mg::Color body = hueColor(clip.prefix, 0.5f, 0.85f);
-    const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(w, h) / 5);
-    c.fillPolygon(shape, body.withAlpha(90));
-    c.strokePolygon(shape, 2, body.darker(0.4f).withAlpha(220));
-    const float a = phase * 6.2831853f, r = std::min(w, h) * 0.4f;
-    c.drawLine({w / 2, h / 2}, {w / 2 + r * std::cos(a), h / 2 + r * std::sin(a)}, std::max(2.0f, r / 8),
-               body.darker(0.6f).withAlpha(230));
+    const mg::Color tint = hueColor(clip.prefix, 0.35f, 1.0f);
+    if (has(what, {"water", "fall", "flow", "stream", "pour"})) {
+        // Streaks of falling water, each a little lower in the next frame, over a faint mist.
+        mg::drawGlow(c, {0, 0, w, h}, mg::Color::rgb(0xCFE3F5, 40));
+        mg::Rng rng(mg::hashSeed(clip.prefix));
+        const int streaks = std::clamp(static_cast<int>(w / 14), 4, 40);
+        for (int i = 0; i < streaks; ++i) {
+            const float x = rng.range(0.05f, 0.95f) * w, len = rng.range(0.25f, 0.5f) * h;
+            const float y = std::fmod(rng.uniform() * h + phase * h, h + len) - len;
+            mg::drawStreak(c, {x - 3, y, 6, len}, mg::Color::rgb(0xE8F2FF, 170));
+        }
+        return;
+    }
+    if (has(what, {"static", "noise", "snow"})) {
+        mg::Rng rng(mg::hashSeed(clip.prefix) + static_cast<std::uint64_t>(frame));
+        const int specks = static_cast<int>(w * h / 60);
+        for (int i = 0; i < specks; ++i) {
+            const std::uint8_t v = static_cast<std::uint8_t>(rng.range(60, 255));
+            c.fillRect({std::floor(rng.uniform() * w), std::floor(rng.uniform() * h), 2, 2}, mg::Color{v, v, v, 120});
+        }
+        return;
+    }
+    if (has(what, {"moon"})) {
+        const vel::Point centre{w / 2, h / 2};
+        const float r = std::min(w, h) / 2 - 1;
+        c.fillDisc(centre, r, mg::Color::rgb(0xF2EED8, 230));
+        c.fillDisc({centre.x + (phase * 2 - 1) * 2 * r, centre.y}, r * 0.95f, mg::Color::rgb(0x20242C, 220));
+        return;
+    }
+    // Waves, a lit screen, a machine at work: a haze that swells and fades from frame to frame.
+    const float swell = 0.55f + 0.45f * std::sin(phase * 6.2831853f);
+    const float k = 0.6f + 0.4f * swell;
+    mg::drawGlow(c, {w * (1 - k) / 2, h * (1 - k) / 2, w * k, h * k},
+                 tint.withAlpha(static_cast<std::uint8_t>(120 + 80 * swell)));
 }
 
 // A prop's fill: `full` for a small one, lighter the more of the stage it covers (down to a third
@@ -248,7 +273,13 @@ std::uint8_t fillAlpha(float pixels, float full) {
     return static_cast<std::uint8_t>(std::lround(full * (1 - t * 2 / 3)));
 }
 
+void drawTurning(mg::Canvas& c, const Pic& p);
+
 void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
+    if (p.plan && p.plan->turn.turns) {
+        drawTurning(c, p);
+        return;
+    }
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const mg::Color body = hueColor(p.key);
     if (p.plan && !p.plan->text.empty()) {
@@ -259,7 +290,7 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
     }
     if (!outlines.empty()) {
         for (std::size_t i = 0; i < outlines.size(); ++i)
-            drawHotspotShape(c, outlines[i], p.shows[i]->name + p.shows[i]->state, false, fillAlpha(w * h, 110));
+            drawHotspotShape(c, outlines[i], p.shows[i]->name + p.shows[i]->state, fillAlpha(w * h, 110));
         return;
     }
     if (p.plan && !p.plan->text.empty()) return;
@@ -280,6 +311,95 @@ void drawControl(mg::Canvas& c) {
     const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(10.0f, std::min(w, h) / 5));
     c.fillPolygon(shape, mg::Color::rgb(0x18202C, 70));
     c.strokePolygon(shape, 1.5f, mg::Color::rgb(0xE8ECF2, 210));
+}
+
+// A part that turns: coloured divisions in the part of it that shows (beyond the radius the parts above
+// hide) and a bold mark, an arrow from the pivot outwards, so that the smallest turn that matters moves
+// both. A round part (a ring, a wheel, a disc) turns about its centre; a pointer about a pin at one end.
+void drawTurning(mg::Canvas& c, const Pic& p) {
+    const PlanTurn& t = p.plan->turn;
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const vel::Point pivot = t.pivot.x < 0 || t.pivot.y < 0 ? vel::Point{w / 2, h / 2} : t.pivot;
+    const mg::Color tone = namedColour(p.words).value_or(hueColor(p.key, 0.55f, 0.85f));
+    const mg::Color ink = mg::Color::rgb(0x101010), edge = mg::Color::rgb(0xFFFFFF);
+    const float a = t.markDeg * 3.14159265f / 180;
+    const vel::Point along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
+    auto at = [&](float r, float side) {
+        return vel::Point{pivot.x + along.x * r + across.x * side, pivot.y + along.y * r + across.y * side};
+    };
+    const int n = std::max(2, t.divisions);
+    const bool round = std::abs(w - h) < std::max(w, h) * 0.35f && std::abs(pivot.x - w / 2) < w * 0.1f &&
+                       std::abs(pivot.y - h / 2) < h * 0.1f;
+    if (round) {
+        const float outer = std::min(w, h) / 2 - 2;
+        const float inner = std::clamp(t.hidden, 0.0f, outer * 0.8f);
+        const float band = outer - inner;
+        // Only the band: what lies inside it is another part's, or shows through (a wheel's hub).
+        if (inner > 0) c.fillRing(pivot, outer, inner, tone.darker(0.35f).withAlpha(230));
+        else c.fillDisc(pivot, outer, tone.darker(0.35f).withAlpha(230));
+        // The divisions, light and dark by turns, in the band that shows.
+        constexpr int kArcPoints = 24;
+        for (int k = 0; k < n; ++k) {
+            const float a0 = a + 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+            const float a1 = a + 6.2831853f * static_cast<float>(k + 1) / static_cast<float>(n);
+            std::vector<vel::Point> sector;
+            for (int i = 0; i <= kArcPoints; ++i) {
+                const float b = a0 + (a1 - a0) * static_cast<float>(i) / kArcPoints;
+                sector.push_back({pivot.x + (outer - 1) * std::cos(b), pivot.y + (outer - 1) * std::sin(b)});
+            }
+            for (int i = kArcPoints; i >= 0; --i) {
+                const float b = a0 + (a1 - a0) * static_cast<float>(i) / kArcPoints;
+                sector.push_back({pivot.x + inner * std::cos(b), pivot.y + inner * std::sin(b)});
+            }
+            c.fillPolygon(sector, (k % 2 ? tone.darker(0.3f) : tone.lighter(0.25f)).withAlpha(235));
+        }
+        c.fillRing(pivot, outer, outer - std::max(2.0f, band * 0.06f), tone.darker(0.6f).withAlpha(240));
+        if (inner > 0) c.fillRing(pivot, inner + 1.5f, inner - 0.5f, tone.darker(0.6f).withAlpha(200));
+        // The mark: a bar across the band, ending in an arrowhead at the rim.
+        const float width = std::clamp(band * 0.22f, 5.0f, 16.0f);
+        const float from = inner + band * 0.06f, head = inner + band * 0.55f, tip = outer - 1;
+        const float half = std::clamp(band * 0.3f, width, 34.0f);
+        c.drawLine(at(from, 0), at(head, 0), width + 4, edge);
+        c.drawLine(at(from, 0), at(head, 0), width, ink);
+        const vel::Point arrow[] = {at(tip, 0), at(head - 2, half), at(head - 2, -half)};
+        c.strokePolygon(arrow, 3, edge);
+        c.fillPolygon(arrow, ink);
+        return;
+    }
+    // A pointer: from its pin to its tip, banded along its length beyond what lies over it, with an
+    // arrowhead at the tip.
+    float length = 0;
+    for (float r = 0; r < w + h; r += 1) {
+        const vel::Point q = at(r, 0);
+        if (q.x < 0 || q.y < 0 || q.x > w || q.y > h) break;
+        length = r;
+    }
+    float breadth = 0;
+    for (float side = 0; side < w + h; side += 1) {
+        const vel::Point q = at(length * 0.5f, side);
+        if (q.x < 0 || q.y < 0 || q.x > w || q.y > h) break;
+        breadth = side;
+    }
+    const float from = std::clamp(t.hidden, 0.0f, length * 0.7f);
+    const float half = std::max(3.0f, breadth - 2);
+    const std::vector<vel::Point> body = {at(0, half * 0.5f), at(length * 0.8f, half), at(length - 1, 0),
+                                          at(length * 0.8f, -half), at(0, -half * 0.5f)};
+    c.fillPolygon(body, tone.withAlpha(220));
+    for (int k = 0; k < n; ++k) {
+        if (k % 2 == 0) continue;
+        const float r0 = from + (length * 0.8f - from) * static_cast<float>(k) / static_cast<float>(n);
+        const float r1 = from + (length * 0.8f - from) * static_cast<float>(k + 1) / static_cast<float>(n);
+        const auto wide = [&](float r) { return half * (0.5f + 0.5f * r / (length * 0.8f)); };
+        const vel::Point band[] = {at(r0, wide(r0)), at(r1, wide(r1)), at(r1, -wide(r1)), at(r0, -wide(r0))};
+        c.fillPolygon(band, tone.darker(0.35f).withAlpha(230));
+    }
+    c.strokePolygon(body, 2, tone.darker(0.6f).withAlpha(240));
+    const float width = std::clamp(half * 0.45f, 4.0f, 12.0f);
+    c.drawLine(at(from, 0), at(length * 0.78f, 0), width + 4, edge);
+    c.drawLine(at(from, 0), at(length * 0.78f, 0), width, ink);
+    const vel::Point arrow[] = {at(length - 2, 0), at(length * 0.72f, half * 0.9f), at(length * 0.72f, -half * 0.9f)};
+    c.strokePolygon(arrow, 3, edge);
+    c.fillPolygon(arrow, ink);
 }
 
 void drawPage(mg::Canvas& c) {
@@ -474,6 +594,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             }
             p.shown = start->shown.count(p.key) > 0;
         }
+        // A part that turns as the room plays has no fixed pixels on the stage, whatever its first turn.
+        if (p.plan && p.plan->turn.turns) p.unplaced = true;
     }
     if (start)
         for (auto& p : pics) {
@@ -537,15 +659,24 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
 
     // --- which picture shows which hotspot: as the plan pairs them, or a prop shown at the start that
     // is that thing and little else (the stone lying on the buoy, say): it goes when the thing goes.
-    std::set<const PlanHotspot*> onProps, onShownProps;
+    std::set<const PlanHotspot*> onShownProps;
     for (auto& p : pics) {
         if (!p.plan || p.kind != Kind::Prop) continue;
         for (const auto& r : p.plan->shows)
             if (const PlanHotspot* h = find(r)) p.shows.push_back(h);
     }
+    // So too a prop hidden at the start and a thing's other state that coincide (the lid raised, the
+    // seat lifted): that state comes and goes with its picture. A picture of a part of a thing that
+    // stays (a lid over a chest) stands for no hotspot of its own.
+    auto otherStateLive = [&](const PlanHotspot& h) {
+        return !h.state.empty() && std::any_of(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& o) {
+                   return o.name == h.name && o.state != h.state && live.count(key(o));
+               });
+    };
     if (start)
         for (const auto& h : plan.hotspots) {
-            if (!live.count(key(h)) || h.outline.size() < 3 || !h.frame.empty()) continue;
+            const bool liveNow = live.count(key(h)) > 0;
+            if (h.outline.size() < 3 || !h.frame.empty() || (!liveNow && !otherStateLive(h))) continue;
             bool paired = false;
             for (const auto& p : pics)
                 if (std::find(p.shows.begin(), p.shows.end(), &h) != p.shows.end()) paired = true;
@@ -553,7 +684,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             const vel::Rect hb = vel::boundsOf(h.outline);
             Pic* best = nullptr;
             for (auto& p : pics) {
-                if (p.kind != Kind::Prop || !p.shown || !p.plan || !p.plan->shows.empty()) continue;
+                if (p.kind != Kind::Prop || p.shown != liveNow || !p.plan || !p.plan->shows.empty() || p.plan->part)
+                    continue;
                 // The two mostly coincide: one lies almost wholly in the other, and neither is much larger.
                 const vel::Rect pr = stageRect(p);
                 const float common = area(intersect(hb, pr));
@@ -563,32 +695,28 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             }
             if (best) best->shows.push_back(&h);
         }
+    // A hotspot the plan gives to a picture is that picture's alone: the backdrop never draws it, also
+    // while the picture is hidden (a room may keep such a hotspot and let it answer only then).
     for (const auto& p : pics)
-        for (const PlanHotspot* h : p.shows) {
-            onProps.insert(h);
-            if (p.shown || !start) onShownProps.insert(h);
-        }
+        for (const PlanHotspot* h : p.shows)
+            if (p.shown || !start ||
+                std::any_of(p.plan->shows.begin(), p.plan->shows.end(),
+                            [&](const PlanHotspotRef& r) { return r.name == h->name && r.state == h->state; }))
+                onShownProps.insert(h);
 
     const bool stageBackdrop = std::any_of(pics.begin(), pics.end(), [](const Pic& p) {
         return p.kind == Kind::Backdrop && p.w == 800 && p.h == 512;
     });
-    std::vector<const PlanHotspot*> liveOnBackdrop, dashedOnBackdrop;
+    // A backdrop is shown in every state of the room, so it draws only the hotspots live as the room
+    // opens that no picture shows; another state's outline drawn there would claim a thing that is not
+    // there (the thing of that state is drawn on the picture the room shows for it, where it has one).
+    std::vector<const PlanHotspot*> liveOnBackdrop;
     for (const auto& h : plan.hotspots) {
         // An outline in a turning container's own points has no fixed place on the backdrop.
         if (h.outline.size() < 3 || !stageBackdrop || !h.frame.empty()) continue;
         const vel::Rect hb = vel::boundsOf(h.outline);
         if (area(intersect(hb, kStage)) >= 0.85f * area(kStage)) continue;  // "anywhere": nothing to point at
-        if (live.count(key(h))) {
-            if (!onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
-            continue;
-        }
-        if (onProps.count(&h)) continue;
-        bool onPage = false;
-        for (const auto& p : pics)
-            if (p.kind == Kind::Page && stagePlan && shareInside(hb, stageRect(p)) >= 0.9f &&
-                area(hb) >= 0.4f * area(stageRect(p)))
-                onPage = true;  // the page itself, tapped while it is open
-        if (!onPage) dashedOnBackdrop.push_back(&h);
+        if (live.count(key(h)) && !onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
     }
 
     // --- where a tap reaches each live hotspot: the room tests its hotspots in its plan's order (the
@@ -818,6 +946,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
 
     // A prop's words: inside the outline it shows (or its own shape), else beside it within the picture.
     auto propLabels = [&](Pic& p) {
+        if (p.plan->turn.turns) return;  // words on a turning part would turn upside down with it
         mg::LabelBoard own = ownBoard(p);
         mg::LabelBoard& b = p.onBoard ? board : own;
         const vel::Point at = p.onBoard ? p.offset : vel::Point{0, 0};
@@ -993,26 +1122,20 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         std::vector<std::vector<vel::Point>> outlines;
         for (const PlanHotspot* h : p.shows)
             outlines.push_back(shifted(h->outline, p.onBoard ? back : vel::Point{-p.offset.x, -p.offset.y}));
-        std::vector<std::vector<vel::Point>> liveShapes, dashedShapes;
-        std::vector<std::string> liveKeys, dashedKeys;
-        if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) {
+        std::vector<std::vector<vel::Point>> liveShapes;
+        std::vector<std::string> liveKeys;
+        if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512)
             for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
-            for (const PlanHotspot* h : dashedOnBackdrop)
-                dashedShapes.push_back(h->outline), dashedKeys.push_back(h->name + h->state);
-        }
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
         auto self = std::make_shared<Pic>(p);
-        a.draw = [self, pp, clip, labels, outlines, liveShapes, dashedShapes, liveKeys, dashedKeys](mg::Canvas& c) {
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys](mg::Canvas& c) {
             const Pic& p = *self;
             switch (p.kind) {
                 case Kind::Backdrop:
                     paintBackdrop(c, *pp, p.key);
-                    for (std::size_t i = 0; i < liveShapes.size(); ++i)
-                        drawHotspotShape(c, liveShapes[i], liveKeys[i], false, 60);
-                    for (std::size_t i = 0; i < dashedShapes.size(); ++i)
-                        drawHotspotShape(c, dashedShapes[i], dashedKeys[i], true, 0);
+                    for (std::size_t i = 0; i < liveShapes.size(); ++i) drawHotspotShape(c, liveShapes[i], liveKeys[i], 60);
                     break;
                 case Kind::Page: drawPage(c); break;
                 case Kind::Blank: drawBlank(c); break;

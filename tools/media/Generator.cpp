@@ -205,6 +205,11 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             for (const auto& r : pic.shows) mix(r.name + "/" + r.state);
             num(static_cast<float>(pic.art));
             num(pic.keepClear ? 1 : 0);
+            num(pic.part ? 1 : 0);
+            if (pic.turn.turns)
+                for (float v : {pic.turn.pivot.x, pic.turn.pivot.y, pic.turn.hidden, pic.turn.markDeg,
+                                static_cast<float>(pic.turn.divisions)})
+                    num(v);
             for (const auto& m : pic.marks) {
                 mix(m.text + std::to_string(m.rgb));
                 num(m.at.x);

@@ -37,6 +37,17 @@ struct PlanMark {
     std::uint32_t rgb = 0x1A1A1A;
 };
 
+// A part the room turns about a pivot as it plays (a ring, a wheel, a pointer, a dial, a disc): the art
+// gives it coloured divisions and a bold mark in the part of it that shows, so that any turn shows, and
+// no words of its own, which would turn upside down with it (its name goes on the backdrop instead).
+struct PlanTurn {
+    bool turns = false;
+    vel::Point pivot = {-1, -1};  // in its own pixels; negative: its centre
+    float hidden = 0;             // the radius about the pivot that the parts drawn over it hide
+    float markDeg = 0;            // where the mark points at rotation 0: degrees clockwise from the right
+    int divisions = 12;           // coloured divisions round it (or along it, for a pointer)
+};
+
 struct PlanPicture {
     std::string key;       // texture key: an atlas region, or a whole picture's file name stem
     vel::Point pos;        // where the screen puts it (stage points, or its container's)
@@ -52,7 +63,24 @@ struct PlanPicture {
     bool keepClear = false;
     std::vector<PlanMark> marks = {};  // texts at points of the picture, drawn over everything else
     bool sheer = false;  // a glow or a frame: the art is a light wash, so that what lies beneath shows
+    PlanTurn turn = {};  // for a part that turns as the room plays
+    // A part of a thing that stays when the part goes (a lid over a chest): the thing's hotspot is the
+    // backdrop's to draw, not this picture's.
+    bool part = false;
 };
+
+// `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
+inline PlanPicture partOfThing(PlanPicture p) {
+    p.part = true;
+    return p;
+}
+
+// `p`, drawn as a part that turns (see PlanTurn).
+inline PlanPicture turning(PlanPicture p, float hidden = 0, float markDeg = 0, vel::Point pivot = {-1, -1},
+                           int divisions = 12) {
+    p.turn = {true, pivot, hidden, markDeg, divisions};
+    return p;
+}
 
 // The region name of frame `i` of a clip asked for by `prefix`: the prefix and two digits, so that
 // name order is frame order ("fire_" gives "fire_00", "fire_01", ...).

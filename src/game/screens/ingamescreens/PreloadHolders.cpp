@@ -166,19 +166,24 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
         const std::string s = "TriremeDevice_Sprite";
         std::vector<PlanPicture> p{
             {"trireme_device_coin", {70, 1}, {96, 96}, s, "bronze coin"},
-            {"gear_one", {406, 112}, {192, 200}, s, "gear one"},
-            {"gear_two", {518, 354}, {194, 198}, s, "gear two"},
-            {"gear_three", {406, 440}, {112, 112}, s, "gear three"},
-            {"gear_four", {238, 390}, {242, 240}, s, "gear four"},
-            {"trireme_device_disc", {355, 252}, {430, 378}, s, "star disc"},
-            {"cross", {352, 256}, {430, 430}, s, "cross"},
+            // The gears, the disc and the cross turn with the dial; each gear about its own pin.
+            turning({"gear_one", {406, 112}, {192, 200}, s, "gear one"}, 0, 0, {96, 100}),
+            turning({"gear_two", {518, 354}, {194, 198}, s, "gear two"}, 0, 0, {97, 99}),
+            turning({"gear_three", {406, 440}, {112, 112}, s, "gear three"}, 0, 0, {56, 56}),
+            turning({"gear_four", {238, 390}, {242, 240}, s, "gear four"}, 0, 0, {121, 120}),
+            // The disc shows beyond the pivot cap, the cross (over it) only round its rim.
+            turning({"trireme_device_disc", {355, 252}, {430, 378}, s, "star disc"}, 44, 270, {215, 189}),
+            turning({"cross", {352, 256}, {430, 430}, s, "cross"}, 190, 270, {215, 215}, 4),
             {"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed"},
             {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
             {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
         };
         // Each arm hangs from its pin at (30, 0) down to its tip, the first the shortest.
         const vel::Point armSizes[] = {{60, 125}, {60, 148}, {62, 177}, {60, 200}, {60, 225}, {60, 248}};
-        for (int i = 1; i <= 6; ++i) p.push_back({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)});
+        // Each turns about its pin and shows beyond the pivot cap (44 round the pin); the arrow is its tip.
+        for (int i = 1; i <= 6; ++i)
+            p.push_back(turning({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44, 90,
+                                {30, 0}, 6));
         return p;
     }());
 

@@ -220,8 +220,10 @@ TEST_F(SealDoor, AtTheAnswerTheDiscsLineUpThePaintingsPictures) {
     EXPECT_EQ(sealPicture(), pictures[0]);
     for (int d = 0; d < 4; ++d) {
         EXPECT_EQ(sealDiscTop(3 - d, sealDoorPositions()[3 - d]), pictures[d + 1]) << "disc " << 4 - d;
-        const std::string& art = CliffCavePuzzle::plan.picture(kDiscs[d])->text;
-        for (const auto& picture : pictures) EXPECT_NE(art.find(picture), std::string::npos) << kDiscs[d];
+        // The art writes the disc's five pictures round its rim.
+        std::string art;
+        for (const auto& m : CliffCavePuzzle::plan.picture(kDiscs[d])->marks) art += m.text + "\n";
+        for (const auto& picture : pictures) EXPECT_NE(art.find(picture + "\n"), std::string::npos) << kDiscs[d];
         int other = 0;
         for (int pos = 0; pos < 5; ++pos) other += sealDiscTop(d, pos) == pictures[4 - d];
         EXPECT_EQ(other, 1) << "each picture once round each disc";

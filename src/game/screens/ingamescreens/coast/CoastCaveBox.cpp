@@ -23,7 +23,7 @@ const MediaPlan CoastCaveBox::plan = [] {
     p.pictures = {
         {"coastCaveBox_bg", {0, 0}, {800, 512}, "", "the box, open: its lid raised at the back, a hollow inside"},
         {"stone", {332, 229}, {150, 100}, "CoastCaveBox_Sprite", "a round red stone"},
-        {"lid", {79, 0}, {636, 476}, "CoastCaveBox_Sprite", "the lid, shut and locked; a round knotwork impression on top"},
+        {"lid", {79, 0}, {636, 476}, "CoastCaveBox_Sprite", "the lid, shut; a round knotwork impression on top"},
         {"celtic", {326, 64}, {92, 92}, "CoastCaveBox_Sprite", "the medallion, set in the impression"},
     };
     p.hotspots = {

@@ -25,7 +25,7 @@ const MediaPlan CoastMoai::plan = [] {
     p.files = roomFiles("CoastMoai", "coastMoai", {"coastMoai_bg.jpg", "CoastMoai_Sprite.png", "CoastMoai_Sprite.xml"});
     p.pictures = {
         {"coastMoai_bg", {0, 0}, {800, 512}, "",
-         "the stone statue: empty eye holes, sealed mouth; a sunken statue, logs, a mountain"},
+         "the stone statue: its eye sockets, its mouth; a sunken statue, logs, a mountain"},
         {"logs", {110, 287}, {150, 100}, "CoastMoai_Sprite", "two dry logs"},
         {"Moai_leftEye", {352, 86}, {40, 36}, "CoastMoai_Sprite", "red stone"},
         {"Moai_rightEye", {426, 77}, {36, 34}, "CoastMoai_Sprite", "red stone"},
@@ -43,10 +43,10 @@ const MediaPlan CoastMoai::plan = [] {
         {"hit_moai_base", "", {{358, 399}, {395, 340}, {490, 345}, {551, 315}, {605, 405}, {581, 457}}, "base"},
         {"hit_CoastCaveExterior", "", {{586, 223}, {793, 211}, {795, 380}, {601, 504}, {620, 392}}, "to the cove"},
         {"hit_CoastMoaiEyes", "", {{305, 80}, {323, 23}, {408, 12}, {430, 23}, {465, 114}, {348, 138}, {313, 126}},
-         "empty eye holes"},
+         "the statue's eyes"},
         {"hit_mouth", "",
          {{396, 239}, {421, 216}, {488, 200}, {508, 219}, {549, 283}, {544, 305}, {475, 327}, {410, 317}},
-         "sealed mouth"},
+         "the statue's mouth"},
         {"hit_logs", "", {{88, 327}, {175, 268}, {270, 353}, {258, 393}, {151, 375}, {91, 352}}, "logs"},
     };
     p.clues = {"The eye holes are empty and round.", "The lips are a separate stone, with a thin gap all round."};

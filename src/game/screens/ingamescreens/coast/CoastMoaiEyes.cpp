@@ -28,19 +28,19 @@ const MediaPlan CoastMoaiEyes::plan = [] {
     p.files = roomFiles("CoastMoaiEyes", "coastMoaiEyes",
                         {"coastMoaiEyes_bg.jpg", "CoastMoaiEyes_Sprite.png", "CoastMoaiEyes_Sprite.xml"});
     p.pictures = {
-        {"coastMoaiEyes_bg", {0, 0}, {800, 512}, "", "two carved stone eyes with round, empty holes"},
+        {"coastMoaiEyes_bg", {0, 0}, {800, 512}, "", "two carved stone eyes with round sockets"},
         {"left_eye", {185, 217}, {110, 110}, "CoastMoaiEyes_Sprite", "red stone"},
         {"right_eye", {570, 160}, {66, 66}, "CoastMoaiEyes_Sprite", "red stone"},
     };
     p.hotspots = {
         {"hit_leftEye", "",
          {{99, 309}, {113, 213}, {258, 162}, {351, 210}, {361, 275}, {325, 341}, {190, 386}, {132, 371}},
-         "left eye: an empty round hole"},
+         "left eye socket"},
         {"hit_rightEye", "",
          {{518, 145}, {564, 133}, {615, 143}, {648, 172}, {663, 221}, {643, 261}, {600, 267}, {555, 247}, {525, 215}},
-         "right eye: an empty round hole"},
+         "right eye socket"},
     };
-    p.clues = {"Each eye has a round, empty hole where the pupil should be, just the size of a small red stone."};
+    p.clues = {"Each eye has a round socket where the pupil should be, just the size of a small red stone."};
     return p;
 }();
 static const bool kCoastMoaiEyesPlan = PlanRegistry::add(CoastMoaiEyes::plan);

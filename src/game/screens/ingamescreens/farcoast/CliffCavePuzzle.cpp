@@ -35,10 +35,20 @@ constexpr double kLeaveAfter = 2, kWaterfallAfter = 0.7, kWaterfallFade = 1;
 
 std::string discName(int d) { return "disc_0" + std::to_string(d + 1); }
 
-std::string rimText(int d) {
-    std::string s = "Disc " + std::to_string(d + 1) + ", clockwise from the top:";
-    for (const auto& picture : sealDiscRim(d)) s += " " + picture;
-    return s;
+// A disc's five pictures round the band of it that shows (beyond the next disc in, or the socket for
+// the innermost), clockwise from the top as it stands unturned.
+std::vector<PlanMark> rimMarks(int d) {
+    const DiscArt& a = kDiscs[d];
+    const float inner = d + 1 < 4 ? kDiscs[d + 1].pivot.x : 75.0f;
+    const float mid = (inner + a.pivot.x) / 2;
+    std::vector<PlanMark> marks;
+    const auto rim = sealDiscRim(d);
+    for (int k = 0; k < kPositions; ++k) {
+        const float t = (-90.0f + 72.0f * static_cast<float>(k)) * std::numbers::pi_v<float> / 180;
+        marks.push_back({rim[static_cast<std::size_t>(k)], {a.pivot.x + mid * std::cos(t), a.pivot.y + mid * std::sin(t)},
+                         18, 0x1A1A1A});
+    }
+    return marks;
 }
 }  // namespace
 
@@ -55,8 +65,12 @@ const MediaPlan CliffCavePuzzle::plan = [] {
     };
     for (int d = 0; d < 4; ++d) {
         const DiscArt& a = kDiscs[d];
-        p.pictures.push_back({discName(d), {a.at.x - a.pivot.x, a.at.y - a.pivot.y}, {2 * a.pivot.x, 2 * a.pivot.y},
-                              sheet, "", rimText(d)});
+        const float inner = d + 1 < 4 ? kDiscs[d + 1].pivot.x : 75.0f;
+        PlanPicture disc = turning({discName(d), {a.at.x - a.pivot.x, a.at.y - a.pivot.y}, {2 * a.pivot.x, 2 * a.pivot.y},
+                                    sheet, "disc " + std::to_string(d + 1)},
+                                   inner, 270, {-1, -1}, 10);
+        disc.marks = rimMarks(d);
+        p.pictures.push_back(disc);
     }
     // The frame lies over the discs; its art is only the top edge, so that the discs stay legible.
     p.pictures.push_back({"cover", {0, 0}, {800, 60}, sheet, "the stone frame of the door"});

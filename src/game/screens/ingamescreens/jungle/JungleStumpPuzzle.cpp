@@ -36,12 +36,15 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
     p.pictures = {
         {"jungleStumpPuzzle_bg", {0, 0}, {800, 512}, "", "four wooden rings set in the stump's face"},
         {"pirateDisc", {259, 153}, {290, 220}, "jungleStumpPuzzle_Sprite", "pirate disc"},
-        {"ringFour", {404.5f, 255}, {509, 509}, "jungleStumpPuzzle_Sprite_02", "ring 4"},
-        {"ringThree", {405, 254}, {394, 394}, "jungleStumpPuzzle_Sprite_02", "ring 3"},
-        {"ringTwo", {406.5f, 253.5f}, {267, 267}, "jungleStumpPuzzle_Sprite", "ring 2"},
-        {"ringOne_empty", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre: a round hollow"},
-        {"ringOne", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre ring"},
-        {"lid_open", {0, 0}, {148, 512}, "jungleStumpPuzzle_Sprite", "the lid, opened aside"},
+        // Each ring shows beyond the one inside it; its notch points right at a turn of nought.
+        turning({"ringFour", {404.5f, 255}, {509, 509}, "jungleStumpPuzzle_Sprite_02", "ring 4"}, 197),
+        turning({"ringThree", {405, 254}, {394, 394}, "jungleStumpPuzzle_Sprite_02", "ring 3"}, 133.5f),
+        turning({"ringTwo", {406.5f, 253.5f}, {267, 267}, "jungleStumpPuzzle_Sprite", "ring 2"}, 67),
+        turning({"ringOne_empty", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre: a round hollow"}, 44, 0,
+                {-1, -1}, 8),
+        turning({"ringOne", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre ring"}, 0, 0, {-1, -1}, 8),
+        // The opened lid answers only while it lies there.
+        {"lid_open", {0, 0}, {148, 512}, "jungleStumpPuzzle_Sprite", "the lid, opened aside", "", {{"hit_openLid"}}},
     };
     p.hotspots = {
         {"hit_ring_01", "",
@@ -68,7 +71,8 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
         {"hit_openLid", "", {{0, 0}, {147, 0}, {147, 512}, {0, 512}}, "the opened lid"},
     };
     // Beside the rings, on the strip where the opened lid will lie.
-    p.clues = {"Drag a ring round the centre to turn it.", "Each notch belongs on the right: \u2192"};
+    p.clues = {"Drag a ring round the centre to turn it.", "Each notch belongs on the right: \u2192",
+               "Rings from the centre out: centre ring, ring 2, ring 3, ring 4."};
     p.clueBox = {4, 56, 140, 190};
     return p;
 }();

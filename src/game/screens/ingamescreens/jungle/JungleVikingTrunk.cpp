@@ -22,7 +22,7 @@ const MediaPlan JungleVikingTrunk::plan = [] {
     p.pictures = {
         {"jungleVikingTrunk_bg", {0, 0}, {800, 512}, "", "the open trunk: a teddy bear, a doll"},
         {"handle", {300, 189}, {220, 130}, "JungleVikingTrunk_Sprite", "a brass pointer"},
-        {"t_lid", {1, 1}, {760, 400}, "JungleVikingTrunk_Sprite", "the trunk's lid, shut and locked"},
+        {"t_lid", {1, 1}, {760, 400}, "JungleVikingTrunk_Sprite", "the trunk's lid, shut"},
     };
     p.hotspots = {
         {"hit_lid", "closed", {{116, 105}, {689, 106}, {753, 291}, {726, 344}, {437, 396}, {366, 395}, {70, 346}, {43, 289}},

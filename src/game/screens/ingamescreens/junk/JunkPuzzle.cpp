@@ -57,7 +57,10 @@ const MediaPlan JunkPuzzle::plan = [] {
     const std::string sheet = "JunkPuzzle_Sprite";
     p.pictures = {
         {"junkPuzzle_bg", {0, 0}, {800, 512}, "", "a circular dial set into the dragon cabinet; a rotor at the top left"},
-        {"dial", {kDialCentre.x - 255, kDialCentre.y - 255}, {510, 510}, sheet, "the dial: four sections with coin slots"},
+        // It turns a quarter at a time under the centre disc: its four sections in colours, its mark at the top.
+        turning({"dial", {kDialCentre.x - 255, kDialCentre.y - 255}, {510, 510}, sheet,
+                 "the dial: four sections with coin slots"},
+                59, 270, {-1, -1}, 4),
         {"roater", {0, 0}, {118, 96}, sheet, "rotor"},
         {"center_clear", {kCentreDisc.x - 59, kCentreDisc.y - 59}, {118, 118}, sheet, "centre disc, clear"},
     };

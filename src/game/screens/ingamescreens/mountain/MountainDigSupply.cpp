@@ -29,7 +29,7 @@ const MediaPlan MountainDigSupply::plan = [] {
         {"mountainDigSupply_bg", {0, 0}, {800, 512}, "",
          "a crate in front, two emptied crates behind, a diary lying at the right"},
         {"marble", {165, 226}, {90, 90}, kSheetOne, "a marble"},
-        {"lid", {0, 98}, {420, 330}, kSheetOne, "the crate's lid, nailed down"},
+        {"lid", {0, 98}, {420, 330}, kSheetOne, "the crate's lid"},
         {"trowel", {295, 164}, {275, 85}, kSheetOne, "a trowel"},
         {"doctor_book_page_00", {0, 0}, {730, 505}, kSheetTwo, "the doctor's diary, first page", temple::diaryPages()[0]},
         {"doctor_book_page_01", {0, 0}, {730, 505}, kSheetTwo, "the doctor's diary, second page", temple::diaryPages()[1]},
@@ -37,7 +37,7 @@ const MediaPlan MountainDigSupply::plan = [] {
     p.hotspots = {
         {"hit_boxOne", "", {{194, 20}, {380, 0}, {405, 170}, {210, 181}}, "crate behind, left"},
         {"hit_boxTwo", "", {{413, 20}, {590, 12}, {602, 160}, {420, 164}}, "crate behind, right"},
-        {"hit_lid", "closed", {{111, 200}, {380, 176}, {417, 300}, {390, 422}, {130, 400}}, "the nailed lid"},
+        {"hit_lid", "closed", {{111, 200}, {380, 176}, {417, 300}, {390, 422}, {130, 400}}, "the crate's lid"},
         {"hit_lid", "open", {{12, 120}, {140, 105}, {160, 300}, {30, 323}}, "the lid, set aside"},
         {"hit_trowel", "", {{300, 180}, {540, 149}, {570, 200}, {330, 248}}, "trowel"},
         {"hit_diary", "", {{480, 270}, {670, 247}, {689, 400}, {490, 423}, {470, 330}}, "the diary"},

@@ -33,8 +33,8 @@ const MediaPlan FreighterLocker::plan = [] {
                         {"freighterLocker_bg.jpg", "FreighterLocker_Sprite.atf", "FreighterLocker_Sprite.xml",
                          "FreighterLocker_Sprite_02.png", "FreighterLocker_Sprite_02.xml"});
     p.pictures = {{"freighterLocker_bg", {0, 0}, {800, 512}, "", "three tall metal lockers, all shut"}};
-    const char* const inside[] = {"locker one open: a medallion's place", "locker two open: a book on the top shelf",
-                                  "locker three open: empty"};
+    const char* const inside[] = {"locker one open", "locker two open",
+                                  "locker three open"};
     for (int i = 0; i < 3; ++i)
         p.pictures.push_back({kDoorPictures[i], {kLockerX[i], 40}, {kLockerW + kLeafW + 8, 440},
                               i < 2 ? "FreighterLocker_Sprite" : "FreighterLocker_Sprite_02", inside[i]});

@@ -19,17 +19,17 @@ constexpr double kPullTakes = 3;
 const MediaPlan CavePirateBarrels::plan = [] {
     MediaPlan p;
     p.name = "CavePirateBarrels";
-    p.title = "Two nailed barrels";
+    p.title = "Two barrels";
     p.files = roomFiles("CavePirateBarrels", "cavePirateBarrels",
                         {"cavePirateBarrels_bg.jpg", "CavePirateBarrels_Sprite.atf", "CavePirateBarrels_Sprite.xml"});
     const std::string s = "CavePirateBarrels_Sprite";
     p.pictures = {
-        {"cavePirateBarrels_bg", {0, 0}, {800, 512}, "", "two wooden barrels, open, one of sand, one empty"},
+        {"cavePirateBarrels_bg", {0, 0}, {800, 512}, "", "two wooden barrels"},
         {"apple", {500, 90}, {80, 80}, s, "an apple"},
         {"lid_left_off", {250, 345}, {235, 160}, s, "left lid on the ground"},
         {"lid_right_off", {635, 245}, {130, 215}, s, "right lid on the ground"},
-        {"lid_left", {25, 108}, {311, 268}, s, "left lid, nailed"},
-        {"lid_right", {374, 0}, {319, 250}, s, "right lid, nailed"},
+        {"lid_left", {25, 108}, {311, 268}, s, "left lid, on its barrel"},
+        {"lid_right", {374, 0}, {319, 250}, s, "right lid, on its barrel"},
     };
     p.hotspots = {
         {"hit_left", "on", boxOutline(25, 108, 336, 376), "left barrel"},

@@ -22,7 +22,8 @@ const MediaPlan CavePirateEnclave::plan = [] {
     p.pictures = {
         {"cavePirateEnclave_bg", {0, 0}, {800, 512}, "", "a rock niche: a skull chest, two barrels, a mossy wall"},
         {"plank", {590, 110}, {100, 290}, s, "a plank"},
-        {"skullChest_lid", {330, 140}, {210, 110}, s, "the chest's lid with its skull"},
+        // The chest stays and answers when its lid is up: the backdrop draws the chest.
+        partOfThing({"skullChest_lid", {330, 140}, {210, 110}, s, "the chest's lid with its skull"}),
         {"barrel_left_lid", {30, 200}, {140, 60}, s, "left barrel, lid off"},
         {"barrel_right_open", {190, 200}, {140, 60}, s, "right barrel, open"},
         {"barrel_right_lid", {230, 380}, {110, 50}, s, "right barrel's lid on the ground"},

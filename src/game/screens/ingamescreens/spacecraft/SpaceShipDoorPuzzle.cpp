@@ -71,7 +71,10 @@ const MediaPlan SpaceShipDoorPuzzle::plan = [] {
     p.files = roomFiles("SpaceShipDoorPuzzle", "spaceShipDoorPuzzle",
                         {"deep_bg.jpg", "SpaceShipDoorPuzzle_Sprite.png", "SpaceShipDoorPuzzle_Sprite.xml",
                          "SpaceShipDoorPuzzle_Sprite_02.atf", "SpaceShipDoorPuzzle_Sprite_02.xml"});
-    PlanPicture wheels{"wheels", {0, 0}, {804, 804}, "SpaceShipDoorPuzzle_Sprite", "wheel"};
+    // Each wheel shows only its rim at the left, beyond the next wheel: its divisions and a bold mark
+    // there, between the letters, show every turn.
+    PlanPicture wheels = turning({"wheels", {0, 0}, {804, 804}, "SpaceShipDoorPuzzle_Sprite", "wheel"},
+                                 kWheelRadius - kRimWidth, 195, kWheelPivot, 24);
     wheels.marks = wheelLetters();
     PlanPicture hood{"spaceShipDoorPuzzle_bg", {0, 0}, {800, 512}, "SpaceShipDoorPuzzle_Sprite_02", "the panel's face"};
     hood.marks = markPointers();
