@@ -352,7 +352,7 @@ std::string whatIsHit(vel::Engine& engine, vel::Point p) {
     for (const vel::DisplayObject* o = hit; o; o = o->parent()) {
         if (o->name == "BlackOutRect") return "the black fade (the game is leaving the room or the play)";
         if (o->name == "Menu") return "the in-game menu";
-        if (dynamic_cast<const Hint*>(o)) return "the hint layer (its panel is open)";
+        if (o->name == "Hint") return "the hint layer (its panel is open)";
         if (name.empty() && !o->name.empty()) name = o->name;
     }
     return hit ? (name.empty() ? std::string("an unnamed ") + hit->kind() : vel::quote(name)) : std::string("nothing");

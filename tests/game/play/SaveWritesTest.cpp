@@ -26,7 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HeadlessGame.hpp"
-#include "HostileFixture.hpp"
+#include "../shell/HostileFixture.hpp"
 #include "SaveRecorder.hpp"
 #include "screens/Scene.hpp"
 #include "ScriptCommands.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "HeadlessGame.hpp"
-#include "HostileFixture.hpp"
+#include "../shell/HostileFixture.hpp"
 #include "ScriptCommands.hpp"
 #include "engine/display/DisplayObject.hpp"
 
