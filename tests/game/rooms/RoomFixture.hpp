@@ -150,7 +150,7 @@ protected:
     void closeTheBook() {
         tapBack();
         game->wait(0.55);
-        ASSERT_FALSE(room()->busy());
+        ASSERT_FALSE(busy());
     }
     // Leaves play through the heads-up menu button, as a player would.
     void tapMenuButton() {
@@ -162,7 +162,7 @@ protected:
     bool reachesRoom(vel::Point p) {
         const vel::DisplayObject* hit = game->engine().stage().hitTest(p);
         for (const vel::DisplayObject* o = hit; o; o = o->parent())
-            if (o == scene()) return !room()->backButton() || !isIn(hit, room()->backButton());
+            if (o == scene()) return !theRoom().backButton() || !isIn(hit, theRoom().backButton());
         return false;
     }
 
@@ -241,6 +241,12 @@ protected:
         return game->game().SavedGame.game(room.empty() ? sceneName() : room).get(key).asString();
     }
     vel::MapPtr recordOf(const std::string& room) { return game->game().SavedGame.record(room); }
+    // The room on screen, for helpers that return a value; with none the case fails (by a throw) alone.
+    Room& theRoom() {
+        if (Room* r = room()) return *r;
+        throw std::runtime_error("no room on screen");
+    }
+    bool busy() { return theRoom().busy(); }
     // For helpers that return a value, where an ASSERT cannot end the case: the record of `room`, the
     // picture `key`, the picture `key` as a `T`; a missing one throws, which fails that case alone, not
     // the whole test program.

@@ -50,7 +50,7 @@ TEST_P(SpiralRestores, FromItsRecordAtOnceAndInSilence) {
     EXPECT_EQ(sectionsShown(), c.sections);
     if (c.sections)
         for (int s = 0; s < 6; ++s) EXPECT_EQ(sectionShown(s), "pos" + std::to_string(s) + "c" + std::to_string(c.indices[s]));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "EnergyPulse"));
 }
 
@@ -94,14 +94,14 @@ TEST_F(BlueWing, TheShellSetInBlueLightWakesTheSectionsWhileDeaf) {
     EXPECT_FALSE(holds("item_Shell"));
     EXPECT_TRUE(recorded("ChamberBlueNautilus", "Shell", "Attached"));
     EXPECT_TRUE(showsKey("shell_blue"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     game->wait(1.3);
     EXPECT_TRUE(sounds("sfx", "EnergyPulse"));
     game->wait(0.3);
     EXPECT_TRUE(sounds("music", "SubBop"));
     game->wait(2.3);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(sounds("sfx", "Gurgles"));
     EXPECT_EQ(sectionShown(0), "pos0c0");
     EXPECT_EQ(sceneName(), "ChamberBlueNautilus");
@@ -115,7 +115,7 @@ TEST_F(BlueWing, TheShellSetInTheDarkStaysAndTheSectionsWaitForTheLight) {
     EXPECT_NE(line(), "");
     EXPECT_TRUE(recorded("ChamberBlueNautilus", "Shell", "Attached"));
     EXPECT_FALSE(sectionsShown());
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     hushLine();
     const std::string bound = lineOf("hit_shell");
     EXPECT_NE(bound, "");
@@ -165,7 +165,7 @@ TEST_F(BlueWing, TheMicroscopesOrderSolvesOnWhicheverSectionComesLast) {
     EXPECT_TRUE(sounds("ambient", "SpaceHum"));
     EXPECT_TRUE(sounds("ambient", "Darkness"));
     EXPECT_TRUE(recorded("ChamberBlueNautilus", "Solved", "Yes"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     tapFirst("hit_pos0");
     EXPECT_EQ(storedIndex(0), 1);
@@ -182,7 +182,7 @@ TEST_F(BlueWing, OneSectionOffTheOrderDoesNotSolve) {
     enter("ChamberBlueNautilus");
     for (int s = 0; s < 6; ++s) step(s, spiralTarget()[s] == 6 ? 5 : spiralTarget()[s]);
     EXPECT_FALSE(recorded("ChamberBlueNautilus", "Solved", "Yes"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(BlueWing, ASolvedSpiralIsBestLeftAlone) {
@@ -254,7 +254,7 @@ TEST_P(BlueChamberRestores, FromTheSpiralsRecordAndItsOwn) {
     EXPECT_EQ(showsKey("sp_pos0c0"), c.sections);
     EXPECT_EQ(showsKey(c.lit ? "white_blue" : "white_white"), c.formation);
     EXPECT_EQ(showsKey(c.lit ? "crystal_blue" : "crystal_white"), c.crystal);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 const Record kSolvedSpiral = {{"Shell", "Attached"}, {"pos1", 4}, {"Solved", "Yes"}};
@@ -275,7 +275,7 @@ TEST_F(BlueWing, TheEntryAfterTheSolveGrowsTheFormationOnceAndStartsItsSongFirst
     walkInto("Chamber", "chamberBlue_bg_lit", "hit_Blue");
     EXPECT_TRUE(recorded("ChamberBlue", "White", "Showing"));
     EXPECT_TRUE(recorded("ChamberBlue", "FirstTime", "Yes"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     game->wait(1.6);
     EXPECT_TRUE(sounds("music", "PainPitch"));
@@ -288,7 +288,7 @@ TEST_F(BlueWing, TheEntryAfterTheSolveGrowsTheFormationOnceAndStartsItsSongFirst
     EXPECT_TRUE(sounds("sfx", "CrystalWave"));
     game->wait(2.0);
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(sceneName(), "ChamberBlue");
     game->quit();
     enter("ChamberBlue");

@@ -26,7 +26,7 @@ TEST_P(TreeRestores, FromItsRecord) {
     EXPECT_EQ(showsKey(c.lit ? "tube_green" : "tube_white"), c.tube);
     EXPECT_EQ(showsKey(c.lit ? "blue_tree_lit" : "blue_tree"), c.treeShown);
     EXPECT_EQ(showsKey("sparks"), c.sparks);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, TreeRestores,
@@ -53,7 +53,7 @@ TEST_F(GreenWing, TheMetalSetInTheDarkStaysInItsTube) {
     // The creature line in the visit of placing, the pattern line on a later one.
     const std::string creature = "The metal creature is drawn to the stone, but it will not leave its tube.";
     EXPECT_EQ(line(), creature);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     hushLine();
     EXPECT_EQ(lineOf("hit_tree"), creature);
     enter("ChamberGreenTree");
@@ -69,7 +69,7 @@ TEST_F(GreenWing, TheMetalSetInGreenLightGrowsTheTreeAndLeadsBackAfterSixAndAHal
     tapFirst("hit_tree");
     EXPECT_TRUE(recorded("ChamberGreenTree", "Solved", "Yes"));
     EXPECT_TRUE(recorded("ChamberGreenTree", "Plasma", "Attached"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     game->wait(0.2);
     EXPECT_TRUE(sounds("music", "DeepSpace"));  // whatever played
@@ -89,7 +89,7 @@ TEST_F(GreenWing, MetalLeftInTheDarkGrowsByItselfOnTheFirstLitVisitWithoutMusic)
     seedRecord("ChamberGreenTree", {{"Plasma", "Attached"}});
     walkInto("ChamberGreen", "chamberGreenTree_bg_lit", "hit_tree");
     EXPECT_TRUE(recorded("ChamberGreenTree", "Solved", "Yes"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.9);
     EXPECT_FALSE(showsKey("sparks"));
     game->wait(0.2);
@@ -130,7 +130,7 @@ TEST_P(GreenChamberRestores, FromTheStonesRecordAndItsOwn) {
     EXPECT_EQ(showsKey("tree_sparks"), c.sparks);
     EXPECT_EQ(showsKey(c.lit ? "blue_green" : "blue_white"), c.cluster);
     EXPECT_EQ(showsKey("crystal"), c.crystal);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 const Record kSolvedTree = {{"Plasma", "Attached"}, {"Solved", "Yes"}};
@@ -149,7 +149,7 @@ TEST_F(GreenWing, TheFirstVisitAfterTheTreeGrowsTheCrystalsOnceWhileDeaf) {
     seedRecord("ChamberGreenTree", kSolvedTree);
     walkInto("Chamber", "chamberGreen_bg", "hit_Green");
     EXPECT_TRUE(recorded("ChamberGreen", "Blue", "Showing"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_FALSE(showsKey("blue_white"));
     tapBack();
     game->wait(2.1);
@@ -158,17 +158,17 @@ TEST_F(GreenWing, TheFirstVisitAfterTheTreeGrowsTheCrystalsOnceWhileDeaf) {
     EXPECT_TRUE(showsKey("blue_white"));
     game->wait(2.5);
     EXPECT_TRUE(sounds("sfx", "CrystalWave"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(2.0);
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(sceneName(), "ChamberGreen");
     // A game quit during the growth shows it grown at once.
     game->quit();
     enter("ChamberGreen");
     EXPECT_TRUE(showsKey("blue_white"));
     EXPECT_TRUE(showsKey("crystal"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(GreenWing, TheBlueCrystalIsTakenOnceAndTheWallSaysSoAfterwards) {

@@ -35,7 +35,7 @@ TEST_P(HubLights, ShowTheColoursThePrismLights) {
     EXPECT_TRUE(lightsShow(c.red, c.green, c.blue));
     EXPECT_EQ(shows("lightbeam"), c.portal);
     EXPECT_EQ(portalShows(), c.portal);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, HubLights,
@@ -56,7 +56,7 @@ TEST_F(Hub, TheFirstEntryInFullLightOpensThePortalOnceWhileDeaf) {
     EXPECT_TRUE(lightsShow(true, true, true));
     EXPECT_TRUE(shows("lightbeam"));
     EXPECT_FALSE(portalShows());
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(sounds("ambient", "Darkness"));
     tapBack();  // ignored
     EXPECT_EQ(sceneName(), "Chamber");
@@ -69,9 +69,9 @@ TEST_F(Hub, TheFirstEntryInFullLightOpensThePortalOnceWhileDeaf) {
     const float turned = pictureOf("vortex")->rotation;
     game->wait(0.5);
     EXPECT_LT(pictureOf("vortex")->rotation, turned);  // turning anticlockwise
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(2.1);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FLOAT_EQ(pictureOf("vortex")->alpha, 1);
     EXPECT_FALSE(sounds("sfx", "HeartBeat"));
     game->wait(1.5);
@@ -83,7 +83,7 @@ TEST_F(Hub, ALaterEntryShowsThePortalTurningAtOnceInSilence) {
     seedRecord("Chamber", {{"Portal", "Open"}});
     enter("Chamber");
     EXPECT_TRUE(portalShows());
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     ASSERT_TRUE(pictureOf("vortex"));
     const float turned = pictureOf("vortex")->rotation;
     game->wait(2);

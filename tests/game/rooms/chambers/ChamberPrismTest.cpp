@@ -87,7 +87,7 @@ TEST_P(PrismEntry, DrawsTheStoredPosition) {
     EXPECT_EQ(diamondsShown(), c.diamonds);
     EXPECT_EQ(beamsShown(), c.beams);
     EXPECT_EQ(crystalsShown(), c.crystals);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 Record mirrorAt(int pos, Record more = {}) {
@@ -130,6 +130,7 @@ TEST_F(Prism, ThePedestalIsDrawnFromTheMirrorUpToTheCrystalsRedBlueGreenAndTheBe
         ASSERT_TRUE(o) << k;
         ASSERT_TRUE(o->parent()) << k;
         ASSERT_EQ(o->parent(), room()) << k;
+        ASSERT_TRUE(room());
         order.push_back(room()->childIndex(o));
     }
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
@@ -358,7 +359,7 @@ TEST_F(Prism, TheWhiteCrystalInTheMiddleSolvesAndLeadsBackToTheHubFiveSecondsLat
     EXPECT_TRUE(recorded("ChamberPrism", "Solved", "Yes"));
     EXPECT_TRUE(recorded("ChamberPrism", "White", "Attached"));
     EXPECT_FALSE(holds("item_CrystalWhite"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(diamondsShown().size(), 4u);
     EXPECT_EQ(beamsShown(), Keys{"beam_06_p01"});
     EXPECT_EQ(crystalsShown(), (Keys{"red_on", "green_on", "blue_on", "d_05_on"}));
@@ -386,21 +387,21 @@ TEST_F(Prism, TheWhiteCrystalSeatedAwayFromTheMiddleWaitsForTheMirror) {
     tapFirst("hit_white");
     EXPECT_TRUE(showsKey("d_05_off"));
     EXPECT_FALSE(recorded("ChamberPrism", "Solved", "Yes"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     turn();  // 4
     turn();  // 3
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     turn();  // 2: solved
     EXPECT_TRUE(sounds("sfx", "OhmTwo"));
     EXPECT_TRUE(recorded("ChamberPrism", "Solved", "Yes"));
     EXPECT_EQ(storedPos(), 2);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
 }
 
 TEST_F(Prism, AGameSavedDuringTheSolveSolvesAgainWhenTheMirrorComesBackToTheMiddle) {
     seedRecord("ChamberPrism", mirrorAt(2, {{"White", "Attached"}, {"Solved", "Yes"}}));
     enter("ChamberPrism");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     turn();  // 1
     turn();  // 0
     turn();  // 1
@@ -440,9 +441,9 @@ TEST_F(Prism, ScenarioFromAnEmptyPedestalToFullLight) {
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4}));
     arm("item_CrystalWhite");
     tapFirst("hit_white");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     turn(2);  // 3, 2
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(ChamberLight::read(game->game().SavedGame).fullLight());
     game->wait(5.1);
     EXPECT_EQ(sceneName(), "Chamber");

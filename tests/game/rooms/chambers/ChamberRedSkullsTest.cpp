@@ -51,7 +51,7 @@ TEST_P(SkullWallRestores, FromItsRecordInTheLightOfTheVisit) {
                 if (showsKey(key)) ++pictures;
             }
     EXPECT_EQ(pictures, static_cast<int>(c.shown.size()));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +135,7 @@ TEST_F(Skulls, TheWrongNichesInRedLightDoNotSolve) {
     arm("item_Hominid");
     tapFirst("hit_pos_03");
     EXPECT_FALSE(recorded("ChamberRedSkulls", "Solved", "Yes"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Skulls, RestoredRightSkullsSolveOnlyWhenOneIsPutBackInRedLight) {
@@ -157,11 +157,11 @@ TEST_F(Skulls, TheSolveLocksTheSkullsAndFadesInTheTriangleThatCanBePressedAtOnce
     placeAnswer();
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_TRUE(recorded("ChamberRedSkulls", "Solved", "Yes"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     EXPECT_EQ(sceneName(), "ChamberRedSkulls");
     game->wait(1.05);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(sounds("sfx", "Ohm"));
     EXPECT_TRUE(showsKey("triangle_red"));
     // The skulls stay where they are now.
@@ -176,11 +176,11 @@ TEST_F(Skulls, TheSolveLocksTheSkullsAndFadesInTheTriangleThatCanBePressedAtOnce
     tapFirst("hit_triangle");
     EXPECT_TRUE(sounds("sfx", "Gurgles"));
     EXPECT_TRUE(recorded("ChamberRedSkulls", "Slimed", "Yes"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapFirst("hit_triangle");
     EXPECT_FALSE(holds("item_Slime"));
     game->wait(2.2);  // the triangle's fade is over by now, the slime's is not
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     const vel::DisplayObject* slime = pictureOf("slime_red");
     ASSERT_TRUE(slime);
     EXPECT_LT(slime->alpha, 1.0f) << "the slime still fades in";

@@ -86,6 +86,7 @@ TEST_F(RedWing, TheLitTriangleCarriesTheClueAndMarksItSeen) {
     enter("ChamberRedTriangle");
     EXPECT_TRUE(showsKey("chamberRedTriangle_bg_lit"));
     EXPECT_TRUE(recorded("ChamberRedTriangle", "SeenIt", "Yes"));
+    ASSERT_TRUE(room());
     const PlanPicture* art = room()->plan().picture("chamberRedTriangle_bg_lit");
     ASSERT_TRUE(art);
     EXPECT_EQ(art->text, triangleClue());

@@ -32,6 +32,7 @@ TEST_F(Ending, TheFirstVisitOfTheStarsTakesNoTapAndGivesWayToTheSurfaceOutOfTheW
     EXPECT_EQ(fromCrater(), "No");
     EXPECT_EQ(stored("CurrentRoomClass").asString(), "Chamber");
     EXPECT_EQ(stored("CurrentRoomName").asString(), "ChamberObj");
+    ASSERT_TRUE(room());
     EXPECT_FALSE(room()->backButton());
     ASSERT_TRUE(pictureOf("white"));
     EXPECT_FLOAT_EQ(pictureOf("white")->alpha, 1);
@@ -100,13 +101,13 @@ TEST_F(Crater, ItMarksTheSecondVisitAtOnceAndShowsItsFirstPageAfterThreeSeconds)
     enterCrater();
     EXPECT_EQ(fromCrater(), "Yes");
     EXPECT_EQ(stored("CurrentRoomClass").asString(), "Chamber");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.5);
     tapText();
     EXPECT_FALSE(sounds("sfx", "Click"));
     game->wait(1.8);
     EXPECT_TRUE(pageShown("dia_part_00"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Crater, PagesGoOnByTapsOnTheTextAloneAndThenTheQuestions) {
@@ -118,7 +119,7 @@ TEST_F(Crater, PagesGoOnByTapsOnTheTextAloneAndThenTheQuestions) {
     for (int page = 1; page <= 3; ++page) {
         tapText();
         EXPECT_TRUE(sounds("sfx", "Click"));
-        EXPECT_TRUE(room()->busy());
+        EXPECT_TRUE(busy());
         game->wait(1.0);
         tapText();  // during the change
         game->wait(1.6);
@@ -131,7 +132,7 @@ TEST_F(Crater, PagesGoOnByTapsOnTheTextAloneAndThenTheQuestions) {
     EXPECT_TRUE(live("hit_part_04_yes"));
     hushLine();
     game->tap({500, 200});  // the text area counts no more
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(pageShown("page_04"));
 }
 

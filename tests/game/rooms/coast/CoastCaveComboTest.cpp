@@ -39,6 +39,7 @@ TEST_F(FlagLock, EachRingCarriesItsFlagsInFrameOrder) {
         EXPECT_LT(table.opens, ring(r).numFrames());
         for (std::size_t i = 0; i < table.flags.size(); ++i) {
             const std::string key = clipFrameName(table.prefix, i);
+            ASSERT_TRUE(room());
             const PlanPicture* art = room()->plan().picture(key);
             ASSERT_TRUE(art) << key;
             EXPECT_NE(art->label.find(table.flags[i]), std::string::npos) << key;
@@ -64,7 +65,7 @@ TEST_P(FlagLockRestores, FromItsRecord) {
     EXPECT_EQ(frames(), c.frames);
     EXPECT_EQ(shows(caveLockRings()[2].prefix), c.third);
     EXPECT_FALSE(ring(0).isPlaying() || ring(1).isPlaying() || ring(2).isPlaying());
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +136,7 @@ TEST_F(FlagLock, TheDiscFillsTheThirdPlaceAtItsFourthFlagWithoutSolving) {
     EXPECT_EQ(frame(2), 4);
     EXPECT_EQ(text("Third"), "Attached");
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_Sec2_down");  // now a ring like the others
     EXPECT_EQ(frame(2), 3);
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
@@ -151,7 +152,7 @@ TEST_F(FlagLock, AWrongSettingGivesOnlyTheClick) {
     EXPECT_TRUE(sounds("sfx", "Click"));
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(line(), "");
 }
 
@@ -176,7 +177,7 @@ TEST_F(FlagLock, ScenarioTheAnswerSolvesTheLockAndTheCaveDoorOpens) {
     EXPECT_EQ(frames(), (std::array<int, 3>{5, 1, 3}));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
 
     // Deaf while it waits, the back button too.
     tapBack();
@@ -189,7 +190,7 @@ TEST_F(FlagLock, ScenarioTheAnswerSolvesTheLockAndTheCaveDoorOpens) {
     EXPECT_TRUE(sounds("sfx", "GearsThree"));
     EXPECT_EQ(sceneName(), "CoastCave");
     EXPECT_TRUE(game->find("crossFadeSnapshot"));
-    EXPECT_TRUE(room()->busy());  // the cave's door opens by itself
+    EXPECT_TRUE(busy());  // the cave's door opens by itself
     game->wait(2.1);
     EXPECT_FALSE(shows("door_door"));
     EXPECT_TRUE(live("hit_cave"));
@@ -209,7 +210,7 @@ TEST_F(FlagLock, ShownAgainOnceSolvedTheRingsStandAtTheAnswerAndSolveAgain) {
     seedLock({{"Third", "Attached"}, {"Sec0", 5}, {"Sec1", 1}, {"Sec2", 3}, {"Solved", "Yes"}});
     enter("CoastCaveCombo");
     EXPECT_EQ(frames(), (std::array<int, 3>{5, 1, 3}));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_Sec1_up");
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
     tapOn("hit_Sec1_down");

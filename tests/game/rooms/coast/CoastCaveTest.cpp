@@ -47,7 +47,7 @@ TEST_P(StoneDoorRestores, FromTheLocksRecordsAndItsOwn) {
         EXPECT_EQ(shows(key), c.cylinder && std::string(c.cylinder) == key) << key;
     EXPECT_EQ(form("hit_door"), c.doorForm);
     EXPECT_EQ(live("hit_cave"), c.passage);
-    EXPECT_EQ(room()->busy(), c.busy);
+    EXPECT_EQ(busy(), c.busy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +76,7 @@ TEST_F(SeaCave, TheFirstEntryAfterTheLockIsSolvedWaitsTwoSecondsDeafThenOpensThe
     seedRecord("CoastCaveCombo", {{"Third", "Attached"}, {"Solved", "Yes"}});
     walkInFromTheBox();
     EXPECT_EQ(text("Door"), "open");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.6);  // the cross-fade is over
     tapBack();
     tapOn("hit_door");
@@ -86,7 +86,7 @@ TEST_F(SeaCave, TheFirstEntryAfterTheLockIsSolvedWaitsTwoSecondsDeafThenOpensThe
     game->wait(0.4);
     EXPECT_TRUE(sounds("sfx", "LockedDoorTwo"));
     EXPECT_TRUE(sounds("sfx", "HeavyStoneDrag"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(shows("door_door"));
     EXPECT_FALSE(shows("door_comboLock"));
     EXPECT_EQ(form("hit_door"), "open");
@@ -109,10 +109,10 @@ TEST_F(SeaCave, TheDoorOpeningOverASongStartsNoOther) {
 TEST_F(SeaCave, AGameQuitDuringTheWaitResumesWithTheDoorOpen) {
     seedRecord("CoastCaveCombo", {{"Solved", "Yes"}});
     play("CoastCave");
-    ASSERT_TRUE(room()->busy());
+    ASSERT_TRUE(busy());
     game->quit();
     enter("CoastCave");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(form("hit_door"), "open");
     EXPECT_FALSE(shows("door_door"));
     game->wait(2.5);

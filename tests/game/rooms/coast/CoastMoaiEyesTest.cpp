@@ -17,7 +17,6 @@ protected:
     void seedEyes(const Record& r) { seedRecord("CoastMoaiEyes", r); }
     vel::MapPtr eyes() { return recordOf("CoastMoaiEyes"); }
     std::string eyeHotspot(const std::string& side) { return side == "left" ? "hit_leftEye" : "hit_rightEye"; }
-    bool busy() { return room()->busy(); }
 };
 
 TEST_F(CoastMoaiEyesPlay, RestoresEachStoneByItsOwnKey) {

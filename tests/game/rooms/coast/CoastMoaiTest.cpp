@@ -9,10 +9,7 @@ namespace {
 using Record = std::vector<std::pair<const char*, const char*>>;
 const Record kSolved = {{"left_eye", "Attached"}, {"right_eye", "Attached"}, {"Solved", "Yes"}};
 
-class CoastMoaiPlay : public testing::RoomPlay {
-protected:
-    bool busy() { return room()->busy(); }
-};
+class CoastMoaiPlay : public testing::RoomPlay {};
 
 struct StatueCase {
     const char* name;

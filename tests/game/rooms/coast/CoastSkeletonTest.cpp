@@ -26,7 +26,7 @@ protected:
     void openTheBook() {
         tapOn("hit_book");
         game->wait(0.55);
-        ASSERT_FALSE(room()->busy());
+        ASSERT_FALSE(busy());
     }
     // From the cove, until the close-up has just been built.
     void walkIn() {
@@ -59,7 +59,8 @@ TEST_P(SkeletonRestores, TheShellAndTheBookAsLeft) {
         // At once: full alpha, not busy, and the back arrow above the book.
         ASSERT_TRUE(book());
         EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
-        EXPECT_FALSE(room()->busy());
+        EXPECT_FALSE(busy());
+        ASSERT_TRUE(room());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
         EXPECT_FLOAT_EQ(room()->backButton()->alpha, 1.0f);
         EXPECT_FALSE(sounds("sfx", "PageTurn"));
@@ -106,7 +107,7 @@ TEST_F(Skeleton, TheBookFadesInBusyAndIsSavedOpenAtOnce) {
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Book"), "open");
     ASSERT_EQ(page(), "page_00");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     ASSERT_TRUE(book());
     EXPECT_LT(book()->alpha, 0.2f);
     const vel::Point right = at("hit_openBookNext");
@@ -116,9 +117,10 @@ TEST_F(Skeleton, TheBookFadesInBusyAndIsSavedOpenAtOnce) {
     EXPECT_EQ(page(), "page_00");
     EXPECT_EQ(text("Book"), "open");
     game->wait(0.5);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     ASSERT_TRUE(book());
     EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
+    ASSERT_TRUE(room());
     EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
 }
 
@@ -138,7 +140,7 @@ TEST_F(Skeleton, EitherHalfTurnsThePageBackAndForthAndStoresItAsANumber) {
     EXPECT_EQ(page(), "page_01");
     tapOn("hit_openBookBack");
     EXPECT_EQ(page(), "page_00");
-    EXPECT_FALSE(room()->busy());  // a turn is instant
+    EXPECT_FALSE(busy());  // a turn is instant
 }
 
 TEST_F(Skeleton, WhileTheBookIsOpenTheShellSkeletonAndBookOnlyTurnPages) {
@@ -164,7 +166,7 @@ TEST_F(Skeleton, TheBackButtonClosesTheBookAndOnlyThenLeaves) {
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_FALSE(sounds("sfx", "Powm"));
     EXPECT_EQ(text("Book"), "closed");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapOn("hit_skeleton");  // ignored while it fades out
     EXPECT_EQ(line(), "");
     game->wait(0.55);
@@ -205,7 +207,7 @@ TEST_F(Skeleton, ABookLeftOpenAtPageOneIsOpenThereOnResumeAndTheBackButtonCloses
     game->quit();
     enter("CoastSkeleton");
     EXPECT_EQ(page(), "page_01");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     closeTheBook();
     EXPECT_EQ(sceneName(), "CoastSkeleton");
     EXPECT_EQ(text("Book"), "closed");

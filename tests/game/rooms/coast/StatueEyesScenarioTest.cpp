@@ -16,7 +16,7 @@ TEST_F(StatueEyesScenario, BothRedStonesOpenTheStatuesMouthAndGiveTheDisc) {
     arm("item_RedStoneTwo");
     tapOn("hit_rightEye");
     EXPECT_TRUE(shows("right_eye"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     arm("item_RedStoneOne");
     tapOn("hit_leftEye");
     EXPECT_TRUE(shows("left_eye"));

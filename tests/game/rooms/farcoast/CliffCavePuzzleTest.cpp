@@ -54,7 +54,7 @@ TEST_P(SealDoorRestores, FromTheRecordAtRest) {
     enterWith(c.record);
     for (int d = 0; d < 4; ++d) EXPECT_NEAR(fifths(d), c.positions[d], 1e-3) << kDiscs[d];
     EXPECT_EQ(shows("seal"), c.seal);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +166,7 @@ TEST_F(SealDoor, TheDiscsAtTheAnswerNeedTheSealWhichThenSolvesAtOnce) {
     tapOn("hit_center");
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     EXPECT_EQ(sceneName(), "CliffCavePuzzle");
     game->wait(1.9);
@@ -204,7 +204,7 @@ TEST_F(SealDoor, ShownAgainSolvedItSolvesAgainOnlyWhenADiscGoesAwayAndBack) {
                {"disc_03", "pos_is_" + std::to_string(p[2])}, {"disc_04", "pos_is_" + std::to_string(p[3])},
                {"Seal", "Attached"}, {"Solved", "Yes"}});
     game->wait(0.5);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     turn(3, false);
     game->wait(1.05);
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));

@@ -47,7 +47,7 @@ TEST_P(CaveRestores, TheSealAndTheDoorFromBothRecords) {
     EXPECT_EQ(shows("door_open"), c.door);
     EXPECT_EQ(form("hit_door"), c.doorForm);
     EXPECT_EQ(live("hit_cave"), c.passage);
-    EXPECT_EQ(room()->busy(), c.busy);
+    EXPECT_EQ(busy(), c.busy);
     EXPECT_TRUE(shows("waterflow_top_") && shows("waterflow_bottom_"));
 }
 
@@ -75,7 +75,7 @@ TEST_F(Cave, TheFirstVisitAfterTheSolveSavesTheDoorOpenAtOnceAndOpensItTwoSecond
     EXPECT_FALSE(sounds("sfx", "HeavyStoneDrag"));
     game->wait(1.1);  // two seconds after the build
     EXPECT_TRUE(sounds("sfx", "HeavyStoneDrag"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(shows("door_open"));
     EXPECT_FALSE(shows("door_seal"));
     EXPECT_EQ(form("hit_door"), "open");
@@ -86,7 +86,7 @@ TEST_F(Cave, AGameQuitDuringTheWaitFindsTheDoorOpenWithNoWait) {
     buildWith(kSolved);
     game->quit();
     enter("CliffCave");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(form("hit_door"), "open");
     game->wait(2.5);
     EXPECT_FALSE(sounds("sfx", "HeavyStoneDrag"));

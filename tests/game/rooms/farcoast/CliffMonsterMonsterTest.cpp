@@ -25,7 +25,7 @@ protected:
     // Lays a food and waits for its feeding to end (3.717 s); afterwards the room is idle again.
     void feed(const char* item) {
         lay(item);
-        ASSERT_TRUE(room()->busy()) << item;
+        ASSERT_TRUE(busy()) << item;
         game->wait(3.8);
     }
     vel::MovieClip* clipOf(const char* firstFrame) { return dynamic_cast<vel::MovieClip*>(pictureOf(firstFrame)); }
@@ -51,7 +51,7 @@ TEST_P(LairRestores, TheGroundAndTheEyesAsTheRecordLeftThem) {
     EXPECT_EQ(eyes()->isPlaying(), c.eyes);
     for (const char* food : {"fish", "apple", "bananas"}) EXPECT_FALSE(shows(food)) << food;
     for (const char* hand : {"hand_fish_mc", "hand_apple_mc", "hand_bananas_mc", "hand_dragonball_mc"}) EXPECT_FALSE(shows(hand)) << hand;
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +94,7 @@ TEST_F(Lair, AFoodLiesTwoSecondsThenAHandTakesItAtItsSeventhFrameAndTheCreatureC
     enterWith({}, {"item_Fish"});
     lay("item_Fish");
     EXPECT_TRUE(sounds("sfx", "Thump"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(shows("fish"));
     EXPECT_FALSE(holds("item_Fish"));
     EXPECT_EQ(monster("Fish"), "Attached");
@@ -110,10 +110,10 @@ TEST_F(Lair, AFoodLiesTwoSecondsThenAHandTakesItAtItsSeventhFrameAndTheCreatureC
     game->wait(0.2);
     EXPECT_TRUE(sounds("sfx", "ThakThree"));
     EXPECT_FALSE(shows("fish"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.7);
     EXPECT_TRUE(sounds("sfx", "Chewing"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(shows("hand_fish_mc"));
     EXPECT_NE(monster("Solved"), "Yes");
 }
@@ -139,7 +139,7 @@ TEST_P(LairFeedings, InAnyOrderOverAnyVisitsTheThirdFoodBringsTheBall) {
             game->wait(3.8);
             if (eaten < 3) {
                 EXPECT_TRUE(sounds("sfx", "Chewing")) << food;
-                EXPECT_FALSE(room()->busy());
+                EXPECT_FALSE(busy());
                 EXPECT_NE(monster("DragonBall"), "Attached");
             }
         }
@@ -148,7 +148,7 @@ TEST_P(LairFeedings, InAnyOrderOverAnyVisitsTheThirdFoodBringsTheBall) {
     EXPECT_EQ(monster("DragonBall"), "Attached");
     EXPECT_EQ(monster("Solved"), "Yes");
     EXPECT_FALSE(sounds("sfx", "Chewing"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_FALSE(shows("dragonball"));
     game->wait(2.1);
     EXPECT_TRUE(shows("hand_dragonball_mc"));
@@ -156,7 +156,7 @@ TEST_P(LairFeedings, InAnyOrderOverAnyVisitsTheThirdFoodBringsTheBall) {
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_TRUE(shows("dragonball"));
     game->wait(1.0);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(shows("hand_dragonball_mc"));
     ASSERT_TRUE(eyes());
     EXPECT_FALSE(eyes()->loop);
@@ -181,7 +181,7 @@ TEST_F(Lair, PotatoesOnlyLieThereAndAGroundTapTakesThemBackWhateverIsArmed) {
     enterWith({}, {"item_Potatoes", "item_Fish"});
     lay("item_Potatoes");
     EXPECT_TRUE(sounds("sfx", "Thump"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(shows("potatos"));
     EXPECT_EQ(monster("Potatoes"), "Attached");
     game->wait(8);
@@ -274,7 +274,7 @@ TEST_F(Lair, TheEmptyHandCyclesFiveLinesAndOneCounterCarriesOnIntoTheSecondCycle
         game->wait(3.8);
     }
     game->wait(4);
-    ASSERT_FALSE(room()->busy());
+    ASSERT_FALSE(busy());
     tapOn("hit_foods");  // the ball
     closeCloseUp();
     ASSERT_EQ(armedItem(), "item_DragonBallSeven");
@@ -315,7 +315,7 @@ TEST_F(Lair, AMenuReturnDuringTheLastFeedingHandsTheBallOverOnTheNextEntry) {
     EXPECT_EQ(monster("Solved"), "Yes");
     game->wait(4);
     EXPECT_TRUE(shows("dragonball"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_foods");
     EXPECT_TRUE(holds("item_DragonBallSeven"));
 }
@@ -339,7 +339,7 @@ TEST_F(Lair, TheHandOversPurgeEmptiesOnlyTheRoomsOwnScheduler) {
     game->game().juggler().delayedCall(9, [&fired] { fired = true; });
     lay("item_Bananas");
     game->wait(8);
-    ASSERT_FALSE(room()->busy());
+    ASSERT_FALSE(busy());
     EXPECT_FALSE(fired);
     game->wait(1.5);
     EXPECT_TRUE(fired) << "the root's own delayed call outlived the purge";

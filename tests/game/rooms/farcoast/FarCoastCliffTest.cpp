@@ -115,7 +115,7 @@ TEST_F(Cliff, FourCutsOfTheJawFellTheTreeAndOpenTheWayIntoTheCave) {
     EXPECT_FALSE(holds("item_Jaw"));
     EXPECT_EQ(text("TrunkState"), "4");
     EXPECT_EQ(form("hit_trunk"), "felled");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(shows("trunk_up"));
     EXPECT_EQ(cut(), "chopped_03") << "the standing tree and its cut stay while it falls";
     tapBack();
@@ -123,7 +123,7 @@ TEST_F(Cliff, FourCutsOfTheJawFellTheTreeAndOpenTheWayIntoTheCave) {
     game->wait(3.4);
     EXPECT_TRUE(shows("trunk_up"));
     game->wait(0.15);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(shows("trunk_up"));
     EXPECT_EQ(cut(), "");
     EXPECT_TRUE(shows("trunk_down"));

@@ -84,7 +84,7 @@ TEST_F(Boat, WhileOpenNothingOfTheBoatAnswersAndTheBackButtonClosesTheBook) {
     tapBack();
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Book"), "closed");
-    EXPECT_TRUE(room()->busy()) << "deaf while it fades out";
+    EXPECT_TRUE(busy()) << "deaf while it fades out";
     game->wait(0.55);
     EXPECT_EQ(page(), "");
     EXPECT_FALSE(live("hit_OpenBook"));
@@ -96,7 +96,7 @@ TEST_F(Boat, ClosedDuringItsFadeInTheBookFadesOutFromWhereItStood) {
     enterQuietly();
     tapFirst("hit_book", {});
     game->wait(0.2);
-    EXPECT_FALSE(room()->busy()) << "the page answers while it fades in";
+    EXPECT_FALSE(busy()) << "the page answers while it fades in";
     ASSERT_TRUE(pictureOf("document"));
     const float reached = pictureOf("document")->alpha;
     ASSERT_GT(reached, 0.2f);
@@ -138,6 +138,7 @@ TEST_P(BoatRestores, TheBookAsItWasLeft) {
     if (*c.page) {
         ASSERT_TRUE(pictureOf("document"));
         EXPECT_FLOAT_EQ(pictureOf("document")->alpha, 1);
+        ASSERT_TRUE(room());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(pictureOf("document")));
         EXPECT_FALSE(sounds("sfx", "PageTurn"));
     }

@@ -27,7 +27,7 @@ protected:
     vel::DisplayObject* book() { return page().empty() ? nullptr : pictureNamed(page()).parent(); }
     int books() {
         int n = 0;
-        for (const auto& c : room()->children())
+        for (const auto& c : theRoom().children())
             if (c->name == "document") ++n;
         return n;
     }
@@ -95,7 +95,7 @@ TEST_F(Deck, TheBookOpensTurnsAndReopensAtItsLastPageWithinTheVisit) {
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Book"), "open");
     ASSERT_EQ(page(), "page_00");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_openBookNext");
     EXPECT_EQ(page(), "page_01") << "the page answers while the book fades in";
     ASSERT_TRUE(recordOf("TriremeDeck"));
@@ -180,6 +180,7 @@ TEST_F(Deck, ABookOpenedAgainDuringTheFadeOutIsANewOneThatStays) {
     ASSERT_TRUE(book());
     EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
     ASSERT_TRUE(game->backButtonPoint()) << "the new book keeps the arrow";
+    ASSERT_TRUE(room());
     EXPECT_FLOAT_EQ(room()->backButton()->alpha, 1.0f);
     tapBack();
     game->wait(0.6);

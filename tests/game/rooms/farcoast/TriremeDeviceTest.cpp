@@ -212,7 +212,7 @@ TEST_F(Device, TheThirdPartAtTheStartingAnglesSolvesItAtTheEndOfItsTouchAndTheLi
     end(kFace);
     EXPECT_EQ(text("Solved"), "Yes");
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     ASSERT_TRUE(recordOf("TriremeDevice"));
     ASSERT_TRUE(recordOf("TriremeDevice")->count("arm_06_pos")) << "the same touch stores the angles";
     // Deaf meanwhile, the back button included.
@@ -229,7 +229,7 @@ TEST_F(Device, TheThirdPartAtTheStartingAnglesSolvesItAtTheEndOfItsTouchAndTheLi
     EXPECT_EQ(text("Lid"), "Open");
     EXPECT_EQ(form("hit_face"), "open");
     EXPECT_TRUE(live("hit_coin"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Device, AllThreePartsAreNeededAndAnyOrderDoes) {
@@ -413,12 +413,12 @@ TEST_F(Device, AMenuReturnDuringTheWaitLeavesItSolvedWithTheLidShut) {
     enterWith({{"Ball", "Attached"}, {"Mars", "Attached"}}, {"item_ArmSun"});
     arm("item_ArmSun");
     tapFace();
-    ASSERT_TRUE(room()->busy());
+    ASSERT_TRUE(busy());
     tapMenuButton();
     game->wait(4);
     EXPECT_FALSE(sounds("sfx", "DrawerOpen"));
     enter("TriremeDevice");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(shows("trireme_device_lid_open"));
     EXPECT_EQ(form("hit_face"), "closed");
     EXPECT_TRUE(shows("anima_"));

@@ -26,7 +26,7 @@ protected:
     void openTheBook() {
         tapOn("hit_book");
         game->wait(0.55);
-        ASSERT_FALSE(room()->busy());
+        ASSERT_FALSE(busy());
     }
 };
 
@@ -53,7 +53,8 @@ TEST_P(HoleRestores, TheCoverAndTheBookAsLeft) {
     if (*c.page) {
         ASSERT_TRUE(book());
         EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
-        EXPECT_FALSE(room()->busy());
+        EXPECT_FALSE(busy());
+        ASSERT_TRUE(room());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
         EXPECT_EQ(form("hit_OpenBook"), std::string(c.page) == "buc_page_zero" ? "single" : "spread");
     }
@@ -103,11 +104,11 @@ TEST_F(Hole, TheBookFadesInBusyIsSavedOpenAtOnceAndTurnsThroughThreePages) {
     EXPECT_EQ(text("Book"), "open");
     ASSERT_TRUE(recordOf("JungleHole"));
     EXPECT_FALSE(recordOf("JungleHole")->count("BookCurrentPage"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();  // ignored during the fade
     game->wait(0.55);
     EXPECT_EQ(page(), "buc_page_zero");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     for (int next : {1, 2, 0}) {
         tapOn("hit_OpenBook");
         EXPECT_EQ(page(), kPages[next]);
@@ -144,7 +145,7 @@ TEST_F(Hole, ResumedOpenTheFirstBackTapClosesTheBookTheSecondLeaves) {
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_FALSE(sounds("sfx", "Powm"));
     EXPECT_EQ(text("Book"), "closed");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.55);
     EXPECT_EQ(page(), "");
     EXPECT_FALSE(live("hit_OpenBook"));

@@ -87,7 +87,7 @@ TEST_P(RingPuzzleRestores, FromItsRecord) {
         ASSERT_TRUE(ring(i));
         EXPECT_EQ(shows(ring(i)->name), !c.lidOpen) << "ring " << i + 1;
     }
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "ChestOpen"));
 }
 
@@ -181,13 +181,13 @@ TEST_F(RingPuzzle, EveryRingDraggedIntoItsWindowWithTheDiscInSolvesAndTheLidOpen
     for (int i : {3, 2, 1}) {
         circle(i, kStepsToZero[i]);
         EXPECT_NEAR(rotation(i), 0, 1e-6) << "ring " << i + 1;
-        EXPECT_FALSE(room()->busy());
+        EXPECT_FALSE(busy());
     }
     EXPECT_EQ(text("Solved"), "");
     circle(0, kStepsToZero[0]);
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(stored(std::string(stumpRings()[i].field) + "_pos"), 0, 1e-9);
 
     game->wait(1.9);
@@ -199,7 +199,7 @@ TEST_F(RingPuzzle, EveryRingDraggedIntoItsWindowWithTheDiscInSolvesAndTheLidOpen
     EXPECT_EQ(text("Lid"), "open");
     EXPECT_TRUE(shows("pirateDisc"));
     EXPECT_FALSE(shows("ringFour"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(0.5);
     EXPECT_EQ(music().currentSong.value_or(""), "BeatUpOne");
 }
@@ -265,7 +265,7 @@ TEST_F(RingPuzzle, AReleaseOutsideEveryWindowLeavesTheRingsWhereTheyStopped) {
     circle(3, 40);
     circle(2, 30);
     EXPECT_EQ(text("Solved"), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_NEAR(rotation(3), rad(10), 1e-6);
     EXPECT_NEAR(rotation(2), rad(85), 1e-6);
     const double four = stored("ring_04_pos"), three = stored("ring_03_pos");
@@ -279,7 +279,7 @@ TEST_F(RingPuzzle, ARingDraggedThroughItsWindowAndOutBeforeTheFingerLiftsDoesNot
     enterWithDisc({{"ring_01_pos", 0.0}, {"ring_02_pos", 0.0}, {"ring_03_pos", 0.0}});
     circle(3, 120);  // 20 degrees down to -10, past the window
     EXPECT_EQ(text("Solved"), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     circle(3, 40, +0.5);  // back to 0 and lifted there
     EXPECT_EQ(text("Solved"), "Yes");
 }
@@ -330,7 +330,7 @@ TEST_F(RingPuzzle, ATouchEndSavesOnlyTheRingItTook) {
 TEST_F(RingPuzzle, ForTwoSecondsAfterTheWinEveryTouchIsIgnoredTheBackButtonsToo) {
     enterWithDisc({{"ring_02_pos", 0.0}, {"ring_03_pos", 0.0}, {"ring_04_pos", 0.0}});
     circle(0, 80);
-    ASSERT_TRUE(room()->busy());
+    ASSERT_TRUE(busy());
     tapBack();
     game->wait(0.5);
     EXPECT_EQ(sceneName(), "JungleStumpPuzzle");

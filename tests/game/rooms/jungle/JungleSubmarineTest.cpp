@@ -172,7 +172,7 @@ TEST_P(DoorRestores, FromTheKeypadsRecordAndItsOwn) {
     EXPECT_EQ(shows("hatch_closed"), c.doorShown);
     EXPECT_EQ(form("hit_Door"), c.form);
     EXPECT_EQ(live("hit_interior"), c.hatchway);
-    EXPECT_EQ(room()->busy(), c.busy);
+    EXPECT_EQ(busy(), c.busy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +208,7 @@ TEST_F(Submarine, TheFirstVisitAfterTheKeypadIsDeafForTwoSecondsThenTheDoorOpens
     EXPECT_TRUE(sounds("sfx", "AirRelease"));
     EXPECT_FALSE(shows("hatch_closed"));
     EXPECT_TRUE(live("hit_interior"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Submarine, ARestartDuringTheOpeningResumesOpenAtOnce) {
@@ -218,7 +218,7 @@ TEST_F(Submarine, ARestartDuringTheOpeningResumesOpenAtOnce) {
     game->quit();
     enter("JungleSubmarineDoor");
     EXPECT_FALSE(shows("hatch_closed"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "MetalBoxOpen"));
 }
 
@@ -240,7 +240,7 @@ TEST_F(Submarine, ATapShutsTheOpenDoorAndAnotherOpensItTheShutDoorStaysShut) {
     game->quit();
     enter("JungleSubmarineDoor");
     EXPECT_TRUE(shows("hatch_closed"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->quit();
     enter("JungleSubmarine");
     EXPECT_FALSE(shows("sub_door"));

@@ -162,7 +162,7 @@ TEST_F(Viking, ThePirateKeyUnlocksAtOnceTheLidGoesASecondLaterAndThePointerIsTak
     EXPECT_EQ(text("Unlocked"), "Yes");
     EXPECT_EQ(text("Lid"), "open");
     EXPECT_FALSE(holds("item_PirateKey"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(shows("t_lid"));
     tapBack();
     game->wait(0.5);
@@ -172,7 +172,7 @@ TEST_F(Viking, ThePirateKeyUnlocksAtOnceTheLidGoesASecondLaterAndThePointerIsTak
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_FALSE(shows("t_lid"));
     EXPECT_TRUE(shows("handle"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 
     game->tap({300, 200});  // where the pointer overlaps the bear: the pointer
     EXPECT_TRUE(sounds("sfx", "Thump"));
@@ -285,7 +285,7 @@ TEST_P(TVRestores, TheSetAsLeft) {
     EXPECT_EQ(shows("ball"), c.ball);
     EXPECT_EQ(form("hit_lid"), c.panel ? "open" : "closed");
     EXPECT_EQ(live("hit_ball"), c.panel);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -332,7 +332,7 @@ TEST_F(Viking, PotatoesThenWiresPowerTheSetTheFadeIsDeafThenThePanelOpensOnTheBa
     EXPECT_TRUE(shows("potatos_wires"));
     EXPECT_FALSE(shows("potatos"));
     EXPECT_FALSE(holds("item_Wires"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     game->wait(1);
     EXPECT_EQ(sceneName(), "JungleVikingTV");
@@ -340,7 +340,7 @@ TEST_F(Viking, PotatoesThenWiresPowerTheSetTheFadeIsDeafThenThePanelOpensOnTheBa
     EXPECT_GT(clipOf("screen_")->alpha, 0.3f);
     EXPECT_LT(clipOf("screen_")->alpha, 0.7f);
     game->wait(1.05);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(clipOf("screen_")->alpha, 1.0f);
     EXPECT_TRUE(sounds("sfx", "TVBlip"));
     EXPECT_TRUE(shows("tv_t_lid"));

@@ -41,7 +41,7 @@ TEST_P(HoldRestores, FromTheRecords) {
     for (const char* h : {"hit_potatoLeft", "hit_potatoRight", "hit_potatoRight_Two", "hit_dragonBall"})
         if (live(h)) hits.push_back(h);
     EXPECT_EQ(hits, c.hits);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(game->backButtonPoint());
 }
 
@@ -72,7 +72,7 @@ TEST_F(Hold, UnsolvedTheDragonCabinetAlwaysLeadsToTheDial) {
 TEST_F(Hold, TheFirstEntryAfterTheSolutionOpensTheCabinetByItselfOnce) {
     enterWith({}, true);
     EXPECT_EQ(text("DragonCabinet"), "open") << "written at once";
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(shows("dragon_cabinet_lid"));
     EXPECT_TRUE(shows("dragon_ball")) << "beneath the lid";
     EXPECT_EQ(form("hit_dragonCabinet"), "open");
@@ -93,7 +93,7 @@ TEST_F(Hold, TheSolvedCabinetCreaksOpenTwoSecondsAfterTheBuildAndTheSongFollows)
     EXPECT_FALSE(sounds("sfx", "CreakyDoorTwo"));
     game->wait(0.15);
     EXPECT_TRUE(sounds("sfx", "CreakyDoorTwo"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(shows("dragon_cabinet_lid"));
     EXPECT_TRUE(shows("dragon_ball"));
     game->wait(1.4);
@@ -104,7 +104,7 @@ TEST_F(Hold, TheSolvedCabinetCreaksOpenTwoSecondsAfterTheBuildAndTheSongFollows)
 
     game->quit();
     enter("JunkInterior");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(2.2);
     EXPECT_FALSE(sounds("sfx", "CreakyDoorTwo"));
 }

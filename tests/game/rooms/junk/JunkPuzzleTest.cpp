@@ -105,7 +105,7 @@ TEST_P(DialRestores, FromTheRecordWithTheRingUnturned) {
     }
     ASSERT_TRUE(pictureOf("dial"));
     EXPECT_FLOAT_EQ(pictureOf("dial")->rotation, 0);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,13 +219,13 @@ TEST_F(Dial, ADragTurnsTheDialAQuarterTheCoinsRideAndTheColoursStay) {
     enterWith({{"Pos_00", "red"}, {"Coin_Pos_00", "dragon"}, {"Coin_Pos_02", "tiger"}});
     game->drag(at(kSections[0]), at(kSections[1]));
     EXPECT_TRUE(sounds("sfx", "GearsOne"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(colourAt(0), "") << "the marks are hidden while it turns";
     EXPECT_EQ(text("Coin_Pos_01"), "dragon") << "written before the turn";
     EXPECT_EQ(text("Coin_Pos_03"), "tiger");
     EXPECT_EQ(text("Coin_Pos_00"), "empty");
     game->wait(1.05);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "GearsOne"));
     EXPECT_EQ(coins(), (std::array<std::string, 4>{"", "dragon_clear", "", "tiger_clear"}));
     EXPECT_EQ(colourAt(0), "red");
@@ -292,10 +292,10 @@ TEST_F(Dial, ATouchBegunOnASectionAndEndedOnTheCentreOrTheRotorIsATapThere) {
     enterWith({{"Coin_Pos_00", "dragon"}});
     game->drag(at(kSections[0]), at("hit_center"));
     EXPECT_EQ(text("ActiveColor"), "red");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     // ...and forgets its start: the next touch that ends on a section without beginning on one does nothing.
     game->drag(at("hit_roater"), at(kSections[2]));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(coinAt(0), "dragon_clear");
 }
 
@@ -304,13 +304,13 @@ TEST_F(Dial, AReleaseWithoutAStartSectionOfItsOwnDoesNothing) {
     enterWith({{"Coin_Pos_00", "dragon"}});
     const vel::Point outside{720, 250};  // on the room, off the dial
     game->drag(outside, at(kSections[1]));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     ASSERT_TRUE(recordOf("JunkPuzzle"));
     EXPECT_FALSE(recordOf("JunkPuzzle")->count("Coin_Pos_01"));
     // A start left by a touch that ended off the dial is stale for the next one.
     game->drag(at(kSections[0]), outside);
     game->drag(outside, at(kSections[2]));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(sounding("sfx").empty());
     EXPECT_EQ(coinAt(0), "dragon_clear");
 }
@@ -324,7 +324,7 @@ TEST_F(Dial, TheLastCoinSolvesAtOnceTheRoomGoesDeafAndReturnsToTheHold) {
     tapOn(kSections[2]);
     EXPECT_TRUE(sounds("sfx", "Gong"));
     EXPECT_EQ(text("Solved"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     EXPECT_EQ(sceneName(), "JunkPuzzle");
     game->wait(2.9);
@@ -383,7 +383,7 @@ TEST_F(Dial, ShownAgainSolvedItWaitsWithoutAGongUntilTheTestRunsAgain) {
     enterWith(r);
     game->wait(0.5);
     EXPECT_FALSE(sounds("sfx", "Gong"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     expectBackArrowTo("JunkInterior");
 }
 

@@ -37,11 +37,12 @@ TEST_P(TopDeckRestores, FromTheRecord) {
     EXPECT_EQ(live("hit_painting"), c.scroll);
     EXPECT_EQ(overlay(), c.picture);
     EXPECT_EQ(live("hit_letter"), c.picture);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "PageUnroll"));
     if (c.picture) {
         ASSERT_TRUE(pictureOf("document"));
         EXPECT_FLOAT_EQ(pictureOf("document")->alpha, 1);
+        ASSERT_TRUE(room());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(pictureOf("document")));
     }
 }
@@ -120,9 +121,9 @@ TEST_F(TopDeck, ThePaintingOpensOverTheRoomAndOnlyItAndTheBackButtonAnswer) {
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Letter"), "open");
     EXPECT_TRUE(overlay());
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.55);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     hushLine();
     tapFirst("hit_tiger_coin", {});
     EXPECT_TRUE(shows("tiger_coin")) << "the room answers nothing under the picture";
@@ -148,7 +149,7 @@ TEST_F(TopDeck, TheBackButtonFirstClosesThePictureThenLeadsDownWithSteps) {
     EXPECT_EQ(line(), "") << "the narration goes with the picture";
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Letter"), "closed");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(sceneName(), "JunkTopDeck");
     game->wait(0.55);
     EXPECT_FALSE(overlay());

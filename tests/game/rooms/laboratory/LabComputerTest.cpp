@@ -203,6 +203,7 @@ TEST_F(Desktop, TheCricketsFallToHalfTheMusicLevelAndTheDeskBringsThemBack) {
 
 TEST_F(Desktop, ThePascalPageShowsRowsOfTheTriangle) {
     enter("LabComputer");
+    ASSERT_TRUE(room());
     const PlanPicture* page = room()->plan().picture("page_pascal");
     ASSERT_TRUE(page);
     ASSERT_GE(page->marks.size(), 6u);

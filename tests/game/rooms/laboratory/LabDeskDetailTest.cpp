@@ -162,10 +162,10 @@ TEST_F(DeskDetail, TheBookOpensTurnsAndClosesAndRemembersItsPageThisVisitOnly) {
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Book"), "open");
     EXPECT_EQ(page(), "mandelbrot_page_00");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();  // ignored during the fade
     game->wait(0.55);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(form("hit_OpenBook"), "0");
     tapOn("hit_OpenBook");
     EXPECT_EQ(page(), "mandelbrot_page_01");
@@ -196,7 +196,7 @@ TEST_F(DeskDetail, AGameResumedWithTheBookOpenShowsItsPageAndTheBackButtonCloses
     seedRecord("LabDeskDetail", {{"Book", "open"}, {"BookCurrentPage", 1}});
     enter("LabDeskDetail");
     EXPECT_EQ(page(), "mandelbrot_page_01");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapBack();
     EXPECT_EQ(sceneName(), "LabDeskDetail");
     game->wait(0.6);
@@ -206,6 +206,7 @@ TEST_F(DeskDetail, AGameResumedWithTheBookOpenShowsItsPageAndTheBackButtonCloses
 
 TEST_F(DeskDetail, TheBooksPagesCarryTheRecipe) {
     enter("LabDeskDetail");
+    ASSERT_TRUE(room());
     const PlanPicture* recipe = room()->plan().picture("mandelbrot_page_01");
     ASSERT_TRUE(recipe);
     for (const char* word : {"flower", "mushroom", "water", "pestle", "petrified wood", "print check"})

@@ -85,17 +85,17 @@ TEST_F(Desk, TheStartUpTakesFourDeafSecondsAndNeverRunsTwice) {
     tapOn("hit_computer");  // starts the computer, even with the floppy armed
     EXPECT_TRUE(sounds("sfx", "BootUp"));
     EXPECT_EQ(text("Computer"), "On");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(pictureOf("screen_blue"));
     tapBack();
     tapOn("hit_cabinet");
     EXPECT_EQ(sceneName(), "LabDesk");
     EXPECT_FALSE(sounds("sfx", "Thump"));
     game->wait(3.9);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
     game->wait(0.2);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     for (const char* fx : {"Click", "SuccessLow", "ComputerBeepsTwo"}) EXPECT_TRUE(sounds("sfx", fx)) << fx;
     EXPECT_TRUE(shows("screen_ubuntu"));
     EXPECT_TRUE(holds("item_Floppy")) << "the floppy goes in only on a later tap";
@@ -103,7 +103,7 @@ TEST_F(Desk, TheStartUpTakesFourDeafSecondsAndNeverRunsTwice) {
 
     enter("LabDesk");
     EXPECT_TRUE(shows("screen_ubuntu"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "BootUp"));
 }
 

@@ -61,7 +61,7 @@ TEST_P(BenchRestores, WhatStandsOnTheBench) {
         const bool want = std::count_if(c.shown.begin(), c.shown.end(), [&](const char* k) { return std::string(k) == key; });
         EXPECT_EQ(shows(key), want) << key;
     }
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,11 +137,11 @@ TEST_F(Bench, WithPowerTheFloppySwitchesTheMachineOnFirstThenGoesInComesOutAndBa
     tapOn("hit_machine");
     EXPECT_TRUE(sounds("sfx", "BootUp"));
     EXPECT_EQ(text("MachineOn"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     EXPECT_EQ(sceneName(), "LabEquipment");
     game->wait(2.05);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(shows("screen"));
     EXPECT_EQ(armedItem(), "item_Floppy");
     tapOn("hit_machine");
@@ -193,7 +193,7 @@ TEST_F(Bench, TheFirstEntryAfterThePrintCheckPrintsTheCrystalOnceInBurstsOfEffec
     tapOn("hit_equipment");
     arriveIn("LabEquipment", "labEquipment_bg");
     EXPECT_EQ(text("Crystal"), "Printed") << "saved before the run";
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_FALSE(shows("printer_crystal"));
     const auto* clip = dynamic_cast<vel::MovieClip*>(pictureOf("anima_"));
     ASSERT_TRUE(clip);
@@ -219,17 +219,17 @@ TEST_F(Bench, TheFirstEntryAfterThePrintCheckPrintsTheCrystalOnceInBurstsOfEffec
     EXPECT_FALSE(clip->visible) << "the clip has played";
     EXPECT_TRUE(sounds("sfx", "CrystalWave"));
     EXPECT_TRUE(shows("printer_crystal"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(3.8);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.2);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     game->wait(1.6);
     EXPECT_TRUE(sounds("music", "MoonBeams"));
 
     enter("LabEquipment");
-    EXPECT_FALSE(room()->busy()) << "printed once";
+    EXPECT_FALSE(busy()) << "printed once";
     EXPECT_TRUE(shows("printer_crystal"));
 }
 
@@ -247,7 +247,7 @@ TEST_F(Bench, AGameQuitWhileItPrintsShowsTheFinishedCrystal) {
     game->wait(3);
     game->quit();
     enter("LabEquipment");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(shows("printer_crystal"));
 }
 
@@ -256,7 +256,7 @@ TEST_F(Bench, NoMoonBeamsWhenASongIsStillCurrentAfterThePrint) {
     enter("LabEquipment");
     music().currentSong = "JamLoop";
     game->wait(14);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(2);
     EXPECT_FALSE(sounds("music", "MoonBeams"));
 }

@@ -44,10 +44,10 @@ TEST_P(TerminalFails, AtTheFirstMissingCheck) {
     EXPECT_TRUE(sounds("sfx", "ComputerBeepsTwo"));
     EXPECT_TRUE(shows("print_on"));
     EXPECT_TRUE(shows("term_initialize"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.5 * missing - 0.1);
     EXPECT_EQ(resultLines().size(), static_cast<std::size_t>(missing - 1));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.2);
     std::vector<std::string> want(static_cast<std::size_t>(missing - 1), "ok");
     want.push_back("fail");
@@ -55,7 +55,7 @@ TEST_P(TerminalFails, AtTheFirstMissingCheck) {
     EXPECT_TRUE(sounds("sfx", "ErrorTwo"));
     EXPECT_TRUE(shows("screen_0" + std::to_string(missing - 1) + "_fail"));
     EXPECT_TRUE(shows("print_off"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(3);
     EXPECT_EQ(resultLines(), want) << "the later checks are neither decided nor shown";
     EXPECT_EQ(text("Solved"), "");
@@ -107,7 +107,7 @@ TEST_F(Terminal, AllFivePassSaveTheSolveAndLeadBackToTheBenchWhichPrints) {
     EXPECT_TRUE(shows("term_printing_progress"));
     EXPECT_TRUE(shows("screen_anima_"));
     EXPECT_FALSE(shows("screen_04_success"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     EXPECT_EQ(sceneName(), "LabMachine");
     game->wait(2.8);
@@ -118,7 +118,7 @@ TEST_F(Terminal, AllFivePassSaveTheSolveAndLeadBackToTheBenchWhichPrints) {
     EXPECT_TRUE(game->find("crossFadeSnapshot"));
     game->wait(0.2);
     EXPECT_EQ(text("Crystal", "LabEquipment"), "Printed");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
 }
 
 TEST_F(Terminal, ASolvedEntryShowsTheFinishedRunAndTheButtonsOnlySpeak) {
@@ -139,7 +139,7 @@ TEST_F(Terminal, ASolvedEntryShowsTheFinishedRunAndTheButtonsOnlySpeak) {
     }
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(text("Disk", "LabEquipment"), "Attached");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Terminal, TheScreenTellsOfThePrinterBeforeAnyRunAndItsArtCarriesTheChecks) {
@@ -147,6 +147,7 @@ TEST_F(Terminal, TheScreenTellsOfThePrinterBeforeAnyRunAndItsArtCarriesTheChecks
     tapOn("hit_image");
     EXPECT_NE(line(), "");
     for (int n = 0; n < 5; ++n) {
+        ASSERT_TRUE(room());
         const PlanPicture* ok = room()->plan().picture("term_line_0" + std::to_string(n) + "_success");
         ASSERT_TRUE(ok);
         EXPECT_NE(ok->label.find("OK"), std::string::npos);

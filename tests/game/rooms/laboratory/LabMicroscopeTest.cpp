@@ -26,13 +26,13 @@ TEST_P(MicroscopeFails, WithoutTheSlideOrWithTheMachineOff) {
     EXPECT_EQ(screen(), "screen_analyze");
     tapOn("hit_screen");
     EXPECT_EQ(screen(), "screen_working");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(2.9);
     EXPECT_FALSE(sounds("sfx", "Error"));
     game->wait(0.2);
     EXPECT_TRUE(sounds("sfx", "Error"));
     EXPECT_EQ(screen(), "screen_failed");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(recordOf("LabMicroscope"));
     tapOn("hit_screen");
     EXPECT_EQ(screen(), "screen_working") << "may be tried again at once";
@@ -56,15 +56,15 @@ TEST_F(Microscope, TheAnalysisTakesNineDeafSecondsAndIsStoredAtItsTest) {
     ASSERT_TRUE(pictureOf("dna"));
     EXPECT_TRUE(pictureOf("dna")->alpha < 0.5f);
     game->wait(2.8);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.3);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(screen(), "screen_success");
     EXPECT_TRUE(shows("dna"));
     hushLine();
     tapOn("hit_screen");
     EXPECT_NE(line(), "") << "no second analysis";
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Microscope, AGameQuitDuringTheLastSecondsComesBackAnalysed) {
@@ -99,6 +99,7 @@ TEST_F(Microscope, TheLookLinesAlternateOnOneCounterAcrossTheAnalysis) {
 
 TEST_F(Microscope, TheStructuresArtShowsTheSpiralColoursFromTheCentreOut) {
     enter("LabMicroscope");
+    ASSERT_TRUE(room());
     const PlanPicture* dna = room()->plan().picture("dna");
     ASSERT_TRUE(dna);
     ASSERT_EQ(dna->marks.size(), spiralColours().size());

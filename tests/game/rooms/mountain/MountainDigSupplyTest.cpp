@@ -46,7 +46,7 @@ TEST_P(CrateRestores, TheTrowelTheLidTheMarbleAndTheDiaryAsLeft) {
     EXPECT_EQ(live("hit_marble"), c.marbleHit);
     EXPECT_EQ(form("hit_lid"), c.lid ? "closed" : "open");
     EXPECT_EQ(page(), c.page);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +106,7 @@ TEST_P(CrateHammer, PullsTheNailsAndLeavesTheBagOnlyAtItsLastUse) {
     tapLid();
     EXPECT_NE(line(), "");
     EXPECT_TRUE(sounds("sfx", "RemoveNail3x"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(text("LidUnlocked"), "Yes");
     EXPECT_EQ(holds("item_Hammer"), c.hammerStays);
     if (c.hammerStays) EXPECT_EQ(armedItem(), "item_Hammer");
@@ -116,7 +116,7 @@ TEST_P(CrateHammer, PullsTheNailsAndLeavesTheBagOnlyAtItsLastUse) {
     game->wait(0.2);
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_TRUE(sounds("sfx", "Thump"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(shows("lid"));
     EXPECT_TRUE(shows("marble"));
     EXPECT_EQ(text("Lid"), "Open");
@@ -166,9 +166,9 @@ TEST_F(Crate, TheDiaryFadesInBusyTurnsItsPagesAndTheBackButtonShutsItWithThePage
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Book"), "open");
     EXPECT_EQ(page(), "doctor_book_page_00");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.55);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_openBookNext");
     EXPECT_EQ(page(), "doctor_book_page_01");
     ASSERT_TRUE(recordOf("MountainDigSupply"));
@@ -181,7 +181,7 @@ TEST_F(Crate, TheDiaryFadesInBusyTurnsItsPagesAndTheBackButtonShutsItWithThePage
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_FALSE(sounds("sfx", "Powm"));
     EXPECT_EQ(text("Book"), "closed");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.55);
     EXPECT_EQ(page(), "");
     EXPECT_EQ(sceneName(), "MountainDigSupply");
@@ -202,8 +202,9 @@ TEST_F(Crate, WhileTheDiaryIsOpenOnlyItsPagesAnswer) {
 
 TEST_F(Crate, ShuttingTheDiaryDropsWhatTheRoomStillHasPendingAndNothingElse) {
     enterWith({{"Book", "open"}});
-    ASSERT_FALSE(room()->busy());
+    ASSERT_FALSE(busy());
     bool roomCall = false, rootCall = false;
+    ASSERT_TRUE(room());
     room()->juggler().delayedCall(1, [&roomCall] { roomCall = true; });  // as the crows' request would be
     game->game().juggler().delayedCall(1, [&rootCall] { rootCall = true; });
     tapBack();

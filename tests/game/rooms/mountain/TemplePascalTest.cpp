@@ -295,14 +295,14 @@ TEST_F(Wall, ThirtyThreeRightAndOneWrongLeaveItUnsolvedAndCorrectingTheLastSolve
     write("17");
     EXPECT_EQ(text("Solved"), "Yes");
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
 }
 
 TEST_F(Wall, TheFilledTriangleDissolvesOverThirteenAndAHalfSecondsAndOpensTheWay) {
     enterLit();
     fillAll();
     ASSERT_EQ(text("Solved"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.3);
     EXPECT_TRUE(sounds("ambient", "SpaceHum"));
     tapBack();
@@ -316,12 +316,12 @@ TEST_F(Wall, TheFilledTriangleDissolvesOverThirteenAndAHalfSecondsAndOpensTheWay
     game->wait(5.1);   // 9.6 s
     EXPECT_TRUE(sounds("sfx", "OhmTwo"));
     EXPECT_FLOAT_EQ(alphaOf("face_triangle"), 0.0f);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(live("hit_sq01"));
     game->wait(2.2);   // 11.8 s
     EXPECT_TRUE(sounds("ambient", "Darkness"));
     game->wait(1.8);   // 13.6 s
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(live("hit_sq01"));
     EXPECT_TRUE(live("hit_Chamber"));
     EXPECT_FLOAT_EQ(alphaOf("face_fade_03"), 0.0f);
@@ -332,7 +332,7 @@ TEST_F(Wall, TheFilledTriangleDissolvesOverThirteenAndAHalfSecondsAndOpensTheWay
 
 TEST_F(Wall, ASolvedWallOnEntryIsOpenAtOnceSilentlyAndAnswersItsSolvedLines) {
     enterWith(kLeftBalls, kRightBalls, {{"Solved", "Yes"}, {"ComboFlag", "05"}});
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(live("hit_Chamber"));
     EXPECT_FALSE(live("hit_sq01"));
     ASSERT_TRUE(pictureOf("face_squares"));

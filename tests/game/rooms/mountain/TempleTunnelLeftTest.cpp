@@ -50,7 +50,7 @@ TEST_P(LeftTunnelRestores, SeatedBallsGlowAtOnceAndTheDarkPicturesStayHidden) {
         EXPECT_FLOAT_EQ(alphaOf(kNiches[i].red), c.seated[i] ? 1.0f : 0.0f) << kNiches[i].red;
         EXPECT_FLOAT_EQ(alphaOf(kNiches[i].black), 0.0f) << kNiches[i].black;
     }
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "Ohm"));
 }
 
@@ -71,7 +71,7 @@ TEST_P(LeftTunnelSeats, ItsOwnBallSinksInDarkAndGlowsRedDeafForFourPointEightThr
     arm(n.item);
     tapNiche(n.hit);
     EXPECT_TRUE(sounds("sfx", "Thump"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(text(n.key), "Attached");
     EXPECT_FALSE(holds(n.item));
     EXPECT_EQ(armedItem(), "");
@@ -86,9 +86,9 @@ TEST_P(LeftTunnelSeats, ItsOwnBallSinksInDarkAndGlowsRedDeafForFourPointEightThr
     game->wait(1.65);
     EXPECT_NEAR(alphaOf(n.red), 0.5f, 0.05f);
     game->wait(1.6);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.2);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FLOAT_EQ(alphaOf(n.red), 1.0f);
     EXPECT_FLOAT_EQ(alphaOf(n.black), 0.0f);
 }
@@ -124,7 +124,7 @@ TEST_F(LeftTunnel, AWrongBallGetsItsNichesRefusalOrAdviceAndStaysArmed) {
             said[n * 10 + b] = line();
             EXPECT_NE(said[n * 10 + b], "") << kNiches[n].key << " " << kBalls[b];
             EXPECT_EQ(armedItem(), kBalls[b]);
-            EXPECT_FALSE(room()->busy());
+            EXPECT_FALSE(busy());
         }
     }
     EXPECT_FALSE(recordOf("TempleTunnelLeft"));
@@ -162,7 +162,7 @@ TEST_F(LeftTunnel, EachNicheLooksWithNothingOrAnotherItemAndASeatedOneSaysSoWhat
     tapNiche("hit_ballTwo");
     EXPECT_NE(line(), "");
     EXPECT_EQ(armedItem(), "item_DragonBallOne");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(LeftTunnel, NichesComeBeforeTheStoneAndTheStoneBeforeTheGrowths) {
@@ -192,7 +192,7 @@ TEST_F(LeftTunnel, AGameLeftDuringTheGlowComesBackSeatedAndGlowing) {
     enter("TempleTunnelLeft");
     EXPECT_FLOAT_EQ(alphaOf("three_red"), 1.0f);
     EXPECT_FLOAT_EQ(alphaOf("three_black"), 0.0f);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(LeftTunnel, TheBackArrowLeadsToTheTunnelAndTheWindBlows) {

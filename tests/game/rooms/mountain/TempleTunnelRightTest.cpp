@@ -38,6 +38,7 @@ TEST_P(RightTunnelRestores, ASeatedBallShowsDarkAndRedTheRedOnTop) {
     enterWith(c.record);
     for (const char* k : {"seven_black", "seven_red"}) EXPECT_FLOAT_EQ(alphaOf(k), c.seven ? 1.0f : 0.0f) << k;
     for (const char* k : {"five_black", "five_red"}) EXPECT_FLOAT_EQ(alphaOf(k), c.five ? 1.0f : 0.0f) << k;
+    ASSERT_TRUE(room());
     EXPECT_GT(room()->childIndex(pictureOf("seven_red")), room()->childIndex(pictureOf("seven_black")));
 }
 
@@ -60,7 +61,7 @@ TEST_F(RightTunnel, EachBallSeatsInItsOwnNicheAndItsDarkPictureGoesWhenTheGlowEn
     EXPECT_EQ(text("BallFive"), "Attached");
     EXPECT_FLOAT_EQ(alphaOf("five_black"), 1.0f);
     game->wait(4.9);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FLOAT_EQ(alphaOf("five_red"), 1.0f);
     EXPECT_FLOAT_EQ(alphaOf("five_black"), 0.0f) << "within the visit of the seating";
     arm("item_DragonBallSeven");

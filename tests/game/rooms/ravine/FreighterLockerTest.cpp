@@ -154,7 +154,7 @@ TEST_F(Lockers, ABookLeftOpenComesBackAtItsPageWithoutAFadeAndAnswersAtOnce) {
     seedRecord("FreighterLocker", {{"DoorTwo", "open"}, {"Book", "open"}, {"BookCurrentPage", 3}});
     enter("FreighterLocker");
     EXPECT_EQ(shownPage(), 3);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_openBookNext");
     EXPECT_EQ(shownPage(), 4);
 }

@@ -27,6 +27,7 @@ TEST_P(LowerRestores, FromItsOwnRecordTheDrumsAndTheWalls) {
     EXPECT_EQ(shows("ladder"), c.ladder);
     EXPECT_EQ(shows("oil_cap"), c.cap);
     EXPECT_EQ(shows("wall_open"), c.opening);
+    ASSERT_TRUE(room());
     EXPECT_FALSE(room()->backButton() && room()->backButton()->parent());
     expectWayOut(at("hit_FreighterWall"), c.opening ? "RavineCanyonRear" : "FreighterWall");
 }
@@ -108,6 +109,7 @@ TEST_P(LowerOverlaps, AreWonByTheEarlierTest) {
     seedRecord("FreighterLower", {{"Ladder", "Attached"}});
     enter("FreighterLower");
     int inside = 0;
+    ASSERT_TRUE(room());
     for (const auto& h : room()->liveHotspots()) inside += h.shape->containsGlobal(GetParam().p);
     ASSERT_EQ(inside, 2);
     game->tap(GetParam().p);

@@ -20,7 +20,7 @@ TEST_F(Drums, TheFirstTapOnTheCapTakesItOffAndTheGasolineFlowsForFiveSeconds) {
     EXPECT_TRUE(sounds("sfx", "WaterFlow"));
     EXPECT_EQ(text("Cap"), "off");
     EXPECT_FALSE(shows("o_cap"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.25);
     EXPECT_NEAR(flow(), 0.5, 0.05);
     game->wait(1.3);
@@ -52,7 +52,7 @@ TEST_F(Drums, TheBlowtorchIsFilledInItsOwnSlotAndLightsASecondAndAHalfLater) {
     EXPECT_FALSE(holds("item_BlowTorch"));
     EXPECT_EQ(bag().entries()[1].name, "item_BlowTorchLit");
     EXPECT_EQ(text("BlowTorchLit"), "Yes");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "FireBall"));
     game->wait(1.55);
     EXPECT_TRUE(sounds("sfx", "FireBall"));
@@ -98,6 +98,7 @@ class DrumOverlaps : public Drums, public ::testing::WithParamInterface<Overlap>
 
 TEST_P(DrumOverlaps, AreDecidedByTheRoomsOrder) {
     enter("FreighterOil");
+    ASSERT_TRUE(room());
     for (const auto& h : room()->liveHotspots())
         if (h.name == GetParam().wins) ASSERT_TRUE(h.shape->containsGlobal(GetParam().p));
     game->tap(GetParam().p);
@@ -125,7 +126,7 @@ TEST_F(Drums, AGameLeftDuringTheFlowResumesWithTheCapOffAndTheRoomFree) {
     enter("FreighterOil");
     EXPECT_FALSE(shows("o_cap"));
     EXPECT_FALSE(shows("flow"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Drums, TheArrowAndTheLaddersTopClimbDown) {

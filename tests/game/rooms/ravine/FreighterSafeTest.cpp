@@ -133,7 +133,7 @@ TEST_F(Safe, ALetterLeftOpenComesBackOpenAtItsPageWithoutAFade) {
     seedRecord("FreighterSafe", {{"Book", "open"}, {"BookCurrentPage", 3}});
     enter("FreighterSafe");
     EXPECT_TRUE(shows("FirstMatesLetter_pageFour"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_OpenBook");
     EXPECT_TRUE(shows("FirstMatesLetter_pageOne"));
 }

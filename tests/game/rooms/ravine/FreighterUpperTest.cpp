@@ -51,7 +51,7 @@ TEST_P(BridgeSafe, ShowsTheSafeAsItsCloseUpLeftIt) {
     seedRecord("FreighterWheel", GetParam().wheel);
     seedRecord("FreighterSafe", GetParam().safe);
     enter("FreighterUpper");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(shows("safe_door"), GetParam().door);
     EXPECT_EQ(shows("safe_pirateTube"), GetParam().tube);
 }
@@ -77,7 +77,7 @@ TEST_F(Bridge, TheFirstEntryAfterTheSolutionOpensTheSafeTwoSecondsLaterWithASong
     untilTheBlackIsGone();
     EXPECT_EQ(text("Door", "FreighterSafe"), "open");
     EXPECT_EQ(text("SafePopped", "FreighterSafe"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapOn("hit_safe");
     EXPECT_EQ(sceneName(), "FreighterUpper");
     EXPECT_FALSE(shows("safe_door"));
@@ -85,7 +85,7 @@ TEST_F(Bridge, TheFirstEntryAfterTheSolutionOpensTheSafeTwoSecondsLaterWithASong
     EXPECT_TRUE(sounds("sfx", "FridgeOpen"));
     EXPECT_TRUE(shows("safe_door"));
     EXPECT_TRUE(shows("safe_pirateTube"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(0.5);
     EXPECT_EQ(music().currentSong.value_or(""), "MoonBeams");
     EXPECT_EQ(passesOf("MoonBeams"), 2);
@@ -104,10 +104,10 @@ TEST_F(Bridge, OverASongTheSafeOpensWithoutOne) {
 TEST_F(Bridge, AGameLeftDuringTheWaitFindsTheSafeOpenAtOnceInSilence) {
     seedRecord("FreighterWheel", {{"Solved", "Yes"}});
     play("FreighterUpper");
-    ASSERT_TRUE(room()->busy());
+    ASSERT_TRUE(busy());
     game->quit();
     enter("FreighterUpper");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(shows("safe_door"));
     game->wait(2.5);
     EXPECT_FALSE(sounds("sfx", "FridgeOpen"));

@@ -55,7 +55,7 @@ TEST_F(HullWall, TheTorchCutsThePanelPieceByPieceInSixAndThreeQuarterSeconds) {
     EXPECT_TRUE(sounds("sfx", "BlowTorch"));
     EXPECT_FALSE(holds("item_BlowTorchLit"));
     EXPECT_EQ(text("BlowTorch"), "Used");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     const double ends[] = {0.75, 2.25, 3.75, 5.25, 6.75};
     double t = 1 / 60.0;
     for (int i = 0; i < 5; ++i) {
@@ -68,7 +68,7 @@ TEST_F(HullWall, TheTorchCutsThePanelPieceByPieceInSixAndThreeQuarterSeconds) {
         t = ends[i] + 0.1;
         EXPECT_FLOAT_EQ(pictureOf(kPieces[i])->alpha, 1);
     }
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(piecesShown(), 5);
 }
 
@@ -105,7 +105,7 @@ TEST_F(HullWall, TheCutPanelFallsAtATapAndTheOpeningThenLeadsOutAtOnce) {
     EXPECT_TRUE(shows("wallOpen"));
     EXPECT_EQ(piecesShown(), 5);
     EXPECT_EQ(text("Door"), "open");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(1.4);
     EXPECT_FALSE(sounds("sfx", "MetalDropLight"));
     game->wait(0.2);

@@ -80,9 +80,9 @@ TEST_F(Helm, ATurnToTheLeftPlaysTheClipForwardsAFramePerDisplayedFrameAndTheRoom
     tapBack();  // ignored while the wheel turns
     ASSERT_TRUE(wheel());
     EXPECT_EQ(wheel()->currentFrame(), 0);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->frame();
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(sceneName(), "FreighterWheel");
 }
 
@@ -162,7 +162,7 @@ TEST_F(Helm, TheSequenceOfTheTarPitsWallSolvesItAndTwoSecondsLaterTheBridgeIsSho
     playTheSequence();
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(wheelWord("Solved"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.9);
     EXPECT_EQ(sceneName(), "FreighterWheel");
     game->wait(0.2);
@@ -264,7 +264,7 @@ TEST_F(Helm, OnceSolvedTheThrottleIsDeadButTheWheelStillTurns) {
     seedRecord("FreighterWheel", {{"Puller", "Attached"}, {"Solved", "Yes"}});
     enter("FreighterWheel");
     tapOn("hit_puller");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     ASSERT_TRUE(lever());
     EXPECT_EQ(lever()->currentFrame(), 0);
     EXPECT_TRUE(line().empty());
@@ -278,7 +278,7 @@ TEST_F(Helm, AGameQuitRightAfterTheSolutionResumesSolved) {
     playTheSequence();
     game->quit();
     enter("FreighterWheel");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(wheelWord("Solved"), "Yes");
     tapOn("hit_puller");
     ASSERT_TRUE(lever());

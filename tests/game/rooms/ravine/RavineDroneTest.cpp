@@ -169,6 +169,7 @@ class RearCanyon : public testing::RavinePlay {};
 
 TEST_F(RearCanyon, IntoTheFreighterIsABlackCutAndOnAndToTheDroneAreSilentCrossFades) {
     enter("RavineCanyonRear");
+    ASSERT_TRUE(room());
     EXPECT_FALSE(room()->backButton() && room()->backButton()->parent());
     game->tap(within("hit_FreighterLowerLevel"));
     EXPECT_EQ(sceneName(), "FreighterLower");
@@ -205,6 +206,7 @@ class RearOverlaps : public RearCanyon, public ::testing::WithParamInterface<Ove
 TEST_P(RearOverlaps, AreWonByTheEarlierTest) {
     enter("RavineCanyonRear");
     int inside = 0;
+    ASSERT_TRUE(room());
     for (const auto& h : room()->liveHotspots()) inside += h.shape->containsGlobal(GetParam().p);
     ASSERT_EQ(inside, 2);
     if (GetParam().target) {

@@ -12,8 +12,8 @@ protected:
     // Steps frame by frame while the room is busy, for at most `seconds`; the frames it took.
     int untilFree(double seconds = 8) {
         int frames = 0;
-        for (; room() && room()->busy() && frames < seconds * 60; ++frames) game->frame();
-        EXPECT_TRUE(room() && !room()->busy()) << "still busy after " << seconds << " s";
+        for (; room() && busy() && frames < seconds * 60; ++frames) game->frame();
+        EXPECT_TRUE(room() && !busy()) << "still busy after " << seconds << " s";
         return frames;
     }
     // The stage point of `local` in the frame of the display object named `name`.
@@ -28,7 +28,7 @@ protected:
     // A point of the live hotspot `name` where a touch reaches the room, whatever other hotspots lie
     // there too: for a spot tested before the one it lies in.
     vel::Point within(const std::string& name) {
-        for (const auto& h : room()->liveHotspots()) {
+        for (const auto& h : theRoom().liveHotspots()) {
             if (h.name != name) continue;
             const vel::Rect b = h.shape->boundsIn(nullptr);
             for (int j = 1; j < 20; ++j)

@@ -72,7 +72,7 @@ TEST_P(HatchSteps, MoveTheLidFromStateToStateWithTheirFadesAndLines) {
     if (c.effect) EXPECT_TRUE(sounds("sfx", c.effect)) << c.effect;
     EXPECT_EQ(text("Hatch"), c.hatch);
     if (c.fade > 0) {
-        EXPECT_TRUE(room()->busy());
+        EXPECT_TRUE(busy());
         EXPECT_TRUE(line().empty());
         const int frames = untilFree(c.fade + 1);
         EXPECT_NEAR(frames / 60.0, c.fade, 0.1);
@@ -107,7 +107,7 @@ TEST_F(Hatch, ThePowderIsSpreadAtOnceAndUsedUp) {
     EXPECT_FALSE(holds("item_K2SO"));
     EXPECT_EQ(look(), "1111");
     EXPECT_EQ(text("Dust"), "Applied");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Hatch, TheVinegarOverThePowderUsesBothAndThePowderGoesAtOnceThoughItsWordStays) {
@@ -174,7 +174,7 @@ TEST_F(Hatch, AGameLeftDuringAFadeResumesInTheNewStateWithoutItsLine) {
     game->quit();
     enter("RavineFreighterHatch");
     EXPECT_EQ(look(), "1000");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(line().empty());
 }
 

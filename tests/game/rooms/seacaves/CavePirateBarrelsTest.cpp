@@ -14,9 +14,9 @@ protected:
     void tapBarrel(bool right) { tapFirst(right ? "hit_right" : "hit_left", {"hit_left"}); }
     void pull(bool right) {
         tapBarrel(right);
-        ASSERT_TRUE(room()->busy());
+        ASSERT_TRUE(busy());
         game->wait(3.05);
-        ASSERT_FALSE(room()->busy());
+        ASSERT_FALSE(busy());
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(Barrels, TheHammerPullsTheNailsThenThreeSecondsLaterTheLidComesOffAndMean
     EXPECT_NE(line(), "");
     EXPECT_EQ(text("RightUnlocked"), "Yes");
     EXPECT_EQ(text("Right"), "");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(holds("item_Hammer"));
     tapBack();  // ignored
     tapBarrel(false);
@@ -81,7 +81,7 @@ TEST_F(Barrels, TheHammerPullsTheNailsThenThreeSecondsLaterTheLidComesOffAndMean
     game->wait(0.15);
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_TRUE(sounds("sfx", "Thump"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(shows("lid_right"));
     EXPECT_TRUE(shows("lid_right_off"));
     EXPECT_TRUE(shows("apple"));
@@ -140,12 +140,12 @@ TEST_F(Barrels, APullCutShortLeavesTheLidOnAndOneTapLiftsItWithoutASecondPull) {
     game->quit();
     enter("CavePirateBarrels");
     EXPECT_TRUE(shows("lid_left"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     hushLine();
     tapBarrel(false);
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_FALSE(sounds("sfx", "RemoveNail3x"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(shows("lid_left_off"));
     EXPECT_EQ(text("Left"), "Open");
 }

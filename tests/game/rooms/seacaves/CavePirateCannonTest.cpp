@@ -113,7 +113,7 @@ TEST_F(Cannon, TheFuseAnswersEveryStateAndKeepsTheTorchUntilItCanFire) {
         if (lines[c.line].empty()) lines[c.line] = line();
         EXPECT_EQ(line(), lines[c.line]);
         EXPECT_TRUE(holds("item_CannonTorchBurning"));
-        EXPECT_FALSE(room()->busy());
+        EXPECT_FALSE(busy());
         EXPECT_NE(text("Powder"), "Spent");
         game->quit();
     }
@@ -141,7 +141,7 @@ TEST_F(Cannon, FiringRunsItsSequenceDeafUntilTheHazeIsGoneAndTheDrumsComeAtItsEn
     EXPECT_TRUE(sounds("sfx", "Match"));
     EXPECT_FALSE(holds("item_CannonTorchBurning"));
     EXPECT_EQ(text("Powder"), "Spent");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(shows("spark"));
     ASSERT_TRUE(pictureOf("spark"));
     const vel::DisplayObject& spark = *pictureOf("spark");
@@ -168,10 +168,10 @@ TEST_F(Cannon, FiringRunsItsSequenceDeafUntilTheHazeIsGoneAndTheDrumsComeAtItsEn
     EXPECT_FLOAT_EQ(pictureOf("mist")->width(), 800);
     EXPECT_FLOAT_EQ(pictureOf("mist")->height(), 512);
     game->wait(4.3);  // 10.35 s
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(sceneName(), "CavePirateCannon");
     game->wait(0.25);  // 10.6 s: the haze is gone
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_NEAR(pictureOf("mist")->alpha, 0, 0.01);
     EXPECT_FALSE(music().currentSong);
     game->wait(1);  // 11.6 s
@@ -183,7 +183,7 @@ TEST_F(Cannon, TheDrumsStartOverNoSongAndStillStartWhenTheDeckIsReachedFirst) {
     readyToFire();
     tapWick();
     game->wait(10.65);
-    ASSERT_FALSE(room()->busy());
+    ASSERT_FALSE(busy());
     music().LoadPianoOne(true, 1);
     game->wait(1.2);
     EXPECT_FALSE(sounds("music", "DeepDrums"));
@@ -207,7 +207,7 @@ TEST_F(Cannon, AFiringCutShortResumesAsFiredWithTheResidueToTakeOnceAndTheFirstO
     game->quit();
     enter("CavePirateCannon");
     EXPECT_FALSE(shows("wick"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_lid");
     EXPECT_TRUE(shows("packed_spent"));
     EXPECT_EQ(text("FirstChange"), "Yes");

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Galleon, TheDecksHotspotsDoNotOverlap) {
     enter("CavePirateDeck");
+    ASSERT_TRUE(room());
     const auto hits = room()->liveHotspots();
     ASSERT_EQ(hits.size(), 7u);
     for (float y = 1; y < 512; y += 3)
@@ -122,7 +123,7 @@ TEST_F(Galleon, TheBarrelHolesAtATapPoursForTwoAndAHalfSecondsDeafThenThePowderI
     EXPECT_TRUE(sounds("sfx", "Thump"));
     EXPECT_TRUE(shows("barrel_hole"));
     EXPECT_EQ(text("Barrel"), "Open");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     ASSERT_TRUE(pictureOf("powder"));
     EXPECT_LT(pictureOf("powder")->alpha, 0.1f);
     game->wait(0.9);
@@ -132,9 +133,9 @@ TEST_F(Galleon, TheBarrelHolesAtATapPoursForTwoAndAHalfSecondsDeafThenThePowderI
     tapOn("hit_torch");  // ignored while it pours
     EXPECT_TRUE(shows("cannon_torch"));
     game->wait(1.35);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.15);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     ASSERT_TRUE(pictureOf("powder"));
     EXPECT_FLOAT_EQ(pictureOf("powder")->alpha, 1.0f);
     ASSERT_TRUE(pictureOf("powder_corner"));
@@ -163,7 +164,7 @@ TEST_F(Galleon, AGameQuitWhileThePowderPoursResumesWithTheBarrelOpen) {
     game->wait(1);
     game->quit();
     enter("CavePirateJunk");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     ASSERT_TRUE(pictureOf("powder"));
     EXPECT_FLOAT_EQ(pictureOf("powder")->alpha, 1.0f);
     tapPowder();
@@ -193,9 +194,9 @@ TEST_F(Galleon, TheTorchAndTheBucketAreTakenOnceBeforeTheBarrelWhichStillOpensAs
     EXPECT_EQ(line(), "");
     EXPECT_EQ(bag().entries().size(), 2u);
     tapBarrel();
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(CavePirateJunk::kPourTakes + 0.1);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 
     tapBack();
     untilBuilt("pirateDeck_bg");

@@ -37,7 +37,7 @@ protected:
             t.heights.push_back(cageY());
             t.frames.push_back(wheel().currentFrame());
         }
-        while (room()->busy() && t.steps < 200) {
+        while (busy() && t.steps < 200) {
             game->frame();
             ++t.steps;
             t.heights.push_back(cageY());
@@ -139,7 +139,7 @@ TEST_F(UpperDeck, DuringATurnEveryTapIsIgnoredAndTheRecordAlreadyHoldsItsDirecti
     tapOn("hit_Wheel");
     EXPECT_EQ(text("Cage"), "Down");
     game->wait(0.2);
-    ASSERT_TRUE(room()->busy());
+    ASSERT_TRUE(busy());
     tapDoor();
     tapOn("hit_Wheel");
     tapBack();
@@ -147,7 +147,7 @@ TEST_F(UpperDeck, DuringATurnEveryTapIsIgnoredAndTheRecordAlreadyHoldsItsDirecti
     EXPECT_TRUE(shows("door"));
     EXPECT_TRUE(holds("item_SlenderKey"));
     game->wait(1);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(shows("cage"));
 }
 
@@ -161,7 +161,7 @@ TEST_F(UpperDeck, LeavingPlayMidTurnResumesWithTheCageAtThatTurnsEnd) {
     enter("CavePirateTopDeck");
     EXPECT_TRUE(shows("cage"));
     EXPECT_FLOAT_EQ(cageY(), TopDeck::kCageDownY);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(UpperDeck, TheCagesPlaceSpeaksWhileItIsUpAndLeadsInOnceItIsDown) {
@@ -194,7 +194,7 @@ TEST_F(UpperDeck, TheSlenderKeyUnlocksAndOpensTheDoorInOneTapThenTheDoorShutsAnd
     EXPECT_EQ(text("DoorUnlocked"), "Yes");
     EXPECT_EQ(text("Door"), "Open");
     EXPECT_FALSE(holds("item_SlenderKey"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(line(), "");
     game->wait(0.4);
     EXPECT_TRUE(sounds("sfx", "CreakyDoorThree"));

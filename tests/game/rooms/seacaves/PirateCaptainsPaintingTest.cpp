@@ -63,7 +63,8 @@ TEST_P(PaintingsRestore, FromTheirRecord) {
     if (c.pageOpen) {
         ASSERT_TRUE(page());
         EXPECT_FLOAT_EQ(page()->alpha, 1);
-        EXPECT_FALSE(room()->busy());
+        EXPECT_FALSE(busy());
+        ASSERT_TRUE(room());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(page()));
     }
 }
@@ -135,10 +136,10 @@ TEST_F(Paintings, TheLoweredTurtleOpensItsPageDeafWhileItFadesAndTheArrowClosesI
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Letter"), "open");
     ASSERT_TRUE(page());
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();  // ignored during the fade
     game->wait(0.55);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     ASSERT_TRUE(live("hit_openLetter"));
     tapFirst("hit_openLetter", {});
     const std::string look = line();
@@ -152,7 +153,7 @@ TEST_F(Paintings, TheLoweredTurtleOpensItsPageDeafWhileItFadesAndTheArrowClosesI
     EXPECT_FALSE(sounds("sfx", "Powm"));
     EXPECT_EQ(text("Letter"), "closed");
     EXPECT_FALSE(live("hit_openLetter"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.55);
     EXPECT_FALSE(page());
     EXPECT_EQ(line(), "");
@@ -169,7 +170,7 @@ TEST_F(Paintings, APageLeftOpenWhenPlayIsLeftIsOpenOnResumeAtOnce) {
     game->quit();
     enter("PirateCaptainsPainting");
     ASSERT_TRUE(page());
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapBack();
     game->wait(0.55);
     EXPECT_FALSE(page());

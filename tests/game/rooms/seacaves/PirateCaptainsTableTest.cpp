@@ -16,7 +16,7 @@ protected:
     void openTheLetter() {
         tapFirst("hit_letter_desk", {"hit_skull", "hit_sculptTools"});
         game->wait(0.55);
-        ASSERT_FALSE(room()->busy());
+        ASSERT_FALSE(busy());
     }
 };
 
@@ -48,7 +48,8 @@ TEST_P(DeskRestores, FromItsRecord) {
     if (c.letterOpen) {
         ASSERT_TRUE(letter());
         EXPECT_FLOAT_EQ(letter()->alpha, 1);
-        EXPECT_FALSE(room()->busy());
+        EXPECT_FALSE(busy());
+        ASSERT_TRUE(room());
         EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(letter()));
         EXPECT_FALSE(sounds("sfx", "PageTurn"));
     }
@@ -86,7 +87,7 @@ TEST_F(Desk, TheSkullIsTakenOnceThenItsPlaceShowsTheLampOrTheFalconBehindIt) {
         for (float y = 194; y < 360; y += 2)
             for (float x = 506; x < 679; x += 2) {
                 bool s = false, l = false, b = false, other = false;
-                for (const auto& h : room()->liveHotspots()) {
+                for (const auto& h : theRoom().liveHotspots()) {
                     const bool in = h.shape->containsGlobal({x, y});
                     s = s || (h.name == "hit_skull" && in);
                     l = l || (h.name == "hit_lantern" && in);
@@ -140,7 +141,7 @@ TEST_F(Desk, TheLetterFadesInDeafIsSavedOpenAtOnceAndOnlyItsPageAndTheArrowAnswe
     tapFirst("hit_letter_desk", {"hit_skull", "hit_sculptTools"});
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Letter"), "open");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     ASSERT_TRUE(letter());
     EXPECT_LT(letter()->alpha, 0.2f);
     EXPECT_FALSE(live("hit_openLetter"));
@@ -165,7 +166,7 @@ TEST_F(Desk, TheArrowClosesTheLetterWithdrawingTheLineAndOnlyThenLeaves) {
     EXPECT_FALSE(sounds("sfx", "Powm"));
     EXPECT_EQ(text("Letter"), "closed");
     EXPECT_FALSE(live("hit_openLetter"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.3);
     EXPECT_EQ(line(), "");
     game->wait(0.3);

@@ -40,7 +40,7 @@ TEST_F(RockFace, TheSensorRevealsTheMessageOverFourSecondsAndStaysArmed) {
     tapOn("hit_message");
     EXPECT_TRUE(sounds("sfx", "CosmicRays"));
     EXPECT_EQ(text("MessageOpen"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1);
     EXPECT_GT(wavesAlpha(), 0.3f);
     EXPECT_EQ(messageAlpha(), 0);
@@ -50,9 +50,9 @@ TEST_F(RockFace, TheSensorRevealsTheMessageOverFourSecondsAndStaysArmed) {
     EXPECT_EQ(sceneName(), "RavineRockFace");
     game->wait(2.45);
     EXPECT_TRUE(sounds("sfx", "OhmTwo"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.2);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(messageAlpha(), 1);
     EXPECT_EQ(wavesAlpha(), 0);
     EXPECT_TRUE(sounds("music", "XFiles"));
@@ -62,7 +62,7 @@ TEST_F(RockFace, TheSensorRevealsTheMessageOverFourSecondsAndStaysArmed) {
     hushLine();
     tapOn("hit_message");  // the sensor again: only the next revealed line
     EXPECT_NE(line(), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(RockFace, TheCounterIsSharedAcrossTheReveal) {
@@ -97,7 +97,7 @@ TEST_F(RockFace, AGameQuitDuringTheRevealShowsTheMessageAtOnceHereAndFromAfar) {
     game->quit();
     enter("RavineRockFace");
     EXPECT_EQ(messageAlpha(), 1);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(sounds("ambient", "Crows"));
     enter("RavineSpaceShip");
     EXPECT_TRUE(shows("rockFace_message"));
@@ -116,6 +116,7 @@ TEST_F(RockFace, NoSongAtTheEndOfTheRevealWhileOnePlays) {
 
 TEST_F(RockFace, TheMessagesArtShowsTheFiveSymbolsInTheirOrder) {
     enter("RavineRockFace");
+    ASSERT_TRUE(room());
     const PlanPicture* message = room()->plan().picture("full_message");
     ASSERT_TRUE(message);
     ASSERT_EQ(message->marks.size(), craftDoorGlyphs().size());

@@ -31,7 +31,7 @@ TEST_P(HatchRestores, FromThePanelsRecord) {
     enter("RavineSpaceShipDoor");
     EXPECT_EQ(alphaOf("panel"), c.panelAlpha);
     EXPECT_EQ(alphaOf("door_open"), c.doorAlpha);
-    EXPECT_EQ(room()->busy(), c.busy);
+    EXPECT_EQ(busy(), c.busy);
     EXPECT_EQ(live("hit_plank"), c.plank);
 }
 
@@ -52,7 +52,7 @@ TEST_F(Hatch, TheFirstEntryAfterTheSolveOpensTheHatchAndItsRecordIsMadeAtOnce) {
     untilBuilt("ravineSpaceShipDoor_bg");
     EXPECT_EQ(text("Door"), "Open");
     EXPECT_EQ(text("FirstTime"), "Yes") << "the first-visit test sees the record the opening made";
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.9);
     EXPECT_FALSE(sounds("sfx", "AirRelease"));
     game->wait(0.2);
@@ -60,14 +60,14 @@ TEST_F(Hatch, TheFirstEntryAfterTheSolveOpensTheHatchAndItsRecordIsMadeAtOnce) {
     game->tap(*game->backButtonPoint());
     EXPECT_EQ(sceneName(), "RavineSpaceShipDoor");
     game->wait(2.8);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(alphaOf("door_open"), 0);
     game->wait(0.2);
     EXPECT_TRUE(sounds("sfx", "CosmicDoor"));
     EXPECT_TRUE(sounds("sfx", "EnergyPulse"));
     EXPECT_EQ(alphaOf("door_open"), 1);
     EXPECT_EQ(alphaOf("panel"), 0);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(1.1);
     EXPECT_FALSE(sounds("ambient", "Crows"));
 }
@@ -77,7 +77,7 @@ TEST_F(Hatch, AGameLeftDuringTheOpeningShowsTheOpenHatchAtOnce) {
     enter("RavineSpaceShipDoor");
     game->quit();
     enter("RavineSpaceShipDoor");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(alphaOf("door_open"), 1);
     game->wait(5.5);
     EXPECT_FALSE(sounds("sfx", "CosmicDoor"));

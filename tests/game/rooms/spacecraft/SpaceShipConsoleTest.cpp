@@ -63,7 +63,7 @@ TEST_F(Console, TheSensorPowersTheCraft) {
     EXPECT_EQ(text("Tricorder"), "Attached");
     EXPECT_FALSE(holds("item_Tricorder"));
     EXPECT_EQ(alphaOf("tricorder"), 1);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.4);
     EXPECT_FALSE(sounds("sfx", "PowerUp"));
     game->wait(0.2);
@@ -77,10 +77,10 @@ TEST_F(Console, TheSensorPowersTheCraft) {
     EXPECT_TRUE(sounds("sfx", "CosmicWaffle"));
     EXPECT_EQ(alphaOf("lights"), 1);
     game->wait(2.3);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.2);
     EXPECT_TRUE(sounds("sfx", "CosmicProcess"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(alphaOf("blue"), 1);
     game->wait(2.8);
     EXPECT_FALSE(sounds("music", "SpeedDial"));
@@ -109,7 +109,7 @@ TEST_F(Console, AGameLeftDuringThePowerUpComesBackPoweredWithoutEffects) {
     EXPECT_EQ(alphaOf("tricorder"), 1);
     EXPECT_EQ(alphaOf("blue"), 1);
     EXPECT_EQ(alphaOf("lights"), 0);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(sounds("ambient", "SpaceHumPower"));
     EXPECT_FALSE(sounds("sfx", "PowerUp"));
 }

@@ -67,7 +67,7 @@ TEST_F(Panel, TheHandWakesTheHaloAndTheWheelsOneAfterAnother) {
     EXPECT_FALSE(holds("item_AlienHand"));
     ASSERT_TRUE(pictureOf("hand"));
     EXPECT_EQ(pictureOf("hand")->alpha, 1);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(2.3);
     EXPECT_TRUE(sounds("sfx", "PowerUp"));
     ASSERT_TRUE(pictureOf("disc_04"));
@@ -77,7 +77,7 @@ TEST_F(Panel, TheHandWakesTheHaloAndTheWheelsOneAfterAnother) {
     tapBack();
     EXPECT_EQ(sceneName(), "SpaceShipDoorPuzzle");
     game->wait(4.9);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     for (std::size_t n = 0; n < 5; ++n) {
         ASSERT_TRUE(pictureOf("disc_0" + std::to_string(n)));
         EXPECT_EQ(pictureOf("disc_0" + std::to_string(n))->alpha, 1);
@@ -164,13 +164,13 @@ TEST_F(Panel, SetByDragsTheFiveWheelsSolveThePanelAndTheHatchOpens) {
     }
     EXPECT_EQ(text("Solved"), "Yes");
     for (const char* fx : {"Click", "ComputerBeepsTwo", "CosmicWaffle"}) EXPECT_TRUE(sounds("sfx", fx)) << fx;
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.9);
     EXPECT_EQ(sceneName(), "SpaceShipDoorPuzzle");
     game->wait(0.2);
     EXPECT_EQ(sceneName(), "RavineSpaceShipDoor");
     game->wait(0.3);
-    EXPECT_TRUE(room()->busy()) << "the hatch opens";
+    EXPECT_TRUE(busy()) << "the hatch opens";
 }
 
 TEST_F(Panel, EveryWindowBoundHoldsExactly) {
@@ -210,7 +210,7 @@ TEST_F(Panel, TheWakingWhileASongPlaysStartsNone) {
     arm("item_AlienHand");
     tapOn("hit_hand");
     game->wait(7.3);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(1);
     EXPECT_FALSE(sounds("music", "SciFiWhistle"));
 }
@@ -219,6 +219,7 @@ TEST_F(Panel, TheWakingWhileASongPlaysStartsNone) {
 // on its left, and no other letter lies near the mark anywhere within the window.
 TEST_F(Panel, TheWheelArtBringsEachLetterToTheMarkInItsWindow) {
     enter("SpaceShipDoorPuzzle");
+    ASSERT_TRUE(room());
     const PlanPicture* art = room()->plan().picture("wheels");
     ASSERT_TRUE(art);
     auto angleOf = [&](const PlanMark& m) {

@@ -69,21 +69,21 @@ TEST_F(Interior, BackFromTheUnlockTheOvenPowersUpOnceWithDeafSeconds) {
     EXPECT_EQ(alphaOf("oven_blue"), 1);
     EXPECT_TRUE(shows("oven_lid_on"));
     EXPECT_EQ(alphaOf("oven_dials"), 0);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.9);
     EXPECT_FALSE(sounds("sfx", "CosmicDoor"));
     game->wait(0.2);
     EXPECT_TRUE(sounds("sfx", "OhmTwo"));
     EXPECT_TRUE(sounds("sfx", "CosmicDoor"));
     game->wait(1.8);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.2);
     EXPECT_TRUE(sounds("sfx", "EnergyPulse"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(alphaOf("oven_dials"), 1);
 
     enter("SpaceShipInterior");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(alphaOf("oven_dials"), 1);
 }
 
@@ -92,7 +92,7 @@ TEST_F(Interior, AGameQuitDuringThePowerUpComesBackPowered) {
     enter("SpaceShipInterior");
     game->quit();
     enter("SpaceShipInterior");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(alphaOf("oven_dials"), 1);
 }
 

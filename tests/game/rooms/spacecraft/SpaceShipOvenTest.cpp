@@ -90,7 +90,7 @@ TEST_F(Oven, LitStepByStepTheBarBecomesPlasma) {
     EXPECT_TRUE(ready());
     tapOn("hit_discC");
     EXPECT_EQ(text("Bar"), "Processed");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     EXPECT_EQ(sceneName(), "SpaceShipOven");
     game->wait(2.1);
@@ -104,9 +104,9 @@ TEST_F(Oven, LitStepByStepTheBarBecomesPlasma) {
     game->wait(0.2);
     EXPECT_EQ(alphaOf("on_plasma_closed"), 1) << "from 9 s";
     game->wait(2.8);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.2);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     for (const char* fx : {"anima_lasers", "anima_glow", "anima_red", "anima_teleport"}) EXPECT_EQ(alphaOf(fx), 0) << fx;
     hushLine();
@@ -134,7 +134,7 @@ TEST_P(OvenRefuses, DiscCWithoutEverythingInPlace) {
     tapOn("hit_discC");
     EXPECT_TRUE(sounds("sfx", "ErrorTwo"));
     EXPECT_NE(line(), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_NE(text("Bar"), "Processed");
 }
 
@@ -170,7 +170,7 @@ TEST_F(Oven, AfterTheProcessingASwitchStillShowsTheReadyFaceButDiscCNoLongerActs
     hushLine();
     tapOn("hit_discC");
     EXPECT_EQ(line(), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(Oven, ABarInTheChamberComesBackWithAnyItemArmed) {
@@ -188,7 +188,7 @@ TEST_F(Oven, AGameQuitDuringTheProcessingLeavesThePlasmaReady) {
     game->wait(3);
     game->quit();
     enter("SpaceShipOven");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(alphaOf("on_bar_closed"), 0);
     EXPECT_EQ(alphaOf("on_plasma_closed"), 1);
     tapOn("hit_lid");

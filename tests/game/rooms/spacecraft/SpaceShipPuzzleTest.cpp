@@ -117,16 +117,16 @@ TEST_F(Screen, TheSolutionSetsEachDiscWithoutDisturbingTheOthersAndSolvesAtTheLa
     EXPECT_NEAR(storedDegrees("02"), -5, 1e-9) << "the angles are written after the test";
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_TRUE(sounds("sfx", "CosmicProcess"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.6);
     EXPECT_TRUE(sounds("music", "XFiles"));
     tapBack();
     EXPECT_EQ(sceneName(), "SpaceShipPuzzle");
     game->wait(3.3);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_FALSE(game->find("puzzleSprite"));
     game->wait(0.3);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(sounds("sfx", "ClickSciFiThree"));
     EXPECT_TRUE(pageShows("pageOneSprite"));
     EXPECT_FALSE(pageShows("pageTwoSprite"));
@@ -186,11 +186,11 @@ TEST_F(Screen, ThePagesChangeAtTheTabWithTwoDeafSeconds) {
     tapOn("hit_ChangePage");
     EXPECT_TRUE(sounds("sfx", "ClickSciFiTwo"));
     EXPECT_EQ(text("CurrentPage"), "Two");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.9);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.2);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(pageShows("pageTwoSprite"));
     EXPECT_FALSE(pageShows("pageOneSprite"));
     EXPECT_TRUE(live("hit_pageTwo_one"));
@@ -236,7 +236,7 @@ TEST_F(Screen, TheMarksToggleAndTheSwitchWantsAllThree) {
     tapOn("hit_pageOne_switch");
     EXPECT_EQ(text("Unlocked"), "Yes");
     EXPECT_TRUE(shows("switch_closed"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     EXPECT_EQ(sceneName(), "SpaceShipPuzzle");
     game->wait(1.9);
@@ -256,7 +256,7 @@ TEST_F(Screen, AfterTheUnlockTheMarksStillToggleAndTheSwitchOnlySpeaks) {
     hushLine();
     tapOn("hit_pageOne_switch");
     EXPECT_NE(line(), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     tapOn("hit_ChangePage");
     game->wait(2.1);
     tapOn("hit_pageTwo_two");
@@ -272,7 +272,7 @@ TEST_F(Screen, AResumedScreenOpensOnItsStoredPageWithTheMarksAsStored) {
     ASSERT_TRUE(markA);
     EXPECT_EQ(markA->texture(), game->game().assets->getTexture("yellow_Mark"));
     EXPECT_EQ(dynamic_cast<vel::Image*>(pictureOf("mark_C"))->texture(), game->game().assets->getTexture("red_Mark"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 
     solvedOn("Nonsense");
     EXPECT_TRUE(pageShows("pageTwoSprite"));

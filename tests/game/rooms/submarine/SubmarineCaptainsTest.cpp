@@ -26,7 +26,7 @@ protected:
     void openTheBook() {
         tapFirst("hit_book", {"hit_bed"});
         game->wait(0.55);
-        ASSERT_FALSE(room()->busy());
+        ASSERT_FALSE(busy());
     }
 };
 
@@ -79,12 +79,13 @@ TEST_F(SubCabin, TheBookFadesInDeafAndTurnsBothWaysRoundItsThreePages) {
     tapFirst("hit_book", {"hit_bed"});
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_EQ(text("Book"), "open");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     ASSERT_EQ(page(), "chinese_page_01");
     ASSERT_TRUE(book());
     EXPECT_LT(book()->alpha, 0.2f);
     game->wait(0.55);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
+    ASSERT_TRUE(room());
     EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
     tapFirst("hit_openBookBack", {"hit_openBookNext"});
     EXPECT_EQ(page(), "chinese_page_03");
@@ -96,7 +97,7 @@ TEST_F(SubCabin, TheBookFadesInDeafAndTurnsBothWaysRoundItsThreePages) {
     EXPECT_EQ(page(), "chinese_page_02");
     ASSERT_TRUE(recordOf("SubmarineCaptains"));
     EXPECT_TRUE(strictEquals(recordOf("SubmarineCaptains")->at("BookCurrentPage"), vel::Value(1)));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 TEST_F(SubCabin, WhileTheBookIsOpenOnlyItsPagesAndTheArrowAnswer) {
@@ -110,7 +111,7 @@ TEST_F(SubCabin, WhileTheBookIsOpenOnlyItsPagesAndTheArrowAnswer) {
     EXPECT_TRUE(sounds("sfx", "PageTurn"));
     EXPECT_FALSE(sounds("sfx", "Powm"));
     EXPECT_EQ(text("Book"), "closed");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.55);
     EXPECT_EQ(page(), "");
     EXPECT_FALSE(live("hit_openBookNext"));
@@ -148,8 +149,9 @@ TEST_P(SubCabinOpenBook, IsShownAtOnceAtItsStoredPage) {
     EXPECT_EQ(page(), GetParam().page);
     ASSERT_TRUE(book());
     EXPECT_FLOAT_EQ(book()->alpha, 1);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(live("hit_openBookNext"));
+    ASSERT_TRUE(room());
     EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
 }
 

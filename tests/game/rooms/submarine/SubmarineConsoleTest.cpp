@@ -40,7 +40,7 @@ TEST_P(ConsoleRestores, FromTheRecords) {
     EXPECT_EQ(shows("lever"), c.screens);
     EXPECT_EQ(live("hit_wires"), c.wires);
     EXPECT_EQ(form("hit_panel"), c.wires ? "open" : "closed");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +159,7 @@ TEST_F(Console, TheFirstEntryAtFullPowerPowersUpOnceAfterTwoDeafSeconds) {
     seedPower(Power::Wires);
     walkIn("SubmarineInterior", "hit_console", "SubmarineConsole_lit_bg");
     EXPECT_EQ(text("Power"), "On") << "written before the wait";
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.9);
     tapBack();
     EXPECT_EQ(sceneName(), "SubmarineConsole");
@@ -168,7 +168,7 @@ TEST_F(Console, TheFirstEntryAtFullPowerPowersUpOnceAfterTwoDeafSeconds) {
     EXPECT_TRUE(sounds("sfx", "BigLights"));
     EXPECT_TRUE(shows("SubmarineConsole_power_bg"));
     EXPECT_TRUE(pictureOf("panel_power"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(0.5);
     EXPECT_TRUE(sounds("ambient", "ShipGroansOne"));
     game->wait(1);
@@ -178,7 +178,7 @@ TEST_F(Console, TheFirstEntryAtFullPowerPowersUpOnceAfterTwoDeafSeconds) {
     game->quit();
     enter("SubmarineConsole");
     EXPECT_TRUE(shows("SubmarineConsole_power_bg"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     game->wait(2.5);
     EXPECT_FALSE(sounds("sfx", "BigLights"));
     EXPECT_FALSE(sounds("ambient", "ElectricHum"));
@@ -199,14 +199,14 @@ TEST_F(Console, TheLeverIsLockedBeforeFullPowerAndWorksExactlyOnce) {
     EXPECT_TRUE(sounds("sfx", "PowerUp"));
     EXPECT_TRUE(shows("lever"));
     EXPECT_EQ(text("ScreensOn"), "yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(1.2);
     ASSERT_TRUE(pictureOf("screens"));
     EXPECT_GT(pictureOf("screens")->alpha, 0.3f);
     EXPECT_LT(pictureOf("screens")->alpha, 0.7f);
     game->wait(1.35);
     EXPECT_TRUE(sounds("sfx", "BootUp"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(music().currentSong);
     game->wait(1.1);
     EXPECT_EQ(music().currentSong.value_or(""), "MoonBeams");

@@ -144,7 +144,7 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_TRUE(sounds("sfx", "ComputerBeepsTwo"));
     EXPECT_EQ(text("Solved"), "yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();  // ignored
     Room* keypad = room();
     game->wait(1.4);
@@ -157,8 +157,7 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
         EXPECT_EQ(sceneName(), "JungleSubmarineDoor");
     } else {
         EXPECT_EQ(asked.last(), "JungleSubmarineDoor");
-        ASSERT_TRUE(room());
-        EXPECT_FALSE(room()->busy());
+        EXPECT_FALSE(busy());
     }
 }
 
@@ -170,13 +169,13 @@ TEST_F(Keypad, AWordWrongInItsLastWheelIsRefusedAfterASecondAndTheWheelsStay) {
     enter_();
     EXPECT_TRUE(sounds("sfx", "ComputerBeepsTwo"));
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     game->wait(0.9);
     EXPECT_EQ(status(), "access_star");
     game->wait(0.15);
     EXPECT_TRUE(sounds("sfx", "Click"));
     EXPECT_EQ(status(), "access_x");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(row(), wrong);
     EXPECT_EQ(text("Solved"), "");
     EXPECT_EQ(sceneName(), "SubmarineHatchPuzzle");
@@ -226,6 +225,7 @@ TEST_F(Keypad, TheCardGivesPowerAndTakingItBackBlanksTheWheelsOnScreenAndInTheRe
     tapOn("hit_card");
     EXPECT_TRUE(sounds("sfx", "TVBlip"));
     EXPECT_TRUE(shows("submarineHatchPuzzle_yello_bg"));
+    ASSERT_TRUE(room());
     EXPECT_FLOAT_EQ(room()->childIndex(pictureOf("submarineHatchPuzzle_yello_bg")), 0);
     ASSERT_TRUE(pictureOf("submarineHatchPuzzle_yello_bg"));
     EXPECT_FLOAT_EQ(pictureOf("submarineHatchPuzzle_yello_bg")->width(), 800);

@@ -44,7 +44,7 @@ TEST_P(LowerDeckRestores, FromTheRecords) {
     enterQuietly(c.power, c.own, c.torpedos);
     EXPECT_TRUE(shows(c.bg));
     EXPECT_EQ(tubesShown(), c.tubes);
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     for (const char* t : kTubes) EXPECT_FALSE(static_cast<vel::Image*>(pictureOf(t))->smoothing) << t;
     EXPECT_FALSE(game->backButtonPoint());
 }
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LowerDeck, TheFirstEntryWithPowerStaysDarkAndDeafThenLightsUp) {
     enterQuietly(Power::Lights, {}, {{"DoorLeft", "open"}});
     EXPECT_EQ(text("Lights"), "On") << "written before the wait";
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_TRUE(tubesShown().empty());
     EXPECT_TRUE(shows("submarineLowerLevel_bg"));
     tapOn("hit_Torpedos");
@@ -80,11 +80,11 @@ TEST_F(LowerDeck, TheLightsComeOnTwoSecondsAfterTheBuildWithTheGroansAndThenTheH
     walkIn("SubmarineInterior", "hit_SubmarineLowerLevel", "submarineLowerLevel_bg");
     ambient().soundManager.stopSound("ShipGroansOne");
     game->wait(1.9);
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_FALSE(sounds("sfx", "BigLights"));
     game->wait(0.15);
     EXPECT_TRUE(sounds("sfx", "BigLights"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_TRUE(shows("submarineLowerLevel_lit_bg"));
     EXPECT_EQ(tubesShown(), (std::vector<std::string>{"torpedo_bay_one_door", "torpedo_bay_two_door",
                                                       "torpedo_closed_left", "torpedo_closed_right"}));
@@ -97,7 +97,7 @@ TEST_F(LowerDeck, TheLightsComeOnTwoSecondsAfterTheBuildWithTheGroansAndThenTheH
     game->quit();  // later entries are lit at once, in silence
     enter("SubmarineLowerLevel");
     EXPECT_TRUE(shows("submarineLowerLevel_lit_bg"));
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "BigLights"));
 }
 

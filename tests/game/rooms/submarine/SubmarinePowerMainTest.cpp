@@ -135,7 +135,7 @@ TEST_F(PowerLevers, TheMissingLeverOnlyTakesTheHandleWhichNeitherMovesItNorTries
     EXPECT_EQ(text("Lever"), "Attached");
     EXPECT_FALSE(holds("item_Lever"));
     EXPECT_EQ(text("pos_04"), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(text("Solved"), "");
 
     swipe(4, -30);  // now it moves: and this completes the setting
@@ -155,7 +155,7 @@ TEST_F(PowerLevers, TheWinningSwipeRestoresThePowerStaysDeafTwoSecondsThenLeaves
     swipe(5, 40);
     EXPECT_TRUE(sounds("sfx", "PowerUp"));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     EXPECT_EQ(text("Solved"), "Yes");
     EXPECT_EQ(text("pos_05"), "0");
     swipe(0, -30);  // ignored

@@ -32,6 +32,7 @@ TEST_F(Sonar, WithoutARecordTheDiscsTurnAboutTheScreensMiddleTheSymbolsTwiceAsFa
     EXPECT_FLOAT_EQ(symbols.x, 280);
     EXPECT_FLOAT_EQ(symbols.y, 255);
     EXPECT_FLOAT_EQ(symbols.pivotX, 255);
+    ASSERT_TRUE(room());
     EXPECT_GT(room()->childIndex(pictureOf("constels")), room()->childIndex(pictureOf("symbols")));
     const auto [s, c] = turnOver(10);
     EXPECT_NEAR(s, 20, 1e-3);

@@ -59,7 +59,7 @@ TEST_P(WiresRestore, FromTheRecord) {
         EXPECT_TRUE(live(std::string("hit_wire_") + kColours[i]));
     }
     EXPECT_FALSE(sparks());
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,6 +198,7 @@ TEST_F(Wires, TheSmokeOfASolderingPuffsUpAndClears) {
     arm("item_Solder");
     tapFirst("hit_solder_yellow", {});
     const vel::DisplayObject* smoke = nullptr;
+    ASSERT_TRUE(room());
     for (const auto& c : room()->children())
         if (c->name == "smoke" && c->x == 620) smoke = c.get();
     ASSERT_TRUE(smoke);
@@ -213,7 +214,7 @@ TEST_F(Wires, TheRightWiresWithABreakMissingAndTheWrongWiresAllJoinedBothStayOpe
                {"solder_blue", "Attached"}});
     dragTo("green", 429);  // onto the blue wire's contact: a contact holds any number of wires
     EXPECT_EQ(text("Solved"), "");
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
 
     freshGame();
     seedItems({"item_Solder"});
@@ -249,7 +250,7 @@ TEST_F(Wires, ScenarioDragsAndSolderingPowerTheConsole) {
     EXPECT_TRUE(sounds("sfx", "BigLights"));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "Yes");
-    EXPECT_TRUE(room()->busy());
+    EXPECT_TRUE(busy());
     tapBack();
     tapFirst("hit_solder_green", {});
     EXPECT_EQ(sceneName(), "SubmarineWirePuzzle") << "deaf while it waits";
@@ -260,7 +261,7 @@ TEST_F(Wires, ScenarioDragsAndSolderingPowerTheConsole) {
     EXPECT_EQ(sceneName(), "SubmarineConsole");
     EXPECT_TRUE(game->find("crossFadeSnapshot"));
     game->wait(0.3);
-    EXPECT_TRUE(room()->busy()) << "the console's power-up";
+    EXPECT_TRUE(busy()) << "the console's power-up";
     game->wait(2);
     EXPECT_TRUE(shows("SubmarineConsole_power_bg"));
 }
@@ -269,7 +270,7 @@ TEST_F(Wires, AfterTheWinTheRoomWorksAsUsualWhenShownAgain) {
     enterWith({{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 428.0}, {"wire_blue_x", 603.0},
                {"solder_red", "Attached"}, {"solder_yellow", "Attached"}, {"solder_green", "Attached"},
                {"solder_blue", "Attached"}, {"Solved", "Yes"}});
-    EXPECT_FALSE(room()->busy());
+    EXPECT_FALSE(busy());
     dragTo("red", 120);
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
     dragTo("red", 50);
