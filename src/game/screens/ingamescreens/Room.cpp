@@ -8,6 +8,9 @@
 #include "screens/GamePlayHandler.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
+#include "screens/ingamescreens/Book.hpp"
+#include "screens/ingamescreens/DocumentOverlay.hpp"
+#include "screens/ingamescreens/Letter.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
@@ -35,7 +38,7 @@ const std::string& LookLines::next() {
 }
 
 Room::Room(vel::AssetManager& assets, Game& game, const MediaPlan& plan)
-    : Scene(assets, game, plan.name), plan_(plan) {
+    : Scene(assets, game, plan.name), TimedMusic(*this), plan_(plan) {
     whenAddedToStage([this] { enter(); });
 }
 
@@ -332,20 +335,6 @@ bool Room::pickUp(vel::Image* prop, const std::string& key, const std::string& i
     return true;
 }
 
-void Room::takeLadder(vel::Image& standing, const char* takenWord) {
-    sfx().PlaySFX_Thump();
-    standing.visible = false;
-    save("Ladder", takenWord);
-    inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
-}
-
-void Room::setUpLadder(vel::Image& standing) {
-    sfx().PlaySFX_Thump();
-    inventory()->removeItemFromInventory("item_Ladder", "item_Ladder");
-    standing.visible = true;
-    save("Ladder", "Attached");
-}
-
 // --- leaving
 
 void Room::FadeOut(const std::string& loadClass, bool Fade) {
@@ -408,234 +397,13 @@ void Room::say(const std::string& line) const {
 void Room::sayInTurn(std::initializer_list<const char*> lines) {
     if (lines.size() == 0) return;
     const int n = static_cast<int>(lines.size());
-    const int i = phraseCounter_ % n;
+    const int i = PhraseCounter % n;
     say(lines.begin()[i]);
-    phraseCounter_ = (i + 1) % n;
+    PhraseCounter = (i + 1) % n;
 }
 
 void Room::hideReadOut() const {
     if (auto* r = readOut()) r->HideReadOut();
-}
-
-bool Room::firstVisit(bool evenOverSong) {
-    if (is("FirstTime", "Yes")) return false;
-    if (!evenOverSong && music().currentSong) return false;
-    save("FirstTime", "Yes");
-    return true;
-}
-
-void Room::firstVisitMusic(double delay, std::function<void()> startSong, bool evenOverSong) {
-    if (firstVisit(evenOverSong)) afterRoom(delay, std::move(startSong));
-}
-
-void Room::firstVisitSong(double delay, std::function<void()> startSong) {
-    if (firstVisit(false)) songLater(delay, std::move(startSong));
-}
-
-void Room::songLater(double seconds, std::function<void()> startSong) const {
-    whilePlaying(seconds, [&m = music(), start = std::move(startSong)] {
-        if (!m.currentSong) start();
-    });
-}
-
-void Room::whilePlaying(double seconds, std::function<void()> f) const {
-    GamePlayHandler& m = manager();
-    m.juggler().delayedCall(seconds, [&m, f = std::move(f)] {
-        if (!m.leavingPlay()) f();
-    });
-}
-
-void Room::songIfQuiet(double delay, std::function<void()> startSong) const {
-    if (!music().currentSong) afterRoom(delay, std::move(startSong));
-}
-
-void Room::fadeOutBeds(std::initializer_list<const char*> ids, double seconds) const {
-    for (const char* id : ids) ambient().soundManager.tweenVolumeComplex(id, 0, seconds, "stop");
-}
-
-void Room::afterRoom(double seconds, std::function<void()> f) const { game().juggler().delayedCall(seconds, std::move(f)); }
-
-void Room::openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened) {
-    if (document_) removeChild(document_.get(), true);
-    document_ = vel::make<vel::Container>();
-    document_->name = "document";
-    auto backing = vel::make<vel::Polygon>(std::vector<vel::Point>{{0, 0}, {800, 0}, {800, 512}, {0, 512}}, 0x000000);
-    backing->alpha = 0.5f;
-    document_->addChild(backing);
-    documentPage_ = image(pageKey, pagePos.x, pagePos.y);
-    document_->addChild(documentPage_);
-    addChild(document_);
-    // A room whose back button stays on screen keeps it as it is; otherwise it comes with the page.
-    // (A button that only came with a document still fading out comes with the new one.)
-    backStays_ = goback && goback->parent() == this && !fadingOut_;
-    fadingOut_ = false;
-    if (backFade_) juggler().remove(backFade_);
-    backFade_ = 0;
-    addBackButton();  // on top of the document
-    if (!fade) {
-        document_->alpha = 1;
-        goback->alpha = 1;
-        if (opened) opened();
-        return;
-    }
-    const bool busyOpening = documentsBlock && !documentsAnswerOpening;
-    if (busyOpening) Animating = true;
-    document_->alpha = 0;
-    if (!backStays_) {
-        goback->alpha = 0;
-        backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 1).id();
-    }
-    docFade_ = tween(*document_, 0.5).animate(document_->propAlpha(), 1).onComplete([this, busyOpening, opened = std::move(opened)] {
-        docFade_ = 0;
-        if (busyOpening) Animating = false;
-        if (opened) opened();
-    }).id();
-}
-
-void Room::closeDocument(std::function<void()> closed) {
-    if (!document_) return;
-    // A document still fading in stops where it stands and fades out from there.
-    if (docFade_) juggler().remove(docFade_);
-    docFade_ = 0;
-    if (goback && !backStays_) {
-        if (backFade_) juggler().remove(backFade_);
-        backFade_ = tween(*goback, 0.5).animate(goback->propAlpha(), 0).id();
-    }
-    if (documentsBlock) {
-        Animating = true;
-        tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {
-            Animating = false;
-            if (!backStays_) removeBackButton();
-            if (goback) goback->alpha = 1;
-            backFade_ = 0;
-            removeChild(document_.get(), true);
-            document_.reset();
-            documentPage_.reset();
-            if (closed) closed();
-        });
-        return;
-    }
-    // Closed at once; the fade takes off this document only, and the back button unless a newer
-    // document holds it now.
-    std::shared_ptr<vel::Container> doc = std::move(document_);
-    documentPage_.reset();
-    fadingOut_ = !backStays_;
-    tween(*doc, 0.5).animate(doc->propAlpha(), 0).onComplete([this, d = doc.get(), closed = std::move(closed)] {
-        removeChild(d, true);
-        if (document_) return;  // a newer document took its place: this close is over with the fade
-        fadingOut_ = false;
-        if (!backStays_) removeBackButton();
-        if (goback) goback->alpha = 1;
-        backFade_ = 0;
-        if (closed) closed();
-    });
-}
-
-void Room::restoreBook() {
-    if (!is("Book", "open") || bookPages_.empty()) return;
-    const vel::Value saved = rec("BookCurrentPage");
-    bookPage_ = 0;
-    if (!bookForm_.savedPageIsNumber || saved.isNumber())
-        for (int i = 0; i < static_cast<int>(bookPages_.size()); ++i)
-            if (vel::looseEquals(saved, vel::Value(i))) bookPage_ = i;
-    showBook(false);
-}
-
-void Room::openBook() {
-    if (bookPages_.empty()) return;
-    sfx().PlaySFX_PageTurn();
-    showBook(true);
-    save("Book", "open");
-}
-
-void Room::showBook(bool fade) {
-    bookIsOpen_ = true;
-    const std::string& key = bookPages_[static_cast<std::size_t>(bookPage_)];
-    const PlanPicture* at = plan_.picture(key);
-    openDocument(key, at ? at->pos : vel::Point{0, 0}, fade);
-    layBookHits();
-}
-
-void Room::layBookHits() {
-    if (!bookForm_.turnedByPage) {
-        if (!hit_openBookNext) hit_openBookNext = CreateHit("hit_openBookNext");
-        if (!hit_openBookBack) hit_openBookBack = CreateHit("hit_openBookBack");
-        return;
-    }
-    const auto& states = bookForm_.pageStates;
-    if (states.empty() && hit_OpenBook) return;  // its one outline stays
-    const std::size_t state = std::min(static_cast<std::size_t>(bookPage_), states.size() - 1);  // unused when none
-    clearHit(hit_OpenBook);
-    hit_OpenBook = CreateHit("hit_OpenBook", states.empty() ? std::string() : states[state]);
-}
-
-void Room::closeBook() {
-    if (!bookIsOpen_) return;
-    sfx().PlaySFX_PageTurn();
-    bookIsOpen_ = false;
-    clearHit(hit_openBookNext);
-    clearHit(hit_openBookBack);
-    clearHit(hit_OpenBook);
-    closeDocument();
-    save("Book", "closed");
-}
-
-bool Room::bookTap(vel::Point p) {
-    if (!bookIsOpen_) return false;
-    if (hits(hit_openBookNext, p) || hits(hit_OpenBook, p)) turnBook(1);
-    else if (hits(hit_openBookBack, p)) turnBook(-1);
-    return true;
-}
-
-void Room::turnBook(int by) {
-    sfx().PlaySFX_PageTurn();
-    const int n = static_cast<int>(bookPages_.size());
-    bookPage_ = (bookPage_ + by + n) % n;
-    const std::string& key = bookPages_[static_cast<std::size_t>(bookPage_)];
-    if (documentPage_) {
-        showPicture(*documentPage_, key);
-        if (const PlanPicture* at = plan_.picture(key)) {
-            documentPage_->x = at->pos.x;
-            documentPage_->y = at->pos.y;
-        }
-    }
-    layBookHits();
-    save("BookCurrentPage", bookPage_);
-}
-
-void Room::restoreLetter() {
-    if (!letterPage_.empty() && is(letterKey_, "open")) showLetter(false);
-}
-
-void Room::openLetter() {
-    if (letterPage_.empty()) return;
-    sfx().PlaySFX_PageTurn();
-    showLetter(true);
-    save(letterKey_, "open");
-}
-
-void Room::showLetter(bool fade) {
-    letterIsOpen_ = true;
-    const PlanPicture* at = plan_.picture(letterPage_);
-    openDocument(letterPage_, at ? at->pos : vel::Point{0, 0}, fade, [this] {
-        clearHit(hit_openLetter);
-        hit_openLetter = CreateHit("hit_openLetter");
-    });
-}
-
-void Room::closeLetter() {
-    if (!letterIsOpen_) return;
-    sfx().PlaySFX_PageTurn();
-    letterIsOpen_ = false;
-    clearHit(hit_openLetter);
-    closeDocument();
-    save(letterKey_, "closed");
-}
-
-bool Room::letterTap(vel::Point p, const std::string& line) {
-    if (!letterIsOpen_) return false;
-    if (hits(hit_openLetter, p)) say(line);
-    return true;
 }
 
 bool Room::armed(const std::string& item) const {
@@ -646,6 +414,23 @@ bool Room::armed(const std::string& item) const {
 std::string Room::armedItem() const {
     const Inventory* inv = inventory();
     return inv ? inv->armedItemName() : std::string();
+}
+
+// --- parts
+
+DocumentOverlay& Room::documentPart() {
+    if (!documents_) documents_ = std::make_unique<DocumentOverlay>(*this);
+    return *documents_;
+}
+
+Book& Room::bookPart() {
+    if (!book_) book_ = std::make_unique<Book>(*this);
+    return *book_;
+}
+
+Letter& Room::letterPart() {
+    if (!letter_) letter_ = std::make_unique<Letter>(*this);
+    return *letter_;
 }
 
 }  // namespace vellorin

@@ -45,9 +45,7 @@ OuttroStars::OuttroStars(vel::AssetManager& assets, Game& game) : OuttroRoom(ass
 void OuttroStars::onLoadAssets() {
     manager().removeInventory();
     FromCrater = is("FromCrater", "Yes");
-    SaveArray = std::make_shared<vel::ValueMap>();
-    (*SaveArray)["FromCrater"] = vel::Value("No");
-    game().SavedGame.SaveRoomData(className(), SaveArray);
+    game().SavedGame.SaveRoomData(className(), std::make_shared<vel::ValueMap>(vel::ValueMap{{"FromCrater", "No"}}));
 
     touchSurface = vel::make<vel::Quad>(800.0f, 512.0f, 0x000000);
     touchSurface->name = "touchSurface";

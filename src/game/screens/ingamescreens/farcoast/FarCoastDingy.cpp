@@ -42,7 +42,7 @@ static const bool kFarCoastDingyPlan = PlanRegistry::add(FarCoastDingy::plan);
 FarCoastDingy::FarCoastDingy(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
     setBookPages({"TwentyThousand_page_00", "TwentyThousand_page_01", "TwentyThousand_page_02", "TwentyThousand_page_03"},
                  {.turnedByPage = true, .pageStates = {"page", "pages"}, .savedPageIsNumber = true});
-    documentsAnswerOpening = true;
+    documentPart().answersOpening = true;
 }
 
 void FarCoastDingy::onLoadAssets() {

@@ -12,7 +12,7 @@ class TriremeDeck : public Room {
 public:
     static const MediaPlan plan;
     TriremeDeck(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
-        documentsBlock = false;
+        documentPart().blocks = false;
         setBookPages({"page_00", "page_01"});
     }
 

@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/jungle/JungleSubmarine.hpp"
 
 #include "Game.hpp"
+#include "screens/ingamescreens/CarriedLadder.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -90,7 +91,7 @@ void JungleSubmarine::HatchHandler() {
 void JungleSubmarine::LadderHandler(vel::Point p) {
     if (LadderAttached) {
         LadderAttached = false;
-        takeLadder(*ladder);
+        CarriedLadder::take(*this, *ladder);
     } else if (armed("item_Ladder")) {
         placeLadder();
     } else if (hits(hit_JungleSubmarineDoor, p)) {
@@ -102,7 +103,7 @@ void JungleSubmarine::LadderHandler(vel::Point p) {
 
 void JungleSubmarine::placeLadder() {
     LadderAttached = true;
-    setUpLadder(*ladder);
+    CarriedLadder::setUp(*this, *ladder);
 }
 
 VELLORIN_SCENE(JungleSubmarine);

@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/ravine/FreighterLower.hpp"
 
 #include "Game.hpp"
+#include "screens/ingamescreens/CarriedLadder.hpp"
 #include "screens/ingamescreens/ravine/RavineShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -96,7 +97,7 @@ void FreighterLower::onTap(vel::Point p) {
 void FreighterLower::LadderHandler() {
     if (LadderAttached) {
         LadderAttached = false;
-        takeLadder(*ladder);
+        CarriedLadder::take(*this, *ladder);
     } else if (armed("item_Ladder")) {
         placeLadder();
     }
@@ -104,7 +105,7 @@ void FreighterLower::LadderHandler() {
 
 void FreighterLower::placeLadder() {
     LadderAttached = true;
-    setUpLadder(*ladder);
+    CarriedLadder::setUp(*this, *ladder);
 }
 
 VELLORIN_SCENE(FreighterLower);

@@ -12,7 +12,7 @@ class FreighterTable : public Room {
 public:
     static const MediaPlan plan;
     // The compass view answers taps while it fades.
-    FreighterTable(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { documentsBlock = false; }
+    FreighterTable(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { documentPart().blocks = false; }
 
 private:
     void onLoadAssets() override;

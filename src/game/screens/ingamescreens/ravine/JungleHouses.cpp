@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/ravine/JungleHouses.hpp"
 
 #include "Game.hpp"
+#include "screens/ingamescreens/CarriedLadder.hpp"
 #include "screens/ingamescreens/ravine/RavineShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -126,7 +127,7 @@ void JungleHouses::LadderHandler(bool fromTheRoof) {
         say(kSpaceLine);
     } else {
         LadderAttached = false;
-        takeLadder(*ladder, "NotAttached");
+        CarriedLadder::take(*this, *ladder, "NotAttached");
     }
 }
 
