@@ -40,10 +40,17 @@ protected:
         const auto back = game->backButtonPoint();
         ASSERT_TRUE(back) << "no back arrow in " << room;
         vel::LogCapture log;
+        testkit::RoomRequests asked;
         game->tap(*back);
-        EXPECT_NE(sceneName(), room);
         EXPECT_EQ(log.count(touchLine(*back)), writesPoints ? 1u : 0u) << room;
-        EXPECT_EQ(log.count("FADE OUT"), 1u) << room;
+        if (asked.last().empty()) {
+            EXPECT_NE(sceneName(), room);
+            EXPECT_EQ(log.count("FADE OUT"), 1u) << room;
+        } else {
+            // The way back leads to another area's room, not in this program: asked for, and as
+            // nothing leaves, nothing is written.
+            EXPECT_EQ(log.count("FADE OUT"), 0u) << room << " asked for " << asked.last();
+        }
     }
 };
 

@@ -92,7 +92,7 @@ public:
     static const MediaPlan plan;
     TestRoomDrag(vel::AssetManager& a, Game& g) : Room(a, g, plan) {}
     std::vector<std::string> phases;
-    void setBusy(bool b) { Animating = b; }
+    void setBusy(bool b) { Room::setBusy(b); }
 
 protected:
     void onLoadAssets() override {

@@ -428,6 +428,8 @@ Book& Room::bookPart() {
     return *book_;
 }
 
+bool Room::bookShown() const { return book_ && book_->isOpen(); }
+
 Letter& Room::letterPart() {
     if (!letter_) letter_ = std::make_unique<Letter>(*this);
     return *letter_;

@@ -22,11 +22,6 @@
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
 #include "screens/ingamescreens/TimedMusic.hpp"
-// BEGIN until the rename
-#include "screens/ingamescreens/Book.hpp"
-#include "screens/ingamescreens/DocumentOverlay.hpp"
-#include "screens/ingamescreens/Letter.hpp"
-// END until the rename
 
 namespace vellorin {
 
@@ -211,32 +206,8 @@ protected:
     DocumentOverlay& documentPart();
     Book& bookPart();
     Letter& letterPart();
-
-    // BEGIN until the rename
-    void openDocument(const std::string& pageKey, vel::Point pagePos, bool fade, std::function<void()> opened = {}) {
-        documentPart().open(pageKey, pagePos, fade, std::move(opened));
-    }
-    void closeDocument(std::function<void()> closed = {}) { documentPart().close(std::move(closed)); }
-    bool documentOpen() { return documentPart().isOpen(); }
-    vel::Image* documentPage() { return documentPart().page(); }
-    vel::Container* documentLayer() { return documentPart().layer(); }
-    void setBookPages(std::vector<std::string> pages, BookForm form = {}) { bookPart().setPages(std::move(pages), std::move(form)); }
-    void restoreBook() { bookPart().restore(); }
-    void openBook() { bookPart().open(); }
-    void closeBook() { bookPart().close(); }
-    bool bookTap(vel::Point p) { return bookPart().tap(p); }
-    bool bookOpen() { return bookPart().isOpen(); }
-    int bookPage() { return bookPart().page(); }
-    void setLetter(std::string pageKey, std::string recordKey = "Letter") { letterPart().setPage(std::move(pageKey), std::move(recordKey)); }
-    void restoreLetter() { letterPart().restore(); }
-    void openLetter() { letterPart().open(); }
-    void closeLetter() { letterPart().close(); }
-    bool letterTap(vel::Point p, const std::string& line) { return letterPart().tap(p, line); }
-    bool letterOpen() { return letterPart().isOpen(); }
-    // END until the rename
-
-    std::shared_ptr<vel::Image> bg;  // private once renamed
-    bool Animating = false;  // private once renamed
+    // Whether the room's book is open (false while it has none).
+    bool bookShown() const;
 
 private:
     friend class TimedMusic;
@@ -252,6 +223,8 @@ private:
     vel::MapPtr& neighbourMap(const std::string& room);
 
     const MediaPlan& plan_;
+    std::shared_ptr<vel::Image> bg;
+    bool Animating = false;
     std::shared_ptr<GoBackButton> goback;
     vel::MapPtr SaveArray = std::make_shared<vel::ValueMap>();
     int PhraseCounter = 0;

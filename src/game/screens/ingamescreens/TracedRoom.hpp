@@ -29,7 +29,7 @@ protected:
     // Writes the point of the event's first touch on the room when it ends and the room takes it.
     void traceTouch(vel::Event& e) {
         const auto touches = e.touchesOn(this);
-        if (touches.empty() || Animating || !tracesTouches()) return;
+        if (touches.empty() || busy() || !tracesTouches()) return;
         if (const vel::Touch& t = touches.front(); t.phase == vel::TouchPhase::Ended) logTouch(t.global);
     }
 

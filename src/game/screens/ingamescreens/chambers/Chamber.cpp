@@ -84,7 +84,7 @@ void Chamber::build() {
             AddPortalEnterFrame();
         } else {
             save("Portal", "Open");
-            Animating = true;
+            setBusy(true);
             delayedCall(kPortalAfter, [this] {
                 sfx().PlaySFX_CosmicWaffle();
                 ambient().LoadSpaceHumPower(true, 999);
@@ -110,7 +110,7 @@ void Chamber::FadeInPortal() {
     vortex->visible = true;
     vortex->alpha = 0;
     tween(*vortex, kPortalFade, vel::Ease::InOutBounce).animate(vortex->propAlpha(), 1).onComplete([this] {
-        Animating = false;
+        setBusy(false);
     });
     // Only a sound: it still comes should the portal have been taken by then.
     whilePlaying(kHeartBeatAfter, [&s = sfx()] { s.PlaySFX_HeartBeat(kHeartBeats); });

@@ -157,7 +157,7 @@ void ChamberBlueNautilus::ShellHandler() {
         return;
     }
     sfx().PlaySFX_OhmTwo();
-    Animating = true;
+    setBusy(true);
     delayedCall(kFadeAfter, [this] { FadeInPos(); });
     if (!music().currentSong) songLater(kSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
 }
@@ -168,7 +168,7 @@ void ChamberBlueNautilus::FadeInPos() {
     sections->visible = true;
     tween(*sections, kSectionFade).animate(sections->propAlpha(), 1).onComplete([this] {
         sfx().PlaySFX_Gurgles();
-        Animating = false;
+        setBusy(false);
     });
 }
 
@@ -189,7 +189,7 @@ void ChamberBlueNautilus::Solve() {
         if (posColor[s] != spiralTarget()[s]) return;
     ambient().LoadSpaceHum(true, 0);
     sfx().PlaySFX_Ohm();
-    Animating = true;
+    setBusy(true);
     save("Solved", "Yes");
     delayedCall(kLeaveAfter, [this] {
         sfx().PlaySFX_OhmTwo();

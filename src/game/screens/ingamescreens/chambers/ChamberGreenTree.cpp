@@ -52,7 +52,7 @@ void ChamberGreenTree::build() {
     addBackButton();
     // Metal left here in the dark: the first lit visit grows the tree by itself.
     if (plasma && !Solved && ItIsLit) {
-        Animating = true;
+        setBusy(true);
         save("Solved", "Yes");
         delayedCall(kGrowthAfterEntry, [this] { FadeInSparks(); });
     }
@@ -66,7 +66,7 @@ void ChamberGreenTree::TreeHandler() {
     if (armed("item_Plasma")) {
         sfx().PlaySFX_Thump();
         PlasmaAttached = true;
-        Animating = true;
+        setBusy(true);
         inventory()->removeItemFromInventory("item_Plasma", "item_Plasma");
         tube->visible = true;
         if (ItIsLit) {
@@ -75,7 +75,7 @@ void ChamberGreenTree::TreeHandler() {
             music().LoadDeepSpace(true, 1);
         } else {
             save("Plasma", "Attached");
-            Animating = false;
+            setBusy(false);
             say(kCreatureLine);
         }
         return;
@@ -104,7 +104,7 @@ void ChamberGreenTree::FadeInTree() {
 
 void ChamberGreenTree::ChangeRoom() {
     leaveFor("ChamberGreen");
-    Animating = false;
+    setBusy(false);
 }
 
 VELLORIN_SCENE(ChamberGreenTree);

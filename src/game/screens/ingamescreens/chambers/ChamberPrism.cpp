@@ -360,7 +360,7 @@ void ChamberPrism::wave() {
 
 void ChamberPrism::Solve() {
     sfx().PlaySFX_OhmTwo();
-    Animating = true;
+    setBusy(true);
     save("Solved", "Yes");
     delayedCall(kLightAfter, [this] { FadeEndBeam(); });
 }
@@ -377,7 +377,7 @@ void ChamberPrism::FadeEndBeam() {
 
 void ChamberPrism::ChangeRoom() {
     leaveFor("Chamber");
-    Animating = false;
+    setBusy(false);
 }
 
 VELLORIN_SCENE(ChamberPrism);

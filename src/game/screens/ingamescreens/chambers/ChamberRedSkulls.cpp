@@ -137,12 +137,12 @@ void ChamberRedSkulls::Solve() {
     if (!ItIsRed) return;
     for (int n = 0; n < 3; ++n)
         if (Pos[n] != skullNicheOrder()[n].skull) return;
-    Animating = true;
+    setBusy(true);
     Solved = true;
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
     delayedCall(kTriangleAfter, [this] {
-        Animating = false;
+        setBusy(false);
         TriangleFadeIn();
     });
 }
@@ -153,17 +153,17 @@ void ChamberRedSkulls::TriangleFadeIn() {
     triangle->alpha = 0;
     triangle->visible = true;
     // Its end frees the room, even while a slime pressed out during it still oozes.
-    tween(*triangle, kTriangleFade).animate(triangle->propAlpha(), 1).onComplete([this] { Animating = false; });
+    tween(*triangle, kTriangleFade).animate(triangle->propAlpha(), 1).onComplete([this] { setBusy(false); });
 }
 
 void ChamberRedSkulls::SlimeFadeIn() {
     sfx().PlaySFX_Gurgles();
     save("Slimed", "Yes");
     Slimed = true;
-    Animating = true;
+    setBusy(true);
     slime->alpha = 0;
     slime->visible = true;
-    tween(*slime, kSlimeFade).animate(slime->propAlpha(), 1).onComplete([this] { Animating = false; });
+    tween(*slime, kSlimeFade).animate(slime->propAlpha(), 1).onComplete([this] { setBusy(false); });
 }
 
 void ChamberRedSkulls::SlimePickerUpper() {

@@ -183,7 +183,7 @@ void ChamberRoom::showOrGrowCrystals(const char* shownKey, vel::Image& cluster, 
     }
     // The growth runs once: from now on every entry finds it grown, also after a quit during it.
     save(shownKey, "Showing");
-    Animating = true;
+    setBusy(true);
     delayedCall(kGrowthAfter, [this, &cluster, &crystal] { growCluster(cluster, crystal); });
 }
 
@@ -198,7 +198,7 @@ void ChamberRoom::growCluster(vel::Image& cluster, vel::Image& crystal) {
         crystal.visible = true;
         tween(crystal, kCrystalFade).animate(crystal.propAlpha(), 1).onComplete([this] {
             sfx().PlaySFX_SuccessLow();
-            Animating = false;
+            setBusy(false);
         });
     });
 }

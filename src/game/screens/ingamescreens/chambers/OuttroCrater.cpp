@@ -50,7 +50,7 @@ static const bool kOuttroCraterPlan = PlanRegistry::add(OuttroCrater::plan);
 
 void OuttroCrater::onLoadAssets() {
     saveInto("OuttroStars", "FromCrater", "Yes");
-    Animating = true;
+    setBusy(true);
     setBackground("outtroCrater_bg");
     for (int i = 0; i < kFirstQuestion; ++i) {
         pages[i] = picture("dia_part_0" + std::to_string(i));
@@ -90,11 +90,11 @@ void OuttroCrater::CreateHitpart5() {
 
 void OuttroCrater::FadeInText(int page) {
     vel::DisplayObject& o = *pages[page];
-    tween(o, kTextFade).animate(o.propAlpha(), 1).onComplete([this] { Animating = false; });
+    tween(o, kTextFade).animate(o.propAlpha(), 1).onComplete([this] { setBusy(false); });
 }
 
 void OuttroCrater::FadeOutText(int from, int to) {
-    Animating = true;
+    setBusy(true);
     vel::DisplayObject& o = *pages[from];
     tween(o, kTextFade).animate(o.propAlpha(), 0).onComplete([this, to] { FadeInText(to); });
 }

@@ -40,7 +40,7 @@ const MediaPlan OuttroStars::plan = [] {
 }();
 static const bool kOuttroStarsPlan = PlanRegistry::add(OuttroStars::plan);
 
-OuttroStars::OuttroStars(vel::AssetManager& assets, Game& game) : OuttroRoom(assets, game, plan) { Animating = true; }
+OuttroStars::OuttroStars(vel::AssetManager& assets, Game& game) : OuttroRoom(assets, game, plan) { setBusy(true); }
 
 void OuttroStars::onLoadAssets() {
     manager().removeInventory();
@@ -106,7 +106,7 @@ void OuttroStars::ShowTitle() {
     music().soundManager.tweenVolumeComplex("LightBeam", 0, kSongFade, "stop");
     fade(*whiteout, 0, kTitleWhiteOut);
     delayedCall(kJamAfter, [this] {
-        Animating = false;
+        setBusy(false);
         music().LoadJamLoop(true, 999);
     });
 }
@@ -114,17 +114,17 @@ void OuttroStars::ShowTitle() {
 void OuttroStars::onTap(vel::Point) {
     if (CreditState == "title") {
         CreditState = "credit";
-        Animating = true;
+        setBusy(true);
         FadeTitle();
     } else {
-        Animating = true;
+        setBusy(true);
         FadeOutCredits();
     }
 }
 
 void OuttroStars::FadeTitle() { fade(*title, 0, kPageFade).onComplete([this] { FadeInCredits(); }); }
 
-void OuttroStars::FadeInCredits() { fade(*credits, 1, kPageFade).onComplete([this] { Animating = false; }); }
+void OuttroStars::FadeInCredits() { fade(*credits, 1, kPageFade).onComplete([this] { setBusy(false); }); }
 
 void OuttroStars::FadeOutCredits() { fade(*credits, 0, kPageFade).onComplete([this] { Finish(); }); }
 
@@ -133,7 +133,7 @@ void OuttroStars::Finish() {
     music().soundManager.tweenVolumeComplex("JamLoop", 0, kSongFade, "stop");
     Game* g = &game();
     manager().BlackOutRectangleFade(1, kBlack, [g](bool) { g->addMainMenuFromFinish(); });
-    Animating = false;
+    setBusy(false);
 }
 
 VELLORIN_SCENE(OuttroStars);

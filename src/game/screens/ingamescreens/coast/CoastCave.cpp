@@ -137,7 +137,7 @@ void CoastCave::restoreBox() {
 }
 
 void CoastCave::openDoorOnSolve() {
-    Animating = true;
+    setBusy(true);
     save("Door", "open");
     delayedCall(kDoorOpensAfter, [this] { OpenDoor(); });
 }
@@ -145,7 +145,7 @@ void CoastCave::openDoorOnSolve() {
 void CoastCave::OpenDoor() {
     sfx().PlaySFX_LockedDoorTwo();
     sfx().PlaySFX_HeavyStoneDrag();
-    Animating = false;
+    setBusy(false);
     showDoor(true);
     if (!music().currentSong) delayedCall(kDoorSongAfter, [&m = music()] { m.LoadBeatNowOne(true, 2); });
 }

@@ -113,12 +113,12 @@ void CoastCaveCombo::Solve() {
     const auto& rings = caveLockRings();
     for (int r = 0; r < 3; ++r)
         if (Sec[r]->currentFrame() != rings[r].opens) return;
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
     delayedCall(kLeaveAfter, [this] {
         sfx().PlaySFX_GearsThree();
-        Animating = false;
+        setBusy(false);
         FadeOut("CoastCave", true);
     });
 }

@@ -99,7 +99,7 @@ void CoastMoai::onTap(vel::Point p) {
 
 // Saved as open at once, so that quitting during the wait finds the mouth open on the next entry.
 void CoastMoai::openMouth() {
-    Animating = true;
+    setBusy(true);
     save({{"Mouth", "open"}, {"MouthPopped", "Yes"}});
     delayedCall(kMouthOpensAfter, [this] { openMouthOnSolve(); });
 }
@@ -107,7 +107,7 @@ void CoastMoai::openMouth() {
 void CoastMoai::openMouthOnSolve() {
     sfx().PlaySFX_StoneDrag();
     MouthIsOpen = true;
-    Animating = false;
+    setBusy(false);
     mouth->visible = true;
     wood_circle->visible = true;
     songCheck();

@@ -95,11 +95,11 @@ void CoastMoaiEyes::EyeHandler(const std::string& side) {
 // again and returns to the statue (which opens its mouth only once).
 void CoastMoaiEyes::Solve() {
     if (!is("left_eye", "Attached") || !is("right_eye", "Attached")) return;
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
     delayedCall(kBackToStatueAfter, [this] {
-        Animating = false;
+        setBusy(false);
         FadeOut("CoastMoai", true);
     });
 }

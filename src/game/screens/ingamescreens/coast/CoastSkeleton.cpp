@@ -4,6 +4,7 @@
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -54,7 +55,7 @@ void CoastSkeleton::onLoadAssets() {
     hit_book = CreateHit("hit_book");
     addBackButton();
 
-    restoreBook();
+    bookPart().restore();
 
     ambient().LoadWaves_01(true, 999);
     // Twice over a record that already holds something, four times on a record made for the song.
@@ -63,13 +64,13 @@ void CoastSkeleton::onLoadAssets() {
 }
 
 void CoastSkeleton::onTap(vel::Point p) {
-    if (bookTap(p)) return;
+    if (bookPart().tap(p)) return;
     if (hits(hit_shell, p)) {
         ShellHandler();
     } else if (hits(hit_skeleton, p)) {
         say(kSkeletonLine);
     } else if (hits(hit_book, p)) {
-        openBook();
+        bookPart().open();
     }
 }
 
@@ -77,12 +78,12 @@ void CoastSkeleton::onTap(vel::Point p) {
 // room before the book: it stays, for the way out). Closing it drops whatever this room still has
 // pending.
 void CoastSkeleton::onBack() {
-    if (!bookOpen()) {
+    if (!bookPart().isOpen()) {
         Room::onBack();
         return;
     }
     purge();
-    closeBook();
+    bookPart().close();
 }
 
 void CoastSkeleton::ShellHandler() {

@@ -4,6 +4,7 @@
 // at a tap on either half, and the back button closes it. An open book, and its page, come back on
 // the next entry. The room's song plays on the first visit made in silence.
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -11,7 +12,7 @@ class CoastSkeleton : public Room {
 public:
     static const MediaPlan plan;
     CoastSkeleton(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
-        setBookPages({"page_00", "page_01"});
+        bookPart().setPages({"page_00", "page_01"});
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Letter.hpp"
 
 namespace vellorin {
 
@@ -77,18 +78,18 @@ void Raft::onLoadAssets() {
     hit_door = CreateHit("hit_door");
     hit_letter = CreateHit("hit_letter");
 
-    restoreLetter();
+    letterPart().restore();
 
     fadeOutBeds({"Waves_01"});
 }
 
 void Raft::onTap(vel::Point p) {
-    if (letterTap(p, kLetterLine)) return;
+    if (letterPart().tap(p, kLetterLine)) return;
     if (hits(hit_box, p)) {
         FadeOut("RaftBox", true);
     } else if (hits(hit_letter, p)) {
         hideReadOut();
-        openLetter();
+        letterPart().open();
     } else if (!handleAttached) {
         if (hits(hit_latch, p)) LatchHandler();
         else if (hits(hit_door, p)) say(kSealedLine);
@@ -102,9 +103,9 @@ void Raft::onTap(vel::Point p) {
 
 // The back button exists only while the letter is open: it closes the letter.
 void Raft::onBack() {
-    if (!letterOpen()) return;
+    if (!letterPart().isOpen()) return;
     hideReadOut();
-    closeLetter();
+    letterPart().close();
 }
 
 void Raft::LatchHandler() {

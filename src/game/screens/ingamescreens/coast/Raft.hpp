@@ -4,13 +4,14 @@
 // latch lets the door open onto the beach. The letter opens over the room; the back button shows only
 // while it is open, and only closes it.
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/Letter.hpp"
 
 namespace vellorin {
 
 class Raft : public Room {
 public:
     static const MediaPlan plan;
-    Raft(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { setLetter("printOut"); }
+    Raft(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { letterPart().setPage("printOut"); }
 
 private:
     void onLoadAssets() override;

@@ -81,7 +81,7 @@ void CliffCave::onLoadAssets() {
     hit_door = CreateHit("hit_door", doorOpen ? "open" : "closed");
     addBackButton();
     if (opening) {
-        Animating = true;
+        setBusy(true);
         save("Door", "open");
         delayedCall(kDoorOpensAfter, [this] { OpenDoor(); });
     }
@@ -95,7 +95,7 @@ void CliffCave::onLoadAssets() {
 
 void CliffCave::OpenDoor() {
     sfx().PlaySFX_HeavyStoneDrag();
-    Animating = false;
+    setBusy(false);
     showDoor(true);
 }
 

@@ -201,11 +201,11 @@ void CliffCavePuzzle::Solve() {
     for (std::size_t d = 0; d < 4; ++d)
         if (disc_pos[d] != sealDoorPositions()[d]) return;
     Solved = true;
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
     delayedCall(kLeaveAfter, [this] {
-        Animating = false;
+        setBusy(false);
         leave();
     });
 }

@@ -154,7 +154,7 @@ void CliffMonsterMonster::onLoadAssets() {
     // All three foods laid down but no ball given: play was left in the middle of the last feeding.
     // The creature has eaten; it hands the ball over now.
     if (!Solved && food(Food::Fish).attached && food(Food::Apple).attached && food(Food::Bananas).attached) {
-        Animating = true;
+        setBusy(true);
         Solve();
     }
 }
@@ -190,7 +190,7 @@ void CliffMonsterMonster::layFood(Food f) {
     const FoodInfo& info = kFoods[static_cast<int>(f)];
     FoodState& s = food(f);
     sfx().PlaySFX_Thump();
-    Animating = true;
+    setBusy(true);
     s.attached = true;
     s.picture->visible = true;
     inventory()->removeItemFromInventory(info.item, info.item);
@@ -221,7 +221,7 @@ void CliffMonsterMonster::feedingDone(Food f) {
         Solve();
     } else {
         sfx().PlaySFX_Chewing();
-        Animating = false;
+        setBusy(false);
     }
 }
 
@@ -251,7 +251,7 @@ void CliffMonsterMonster::DragonballAnimator() {
         eyes_mc->play();
         purge();
         juggler().add(*eyes_mc, eyes_mc->lifeToken());
-        Animating = false;
+        setBusy(false);
     });
 }
 

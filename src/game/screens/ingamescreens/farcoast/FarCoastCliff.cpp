@@ -162,12 +162,12 @@ void FarCoastCliff::TrunkHandler() {
     inventory()->removeItemFromInventory("item_Jaw", "item_Jaw");
     TrunkState = 4;
     TrunkDown = true;
-    Animating = true;
+    setBusy(true);
     CreateHitTrunk();
     save("TrunkState", "4");
     // The standing tree and its last cut stay on screen while it falls.
     delayedCall(kFallTime, [this] {
-        Animating = false;
+        setBusy(false);
         trunk_up->visible = false;
         cut->visible = false;
         trunk_down->visible = true;

@@ -3,6 +3,8 @@
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
+#include "screens/ingamescreens/DocumentOverlay.hpp"
 
 namespace vellorin {
 
@@ -40,7 +42,7 @@ static const bool kFarCoastDingyPlan = PlanRegistry::add(FarCoastDingy::plan);
 // double pages, turned on by one hotspot over the page. The page and its outline answer while the book
 // fades in.
 FarCoastDingy::FarCoastDingy(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
-    setBookPages({"TwentyThousand_page_00", "TwentyThousand_page_01", "TwentyThousand_page_02", "TwentyThousand_page_03"},
+    bookPart().setPages({"TwentyThousand_page_00", "TwentyThousand_page_01", "TwentyThousand_page_02", "TwentyThousand_page_03"},
                  {.turnedByPage = true, .pageStates = {"page", "pages"}, .savedPageIsNumber = true});
     documentPart().answersOpening = true;
 }
@@ -52,16 +54,16 @@ void FarCoastDingy::onLoadAssets() {
     hit_helmet = CreateHit("hit_helmet");
     hit_book = CreateHit("hit_book");
     addBackButton();
-    restoreBook();
+    bookPart().restore();
 
     ambient().LoadWaves_01(true, 999);
     firstVisitSong(kSongAfter, [&m = music()] { m.LoadSunShine(true, 2); });
 }
 
 void FarCoastDingy::onTap(vel::Point p) {
-    if (bookTap(p)) return;
+    if (bookPart().tap(p)) return;
     if (hits(hit_book, p)) {
-        openBook();
+        bookPart().open();
     } else if (hits(hit_helmet, p)) {
         FadeOut("FarCoastHelmet", true);
     } else if (hits(hit_boat, p)) {
@@ -72,11 +74,11 @@ void FarCoastDingy::onTap(vel::Point p) {
 // While the book is open the back button closes it: only the book's own fade stops (a fade-in still
 // running stops where it stands); nothing else that is pending, here or anywhere, is touched.
 void FarCoastDingy::onBack() {
-    if (!bookOpen()) {
+    if (!bookPart().isOpen()) {
         Room::onBack();
         return;
     }
-    closeBook();
+    bookPart().close();
 }
 
 VELLORIN_SCENE(FarCoastDingy);

@@ -4,6 +4,7 @@
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -67,7 +68,7 @@ void TriremeDeck::onLoadAssets() {
     hit_sheild = CreateHit("hit_sheild");
     hit_rope = CreateHit("hit_rope");
 
-    restoreBook();
+    bookPart().restore();
 
     // Coming from the corner the waterfall plays on and the creaks start; from the hold both play on.
     fadeOutBeds({"Waves_01"});
@@ -77,7 +78,7 @@ void TriremeDeck::onLoadAssets() {
 }
 
 void TriremeDeck::onTap(vel::Point p) {
-    if (bookTap(p)) return;
+    if (bookPart().tap(p)) return;
     if (hits(hit_FarCoastCorner, p)) {
         sfx().PlaySFX_SplashOut();
         FadeOut("FarCoastCorner", true);
@@ -87,7 +88,7 @@ void TriremeDeck::onTap(vel::Point p) {
     } else if (hits(hit_fish, p)) {
         if (!is("Fish", "PickedUp")) FishHandler();
     } else if (hits(hit_book, p)) {
-        openBook();
+        bookPart().open();
     } else if (hits(hit_vase, p)) {
         say(kVaseLine);
     } else if (hits(hit_sheild, p)) {
@@ -98,7 +99,7 @@ void TriremeDeck::onTap(vel::Point p) {
 }
 
 // The back button shows only in the book, and closes it.
-void TriremeDeck::onBack() { closeBook(); }
+void TriremeDeck::onBack() { bookPart().close(); }
 
 void TriremeDeck::FishHandler() {
     sfx().PlaySFX_Thump();

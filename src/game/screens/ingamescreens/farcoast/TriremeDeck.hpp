@@ -5,6 +5,8 @@
 // device's lid once opened. The book answers while it fades: a tap on the back button closes it at
 // once, and the deck's hotspots answer from that tap on.
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/Book.hpp"
+#include "screens/ingamescreens/DocumentOverlay.hpp"
 
 namespace vellorin {
 
@@ -13,7 +15,7 @@ public:
     static const MediaPlan plan;
     TriremeDeck(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
         documentPart().blocks = false;
-        setBookPages({"page_00", "page_01"});
+        bookPart().setPages({"page_00", "page_01"});
     }
 
 private:

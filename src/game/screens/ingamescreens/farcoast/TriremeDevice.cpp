@@ -165,7 +165,7 @@ void TriremeDevice::setAngle(int arm, int tenths) {
 
 void TriremeDevice::TouchHandler(vel::Event& e) {
     const auto touches = e.touchesOn(this);
-    if (touches.empty() || Animating) return;
+    if (touches.empty() || busy()) return;
     const vel::Touch& t = touches.front();
     switch (t.phase) {
         case vel::TouchPhase::Began: began(t); break;
@@ -302,7 +302,7 @@ void TriremeDevice::SunHandler() {
 
 void TriremeDevice::Solve() {
     if (!BallAttached || !MarsAttached || !SunAttached || !allInWindows(angles)) return;
-    Animating = true;
+    setBusy(true);
     Solved = true;
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
@@ -310,7 +310,7 @@ void TriremeDevice::Solve() {
         sfx().PlaySFX_DrawerOpen();
         sfx().PlaySFX_ClockChime();
         LidHandler();
-        Animating = false;
+        setBusy(false);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -39,7 +40,7 @@ static const bool kJungleHolePlan = PlanRegistry::add(JungleHole::plan);
 
 // The first page is a single one, the others a spread: one hotspot over the page turns it on.
 JungleHole::JungleHole(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
-    setBookPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .pageStates = {"single", "spread"}});
+    bookPart().setPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .pageStates = {"single", "spread"}});
 }
 
 void JungleHole::onLoadAssets() {
@@ -50,25 +51,25 @@ void JungleHole::onLoadAssets() {
     layCover(hit_cover, "hit_cover", coverOpen, &hit_book, "hit_book", "off", "on");
     addBackButton();
 
-    restoreBook();
+    bookPart().restore();
     ambient().LoadCrickets_01(true, 999);
 }
 
 void JungleHole::onTap(vel::Point p) {
-    if (bookTap(p)) return;
+    if (bookPart().tap(p)) return;
     if (hits(hit_cover, p)) CoverTouch();
-    else if (coverOpen && hits(hit_book, p)) openBook();
+    else if (coverOpen && hits(hit_book, p)) bookPart().open();
 }
 
 // Closing the book drops whatever this room still has pending (never another room's or the narration
 // bar's).
 void JungleHole::onBack() {
-    if (!bookOpen()) {
+    if (!bookPart().isOpen()) {
         Room::onBack();
         return;
     }
     purge();
-    closeBook();
+    bookPart().close();
 }
 
 void JungleHole::showCover() {

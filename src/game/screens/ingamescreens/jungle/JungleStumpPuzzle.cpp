@@ -199,11 +199,11 @@ void JungleStumpPuzzle::Solve() {
         if (!(angle[i] > radians(r.windowFromDeg) && angle[i] < radians(r.windowToDeg))) return;
     }
     Solved = true;
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
     delayedCall(kLidOpensAfter, [this] {
-        Animating = false;
+        setBusy(false);
         LindHandler(true, false);
         if (!music().currentSong) music().LoadBeatUpOne(true, 2);
     });

@@ -48,7 +48,7 @@ void JungleSubmarineDoor::onLoadAssets() {
         CreateInteriorHit();
     } else if (opening) {
         doorOpen = true;
-        Animating = true;
+        setBusy(true);
         save("Door", "open");
         delayedCall(kOpensAfter, [this] { openDoor(); });
     }
@@ -78,7 +78,7 @@ void JungleSubmarineDoor::openDoor() {
     sfx().PlaySFX_AirRelease();
     CreateInteriorHit();
     hatch_closed->visible = false;
-    Animating = false;
+    setBusy(false);
 }
 
 void JungleSubmarineDoor::onBack() {

@@ -147,9 +147,9 @@ void JungleVikingTV::TableHandler() {
 // The screen fades in, busy meanwhile; then the panel opens by itself and the static starts.
 void JungleVikingTV::TurnOnTV() {
     sfx().PlaySFX_TVBlop();
-    Animating = true;
+    setBusy(true);
     tween(*screen, kFadeIn).animate(screen->propAlpha(), 1).onComplete([this] {
-        Animating = false;
+        setBusy(false);
         LidHandler();
         ambient().LoadTVStatic(true, 999);
     });

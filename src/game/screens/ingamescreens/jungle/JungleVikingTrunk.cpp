@@ -80,11 +80,11 @@ void JungleVikingTrunk::Unlocker() {
         CreateHitHandle();
         inventory()->removeItemFromInventory("item_PirateKey", "item_PirateKey");
         save({{"Unlocked", "Yes"}, {"Lid", "open"}});
-        Animating = true;
+        setBusy(true);
         delayedCall(kLidGoesAfter, [this] {
             sfx().PlaySFX_ChestOpen();
             sfx().PlaySFX_SuccessLow();
-            Animating = false;
+            setBusy(false);
             lid->visible = false;
             handle->visible = true;
         });

@@ -116,12 +116,12 @@ void JunkInterior::onLoadAssets() {
 void JunkInterior::OpenDragonCabinetOnSolve() {
     DragonCabinetOpen = true;
     hit_dragonBall = CreateHit("hit_dragonBall");
-    Animating = true;
+    setBusy(true);
     save("DragonCabinet", "open");
     dragonBall->visible = true;
     delayedCall(kOpensAfter, [this] {
         sfx().PlaySFX_CreakyDoorTwo();
-        Animating = false;
+        setBusy(false);
         dragonBall->visible = true;
         dragon_cabinet_lid->visible = false;
         delayedCall(kSuccessAfter, [this] {

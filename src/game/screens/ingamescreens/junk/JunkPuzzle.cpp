@@ -203,7 +203,7 @@ int JunkPuzzle::sectionAt(vel::Point p) const {
 // Acts as a touch begins (the back button, or the start of a drag on a section) and as it ends.
 void JunkPuzzle::TouchHandler(vel::Event& e) {
     const auto touches = e.touchesOn(this);
-    if (touches.empty() || Animating) return;
+    if (touches.empty() || busy()) return;
     const vel::Touch& t = touches.front();
     if (t.phase == vel::TouchPhase::Began) {
         if (isBackTouch(t)) {
@@ -320,7 +320,7 @@ void JunkPuzzle::CenterHandler() {
 void JunkPuzzle::turnDial(int degrees) {
     sfx().PlaySFX_GearsOne();
     for (auto& mark : pos_color) mark->visible = false;
-    Animating = true;
+    setBusy(true);
     const float by = static_cast<float>(degrees) * kDegree;
     tween(*coin_sprite, kTurnTime, vel::Ease::EaseInOut).animate(coin_sprite->propRotation(), coin_sprite->rotation + by);
     for (auto& c : coins) tween(*c, kTurnTime, vel::Ease::EaseInOut).animate(c->propRotation(), c->rotation - by);
@@ -334,7 +334,7 @@ void JunkPuzzle::AnimationComplete() {
     dial->rotation = within(dial->rotation);
     for (auto& c : coins) c->rotation = within(c->rotation);
     sfx().soundManager.stopSound("GearsOne");
-    Animating = false;
+    setBusy(false);
     MouseDownFlag.reset();
     MouseUpFlag.reset();
     for (int s = 0; s < kDialSections; ++s) drawMark(s);
@@ -347,11 +347,11 @@ void JunkPuzzle::Solve() {
         if (s < 0 || Pos[s] != answer.colour || Coin_Pos[s] != answer.coin) return;
     }
     sfx().PlaySFX_Gong();
-    Animating = true;
+    setBusy(true);
     save("Solved", "Yes");
     delayedCall(kLeaveAfter, [this] {
         sfx().PlaySFX_Unlock();
-        Animating = false;
+        setBusy(false);
         FadeOut("JunkInterior", true);
     });
 }

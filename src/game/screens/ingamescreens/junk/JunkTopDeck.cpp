@@ -4,6 +4,7 @@
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/DocumentOverlay.hpp"
 
 namespace vellorin {
 
@@ -184,7 +185,7 @@ void JunkTopDeck::ScrollHandler(bool open, bool restoring) {
 }
 
 void JunkTopDeck::OpenLetter(bool fade) {
-    openDocument("tigerScroll", {0, 0}, fade);
+    documentPart().open("tigerScroll", {0, 0}, fade);
     CreateOpenLetterHits();
 }
 
@@ -196,7 +197,7 @@ void JunkTopDeck::CreateOpenLetterHits() {
 }
 
 void JunkTopDeck::RemoveLetter() {
-    closeDocument([this] {
+    documentPart().close([this] {
         clearHit(hit_letter_tigerHead);
         clearHit(hit_letter_tigerBody);
         clearHit(hit_letter_cubs);

@@ -170,7 +170,7 @@ void LabDesk::ScreenHandler() {
 // Marked on at once, so the start-up never runs twice; the computer is never switched off.
 void LabDesk::TurnOnComputer() {
     sfx().PlaySFX_BootUp();
-    Animating = true;
+    setBusy(true);
     ComputerOn = true;
     save("Computer", "On");
     showPicture(*screen, "screen_blue");
@@ -181,7 +181,7 @@ void LabDesk::TurnOnComputer() {
         sfx().PlaySFX_SuccessLow();
         sfx().PlaySFX_ComputerBeepsTwo();
         showPicture(*screen, "screen_ubuntu");
-        Animating = false;
+        setBusy(false);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -81,7 +82,7 @@ static const bool kLabDeskDetailPlan = PlanRegistry::add(LabDeskDetail::plan);
 
 // The two pages alternate at a tap on the one hotspot over the page, each where the plan puts it.
 LabDeskDetail::LabDeskDetail(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {
-    setBookPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .pageStates = {"0", "1"}});
+    bookPart().setPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .pageStates = {"0", "1"}});
 }
 
 void LabDeskDetail::onLoadAssets() {
@@ -103,13 +104,13 @@ void LabDeskDetail::onLoadAssets() {
     hit_mat = CreateHit("hit_mat");
     addBackButton();
 
-    restoreBook();
-    if (bookOpen()) vel::logLine("Book is Open");
+    bookPart().restore();
+    if (bookPart().isOpen()) vel::logLine("Book is Open");
     ambient().LoadCrickets_01(true, 999);
 }
 
 void LabDeskDetail::onTap(vel::Point p) {
-    if (bookTap(p)) return;
+    if (bookPart().tap(p)) return;
     if (hits(hit_solder, p)) {
         SolderHandler(p);
     } else if (hits(hit_mortar, p)) {
@@ -118,7 +119,7 @@ void LabDeskDetail::onTap(vel::Point p) {
     } else if (hits(hit_screen, p)) {
         if (recordIs("LabDesk", "Computer", "On")) FadeOut("LabComputer", true);
     } else if (hits(hit_book, p)) {
-        openBook();
+        bookPart().open();
     } else if (hits(hit_glasses, p)) {
         say(kGlassesLine);
     } else if (hits(hit_mat, p)) {
@@ -128,12 +129,12 @@ void LabDeskDetail::onTap(vel::Point p) {
 
 // With the book open the back button closes it and the room stays.
 void LabDeskDetail::onBack() {
-    if (!bookOpen()) {
+    if (!bookPart().isOpen()) {
         TracedRoom::onBack();
         return;
     }
     vel::logLine("GoBackClick");
-    closeBook();
+    bookPart().close();
 }
 
 void LabDeskDetail::SolderHandler(vel::Point p) {

@@ -4,6 +4,7 @@
 // cordless soldering iron; a book of two pages that opens over the room; and the lit corner of the
 // computer's screen, which leads to its desktop while the computer runs.
 #include "screens/ingamescreens/TracedRoom.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -18,7 +19,7 @@ private:
     void onBack() override;
     std::string parentRoom() const override { return "LabDesk"; }
     // The open book takes its touches without writing them.
-    bool tracesTouches() const override { return !bookOpen(); }
+    bool tracesTouches() const override { return !bookShown(); }
 
     void SolderHandler(vel::Point p);
     void MortarHandler();

@@ -119,7 +119,7 @@ void LabEquipment::onLoadAssets() {
 
     // Saved before the run, so a game quit while it prints shows the finished crystal.
     if (MachineSolved && !is("Crystal", "Printed")) {
-        Animating = true;
+        setBusy(true);
         save("Crystal", "Printed");
         delayedCall(kPrintAfter, [this] { PrintCrystal(); });
     }
@@ -173,12 +173,12 @@ void LabEquipment::ScreenHandler() {
 
 void LabEquipment::TurnOnMachine() {
     sfx().PlaySFX_BootUp();
-    Animating = true;
+    setBusy(true);
     MachineOn = true;
     save("MachineOn", "Yes");
     screen->visible = true;
     screen->alpha = 0;
-    tween(*screen, kSwitchOn).animate(screen->propAlpha(), 1).onComplete([this] { Animating = false; });
+    tween(*screen, kSwitchOn).animate(screen->propAlpha(), 1).onComplete([this] { setBusy(false); });
 }
 
 void LabEquipment::MachineHandler() {
@@ -256,7 +256,7 @@ void LabEquipment::FadeInCrystal() {
     tween(*crystal, kCrystalFade).animate(crystal->propAlpha(), 1).onComplete([this] {
         delayedCall(kSettleAfter, [this] {
             sfx().PlaySFX_SuccessLow();
-            Animating = false;
+            setBusy(false);
             songIfQuiet(kSongAfter, [&m = music()] { m.LoadMoonBeams(true, 3); });
         });
     });

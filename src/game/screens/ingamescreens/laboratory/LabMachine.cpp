@@ -122,7 +122,7 @@ void LabMachine::PrintHandler() {
     sfx().PlaySFX_Click();
     showPicture(*screen, "screen_default");
     for (auto& l : term_lines) l->visible = false;
-    Animating = true;
+    setBusy(true);
     showPicture(*printButton, "print_on");
     term_intialize->visible = true;
     delayedCall(kCheckEvery, [this] { Check(0); });
@@ -149,7 +149,7 @@ void LabMachine::Check(int n) {
         TermState = n + 1;
         sfx().PlaySFX_ErrorTwo();
         showPicture(*printButton, "print_off");
-        Animating = false;
+        setBusy(false);
         return;
     }
     if (n == 2 || n == 4) sfx().PlaySFX_ComputerBeepsTwo();

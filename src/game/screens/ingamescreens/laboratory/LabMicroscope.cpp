@@ -123,7 +123,7 @@ void LabMicroscope::onTap(vel::Point p) {
 void LabMicroscope::StartRun() {
     sfx().PlaySFX_ComputerBeepsTwo();
     sfx().PlaySFX_Click();
-    Animating = true;
+    setBusy(true);
     showPicture(*screen, "screen_working");
     delayedCall(kRunStep, [this] { TestRun(); });
 }
@@ -137,7 +137,7 @@ void LabMicroscope::TestRun() {
 void LabMicroscope::Fail() {
     sfx().PlaySFX_Error();
     showPicture(*screen, "screen_failed");
-    Animating = false;
+    setBusy(false);
 }
 
 // Stored at once, so a game quit during the last 6 s comes back analysed.
@@ -155,7 +155,7 @@ void LabMicroscope::Succeed() {
             sfx().PlaySFX_Click();
             sfx().PlaySFX_SuccessLow();
             showPicture(*screen, "screen_success");
-            Animating = false;
+            setBusy(false);
         });
     });
 }

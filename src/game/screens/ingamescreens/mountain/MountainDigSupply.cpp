@@ -4,6 +4,7 @@
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -68,21 +69,21 @@ void MountainDigSupply::onLoadAssets() {
     hit_trowel = CreateHit("hit_trowel");
     hit_diary = CreateHit("hit_diary");
     addBackButton();
-    restoreBook();
+    bookPart().restore();
 
     ambient().LoadWindOne(true, 999);
     delayedCall(kCrowsAfter, [&a = ambient()] { a.LoadCrows(true, 999); });
 }
 
 void MountainDigSupply::onTap(vel::Point p) {
-    if (bookTap(p)) return;
+    if (bookPart().tap(p)) return;
     if (hits(hit_trowel, p)) {
         if (!is("Trowel", "PickedUp")) TrowelHandler();
     } else if (hits(hit_lid, p)) {
         if (LidUnlocked) LidHandler();
         else Unlocker();
     } else if (hits(hit_diary, p)) {
-        openBook();
+        bookPart().open();
     } else if (LidOpen) {
         if (hits(hit_marble, p)) MarbleHandler();
     } else if (hits(hit_boxOne, p)) {
@@ -95,12 +96,12 @@ void MountainDigSupply::onTap(vel::Point p) {
 // While the diary is open the back button shuts it and the room stays. Shutting it drops everything
 // the room still has pending (its own, and only its own).
 void MountainDigSupply::onBack() {
-    if (!bookOpen()) {
+    if (!bookPart().isOpen()) {
         Room::onBack();
         return;
     }
     purge();
-    closeBook();
+    bookPart().close();
 }
 
 void MountainDigSupply::TrowelHandler() {
@@ -117,14 +118,14 @@ void MountainDigSupply::Unlocker() {
     }
     say(kPullingLine);
     sfx().PlaySFX_RemoveNail3x();
-    Animating = true;
+    setBusy(true);
     LidUnlocked = true;
     save("LidUnlocked", "Yes");
     if (recordIs("CavePirateBarrels", "RightUnlocked", "Yes") && recordIs("CavePirateBarrels", "LeftUnlocked", "Yes"))
         inventory()->removeItemFromInventory("item_Hammer", "item_Hammer");
     delayedCall(kLidOpensAfter, [this] {
         sfx().PlaySFX_SuccessLow();
-        Animating = false;
+        setBusy(false);
         LidHandler();
     });
 }

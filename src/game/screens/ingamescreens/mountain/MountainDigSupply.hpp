@@ -4,6 +4,7 @@
 // nails (it leaves the bag at the last of its three uses, with the pirate cave's two barrels), and
 // the lid then comes off on the marble inside. The diary opens over the room at one of its two pages.
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -11,7 +12,7 @@ class MountainDigSupply : public Room {
 public:
     static const MediaPlan plan;
     MountainDigSupply(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
-        setBookPages({"doctor_book_page_00", "doctor_book_page_01"});
+        bookPart().setPages({"doctor_book_page_00", "doctor_book_page_01"});
     }
 
 private:

@@ -178,7 +178,7 @@ void TempleSideTunnel::NicheHandler(std::size_t i) {
 void TempleSideTunnel::seat(std::size_t i) {
     const Niche& n = niches_[i];
     sfx().PlaySFX_Thump();
-    Animating = true;
+    setBusy(true);
     attached_[i] = true;
     black_[i]->alpha = 1;
     save(n.key, "Attached");
@@ -187,7 +187,7 @@ void TempleSideTunnel::seat(std::size_t i) {
         sfx().PlaySFX_Ohm();
         tween(*red_[i], kGlow).animate(red_[i]->propAlpha(), 1).onComplete([this, i] {
             black_[i]->alpha = 0;
-            Animating = false;
+            setBusy(false);
         });
     });
 }

@@ -287,7 +287,7 @@ void TemplePascal::Solve() {
     }
     sfx().PlaySFX_SuccessLow();
     ambient().LoadSpaceHum(true, 0);
-    Animating = true;
+    setBusy(true);
     Solved = true;
     save("Solved", "Yes");
     delayedCall(kSolveAfter, [this] { RunSolve(); });
@@ -331,7 +331,7 @@ void TemplePascal::AnimateFade03() {
 void TemplePascal::ClearHits() {
     for (auto& h : hit_sq) clearHit(h);
     hit_Chamber = CreateHit("hit_Chamber");
-    Animating = false;
+    setBusy(false);
 }
 
 VELLORIN_SCENE(TemplePascal);

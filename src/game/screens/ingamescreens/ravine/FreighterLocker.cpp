@@ -3,6 +3,8 @@
 #include "Game.hpp"
 #include "screens/ingamescreens/ravine/RavineShared.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
+#include "screens/ingamescreens/Letter.hpp"
 
 namespace vellorin {
 
@@ -59,9 +61,9 @@ static const bool kFreighterLockerPlan = PlanRegistry::add(FreighterLocker::plan
 
 // The book's pages are the preloaded regions of the queens' book holder; the room never loads them.
 FreighterLocker::FreighterLocker(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
-    setBookPages({"queens_page_one", "queens_page_two", "queens_page_three", "queens_page_four", "queens_page_five"},
+    bookPart().setPages({"queens_page_one", "queens_page_two", "queens_page_three", "queens_page_four", "queens_page_five"},
                  {.savedPageIsNumber = true});
-    setLetter("potatoPower", "NewsPaper");
+    letterPart().setPage("potatoPower", "NewsPaper");
 }
 
 void FreighterLocker::onLoadAssets() {
@@ -77,30 +79,30 @@ void FreighterLocker::onLoadAssets() {
     for (int i = 0; i < 3; ++i) layDoorHit(i, doorOpen[i]);
     addBackButton();
 
-    restoreBook();
-    restoreLetter();
+    bookPart().restore();
+    letterPart().restore();
 }
 
 void FreighterLocker::onTap(vel::Point p) {
-    if (bookTap(p)) return;
-    if (letterTap(p, kArticleLine)) return;
+    if (bookPart().tap(p)) return;
+    if (letterPart().tap(p, kArticleLine)) return;
     if (hits(hit_doors[0], p)) DoorTurn(0);
     else if (doorOpen[0] && hits(hit_celticTriangle, p)) CelticHandler();
     else if (hits(hit_doors[1], p)) DoorTurn(1);
-    else if (doorOpen[1] && hits(hit_book, p)) openBook();
+    else if (doorOpen[1] && hits(hit_book, p)) bookPart().open();
     else if (hits(hit_doors[2], p)) DoorTurn(2);
-    else if (hits(hit_piggy, p)) openLetter();
+    else if (hits(hit_piggy, p)) letterPart().open();
 }
 
 // With an overlay open the back button shuts it and the room stays. What this room still has pending
 // is dropped before the book fades out (and nothing of anybody else's: the narration bar hides in its
 // own time).
 void FreighterLocker::onBack() {
-    if (bookOpen()) {
+    if (bookPart().isOpen()) {
         purge();
-        closeBook();
-    } else if (letterOpen()) {
-        closeLetter();
+        bookPart().close();
+    } else if (letterPart().isOpen()) {
+        letterPart().close();
     } else {
         Room::onBack();
     }

@@ -73,7 +73,7 @@ void FreighterOil::onBack() {
 void FreighterOil::BarrelCapHandler() {
     if (!CapOff) {
         sfx().PlaySFX_WaterFlow();
-        Animating = true;
+        setBusy(true);
         save("Cap", "off");
         o_cap->visible = false;
         CapOff = true;
@@ -94,7 +94,7 @@ void FreighterOil::FadeFlowOut() {
     sfx().PlaySFX_Gurgles();
     tween(*flow, kFlowOut).animate(flow->propAlpha(), 0).onComplete([this] {
         purge();
-        Animating = false;
+        setBusy(false);
     });
 }
 

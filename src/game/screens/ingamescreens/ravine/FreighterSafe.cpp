@@ -3,6 +3,7 @@
 #include "Game.hpp"
 #include "screens/ingamescreens/ravine/RavineShared.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -58,7 +59,7 @@ static const bool kFreighterSafePlan = PlanRegistry::add(FreighterSafe::plan);
 
 // The letter is a book whose one hotspot over the page turns it on.
 FreighterSafe::FreighterSafe(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
-    setBookPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .savedPageIsNumber = true});
+    bookPart().setPages({std::begin(kPages), std::end(kPages)}, {.turnedByPage = true, .savedPageIsNumber = true});
 }
 
 void FreighterSafe::onLoadAssets() {
@@ -78,13 +79,13 @@ void FreighterSafe::onLoadAssets() {
     hit_book = CreateHit("hit_book");
     hit_safe = CreateHit("hit_safe", DoorIsOpen ? "open" : "shut");
     addBackButton();
-    restoreBook();
+    bookPart().restore();
 }
 
 void FreighterSafe::onTap(vel::Point p) {
-    if (bookTap(p)) return;
+    if (bookPart().tap(p)) return;
     if (hits(hit_book, p)) {
-        openBook();
+        bookPart().open();
     } else if (hits(hit_safe, p)) {
         DoorHandler();
     } else if (WheelSolved && DoorIsOpen && hits(hit_pirateTube, p)) {
@@ -96,12 +97,12 @@ void FreighterSafe::onTap(vel::Point p) {
 // pending is dropped before the letter fades out (and nothing of anybody else's: the narration bar
 // hides in its own time).
 void FreighterSafe::onBack() {
-    if (!bookOpen()) {
+    if (!bookPart().isOpen()) {
         Room::onBack();
         return;
     }
     purge();
-    closeBook();
+    bookPart().close();
 }
 
 void FreighterSafe::DoorHandler() {

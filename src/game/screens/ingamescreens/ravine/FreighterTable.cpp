@@ -6,6 +6,7 @@
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/DocumentOverlay.hpp"
 
 namespace vellorin {
 
@@ -109,7 +110,7 @@ void FreighterTable::onBack() {
 // The view is built at angle 0 every time; the needle then does what its record says.
 void FreighterTable::OpenCompassTween() {
     stopSpin();
-    openDocument("close_compass", {191, 5}, true);
+    documentPart().open("close_compass", {191, 5}, true);
     needleHolder = vel::make<vel::Container>();
     needleHolder->name = "needleHolder";
     needleHolder->x = kPivot.x;
@@ -119,10 +120,10 @@ void FreighterTable::OpenCompassTween() {
     close_needle->pivotX = kNeedlePivot.x;
     close_needle->pivotY = kNeedlePivot.y;
     needleHolder->addChild(close_needle);
-    documentLayer()->addChild(needleHolder);
+    documentPart().layer()->addChild(needleHolder);
     hit_openCompass = CreateHit("hit_openCompass");
     hit_openNeedle = CreateHit("hit_openNeedle");
-    documentLayer()->addChild(hit_openCompass);
+    documentPart().layer()->addChild(hit_openCompass);
     needleHolder->addChild(hit_openNeedle);
 
     CompassMoving = !is("Needle", "PickedUp") && !is("Needle", "Stopped");
@@ -134,7 +135,7 @@ void FreighterTable::OpenCompassTween() {
 void FreighterTable::CloseCompass() {
     clearHit(hit_openNeedle);
     clearHit(hit_openCompass);
-    closeDocument([this] {
+    documentPart().close([this] {
         stopSpin();
         needleHolder.reset();
         close_needle.reset();

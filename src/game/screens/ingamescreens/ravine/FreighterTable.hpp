@@ -5,6 +5,7 @@
 // moment) stops it, a tap on the stopped needle takes it, and while it is held it can be put back,
 // spinning again. The view takes taps while it fades in and out.
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/DocumentOverlay.hpp"
 
 namespace vellorin {
 

@@ -60,7 +60,7 @@ void FreighterUpper::onLoadAssets() {
                 safe_door->visible = safe.doorOpen;
                 safe_pirateTube->visible = safe.doorOpen && !safe.tubeTaken;
             } else {
-                Animating = true;
+                setBusy(true);
                 saveInto("FreighterSafe", {{"Door", "open"}, {"SafePopped", "Yes"}});
                 delayedCall(kSafeOpensAfter, [this] { OpenSafe(); });
             }
@@ -79,7 +79,7 @@ void FreighterUpper::OpenSafe() {
     sfx().PlaySFX_FridgeOpen();
     safe_door->visible = true;
     safe_pirateTube->visible = true;
-    Animating = false;
+    setBusy(false);
     if (!music().currentSong) music().LoadMoonBeams(true, 2);
 }
 

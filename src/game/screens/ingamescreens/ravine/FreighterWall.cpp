@@ -88,7 +88,7 @@ void FreighterWall::doorTap(const char* lookLine) {
 }
 
 void FreighterWall::TorchHandler() {
-    Animating = true;
+    setBusy(true);
     BlowtorchUsed = true;
     save("BlowTorch", "Used");
     inventory()->removeItemFromInventory("item_BlowTorchLit", "item_BlowTorchLit");
@@ -110,7 +110,7 @@ void FreighterWall::FireTween(std::size_t piece) {
             return;
         }
         purge();
-        Animating = false;
+        setBusy(false);
     });
 }
 

@@ -96,7 +96,7 @@ void FreighterWheel::onTap(vel::Point p) {
 // One turn plays the whole clip once, one frame per displayed frame: forwards to the left, backwards
 // to the right, ending at frame 0.
 void FreighterWheel::turnWheel(bool toTheRight) {
-    Animating = true;
+    setBusy(true);
     WheelReverseDirection = toTheRight;
     sfx().PlaySFX_StoneDrag();
     wheel->setCurrentFrame(toTheRight ? wheel->numFrames() - 1 : 1);
@@ -106,7 +106,7 @@ void FreighterWheel::turnWheel(bool toTheRight) {
 void FreighterWheel::onWheelFrame() {
     const int frame = wheel->currentFrame();
     if (frame == 0) {
-        Animating = false;
+        setBusy(false);
         stopFrameStep();
         countTurn(!WheelReverseDirection);
         SaveWheelInfo();
@@ -151,7 +151,7 @@ void FreighterWheel::AttachPuller() {
 
 // The first frame moves at the tap; the lever then travels on until it rests at a mark.
 void FreighterWheel::stepPuller() {
-    Animating = true;
+    setBusy(true);
     const int frame = puller->currentFrame();
     if (frame == kLeverLast) puller->setCurrentFrame(kLeverLast - 1);
     else if (frame == kLeverUpright) puller->setCurrentFrame(PullerReverseDirection ? frame - 1 : frame + 1);
@@ -165,7 +165,7 @@ void FreighterWheel::AnimatePuller() {
         if (frame == kLeverLast) PullerReverseDirection = true;
         if (frame == 0) PullerReverseDirection = false;
         PullerPos = frame == 0 ? 0 : frame == kLeverLast ? 2 : PullerReverseDirection ? 3 : 1;
-        Animating = false;
+        setBusy(false);
         stopFrameStep();
         SavePullerInfo();
         if (frame == 0) Solve();
@@ -183,11 +183,11 @@ void FreighterWheel::Solve() {
             return;
         }
     Solved = true;
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
     delayedcall = delayedCall(kLeaveAfter, [this] {
-        Animating = false;
+        setBusy(false);
         FadeOut("FreighterUpper", true);
     });
 }

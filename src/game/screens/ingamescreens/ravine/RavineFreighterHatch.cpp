@@ -112,7 +112,7 @@ void RavineFreighterHatch::lockedTap() {
         say(kVinegarSpentLine);
     } else if (armed("item_Jug")) {
         sfx().PlaySFX_WaterPour();
-        Animating = true;
+        setBusy(true);
         HalfCleaned = true;
         save("Hatch", "Half");
         RustyToHalfCleanAnima();
@@ -133,7 +133,7 @@ void RavineFreighterHatch::lockedTap() {
 }
 
 void RavineFreighterHatch::unlock() {
-    Animating = true;
+    setBusy(true);
     HatchUnlocked = true;
     save("Hatch", "Unlocked");
     if (HalfCleaned) HalfToFullCleanAnima();
@@ -142,7 +142,7 @@ void RavineFreighterHatch::unlock() {
 
 void RavineFreighterHatch::cleaningFade(vel::Image& layer, double seconds, const char* line) {
     tween(layer, seconds).animate(layer.propAlpha(), 0).onComplete([this, line] {
-        Animating = false;
+        setBusy(false);
         say(line);
     });
 }

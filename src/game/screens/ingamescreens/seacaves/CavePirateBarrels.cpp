@@ -85,7 +85,7 @@ void CavePirateBarrels::Unlocker(bool right) {
     }
     say(kNailsLine);
     sfx().PlaySFX_RemoveNail3x();
-    Animating = true;
+    setBusy(true);
     (right ? RightUnlocked : LeftUnlocked) = true;
     save(right ? "RightUnlocked" : "LeftUnlocked", "Yes");
     // The hammer goes at the last of its three nail pulls: the crate's, then both barrels'.
@@ -95,7 +95,7 @@ void CavePirateBarrels::Unlocker(bool right) {
         inventory()->removeItemFromInventory("item_Hammer", "item_Hammer");
     delayedCall(kPullTakes, [this, right] {
         sfx().PlaySFX_SuccessLow();
-        Animating = false;
+        setBusy(false);
         if (right) LidRightHandler();
         else LidLeftHandler();
     });

@@ -168,7 +168,7 @@ void CavePirateCannon::CreateLidHit(bool open) {
 
 void CavePirateCannon::SparkAnima() {
     sfx().PlaySFX_Match();
-    Animating = true;
+    setBusy(true);
     spark->x = kSparkFrom.x;
     spark->y = kSparkFrom.y;
     spark->visible = true;
@@ -204,7 +204,7 @@ void CavePirateCannon::MistAnima(double alpha, double seconds) {
 }
 
 void CavePirateCannon::MistAnimaTwo() {
-    fade(*mist, 0, kMistOut, [this] { Animating = false; });
+    fade(*mist, 0, kMistOut, [this] { setBusy(false); });
     fade(*smoke_barrel, 0, kBarrelOut);
     // The drums come as the last smoke clears, whether or not the player is still here.
     afterRoom(kBarrelOut, [&m = music()] {

@@ -68,7 +68,7 @@ void CavePirateJunk::onTap(vel::Point p) {
 }
 
 void CavePirateJunk::BarrelHandler() {
-    Animating = true;
+    setBusy(true);
     barrel_hole->visible = true;
     sfx().PlaySFX_Thump();
     delayedCall(kGrainAfter, [&s = sfx()] { s.PlaySFX_GrainOne(); });
@@ -81,7 +81,7 @@ void CavePirateJunk::BarrelHandler() {
     tween(*powder_corner, kPourTakes).animate(powder_corner->propAlpha(), 1).onComplete([this] {
         BarrelOpen = true;
         hit_powder = CreateHit("hit_powder");
-        Animating = false;
+        setBusy(false);
     });
 }
 

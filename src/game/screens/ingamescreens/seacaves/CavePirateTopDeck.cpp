@@ -135,7 +135,7 @@ void CavePirateTopDeck::CreateCabinDoorHit(bool open) {
 // the tap on, so a turn cut short by leaving play is restored at its end.
 void CavePirateTopDeck::WheelHandler() {
     sfx().PlaySFX_WheelOne();
-    Animating = true;
+    setBusy(true);
     CageDown = !CageDown;
     if (CageDown) {
         cage->y = kCageUpY;
@@ -174,7 +174,7 @@ void CavePirateTopDeck::onWheelFrame() {
 void CavePirateTopDeck::endTurn() {
     juggler().remove(wheelTurn_);
     wheelTurn_ = 0;
-    Animating = false;
+    setBusy(false);
     wheelRotCount = 0;
     if (CageDown) {
         cage->y = kCageDownY;

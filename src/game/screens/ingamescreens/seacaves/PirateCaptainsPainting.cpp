@@ -5,6 +5,7 @@
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Letter.hpp"
 
 namespace vellorin {
 
@@ -88,14 +89,14 @@ void PirateCaptainsPainting::onLoadAssets() {
     CreateDoorHit(true);
     CreateDoorHit(false);
     addBackButton();
-    restoreLetter();
+    letterPart().restore();
 
     cabinBeds(game(), false, kWavesAfter);
     firstVisitMusic(kFluteAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
 }
 
 void PirateCaptainsPainting::onTap(vel::Point p) {
-    if (letterTap(p, turtlePage())) return;
+    if (letterPart().tap(p, turtlePage())) return;
     if (hits(hit_left, p)) {
         DoorHandler(false);
     } else if (hits(hit_right, p)) {
@@ -119,12 +120,12 @@ void PirateCaptainsPainting::onTap(vel::Point p) {
 
 // While the page is open the back button closes it and the room stays.
 void PirateCaptainsPainting::onBack() {
-    if (!letterOpen()) {
+    if (!letterPart().isOpen()) {
         Room::onBack();
         return;
     }
     hideReadOut();
-    closeLetter();
+    letterPart().close();
 }
 
 void PirateCaptainsPainting::DoorHandler(bool isRight) {
@@ -164,7 +165,7 @@ void PirateCaptainsPainting::TurtleHandler() {
         save("TurtleDown", "Yes");
         return;
     }
-    openLetter();
+    letterPart().open();
 }
 
 void PirateCaptainsPainting::CreateDoorHit(bool isRight) {

@@ -4,13 +4,14 @@
 // turtle picture comes down at a tap, and a tap on it there opens its page: an old etching of a turtle
 // skeleton washed in the turtle's colour of the junk's coin dial.
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/Letter.hpp"
 
 namespace vellorin {
 
 class PirateCaptainsPainting : public Room {
 public:
     static const MediaPlan plan;
-    PirateCaptainsPainting(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { setLetter("page"); }
+    PirateCaptainsPainting(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { letterPart().setPage("page"); }
 
 private:
     void onLoadAssets() override;

@@ -3,6 +3,7 @@
 #include "Game.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Letter.hpp"
 
 namespace vellorin {
 
@@ -79,16 +80,16 @@ void PirateCaptainsTable::onLoadAssets() {
     hit_ink = CreateHit("hit_ink");
     hit_painting = CreateHit("hit_painting");
     addBackButton();
-    restoreLetter();
+    letterPart().restore();
 
     cabinBeds(game(), false, kWavesAfter);
 }
 
 void PirateCaptainsTable::onTap(vel::Point p) {
-    if (letterTap(p, kLetterLine)) return;
+    if (letterPart().tap(p, kLetterLine)) return;
     if (hits(hit_skull, p)) SkullHandler(p);
     else if (hits(hit_sculptTools, p)) ToolsHandler();
-    else if (hits(hit_letter_desk, p)) openLetter();
+    else if (hits(hit_letter_desk, p)) letterPart().open();
     else if (hits(hit_head, p)) say(kHeadLine);
     else if (hits(hit_wine, p)) say(kWineLine);
     else if (hits(hit_hourGlass, p)) say(kHourGlassLine);
@@ -100,12 +101,12 @@ void PirateCaptainsTable::onTap(vel::Point p) {
 
 // While the letter is open the back button closes it and the room stays.
 void PirateCaptainsTable::onBack() {
-    if (!letterOpen()) {
+    if (!letterPart().isOpen()) {
         Room::onBack();
         return;
     }
     hideReadOut();
-    closeLetter();
+    letterPart().close();
 }
 
 // Once the skull is gone its place shows what stands behind it: the lamp, else the falcon.

@@ -3,13 +3,14 @@
 // and a few curiosities that answer with a line. The letter opens over the room and stays open, across
 // visits too, until the back button closes it.
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/Letter.hpp"
 
 namespace vellorin {
 
 class PirateCaptainsTable : public Room {
 public:
     static const MediaPlan plan;
-    PirateCaptainsTable(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { setLetter("letter"); }
+    PirateCaptainsTable(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) { letterPart().setPage("letter"); }
 
 private:
     void onLoadAssets() override;

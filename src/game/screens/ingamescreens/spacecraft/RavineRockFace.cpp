@@ -91,7 +91,7 @@ void RavineRockFace::MessageHandler() {
 void RavineRockFace::Reveal() {
     sfx().PlaySFX_CosmicRays();
     fadeOutBeds({"Crows"});
-    Animating = true;
+    setBusy(true);
     MessageOpen = true;
     save("MessageOpen", "Yes");
     tween(*waves, kWavesIn, vel::Ease::EaseOut).animate(waves->propAlpha(), kWavesAlpha).onComplete([this] {
@@ -100,7 +100,7 @@ void RavineRockFace::Reveal() {
         });
         tween(*message, kMessageIn, vel::Ease::EaseIn).animate(message->propAlpha(), 1).onComplete([this] {
             if (!music().currentSong) music().LoadXFiles(true, 0);
-            Animating = false;
+            setBusy(false);
         });
     });
 }

@@ -56,7 +56,7 @@ void RavineSpaceShipDoor::onLoadAssets() {
     addBackButton();
 
     if (opening) {
-        Animating = true;
+        setBusy(true);
         save("Door", "Open");
         delayedCall(kOpensAfter, [this] { openDoor(); });
     }
@@ -73,7 +73,7 @@ void RavineSpaceShipDoor::openDoor() {
         sfx().PlaySFX_EnergyPulse();
         panel->alpha = 0;
         door->alpha = 1;
-        Animating = false;
+        setBusy(false);
     });
 }
 

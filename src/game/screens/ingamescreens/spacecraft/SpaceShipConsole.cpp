@@ -82,7 +82,7 @@ void SpaceShipConsole::onTap(vel::Point p) {
 // Stored at once: a game left during the power-up comes back powered.
 void SpaceShipConsole::TricorderHandler() {
     sfx().PlaySFX_FridgeClose();
-    Animating = true;
+    setBusy(true);
     tricorder->alpha = 1;
     inventory()->removeItemFromInventory("item_Tricorder", "item_Tricorder");
     TricorderAttached = true;
@@ -101,7 +101,7 @@ void SpaceShipConsole::BlueAnimator() {
     sfx().PlaySFX_CosmicWaffle();
     tween(*blue, kBlueIn).animate(blue->propAlpha(), 1).onComplete([this] {
         sfx().PlaySFX_CosmicProcess();
-        Animating = false;
+        setBusy(false);
         songIfQuiet(kPowerSongAfter, [&m = music()] { m.LoadSpeedDial(true, 1); });
     });
 }

@@ -146,7 +146,7 @@ void SpaceShipDoorPuzzle::HandHandler() {
     }
     sfx().PlaySFX_Thump();
     sfx().PlaySFX_CosmicWaffle();
-    Animating = true;
+    setBusy(true);
     hand->alpha = 1;
     save("HandAttached", "Yes");
     inventory()->removeItemFromInventory("item_AlienHand", "item_AlienHand");
@@ -158,7 +158,7 @@ void SpaceShipDoorPuzzle::HandHandler() {
 void SpaceShipDoorPuzzle::DiscAnimator(int wheel) {
     if (wheel < 0) {
         HandAttached = true;
-        Animating = false;
+        setBusy(false);
         songIfQuiet(kSongAfter, [&m = music()] { m.LoadSciFiWhistle(true, 1); });
         return;
     }
@@ -221,7 +221,7 @@ void SpaceShipDoorPuzzle::Solve() {
     for (std::size_t n = 0; n < angles_.size(); ++n)
         if (!wheelInWindow(n, angles_[n])) return;
     vel::logLine("solved");
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_Click();
     sfx().PlaySFX_ComputerBeepsTwo();
     sfx().PlaySFX_CosmicWaffle();

@@ -99,7 +99,7 @@ void SpaceShipInterior::showContents(const CraftView& craft) {
 
 // Stored at once, so it runs only once.
 void SpaceShipInterior::powerUp() {
-    Animating = true;
+    setBusy(true);
     ovenGlow->alpha = 1;
     dials->alpha = 0;
     OvenOn = true;
@@ -112,7 +112,7 @@ void SpaceShipInterior::TurnOnOvenUI() {
     sfx().PlaySFX_CosmicDoor();
     tween(*dials, kDialsIn).animate(dials->propAlpha(), 1).onComplete([this] {
         sfx().PlaySFX_EnergyPulse();
-        Animating = false;
+        setBusy(false);
     });
 }
 

@@ -262,7 +262,7 @@ void SpaceShipOven::DoAnimation() {
         sfx().PlaySFX_ErrorTwo();
         return;
     }
-    Animating = true;
+    setBusy(true);
     BarProcessed = true;
     save("Bar", "Processed");
     sfx().PlaySFX_ClickSciFiTwo();
@@ -298,7 +298,7 @@ void SpaceShipOven::TeleportFadeOut() {
     plasma->alpha = 1;
     tween(*teleport, kTeleportOut).animate(teleport->propAlpha(), 0).onComplete([this] {
         sfx().PlaySFX_SuccessLow();
-        Animating = false;
+        setBusy(false);
     });
 }
 

@@ -236,7 +236,7 @@ void SpaceShipPuzzle::Solve() {
     for (std::size_t i = 0; i < angles_.size(); ++i)
         if (!discInWindow(i, angles_[i])) return;
     Solved = true;
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_SuccessLow();
     sfx().PlaySFX_CosmicProcess();
     save({{"Solved", "Yes"}, {"CurrentPage", "One"}});
@@ -341,7 +341,7 @@ void SpaceShipPuzzle::showPage(const std::string& page, bool fade) {
     }
     tween(*shown, kPageFade).animate(shown->propAlpha(), 1).onComplete([this, page] {
         sfx().PlaySFX_ClickSciFiThree();
-        Animating = false;
+        setBusy(false);
         spin(page);
     });
 }
@@ -350,7 +350,7 @@ void SpaceShipPuzzle::changePage() {
     auto& leaving = CurrentPage == "One" ? pageOneSprite : pageTwoSprite;
     CurrentPage = CurrentPage == "One" ? "Two" : "One";
     save("CurrentPage", CurrentPage);
-    Animating = true;
+    setBusy(true);
     spin("");
     tween(*leaving, kPageFade).animate(leaving->propAlpha(), 0).onComplete([this] { showPage(CurrentPage, true); });
 }
@@ -390,7 +390,7 @@ void SpaceShipPuzzle::PageOneClickHandler() {
         say(kErrorLine);
         return;
     }
-    Animating = true;  // for good: the room leaves
+    setBusy(true);  // for good: the room leaves
     Unlocked = true;
     showPicture(*pageSwitch, "switch_closed");
     sfx().PlaySFX_ClickSciFi();

@@ -5,6 +5,7 @@
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -63,7 +64,7 @@ void SubmarineCaptains::onLoadAssets() {
     hit_carrier = CreateHit("hit_carrier");
     hit_bedspread = CreateHit("hit_bedspread");
     addBackButton();
-    restoreBook();
+    bookPart().restore();
 
     fadeOutBeds({"CaveDrips"});
     ambient().LoadShipGroansOne(true, 2);
@@ -71,13 +72,13 @@ void SubmarineCaptains::onLoadAssets() {
 }
 
 void SubmarineCaptains::onTap(vel::Point p) {
-    if (bookTap(p)) return;
+    if (bookPart().tap(p)) return;
     if (hits(hit_bed, p)) {
         FadeOut("SubmarineCaptainsBed", true);
     } else if (hits(hit_table, p)) {
         FadeOut("SubmarineCaptainsTable", true);
     } else if (hits(hit_book, p)) {
-        openBook();
+        bookPart().open();
     } else if (hits(hit_books, p)) {
         say(kBooksLine);
     } else if (hits(hit_boat, p)) {
@@ -92,12 +93,12 @@ void SubmarineCaptains::onTap(vel::Point p) {
 // While the book is open the back button closes it and the room stays. Closing it drops whatever this
 // room still has pending (and nothing of anybody else).
 void SubmarineCaptains::onBack() {
-    if (!bookOpen()) {
+    if (!bookPart().isOpen()) {
         Room::onBack();
         return;
     }
     purge();
-    closeBook();
+    bookPart().close();
 }
 
 VELLORIN_SCENE(SubmarineCaptains);

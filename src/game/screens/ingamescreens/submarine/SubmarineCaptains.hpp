@@ -3,6 +3,7 @@
 // show what was done there; a bookshelf and two ship models answer with a line; a book on the bed opens
 // over the room, three pages to turn either way.
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/Book.hpp"
 
 namespace vellorin {
 
@@ -11,7 +12,7 @@ public:
     static const MediaPlan plan;
     // The book's pages come ready in the sheet that the preload holder put into the shared manager at start-up.
     SubmarineCaptains(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {
-        setBookPages({"chinese_page_01", "chinese_page_02", "chinese_page_03"});
+        bookPart().setPages({"chinese_page_01", "chinese_page_02", "chinese_page_03"});
     }
 
     static constexpr double kSongAfter = 0.5;

@@ -63,7 +63,7 @@ void SubmarineConsole::onLoadAssets() {
 
     const SubmarinePower power = SubmarinePower::read(game().SavedGame);
     if (power.lightsOn) {
-        showPicture(*bg, "SubmarineConsole_lit_bg");
+        showPicture(*background(), "SubmarineConsole_lit_bg");
         showPicture(*panel, "panel_lit");
         LightsOn = true;
     }
@@ -78,11 +78,11 @@ void SubmarineConsole::onLoadAssets() {
     if (power.wiresSolved) {
         PowerOn = true;
         if (is("Power", "On")) {
-            showPicture(*bg, "SubmarineConsole_power_bg");
+            showPicture(*background(), "SubmarineConsole_power_bg");
             showPicture(*panel, "panel_power");
         } else {
             // Written before the wait, so a game quit meanwhile comes back at full power.
-            Animating = true;
+            setBusy(true);
             save("Power", "On");
             delayedCall(kPowerUpAfter, [this] { TurnOnPower(); });
         }
@@ -105,9 +105,9 @@ void SubmarineConsole::TurnOnPower() {
     sfx().PlaySFX_BigLights();
     ambient().LoadShipGroansOne(true, 999);
     ambient().currentAmbient = "CaveDrips";
-    showPicture(*bg, "SubmarineConsole_power_bg");
+    showPicture(*background(), "SubmarineConsole_power_bg");
     showPicture(*panel, "panel_power");
-    Animating = false;
+    setBusy(false);
     delayedCall(kHumAfter, [&a = ambient()] {
         a.LoadElectricHum(true, 0);
         a.currentAmbient = "CaveDrips";
@@ -182,7 +182,7 @@ void SubmarineConsole::openPanel() {
 void SubmarineConsole::LeverHandler() {
     sfx().PlaySFX_MetalBoxOpen();
     sfx().PlaySFX_PowerUp();
-    Animating = true;
+    setBusy(true);
     ScreensOn = true;
     lever->alpha = 1;
     save("ScreensOn", "yes");
@@ -195,7 +195,7 @@ void SubmarineConsole::LeverHandler() {
                 delayedCall(kSonarAfterSong, [&a = ambient()] { a.LoadSonar(true, 999); });
             });
         }
-        Animating = false;
+        setBusy(false);
     });
 }
 

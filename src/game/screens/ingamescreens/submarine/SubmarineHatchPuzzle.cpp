@@ -98,8 +98,8 @@ void SubmarineHatchPuzzle::onLoadAssets() {
 void SubmarineHatchPuzzle::showPower(bool on) {
     // The console's picture stays stretched over the stage.
     const char* key = on ? "submarineHatchPuzzle_yello_bg" : "submarineHatchPuzzle_black_bg";
-    bg->setTexture(tex(key), true);
-    bg->name = key;
+    background()->setTexture(tex(key), true);
+    background()->name = key;
     for (auto* o : {card.get(), button_enter.get(), button_reset.get(), status.get()}) o->visible = on;
     for (auto& w : tBlock) w->visible = on;
 }
@@ -156,7 +156,7 @@ void SubmarineHatchPuzzle::Solve() {
         SolveRejection();
         return;
     }
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_SuccessLow();
     sfx().PlaySFX_ComputerBeepsTwo();
     save("Solved", "yes");
@@ -166,18 +166,18 @@ void SubmarineHatchPuzzle::Solve() {
         const std::string accepted = kHatchAccepted;
         for (int i = 0; i < 8; ++i) tBlock[i]->setText(accepted.substr(i, 1));
         ChangeScreenTexture(false);
-        Animating = false;
+        setBusy(false);
         FadeOut("JungleSubmarineDoor", true);
     });
 }
 
 void SubmarineHatchPuzzle::SolveRejection() {
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_ComputerBeepsTwo();
     delayedCall(kRejectedAfter, [this] {
         sfx().PlaySFX_Click();
         ChangeScreenTexture(true);
-        Animating = false;
+        setBusy(false);
     });
 }
 

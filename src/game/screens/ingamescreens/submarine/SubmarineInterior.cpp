@@ -98,7 +98,7 @@ void SubmarineInterior::onLoadAssets() {
 
     LightsOn = power.lightsOn;
     if (LightsOn) {
-        showPicture(*bg, "submarineInterior_bg_lit");
+        showPicture(*background(), "submarineInterior_bg_lit");
         showPicture(*hatch, "hatch_open_lit");
         showPicture(*console_wires, "wires_lit_off");
     }

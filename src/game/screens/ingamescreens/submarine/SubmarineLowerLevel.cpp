@@ -66,12 +66,12 @@ void SubmarineLowerLevel::onLoadAssets() {
 
     if (SubmarinePower::read(game().SavedGame).lightsOn) {
         if (is("Lights", "On")) {
-            showPicture(*bg, "submarineLowerLevel_lit_bg");
+            showPicture(*background(), "submarineLowerLevel_lit_bg");
             showTubes(recordIs("SubmarineTorpedos", "DoorLeft", "open"),
                       recordIs("SubmarineTorpedos", "DoorRight", "open"));
         } else {
             // Written before the wait, so a game left meanwhile comes back lit.
-            Animating = true;
+            setBusy(true);
             save("Lights", "On");
             delayedCall(kLightsAfter, [this] { TurnLightsOn(); });
         }
@@ -96,8 +96,8 @@ void SubmarineLowerLevel::showTubes(bool leftOpen, bool rightOpen) {
 // The tube doors open only with the power on, so both are shut at this moment.
 void SubmarineLowerLevel::TurnLightsOn() {
     sfx().PlaySFX_BigLights();
-    Animating = false;
-    showPicture(*bg, "submarineLowerLevel_lit_bg");
+    setBusy(false);
+    showPicture(*background(), "submarineLowerLevel_lit_bg");
     showTubes(false, false);
     ambient().LoadShipGroansOne(true, 2);
     delayedCall(kHumAfter, [&a = ambient()] {

@@ -70,7 +70,7 @@ void SubmarinePowerMain::onLoadAssets() {
 
 void SubmarinePowerMain::TouchHandler(vel::Event& e) {
     const auto touches = e.touchesOn(this);
-    if (touches.empty() || Animating) return;
+    if (touches.empty() || busy()) return;
     const vel::Touch& t = touches.front();
     if (t.phase == vel::TouchPhase::Began) {
         began(t);
@@ -136,13 +136,13 @@ void SubmarinePowerMain::Solve() {
     for (int l = 0; l < kLevers; ++l)
         if (pos[l] != setting[l]) return;
     sfx().PlaySFX_PowerUp();
-    Animating = true;
+    setBusy(true);
     sfx().PlaySFX_SuccessLow();
     fadeOutBeds({"CaveDrips"});
     save("Solved", "Yes");
     delayedCall(kLeaveAfter, [this] {
         sfx().PlaySFX_EnergyPulse();
-        Animating = false;
+        setBusy(false);
         FadeOut("SubmarineLowerLevel", true);
     });
 }

@@ -89,7 +89,7 @@ void SubmarineTorpedos::onLoadAssets() {
 
     PowerOn = SubmarinePower::read(game().SavedGame).lightsOn;
     if (PowerOn) {
-        showPicture(*bg, "submarineTorpedos_lit_bg");
+        showPicture(*background(), "submarineTorpedos_lit_bg");
         showPicture(*wrench, "wrench_lit");
         DoorLeftOpen = is("DoorLeft", "open");
         doorLeft->visible = left_sign_closed->visible = !DoorLeftOpen;

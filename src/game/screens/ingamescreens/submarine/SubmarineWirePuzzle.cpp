@@ -124,7 +124,7 @@ void SubmarineWirePuzzle::TouchHandler(vel::Event& e) {
     const auto touches = e.touchesOn(this);
     if (touches.empty()) return;
     const vel::Touch& t = touches.front();
-    if (Animating) {
+    if (busy()) {
         if (t.phase == vel::TouchPhase::Ended && touchId_ == t.id) touchId_.reset();  // forget it, doing nothing
         return;
     }
@@ -244,13 +244,13 @@ void SubmarineWirePuzzle::Solve() {
     for (const auto& contact : wireContacts())
         if (wires[static_cast<std::size_t>(wireIndex(contact.colour))].x != contact.snapX) return;
     sfx().PlaySFX_BigLights();
-    Animating = true;
+    setBusy(true);
     Solved = true;
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
     delayedCall(kLeaveAfter, [this] {
         sfx().PlaySFX_EnergyPulse();
-        Animating = false;
+        setBusy(false);
         FadeOut("SubmarineConsole", true);
     });
 }
