@@ -1047,8 +1047,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
         // Wherever it went, it names what a tap there reaches.
         const auto placed = placeCaption(b, q, p.onBoard);
+        // (A thing the room shows later is judged by its outline: what is tested before it then is
+        // not known here.)
         const bool onThing = placed && partOf &&
-                             reachLater(*partOf).contains({placed->box.x + placed->box.w / 2, placed->box.y + placed->box.h / 2});
+                             (reachOf.count(partOf) ? reachOf.at(partOf) : mg::Region::of(partOf->outline))
+                                 .contains({placed->box.x + placed->box.w / 2, placed->box.y + placed->box.h / 2});
         add(p, placed, look, "prop " + p.key, {}, onThing ? partOf : nullptr);
     };
     auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {

@@ -42,6 +42,59 @@ TEST(LabelBoard, ButtonWordsStayInsideOrAreDropped) {
     EXPECT_FALSE(board.place(q));
 }
 
+// Words are wrapped at spaces only: a plate too narrow for a word takes smaller words or none.
+TEST(LabelBoard, NoWordIsSplitAcrossLines) {
+    LabelBoard board({0, 0, 400, 300});
+    LabelRequest q;
+    q.text = "small compass needle";
+    q.anchor = box(10, 10, 60, 200);
+    q.within = Rect{10, 10, 60, 200};
+    q.maxWidth = 60;
+    q.mayShorten = false;
+    if (const auto placed = board.place(q)) {
+        TextStyle t;
+        t.size = placed->size;
+        t.face = placed->face;
+        const Rect b = placed->box;
+        EXPECT_FALSE(measureText(placed->text, {0, 0, b.w - 2 * LabelBoard::kPad, 1000}, t).wordSplit) << placed->text;
+    }
+    q.text = "RedStoneTwo";  // one word wider than the plate may be: never set letter by letter
+    q.anchor = box(100, 10, 30, 200);
+    q.within = Rect{100, 10, 30, 200};
+    q.maxWidth = 30;
+    EXPECT_FALSE(board.place(q));
+}
+
+// Given where a tap reaches its hotspot, the words stand inside that region (not on the parts of the
+// outline that a hotspot tested earlier takes); with no room there, beside it, outside every hotspot,
+// with a leader that ends inside the region.
+TEST(LabelBoard, WordsStandWhereATapReachesOrPointThereWithALeader) {
+    LabelBoard board({0, 0, 400, 300});
+    const Region couch = Region::of(box(50, 50, 200, 120));
+    const Region window = Region::of(box(40, 20, 220, 70));  // tested first, takes the couch's top
+    LabelRequest q;
+    q.text = "couch";
+    q.anchor = box(50, 50, 200, 120);
+    q.tapArea = couch.minus(window);
+    q.leader = true;
+    q.shun = couch.join(window);
+    const auto placed = board.place(q);
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(q.tapArea->holds(placed->box));
+    EXPECT_TRUE(placed->leader.empty());
+
+    LabelRequest small = q;
+    small.text = "jade fish";
+    small.anchor = box(300, 200, 12, 12);
+    small.tapArea = Region::of(box(300, 200, 12, 12));
+    small.shun = q.shun.join(*small.tapArea);
+    const auto beside = board.place(small);
+    ASSERT_TRUE(beside);
+    ASSERT_EQ(beside->leader.size(), 2u);
+    EXPECT_TRUE(small.tapArea->contains(beside->leader[1]));
+    EXPECT_TRUE(small.shun.meet(Region::of(beside->box)).area() < 0.1);
+}
+
 TEST(LabelBoard, LayersKeptApartMayShareASpot) {
     LabelBoard board({0, 0, 200, 100});
     board.apart(1, 2);

@@ -11,9 +11,9 @@ const MediaPlan HeroBoatVista::plan = [] {
     p.files = roomFiles("HeroBoatVista", "heroBoatVista", {"heroBoatVista_bg.jpg"});
     p.pictures = {{"heroBoatVista_bg", {0, 0}, {800, 512}, "", "open sea through the cabin doorway"}};
     p.hotspots = {
-        {"hit_sky", "", {{0, 0}, {800, 0}, {800, 167}, {0, 167}}, "sky"},
         {"hit_sea", "", {{0, 168}, {800, 168}, {800, 296}, {0, 296}}, "sea"},
         {"hit_seaTwo", "", {{0, 297}, {800, 297}, {800, 512}, {0, 512}}, "nearer sea"},
+        {"hit_sky", "", {{0, 0}, {800, 0}, {800, 167}, {0, 167}}, "sky"},
     };
     return p;
 }();

@@ -42,11 +42,11 @@ const MediaPlan MountainDigExcavate::plan = [] {
         {"dragonball_half", {410, 209}, {230, 230}, kSheet, "the sphere, freed: five smooth patches"},
     };
     p.hotspots = {
-        {"hit_sedminet", "", {{9, 3}, {795, 3}, {795, 508}, {9, 508}}, "the wall"},
-        {"hit_shellsTwo", "", {{370, 80}, {600, 52}, {750, 100}, {740, 290}, {400, 280}}, "fossil layers"},
-        {"hit_shellsOne", "", {{157, 300}, {400, 277}, {608, 310}, {590, 512}, {170, 512}}, "shell layers"},
         {"hit_dragonBall", "", {{460, 220}, {580, 225}, {636, 320}, {590, 430}, {470, 440}, {395, 330}}, "the sphere"},
         {"hit_hominid", "", {{130, 17}, {260, 25}, {294, 140}, {250, 280}, {120, 270}, {97, 140}}, "the skull"},
+        {"hit_shellsOne", "", {{157, 300}, {400, 277}, {608, 310}, {590, 512}, {170, 512}}, "shell layers"},
+        {"hit_shellsTwo", "", {{370, 80}, {600, 52}, {750, 100}, {740, 290}, {400, 280}}, "fossil layers"},
+        {"hit_sedminet", "", {{9, 3}, {795, 3}, {795, 508}, {9, 508}}, "the wall"},
     };
     return p;
 }();

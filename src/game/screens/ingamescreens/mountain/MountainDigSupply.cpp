@@ -36,13 +36,13 @@ const MediaPlan MountainDigSupply::plan = [] {
         {"doctor_book_page_01", {0, 0}, {730, 505}, kSheetTwo, "the doctor's diary, second page", temple::diaryPages()[1]},
     };
     p.hotspots = {
-        {"hit_boxOne", "", {{194, 20}, {380, 0}, {405, 170}, {210, 181}}, "crate behind, left"},
-        {"hit_boxTwo", "", {{413, 20}, {590, 12}, {602, 160}, {420, 164}}, "crate behind, right"},
+        {"hit_trowel", "", {{300, 180}, {540, 149}, {570, 200}, {330, 248}}, "trowel"},
         {"hit_lid", "closed", {{111, 200}, {380, 176}, {417, 300}, {390, 422}, {130, 400}}, "the crate's lid"},
         {"hit_lid", "open", {{12, 120}, {140, 105}, {160, 300}, {30, 323}}, "the lid, set aside"},
-        {"hit_trowel", "", {{300, 180}, {540, 149}, {570, 200}, {330, 248}}, "trowel"},
         {"hit_diary", "", {{480, 270}, {670, 247}, {689, 400}, {490, 423}, {470, 330}}, "the diary"},
         {"hit_marble", "", {{150, 200}, {390, 193}, {398, 340}, {138, 350}}, "inside the crate"},
+        {"hit_boxOne", "", {{194, 20}, {380, 0}, {405, 170}, {210, 181}}, "crate behind, left"},
+        {"hit_boxTwo", "", {{413, 20}, {590, 12}, {602, 160}, {420, 164}}, "crate behind, right"},
         {"hit_openBookBack", "", {{65, 15}, {287, 0}, {380, 7}, {385, 490}, {269, 493}, {50, 504}}, "left page"},
         {"hit_openBookNext", "", {{390, 5}, {667, 3}, {714, 384}, {395, 494}}, "right page"},
     };

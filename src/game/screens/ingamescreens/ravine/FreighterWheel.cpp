@@ -32,9 +32,9 @@ const MediaPlan FreighterWheel::plan = [] {
     p.pictures = {{"freighterWheel_bg", {0, 0}, {800, 512}, "",
                    "the helm: the ship's wheel on the left, the throttle on the right"}};
     p.hotspots = {
-        {"hit_puller", "", boxOutline(540, 90, 730, 400), "throttle"},
         {"hit_wheelLeft", "", {{0, 40}, {268, 20}, {268, 500}, {0, 480}}, "wheel: turn LEFT"},
         {"hit_wheelRight", "", {{268, 20}, {468, 80}, {468, 440}, {268, 500}}, "wheel: turn RIGHT"},
+        {"hit_puller", "", boxOutline(540, 90, 730, 400), "throttle"},
     };
     return p;
 }();

@@ -30,8 +30,8 @@ const MediaPlan RavineCanoe::plan = [] {
         {"hit_Gourd", "", boxOutline(35, 355, 155, 475), "gourd"},
         {"hit_Motor", "", boxOutline(465, 385, 595, 465), "pestle"},
         {"hit_bird", "", {{40, 40}, {260, 30}, {270, 220}, {50, 230}}, "painting: a " + beastColour("phoenix") + " phoenix"},
-        {"hit_canoeTwo", "", {{430, 110}, {680, 100}, {690, 300}, {440, 320}}, "canoe, upper right"},
         {"hit_canoeOne", "", {{170, 300}, {430, 330}, {455, 360}, {450, 470}, {170, 480}}, "canoe"},
+        {"hit_canoeTwo", "", {{430, 110}, {680, 100}, {690, 300}, {440, 320}}, "canoe, upper right"},
     };
     p.clues = {"The painting: a " + beastColour("phoenix") + " bird", "with a long tail (the phoenix)"};
     return p;

@@ -25,8 +25,8 @@ const MediaPlan RavineCanyonMessage::plan = [] {
     p.pictures = {{"ravineCanyonMessage_bg", {0, 0}, {800, 512}, "",
                    "the ship's side with three names painted on it, a heavy anchor in front"}};
     p.hotspots = {
-        {"hit_anchor", "", {{30, 300}, {230, 290}, {250, 500}, {40, 505}}, "anchor"},
         {"hit_message", "", {{60, 70}, {680, 80}, {740, 260}, {60, 270}}, namesOnTheShip("   ")},
+        {"hit_anchor", "", {{30, 300}, {230, 290}, {250, 500}, {40, 505}}, "anchor"},
     };
     p.clues = {"Painted on the hull:", namesOnTheShip("  -  ")};
     return p;

@@ -30,8 +30,8 @@ const MediaPlan RavineDrone::plan = [] {
     p.hotspots = {
         {"hit_lid", "shut", boxOutline(150, 290, 360, 430), "nose lid"},
         {"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "lid, open"},
-        {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
         {"hit_key", "", boxOutline(600, 296, 760, 362), "key"},
+        {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
         {"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"},
         {"hit_wing", "", {{0, 120}, {150, 150}, {140, 280}, {0, 300}}, "broken wing"},
         {"hit_body", "", {{150, 130}, {650, 120}, {660, 270}, {500, 280}, {160, 280}}, "fuselage"},

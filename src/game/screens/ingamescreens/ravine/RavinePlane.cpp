@@ -37,12 +37,12 @@ const MediaPlan RavinePlane::plan = [] {
         {"hit_left", "off", boxOutline(60, 400, 260, 490), "left panel, off"},
         {"hit_right", "on", boxOutline(450, 200, 620, 370), "right panel"},
         {"hit_right", "off", boxOutline(400, 395, 590, 485), "right panel, off"},
-        {"hit_hose", "", boxOutline(240, 180, 440, 345), "hose"},
         {"hit_propellerOne", "", {{120, 20}, {330, 40}, {300, 110}, {110, 90}}, "propeller blade"},
         {"hit_propellerTwo", "", {{640, 150}, {760, 200}, {740, 300}, {630, 260}}, "propeller blade"},
         {"hit_cap", "", {{345, 110}, {455, 110}, {462, 195}, {338, 195}}, "nose cap"},
         {"hit_plant", "", boxOutline(0, 140, 55, 400), "plant"},
         {"hit_dirt", "", {{650, 80}, {790, 80}, {790, 140}, {650, 140}}, "dirt"},
+        {"hit_hose", "", boxOutline(240, 180, 440, 345), "hose"},
     };
     return p;
 }();

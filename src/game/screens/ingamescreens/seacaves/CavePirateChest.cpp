@@ -33,11 +33,11 @@ const MediaPlan CavePirateChest::plan = [] {
         {"coin_left", {430, 200}, {60, 60}, s, "coin in the left socket"},
     };
     p.hotspots = {
-        {"hit_skull", "", boxOutline(271, 108, 546, 378), "skull"},
-        {"hit_lid", "closed", boxOutline(58, 12, 752, 327), "lid"},
         {"hit_iridium", "", boxOutline(388, 144, 571, 346), "iridium bar"},
         {"hit_hammer", "", boxOutline(140, 101, 320, 270), "hammer"},
+        {"hit_lid", "closed", boxOutline(58, 12, 752, 327), "lid"},
         {"hit_lid", "open", boxOutline(156, 0, 683, 220), "raised lid"},
+        {"hit_skull", "", boxOutline(271, 108, 546, 378), "skull"},
     };
     return p;
 }();

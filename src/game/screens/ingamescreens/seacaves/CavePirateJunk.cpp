@@ -27,8 +27,8 @@ const MediaPlan CavePirateJunk::plan = [] {
         {"cannon_torch", {95, 170}, {85, 185}, s, "cannon torch"},
     };
     p.hotspots = {
-        {"hit_barrel", "", boxOutline(308, 40, 431, 192), "barrel"},
         {"hit_powder", "", boxOutline(233, 144, 465, 312), "black powder"},
+        {"hit_barrel", "", boxOutline(308, 40, 431, 192), "barrel"},
         {"hit_torch", "", boxOutline(87, 159, 188, 362), "cannon torch"},
         {"hit_rope", "", boxOutline(480, 144, 661, 320), "bucket"},
         {"hit_bin", "", boxOutline(207, 41, 301, 195), "wash bin"},

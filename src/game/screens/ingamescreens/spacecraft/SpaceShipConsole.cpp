@@ -32,9 +32,9 @@ const MediaPlan SpaceShipConsole::plan = [] {
     };
     constexpr vel::Rect slot{330, 220, 140, 70};
     p.hotspots = {
-        {"hit_keyBoard", "", planBox({100, 360, 400, 60}), "keyboard"},
-        {"hit_tricorder", "", planBox(slot), "oblong slot"},
         {"hit_blue", "", planBoxWithout({80, 100, 640, 250}, {slot}), "the station's face"},
+        {"hit_tricorder", "", planBox(slot), "oblong slot"},
+        {"hit_keyBoard", "", planBox({100, 360, 400, 60}), "keyboard"},
     };
     return p;
 }();
