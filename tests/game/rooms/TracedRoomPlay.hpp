@@ -39,8 +39,8 @@ protected:
         }
         const auto back = game->backButtonPoint();
         ASSERT_TRUE(back) << "no back arrow in " << room;
-        vel::LogCapture log;
-        testkit::RoomRequests asked;
+        testkit::RoomRequests asked;  // it captures the log too: its lines are the leaving's
+        const vel::LogCapture& log = asked.log();
         game->tap(*back);
         EXPECT_EQ(log.count(touchLine(*back)), writesPoints ? 1u : 0u) << room;
         if (asked.last().empty()) {

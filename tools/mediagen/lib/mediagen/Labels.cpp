@@ -30,7 +30,7 @@ Rect padded(Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 
 // alike; then the plain pole.
 std::vector<Point> centresIn(const Region& area, float w, float h) {
     std::vector<Point> out;
-    if (const auto p = area.pole(0.5f, h / std::max(1.0f, w))) out.push_back(p->at);
+    if (const auto p = area.pole(0.5f, h / std::max(1.0f, w), true)) out.push_back(p->at);
     if (const auto p = area.pole(0.5f)) out.push_back(p->at);
     return out;
 }

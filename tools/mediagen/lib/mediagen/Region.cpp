@@ -162,7 +162,7 @@ std::vector<Segment> segmentsOf(const std::vector<std::vector<Point>>& rings) {
 
 }  // namespace
 
-std::optional<Region::Pole> Region::pole(float precision, float xScale) const {
+std::optional<Region::Pole> Region::pole(float precision, float xScale, bool centred) const {
     if (empty()) return std::nullopt;
     const std::vector<Segment> segs = segmentsOf(rings());
     const Rect b = bounds();
@@ -186,9 +186,11 @@ std::optional<Region::Pole> Region::pole(float precision, float xScale) const {
         for (double y = y0; y < y0 + h; y += size) queue.push(cell(x + size / 2, y + size / 2, size / 2));
     Cell best = cell(x0 + w / 2, y0 + h / 2, 0);
     // The centre of the area as a start (often good for a shape with a round middle).
+    std::vector<Cell> seen;
     while (!queue.empty()) {
         const Cell c = queue.top();
         queue.pop();
+        seen.push_back(c);
         if (c.d > best.d) best = c;
         if (c.max - best.d <= precision) continue;
         const double q = c.half / 2;
@@ -196,6 +198,15 @@ std::optional<Region::Pole> Region::pole(float precision, float xScale) const {
             for (const double dy : {-q, q}) queue.push(cell(c.x + dx, c.y + dy, q));
     }
     if (best.d <= 0) return std::nullopt;
+    // A long band has a ridge of points all about as deep: of those, the one nearest the middle of
+    // the area, so that words stand centred in a wide button rather than at its left end.
+    if (!centred) seen.clear();
+    const double cx = x0 + w / 2, cy = y0 + h / 2;
+    const Cell deepest = best;
+    for (const Cell& c : seen)
+        if (c.d >= deepest.d - precision &&
+            std::hypot(c.x - cx, c.y - cy) < std::hypot(best.x - cx, best.y - cy))
+            best = c;
     return Pole{{static_cast<float>(best.x / k), static_cast<float>(best.y)}, static_cast<float>(best.d)};
 }
 

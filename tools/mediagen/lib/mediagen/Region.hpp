@@ -39,7 +39,9 @@ public:
     // The pole of inaccessibility: the point inside that lies farthest from every edge, to within
     // `precision` pixels. With `xScale` (< 1 for a wide label) distances along x count that much
     // less, so that the point found leaves the most room for a box of that aspect.
-    std::optional<Pole> pole(float precision = 1, float xScale = 1) const;
+    // `centred`: of the points about as deep as the deepest (within the precision), the one nearest
+    // the middle of the area's bounds.
+    std::optional<Pole> pole(float precision = 1, float xScale = 1, bool centred = false) const;
     // The point of the region nearest `p` (on an edge, or `p` itself when inside).
     Point nearest(Point p) const;
 
