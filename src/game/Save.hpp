@@ -1,6 +1,8 @@
 #pragma once
-// The saved game, the sound volumes and the hints switch: three named stores, each written
-// through at once, so that quitting at any moment loses nothing.
+// The saved game, the sound volumes and the hints switch: three named stores. What a frame writes
+// (one touch, one timed step, one load completion) reaches the device in one save per store as the
+// frame ends, and at once when the game goes to the background: a kill at any moment leaves a whole
+// action or none of it.
 #include <filesystem>
 #include <string>
 

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, Tables, ::testing::Values("hints", "solutions")
 // ---------------------------------------------------------------------------------------------
 // Each milestone's done test, false then true
 
-// The milestone the answer belongs to, as the Parts number them: the solution chain's milestone 02 is
+// The milestone the answer belongs to, as the milestones are numbered: the solution chain's milestone 02 is
 // a step of its own; in the hint chain it is a sub-step of 03 with a table of its own.
 class DoneTests : public ::testing::TestWithParam<int> {};
 
