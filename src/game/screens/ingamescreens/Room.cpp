@@ -342,6 +342,7 @@ void Room::FadeOut(const std::string& loadClass, bool Fade) {
         vel::logLine("no room named " + loadClass + " in this build; staying in " + className());
         return;
     }
+    onLeaving();
     if (touchListener_) off(touchListener_);
     touchListener_ = 0;
     touchable = false;

@@ -183,6 +183,9 @@ protected:
     // To `loadClass` by a black cut (fade false) or a cross-fade. A room class that does not exist
     // prints one line and leaves this room live.
     void FadeOut(const std::string& loadClass, bool Fade = false);
+    // Called by FadeOut as the room starts to leave (not for a room the build lacks, which it never
+    // leaves for).
+    virtual void onLeaving() {}
 
     // --- sound, narration and the bag
     SoundFX& sfx() const;

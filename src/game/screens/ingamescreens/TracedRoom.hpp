@@ -5,9 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
-#include "screens/GamePlayHandler.hpp"
 #include "screens/ingamescreens/Room.hpp"
-#include "screens/sounds/SoundFX.hpp"
 
 namespace vellorin {
 
@@ -33,18 +31,8 @@ protected:
         if (const vel::Touch& t = touches.front(); t.phase == vel::TouchPhase::Ended) logTouch(t.global);
     }
 
-    // Leaving writes its line first; a way to a room the build lacks leaves nothing and writes none.
-    void FadeOut(const std::string& loadClass, bool Fade = false) {
-        if (GamePlayHandler::hasScene(loadClass)) vel::logLine("FADE OUT");
-        Room::FadeOut(loadClass, Fade);
-    }
-    // The back button of the rooms that have a parent, through this room's way out.
-    void onBack() override {
-        const std::string parent = parentRoom();
-        if (parent.empty()) return;
-        sfx().PlaySFX_Powm();
-        FadeOut(parent, true);
-    }
+    // Leaving writes its line first (a way to a room the build lacks leaves nothing and writes none).
+    void onLeaving() override { vel::logLine("FADE OUT"); }
 };
 
 }  // namespace vellorin
