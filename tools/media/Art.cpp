@@ -508,6 +508,46 @@ std::vector<vel::Rect> keepClearAreas() {
     return out;
 }
 
+// The cells where the room, asked as it opens, answers with hotspot `name` and no neighbouring cell
+// answers with another (so that a point anywhere in what is kept is that hotspot's, not just the
+// cell's middle); "" for the cells where it answers with any hotspot at all.
+mg::Region answeredBy(const StartView& v, const std::string& name) {
+    constexpr int kC = StartView::kHitCols, kR = StartView::kHitRows;
+    constexpr float kCell = StartView::kHitCell;
+    int want = -1;
+    if (!name.empty()) {
+        const auto it = std::find(v.hitNames.begin(), v.hitNames.end(), name);
+        if (it == v.hitNames.end()) return {};
+        want = static_cast<int>(it - v.hitNames.begin());
+    }
+    auto at = [&](int c, int r) -> int {
+        if (c < 0 || r < 0 || c >= kC || r >= kR) return 0;
+        return v.hitGrid[std::size_t(r) * kC + c];
+    };
+    auto keep = [&](int c, int r) {
+        const int here = at(c, r);
+        if (want < 0) return here != 0;
+        if (here != want) return false;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (const int n = at(c + dc, r + dr); n != 0 && n != want) return false;
+        return true;
+    };
+    std::vector<vel::Rect> runs;
+    for (int r = 0; r < kR; ++r)
+        for (int c = 0; c < kC;) {
+            if (!keep(c, r)) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e < kC && keep(e, r)) ++e;
+            runs.push_back({c * kCell, r * kCell, (e - c) * kCell, kCell});
+            c = e;
+        }
+    return mg::Region::ofBoxes(runs);
+}
+
 SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear,
                       const MediaPlan* held) {
     const bool room = start != nullptr;
@@ -736,6 +776,17 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             allLive = allLive.join(own);
         }
     }
+    // The room itself, asked as it opens, has the last word: of what the plan's order leaves a
+    // hotspot, only the cells where the room's own handler answers with it count, and of those only
+    // the ones no other hotspot's answer touches (a cell's middle is what was asked).
+    if (stagePlan && start && !start->hitGrid.empty()) {
+        for (auto& [h, reach] : reachOf) reach = reach.meet(answeredBy(*start, h->name));
+    }
+    // Whatever answers a tap as the room opens, by the plan's outlines or the room's own handler.
+    mg::Region anyHotspot = allLive;
+    for (const auto& h : plan.hotspots)
+        if (h.outline.size() >= 3 && h.frame.empty()) anyHotspot = anyHotspot.join(mg::Region::of(h.outline));
+    if (stagePlan && start && !start->hitGrid.empty()) anyHotspot = anyHotspot.join(answeredBy(*start, {}));
     // Where a tap would reach a hotspot in a form the room does not open with (a lid once open):
     // its outline less the live ones tested before it that stay as they are, less the heads-up areas.
     auto reachLater = [&](const PlanHotspot& h) {
@@ -906,8 +957,23 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
         if (p.onBoard) q.avoid = allOverlays;
         q.nearOnly = false;  // anywhere along the top, before it lies over a prop
-        // A title nobody would see (under the pictures the room opens with) is left out.
-        std::optional<mg::PlacedLabel> placed = placeCaption(b, q, p.onBoard, false);
+        // A title names nothing, so on the stage it stands only where a tap reaches nothing in any
+        // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
+        std::optional<mg::PlacedLabel> placed;
+        if (p.onBoard && stagePlan) {
+            // Along the top where it can, else anywhere on the picture.
+            for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
+                mg::Region free = mg::Region::of(w).minus(anyHotspot).minus(shownOver);
+                if (room)
+                    for (const auto& r : keepClear) free = free.minus(r);
+                if (free.empty()) continue;
+                q.within = w;
+                q.tapArea = free;
+                if ((placed = b.place(q))) break;
+            }
+        } else {
+            placed = placeCaption(b, q, p.onBoard, false);
+        }
         add(p, placed, titleLook(), "title");
     }
 
@@ -1094,6 +1160,25 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         auto [q, what] = hotspotLabel(*h, "hotspot");
         onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }
+    // A picture's own name on a picture shown, where it lies, as the room opens names what the room
+    // answers a tap there with (the fuse drawn on the wick answers as the wick), as the room itself says.
+    if (stagePlan && start && !start->hitGrid.empty())
+        for (auto& p : pics) {
+            if (!p.onBoard || !p.shown || !p.seen || start->loose.count(p.key)) continue;
+            for (auto& l : p.labels) {
+                if (!l.what.starts_with("prop ") || !l.placed.leader.empty()) continue;
+                const vel::Rect& b = l.placed.box;
+                const auto reached = start->reachedAt({b.x + b.w / 2, b.y + b.h / 2});
+                if (!reached || *reached == l.hotspot) continue;
+                const PlanHotspot* names = nullptr;
+                for (const auto& h : plan.hotspots)
+                    if (h.name == *reached && live.count(key(h))) names = &h;
+                const vel::Rect middle{b.x + b.w / 2 - 3, b.y + b.h / 2 - 3, 6, 6};
+                if (!reached->empty() && (!names || !answeredBy(*start, *reached).holds(middle))) continue;
+                l.hotspot = names ? names->name : std::string();
+                l.hotspotState = names ? names->state : std::string();
+            }
+        }
     // A thing's other forms carry no words: a label names only what a tap reaches while it shows.
     for (auto& p : pics)
         if (p.kind == Kind::Page) p.labels.push_back(pageText(p));
