@@ -1164,12 +1164,33 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // answers a tap there with (the fuse drawn on the wick answers as the wick), as the room itself says.
     if (stagePlan && start && !start->hitGrid.empty())
         for (auto& p : pics) {
-            if (!p.onBoard || !p.shown || !p.seen || start->loose.count(p.key)) continue;
+            if (!p.onBoard || !p.seen || start->loose.count(p.key)) continue;
             for (auto& l : p.labels) {
                 if (!l.what.starts_with("prop ") || !l.placed.leader.empty()) continue;
                 const vel::Rect& b = l.placed.box;
                 const auto reached = start->reachedAt({b.x + b.w / 2, b.y + b.h / 2});
                 if (!reached || *reached == l.hotspot) continue;
+                // One the room shows later: the thing that answers there as the room opens, if any,
+                // is still the thing there then (the room's tests and their order stay).
+                if (!p.shown && !l.hotspot.empty()) continue;
+                if (!p.shown) {
+                    // What answers there then is the smallest thing there (a lid raised shows the
+                    // buttons under it; a cushion lifted is the cushion, not the couch).
+                    const PlanHotspot* later = nullptr;
+                    double smallest = 0;
+                    const vel::Point mid{b.x + b.w / 2, b.y + b.h / 2};
+                    for (const auto& h : plan.hotspots) {
+                        if (h.outline.size() < 3 || !h.frame.empty()) continue;
+                        const mg::Region hr = mg::Region::of(h.outline);
+                        if (!hr.contains(mid)) continue;
+                        if (const double a = hr.area(); !later || a < smallest) later = &h, smallest = a;
+                    }
+                    if (later) {
+                        l.hotspot = later->name, l.hotspotState = later->state;
+                        continue;
+                    }
+                    if (reached->empty()) continue;
+                }
                 const PlanHotspot* names = nullptr;
                 for (const auto& h : plan.hotspots)
                     if (h.name == *reached && live.count(key(h))) names = &h;
