@@ -26,7 +26,29 @@ namespace {
 
 constexpr vel::Rect kStage{0, 0, 800, 512};
 
-float hueOf(std::string_view key) { return static_cast<float>(mg::hashSeed(key) % 360); }
+// A thing's hue: the colour its name says ("hit_solder_blue", "redStone"), else one of its own.
+float hueOf(std::string_view key) {
+    static const std::pair<const char*, float> kNamed[] = {
+        {"red", 0},     {"orange", 28}, {"yellow", 55}, {"gold", 48},    {"green", 120}, {"cyan", 185},
+        {"blue", 220},  {"purple", 280}, {"violet", 275}, {"pink", 325}, {"magenta", 305},
+    };
+    std::string word;
+    auto named = [&]() -> std::optional<float> {
+        for (const auto& [w, hue] : kNamed)
+            if (word == w) return hue;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i <= key.size(); ++i) {
+        const char c = i < key.size() ? key[i] : '_';
+        const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
+        if (!std::isalpha(static_cast<unsigned char>(c)) || (upper && !word.empty())) {
+            if (const auto h = named()) return *h;
+            word.clear();
+        }
+        if (std::isalpha(static_cast<unsigned char>(c))) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return static_cast<float>(mg::hashSeed(key) % 360);
+}
 mg::Color hueColor(std::string_view key, float s = 0.45f, float v = 0.85f) { return mg::Color::hsv(hueOf(key), s, v); }
 
 bool has(std::string_view text, std::initializer_list<const char*> words) {
@@ -1051,6 +1073,12 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             auto q = request(p.words, outlineOf(*p.shows[0]));
             reachInside(q, *p.shows[0]);
             auto placed = b.place(q);
+            // Where the picture's own words have no room, the thing's (shorter) name does.
+            if (!placed && hotspotWords(*p.shows[0]) != p.words) {
+                auto named = q;
+                named.text = hotspotWords(*p.shows[0]);
+                placed = b.place(named);
+            }
             if (placed || paired) {
                 add(p, placed, mg::tintedLook(hueOf(p.key)), "button " + p.shows[0]->name, outlineOf(*p.shows[0]),
                     p.shows[0]);
@@ -1134,6 +1162,14 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             for (const auto& g : plan.hotspots)
                 if (g.name == h.name && &g != &h && g.outline.size() >= 3 && g.frame.empty())
                     always = always.meet(reachLater(g));
+            // Nor where a thing the room shows later is tested first (a plank laid over the rock).
+            mg::Region clear = always;
+            for (const auto& g : plan.hotspots) {
+                if (&g == &h) break;
+                if (g.name != h.name && g.outline.size() >= 3 && g.frame.empty() && !live.count(key(g)))
+                    clear = clear.minus(mg::Region::of(g.outline));
+            }
+            if (clear.area() >= 400) always = clear;
             q.tapArea = (always.area() >= 400 ? always : it->second).minus(shownOver);
             q.leader = true;
             q.shun = allLive.join(shownOver);
@@ -1259,7 +1295,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     else drawProp(c, p, outlines);
                     break;
             }
-            for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look);
+            for (const auto& l : labels) mg::drawLabelLeader(c, l.placed, l.look);
+            for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look, {0, 0}, false);
         };
         out.pictures.push_back(std::move(a));
     }
