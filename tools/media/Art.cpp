@@ -26,7 +26,29 @@ namespace {
 
 constexpr vel::Rect kStage{0, 0, 800, 512};
 
-float hueOf(std::string_view key) { return static_cast<float>(mg::hashSeed(key) % 360); }
+// A thing's hue: the colour its name says ("hit_solder_blue", "redStone"), else one of its own.
+float hueOf(std::string_view key) {
+    static const std::pair<const char*, float> kNamed[] = {
+        {"red", 0},     {"orange", 28}, {"yellow", 55}, {"gold", 48},    {"green", 120}, {"cyan", 185},
+        {"blue", 220},  {"purple", 280}, {"violet", 275}, {"pink", 325}, {"magenta", 305},
+    };
+    std::string word;
+    auto named = [&]() -> std::optional<float> {
+        for (const auto& [w, hue] : kNamed)
+            if (word == w) return hue;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i <= key.size(); ++i) {
+        const char c = i < key.size() ? key[i] : '_';
+        const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
+        if (!std::isalpha(static_cast<unsigned char>(c)) || (upper && !word.empty())) {
+            if (const auto h = named()) return *h;
+            word.clear();
+        }
+        if (std::isalpha(static_cast<unsigned char>(c))) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return static_cast<float>(mg::hashSeed(key) % 360);
+}
 mg::Color hueColor(std::string_view key, float s = 0.45f, float v = 0.85f) { return mg::Color::hsv(hueOf(key), s, v); }
 
 bool has(std::string_view text, std::initializer_list<const char*> words) {
@@ -508,6 +530,46 @@ std::vector<vel::Rect> keepClearAreas() {
     return out;
 }
 
+// The cells where the room, asked as it opens, answers with hotspot `name` and no neighbouring cell
+// answers with another (so that a point anywhere in what is kept is that hotspot's, not just the
+// cell's middle); "" for the cells where it answers with any hotspot at all.
+mg::Region answeredBy(const StartView& v, const std::string& name) {
+    constexpr int kC = StartView::kHitCols, kR = StartView::kHitRows;
+    constexpr float kCell = StartView::kHitCell;
+    int want = -1;
+    if (!name.empty()) {
+        const auto it = std::find(v.hitNames.begin(), v.hitNames.end(), name);
+        if (it == v.hitNames.end()) return {};
+        want = static_cast<int>(it - v.hitNames.begin());
+    }
+    auto at = [&](int c, int r) -> int {
+        if (c < 0 || r < 0 || c >= kC || r >= kR) return 0;
+        return v.hitGrid[std::size_t(r) * kC + c];
+    };
+    auto keep = [&](int c, int r) {
+        const int here = at(c, r);
+        if (want < 0) return here != 0;
+        if (here != want) return false;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (const int n = at(c + dc, r + dr); n != 0 && n != want) return false;
+        return true;
+    };
+    std::vector<vel::Rect> runs;
+    for (int r = 0; r < kR; ++r)
+        for (int c = 0; c < kC;) {
+            if (!keep(c, r)) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e < kC && keep(e, r)) ++e;
+            runs.push_back({c * kCell, r * kCell, (e - c) * kCell, kCell});
+            c = e;
+        }
+    return mg::Region::ofBoxes(runs);
+}
+
 SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<const vel::Rect> keepClear,
                       const MediaPlan* held) {
     const bool room = start != nullptr;
@@ -736,6 +798,17 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             allLive = allLive.join(own);
         }
     }
+    // The room itself, asked as it opens, has the last word: of what the plan's order leaves a
+    // hotspot, only the cells where the room's own handler answers with it count, and of those only
+    // the ones no other hotspot's answer touches (a cell's middle is what was asked).
+    if (stagePlan && start && !start->hitGrid.empty()) {
+        for (auto& [h, reach] : reachOf) reach = reach.meet(answeredBy(*start, h->name));
+    }
+    // Whatever answers a tap as the room opens, by the plan's outlines or the room's own handler.
+    mg::Region anyHotspot = allLive;
+    for (const auto& h : plan.hotspots)
+        if (h.outline.size() >= 3 && h.frame.empty()) anyHotspot = anyHotspot.join(mg::Region::of(h.outline));
+    if (stagePlan && start && !start->hitGrid.empty()) anyHotspot = anyHotspot.join(answeredBy(*start, {}));
     // Where a tap would reach a hotspot in a form the room does not open with (a lid once open):
     // its outline less the live ones tested before it that stay as they are, less the heads-up areas.
     auto reachLater = [&](const PlanHotspot& h) {
@@ -906,8 +979,23 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
         if (p.onBoard) q.avoid = allOverlays;
         q.nearOnly = false;  // anywhere along the top, before it lies over a prop
-        // A title nobody would see (under the pictures the room opens with) is left out.
-        std::optional<mg::PlacedLabel> placed = placeCaption(b, q, p.onBoard, false);
+        // A title names nothing, so on the stage it stands only where a tap reaches nothing in any
+        // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
+        std::optional<mg::PlacedLabel> placed;
+        if (p.onBoard && stagePlan) {
+            // Along the top where it can, else anywhere on the picture.
+            for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
+                mg::Region free = mg::Region::of(w).minus(anyHotspot).minus(shownOver);
+                if (room)
+                    for (const auto& r : keepClear) free = free.minus(r);
+                if (free.empty()) continue;
+                q.within = w;
+                q.tapArea = free;
+                if ((placed = b.place(q))) break;
+            }
+        } else {
+            placed = placeCaption(b, q, p.onBoard, false);
+        }
         add(p, placed, titleLook(), "title");
     }
 
@@ -985,6 +1073,12 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             auto q = request(p.words, outlineOf(*p.shows[0]));
             reachInside(q, *p.shows[0]);
             auto placed = b.place(q);
+            // Where the picture's own words have no room, the thing's (shorter) name does.
+            if (!placed && hotspotWords(*p.shows[0]) != p.words) {
+                auto named = q;
+                named.text = hotspotWords(*p.shows[0]);
+                placed = b.place(named);
+            }
             if (placed || paired) {
                 add(p, placed, mg::tintedLook(hueOf(p.key)), "button " + p.shows[0]->name, outlineOf(*p.shows[0]),
                     p.shows[0]);
@@ -1068,6 +1162,14 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             for (const auto& g : plan.hotspots)
                 if (g.name == h.name && &g != &h && g.outline.size() >= 3 && g.frame.empty())
                     always = always.meet(reachLater(g));
+            // Nor where a thing the room shows later is tested first (a plank laid over the rock).
+            mg::Region clear = always;
+            for (const auto& g : plan.hotspots) {
+                if (&g == &h) break;
+                if (g.name != h.name && g.outline.size() >= 3 && g.frame.empty() && !live.count(key(g)))
+                    clear = clear.minus(mg::Region::of(g.outline));
+            }
+            if (clear.area() >= 400) always = clear;
             q.tapArea = (always.area() >= 400 ? always : it->second).minus(shownOver);
             q.leader = true;
             q.shun = allLive.join(shownOver);
@@ -1094,6 +1196,46 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         auto [q, what] = hotspotLabel(*h, "hotspot");
         onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }
+    // A picture's own name on a picture shown, where it lies, as the room opens names what the room
+    // answers a tap there with (the fuse drawn on the wick answers as the wick), as the room itself says.
+    if (stagePlan && start && !start->hitGrid.empty())
+        for (auto& p : pics) {
+            if (!p.onBoard || !p.seen || start->loose.count(p.key)) continue;
+            for (auto& l : p.labels) {
+                if (!l.what.starts_with("prop ") || !l.placed.leader.empty()) continue;
+                const vel::Rect& b = l.placed.box;
+                const auto reached = start->reachedAt({b.x + b.w / 2, b.y + b.h / 2});
+                if (!reached || *reached == l.hotspot) continue;
+                // One the room shows later: the thing that answers there as the room opens, if any,
+                // is still the thing there then (the room's tests and their order stay).
+                if (!p.shown && !l.hotspot.empty()) continue;
+                if (!p.shown) {
+                    // What answers there then is the smallest thing there (a lid raised shows the
+                    // buttons under it; a cushion lifted is the cushion, not the couch).
+                    const PlanHotspot* later = nullptr;
+                    double smallest = 0;
+                    const vel::Point mid{b.x + b.w / 2, b.y + b.h / 2};
+                    for (const auto& h : plan.hotspots) {
+                        if (h.outline.size() < 3 || !h.frame.empty()) continue;
+                        const mg::Region hr = mg::Region::of(h.outline);
+                        if (!hr.contains(mid)) continue;
+                        if (const double a = hr.area(); !later || a < smallest) later = &h, smallest = a;
+                    }
+                    if (later) {
+                        l.hotspot = later->name, l.hotspotState = later->state;
+                        continue;
+                    }
+                    if (reached->empty()) continue;
+                }
+                const PlanHotspot* names = nullptr;
+                for (const auto& h : plan.hotspots)
+                    if (h.name == *reached && live.count(key(h))) names = &h;
+                const vel::Rect middle{b.x + b.w / 2 - 3, b.y + b.h / 2 - 3, 6, 6};
+                if (!reached->empty() && (!names || !answeredBy(*start, *reached).holds(middle))) continue;
+                l.hotspot = names ? names->name : std::string();
+                l.hotspotState = names ? names->state : std::string();
+            }
+        }
     // A thing's other forms carry no words: a label names only what a tap reaches while it shows.
     for (auto& p : pics)
         if (p.kind == Kind::Page) p.labels.push_back(pageText(p));
@@ -1153,7 +1295,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     else drawProp(c, p, outlines);
                     break;
             }
-            for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look);
+            for (const auto& l : labels) mg::drawLabelLeader(c, l.placed, l.look);
+            for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look, {0, 0}, false);
         };
         out.pictures.push_back(std::move(a));
     }

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "10";
+constexpr const char* kGeneratorVersion = "11";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -244,6 +244,8 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             mix(k);
             num(r.x), num(r.y), num(r.w), num(r.h);
         }
+        for (const auto& n : v.hitNames) mix(n);
+        mix(std::string_view(reinterpret_cast<const char*>(v.hitGrid.data()), v.hitGrid.size()));
     }
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));

@@ -1,5 +1,6 @@
 #include "Probe.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -109,7 +110,51 @@ void writeAtlases(const fs::path& root) {
     }
 }
 
-StartView readRoom(const Room& room) {
+// Asks the room's tap handler at the middle of every cell of the stage that lies in a live hotspot.
+// A handler decides by which hotspots hold the point, so the cells held by the same hotspots are
+// asked as one group, at three of its cells; only a group whose answers differ is asked cell by cell.
+void readHits(Room& room, StartView& v) {
+    const auto live = room.liveHotspots();
+    if (live.empty() || live.size() > 64) return;
+    constexpr int kC = StartView::kHitCols, kR = StartView::kHitRows;
+    auto middle = [](std::size_t cell) {
+        return vel::Point{(static_cast<float>(cell % kC) + 0.5f) * StartView::kHitCell,
+                          (static_cast<float>(cell / kC) + 0.5f) * StartView::kHitCell};
+    };
+    std::map<std::uint64_t, std::vector<std::size_t>> groups;  // which hotspots hold it -> its cells
+    for (std::size_t cell = 0; cell < std::size_t(kC) * kR; ++cell) {
+        const vel::Point p = middle(cell);
+        std::uint64_t holders = 0;
+        for (std::size_t i = 0; i < live.size(); ++i)
+            if (live[i].shape->containsGlobal(p)) holders |= std::uint64_t(1) << i;
+        if (holders) groups[holders].push_back(cell);
+    }
+    v.hitNames = {""};
+    v.hitGrid.assign(std::size_t(kC) * kR, 0);
+    std::map<std::string, std::uint8_t> index;
+    auto ask = [&](std::size_t cell) -> std::uint8_t {
+        std::string name;
+        try {
+            name = room.hitAt(middle(cell));
+        } catch (...) {
+            return 0;  // a handler that fails as it is asked answers nothing there
+        }
+        if (name.empty()) return 0;
+        auto [it, fresh] = index.try_emplace(name, std::uint8_t(0));
+        if (fresh && v.hitNames.size() < 255) {
+            it->second = static_cast<std::uint8_t>(v.hitNames.size());
+            v.hitNames.push_back(name);
+        }
+        return it->second;
+    };
+    for (const auto& [holders, cells] : groups) {
+        const std::uint8_t a = ask(cells.front()), b = ask(cells[cells.size() / 2]), c = ask(cells.back());
+        const bool same = a == b && b == c;
+        for (std::size_t cell : cells) v.hitGrid[cell] = same ? a : ask(cell);
+    }
+}
+
+StartView readRoom(Room& room) {
     StartView v;
     const MediaPlan& plan = room.plan();
     for (const auto& h : room.liveHotspots())
@@ -124,6 +169,13 @@ StartView readRoom(const Room& room) {
 }
 
 }  // namespace
+
+std::optional<std::string> StartView::reachedAt(vel::Point p) const {
+    if (hitGrid.empty()) return std::nullopt;
+    const int c = static_cast<int>(std::floor(p.x / kHitCell)), r = static_cast<int>(std::floor(p.y / kHitCell));
+    if (c < 0 || r < 0 || c >= kHitCols || r >= kHitRows) return std::string();
+    return hitNames[hitGrid[std::size_t(r) * kHitCols + c]];
+}
 
 std::map<std::string, StartView> probeRoomStarts() {
     std::map<std::string, StartView> out;
@@ -153,7 +205,11 @@ std::map<std::string, StartView> probeRoomStarts() {
         }
         if (!room || room->className() != name) continue;
         game.wait(0.25);  // whatever the room shows a moment after it is built
-        if ((room = game.room())) out[room->plan().name] = readRoom(*room);
+        if ((room = game.room())) {
+            StartView v = readRoom(*room);
+            readHits(*room, v);
+            out[room->plan().name] = std::move(v);
+        }
         quiet.clear();
     }
     fs::remove_all(root, ec);

@@ -3,10 +3,13 @@
 // records (and no pictures: stand-ins at the sizes the sheets' atlases give take their places), each
 // room is entered in turn, and its live hotspots and pictures are read off the display. Nothing is
 // asked of the rooms' authors: the art follows whatever the code builds.
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Geometry.hpp"
 
@@ -20,6 +23,15 @@ struct StartView {
     // opens, or shown in several places at once.
     std::set<std::string> loose;
     std::string held;  // the plan of the preload holder whose sheets it shows pictures from ("" for none)
+    // What a tap reaches as the room opens, asked of the room's own tap handler on a grid of cells
+    // kHitCell points wide (the point asked is each cell's middle): an index into hitNames, 0 for no
+    // hotspot. The room's tests decide, in its order and with its conditions, so the art need not guess.
+    static constexpr int kHitCell = 4;
+    static constexpr int kHitCols = 800 / kHitCell, kHitRows = 512 / kHitCell;
+    std::vector<std::string> hitNames;  // [0] is ""
+    std::vector<std::uint8_t> hitGrid;  // kHitRows rows of kHitCols cells; empty: not asked
+    // The hotspot a tap reaches at stage point `p` ("" for none), or nullopt when the room was not asked.
+    std::optional<std::string> reachedAt(vel::Point p) const;
 };
 
 // By plan name, for every room of the build that could be entered.

@@ -110,7 +110,7 @@ TEST(LabelBoard, LayersKeptApartMayShareASpot) {
 }
 
 // A label that must shrink keeps the words that tell it from its neighbours; with nothing to go by,
-// it loses its first words first.
+// it loses its first words first; a form left with only words as common as the lost one is none.
 TEST(ShorterForms, DropTheWordsOtherLabelsShareFirst) {
     const auto uses = [](std::string_view w) { return w == "section" ? 28 : w == "1" ? 7 : w == "violet" ? 4 : 1; };
     EXPECT_EQ(shorterForms("section 1 violet", uses), (std::vector<std::string>{"\u20261 violet", "\u2026violet"}));
@@ -119,6 +119,9 @@ TEST(ShorterForms, DropTheWordsOtherLabelsShareFirst) {
               (std::vector<std::string>{"\u2026FAILED: NO SIGNAL", "\u2026NO SIGNAL", "\u2026SIGNAL"}));
     EXPECT_EQ(shorterForms("the door, open", uses), (std::vector<std::string>{"\u2026door, open", "\u2026open"}));
     EXPECT_TRUE(shorterForms("word", none).empty());
+    // Words as common as each other: no shorter form names the one thing.
+    const auto even = [](std::string_view w) { return w == "red" || w == "break" ? 4 : 1; };
+    EXPECT_TRUE(shorterForms("red break", even).empty());
     EXPECT_EQ(plainWord("(Seven),"), "seven");
 }
 

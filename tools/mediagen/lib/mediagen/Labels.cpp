@@ -106,6 +106,13 @@ std::vector<std::string> shorterForms(const std::string& text, const std::functi
         // A word cut short of its punctuation reads better without it.
         if (!kept.back())
             while (!form.empty() && (form.back() == ',' || form.back() == ':' || form.back() == ';')) form.pop_back();
+        // A form that keeps only words as common as the one it lost tells nothing apart ("red break"
+        // among four breaks of four colours is no "…break").
+        const int lost = counts[order[d]];
+        bool tells = *std::max_element(counts.begin(), counts.end()) <= 1;  // nothing to go by
+        for (std::size_t i = 0; i < words.size() && !tells; ++i)
+            if (kept[i] && counts[i] < lost) tells = true;
+        if (!tells) continue;
         out.push_back((kept.front() ? "" : "\u2026") + form + (kept.back() ? "" : "\u2026"));
     }
     return out;
@@ -249,7 +256,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
                 const Fit& f = fits.front();
                 std::optional<Rect> best;
                 float bestD = 0;
-                for (float gap = 2; gap <= 160 && !best; gap *= 2)
+                for (float gap = 2; gap <= 320 && !best; gap *= 2)
                     for (const Point c : aroundCentres(tb, f.w, f.h, gap)) {
                         const Rect r = rectAt(c, f);
                         if (!free(r, q.layer, within) || !room.holds(r)) continue;
@@ -303,8 +310,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
     return std::nullopt;
 }
 
-void drawPlacedLabel(Canvas& canvas, const PlacedLabel& l, const LabelLook& look, Point offset) {
-    const Rect r{l.box.x + offset.x, l.box.y + offset.y, l.box.w, l.box.h};
+void drawLabelLeader(Canvas& canvas, const PlacedLabel& l, const LabelLook& look, Point offset) {
     if (l.leader.size() == 2) {
         // A thin line in the plate's edge colour, ending in a dot on what it names.
         const Point a{l.leader[0].x + offset.x, l.leader[0].y + offset.y}, b{l.leader[1].x + offset.x, l.leader[1].y + offset.y};
@@ -313,6 +319,11 @@ void drawPlacedLabel(Canvas& canvas, const PlacedLabel& l, const LabelLook& look
         canvas.fillPolygon(ellipse({b.x - 4, b.y - 4, 8, 8}), look.edge);
         canvas.strokePolygon(ellipse({b.x - 4, b.y - 4, 8, 8}), 1, look.plate);
     }
+}
+
+void drawPlacedLabel(Canvas& canvas, const PlacedLabel& l, const LabelLook& look, Point offset, bool withLeader) {
+    if (withLeader) drawLabelLeader(canvas, l, look, offset);
+    const Rect r{l.box.x + offset.x, l.box.y + offset.y, l.box.w, l.box.h};
     const float radius = std::min(6.0f, std::min(r.w, r.h) / 3);
     canvas.fillPolygon(roundedRect(r, radius), look.plate);
     canvas.strokePolygon(roundedRect({r.x + 0.5f, r.y + 0.5f, r.w - 1, r.h - 1}, radius), 1, look.edge);

@@ -106,7 +106,11 @@ std::vector<std::string> shorterForms(const std::string& text, const std::functi
 std::string plainWord(std::string_view word);
 
 // Draws the plate and its words, shifted by `offset` (board to canvas coordinates).
-void drawPlacedLabel(Canvas& canvas, const PlacedLabel& label, const LabelLook& look, Point offset = {0, 0});
+void drawPlacedLabel(Canvas& canvas, const PlacedLabel& label, const LabelLook& look, Point offset = {0, 0},
+                     bool withLeader = true);
+// A label's leader alone: drawn for all labels of a picture before their plates, no leader runs over
+// another label's words.
+void drawLabelLeader(Canvas& canvas, const PlacedLabel& label, const LabelLook& look, Point offset = {0, 0});
 
 // Whether `r` lies wholly inside the polygon `outline` (even-odd).
 bool rectInside(Rect r, std::span<const Point> outline);

@@ -67,6 +67,22 @@ Region Region::of(Rect r) {
     return of(pts);
 }
 
+Region Region::ofBoxes(std::span<const Rect> boxes) {
+    cl::Paths in;
+    in.reserve(boxes.size());
+    for (const Rect& r : boxes) {
+        if (!(r.w > 0) || !(r.h > 0)) continue;
+        in.push_back({{toUnit(r.x), toUnit(r.y)}, {toUnit(r.x + r.w), toUnit(r.y)}, {toUnit(r.x + r.w), toUnit(r.y + r.h)},
+                      {toUnit(r.x), toUnit(r.y + r.h)}});
+    }
+    if (in.empty()) return {};
+    cl::Clipper c;
+    c.AddPaths(in, cl::ptSubject, true);
+    cl::Paths out;
+    c.Execute(cl::ctUnion, out, cl::pftNonZero, cl::pftNonZero);
+    return RegionAccess::region(out);
+}
+
 Region Region::minus(const Region& o) const {
     if (empty() || o.empty()) return *this;
     return RegionAccess::clip(*this, o, cl::ctDifference);

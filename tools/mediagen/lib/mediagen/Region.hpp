@@ -16,6 +16,8 @@ public:
     // The inside of `outline` under the even-odd rule (a plan's slit outlines leave their holes out).
     static Region of(std::span<const Point> outline);
     static Region of(Rect r);
+    // The union of many boxes at once (a raster's runs, say).
+    static Region ofBoxes(std::span<const Rect> boxes);
 
     Region minus(const Region& other) const;
     Region minus(Rect r) const { return minus(of(r)); }
