@@ -974,27 +974,36 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         mg::LabelRequest q;
         q.text = text;
         q.anchor = corners({8, 6, 300, 30});
-        q.maxSize = 21, q.minSize = 12, q.maxWidth = 520, q.reach = 40;
+        q.maxSize = 21, q.minSize = 11, q.maxWidth = 520, q.reach = 40;
+        q.mayShorten = false;  // a title cut short ("…rings") names no place: smaller, or none
         q.layer = p.onBoard ? p.layer : 0;
         q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
         if (p.onBoard) q.avoid = allOverlays;
         q.nearOnly = false;  // anywhere along the top, before it lies over a prop
         // A title names nothing, so on the stage it stands only where a tap reaches nothing in any
         // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
+        // The whole title (with the state's words), else the room's name alone.
         std::optional<mg::PlacedLabel> placed;
-        if (p.onBoard && stagePlan) {
-            // Along the top where it can, else anywhere on the picture.
-            for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
-                mg::Region free = mg::Region::of(w).minus(anyHotspot).minus(shownOver);
-                if (room)
-                    for (const auto& r : keepClear) free = free.minus(r);
-                if (free.empty()) continue;
-                q.within = w;
-                q.tapArea = free;
-                if ((placed = b.place(q))) break;
+        std::vector<std::string> forms{text};
+        if (text != title) forms.push_back(title);
+        for (const std::string& words : forms) {
+            if (placed) break;
+            q.text = words;
+            q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
+            if (p.onBoard && stagePlan) {
+                // Along the top where it can, else anywhere on the picture.
+                for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
+                    mg::Region free = mg::Region::of(w).minus(anyHotspot).minus(shownOver);
+                    if (room)
+                        for (const auto& r : keepClear) free = free.minus(r);
+                    if (free.empty()) continue;
+                    q.within = w;
+                    q.tapArea = free;
+                    if ((placed = b.place(q))) break;
+                }
+            } else {
+                placed = placeCaption(b, q, p.onBoard, false);
             }
-        } else {
-            placed = placeCaption(b, q, p.onBoard, false);
         }
         add(p, placed, titleLook(), "title");
     }
