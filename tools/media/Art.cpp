@@ -90,6 +90,11 @@ std::string spokenWords(const std::string& text) {
     return out;
 }
 
+// The backdrop is drawn in every state of the room: a thing the room answers only at times, with no
+// picture of its own to carry its words then, shows there only its shape (the plan's title or
+// clues name it), since words on it would promise an answer in the states that give none.
+bool wordsOnBackdrop(const PlanHotspot& h) { return !h.answersAtTimes; }
+
 std::string hotspotWords(const PlanHotspot& h) {
     if (!h.label.empty()) return h.label;
     return h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
@@ -900,6 +905,18 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return b.place(q);
     };
 
+    // A picture's own name that names nothing (PlanPicture::caption) stands where no form of the
+    // room answers a tap (nor a turning part sweeps, which lies inside the thing it turns on), so
+    // that it stays true in every state the picture shows in.
+    auto placeCaptionOffAll = [&](mg::LabelBoard& b, const mg::LabelRequest& q, vel::Rect area, bool onStage) {
+        if (onStage) {
+            mg::LabelRequest off = q;
+            off.tapArea = mg::Region::of(area).minus(anyHotspot);
+            if (auto placed = b.place(off)) return placed;
+        }
+        return placeCaption(b, q, onStage);
+    };
+
     // Marks first, every other label keeps clear of them. Each stands on its point; where the marks
     // of a picture would meet (rows set close), all of them are set a little smaller, and a mark that
     // meets something else still is moved the least way that clears it.
@@ -1080,6 +1097,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.mayShorten = p.plan->text.empty();
         q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
         const mg::LabelLook look = p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook();
+        if (p.plan->caption) {
+            add(p, placeCaptionOffAll(b, q, area, p.onBoard), look, "prop " + p.key);
+            return;
+        }
         // A picture of a part of something the room answers for (a seat of the couch, the apple on
         // the barrels): its name stands where a tap reaches that thing, and names it.
         const PlanHotspot* partOf = nullptr;
@@ -1157,6 +1178,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     });
     for (Pic* p : props) propLabels(*p);
     for (const PlanHotspot* h : liveOnBackdrop) {
+        if (!wordsOnBackdrop(*h)) continue;
         auto [q, what] = hotspotLabel(*h, "hotspot");
         onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }
@@ -1164,7 +1186,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // answers a tap there with (the fuse drawn on the wick answers as the wick), as the room itself says.
     if (stagePlan && start && !start->hitGrid.empty())
         for (auto& p : pics) {
-            if (!p.onBoard || !p.seen || start->loose.count(p.key)) continue;
+            if (!p.onBoard || !p.seen || start->loose.count(p.key) || (p.plan && p.plan->caption)) continue;
             for (auto& l : p.labels) {
                 if (!l.what.starts_with("prop ") || !l.placed.leader.empty()) continue;
                 const vel::Rect& b = l.placed.box;
