@@ -19,7 +19,9 @@ constexpr double kFlowIn = 2.5, kFlowOut = 2.5, kLightAfter = 1.5;
 const MediaPlan FreighterOil::plan = [] {
     MediaPlan p;
     p.name = "FreighterOil";
-    p.title = "The fuel drums";
+    // The capped drum answers only while its cap is on, and the cap's own picture (all of it the
+    // cap's to answer) is the only thing that comes and goes with it: the title names the drums.
+    p.title = "The fuel drums: empty, labelled and full";
     p.files = roomFiles("FreighterOil", "freighterOil",
                         {"freighterOil_bg.jpg", "FreighterOil_Sprite.png", "FreighterOil_Sprite.xml"});
     p.pictures = {
@@ -34,7 +36,7 @@ const MediaPlan FreighterOil::plan = [] {
         {"hit_ladder", "", {{250, 400}, {460, 400}, {470, 512}, {240, 512}}, "top of the ladder"},
         {"hit_barrel_one", "", boxOutline(300, 130, 520, 420, 0.05f), "drum: " + std::string(kGasolineBrand) + " GASOLINE"},
         {"hit_barrel_two", "", boxOutline(80, 140, 330, 420, 0.05f), "empty drum"},
-        {"hit_barrel_three", "", boxOutline(525, 100, 710, 420, 0.05f), "capped drum"},
+        answeringAtTimes({"hit_barrel_three", "", boxOutline(525, 100, 710, 420, 0.05f), "full drum"}),
     };
     p.clues = {"The middle drum's label:", std::string(kGasolineBrand) + " - REFINED GASOLINE"};
     return p;
