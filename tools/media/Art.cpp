@@ -311,6 +311,14 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
     c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
 }
 
+// Solid patches of a picture's own tone over the backdrop's words it hides.
+void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under) {
+    for (const vel::Rect& r : under) {
+        const auto patch = mg::roundedRect({r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5);
+        c.fillPolygon(patch, hueColor(key, 0.3f, 0.6f));
+    }
+}
+
 void drawControl(mg::Canvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(10.0f, std::min(w, h) / 5));
@@ -1226,6 +1234,24 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     for (auto& p : pics)
         if (p.kind == Kind::Page) p.labels.push_back(pageText(p));
 
+    // The backdrop's words that a picture the room shows later lies wholly over (in its pixels): its
+    // body hides them, as the real picture would, so that the words of the state it replaces (a
+    // locker door shut) do not show through it.
+    auto backdropWordsUnder = [&](const Pic& p) {
+        std::vector<vel::Rect> out;
+        if (!room || !p.onBoard || p.shown || p.kind != Kind::Prop || p.control) return out;
+        const vel::Rect r = stageRect(p);
+        for (const auto& b : pics) {
+            if (b.kind != Kind::Backdrop || !b.onBoard) continue;
+            for (const auto& l : b.labels) {
+                const vel::Rect x = shifted(l.placed.box, b.offset);
+                if (x.x >= r.x && x.y >= r.y && x.x + x.w <= r.x + r.w && x.y + x.h <= r.y + r.h)
+                    out.push_back(shifted(x, {-r.x, -r.y}));
+            }
+        }
+        return out;
+    };
+
     // --- the pictures, labels in their own pixels
     SceneArt out;
     out.plan = plan.name;
@@ -1260,8 +1286,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
+        const std::vector<vel::Rect> covered = backdropWordsUnder(p);
         auto self = std::make_shared<Pic>(p);
-        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys](mg::Canvas& c) {
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered](mg::Canvas& c) {
             const Pic& p = *self;
             switch (p.kind) {
                 case Kind::Backdrop:
@@ -1277,6 +1304,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     else drawEffect(c, p.key + " " + p.words, 0);
                     break;
                 case Kind::Prop:
+                    coverWords(c, p.key, covered);
                     if (p.control) drawControl(c);
                     else drawProp(c, p, outlines);
                     break;
