@@ -112,6 +112,11 @@ std::string spokenWords(const std::string& text) {
     return out;
 }
 
+// The backdrop is drawn in every state of the room: a thing the room answers only at times, with no
+// picture of its own to carry its words then, shows there only its shape (the plan's title or
+// clues name it), since words on it would promise an answer in the states that give none.
+bool wordsOnBackdrop(const PlanHotspot& h) { return !h.answersAtTimes; }
+
 std::string hotspotWords(const PlanHotspot& h) {
     if (!h.label.empty()) return h.label;
     return h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
@@ -326,6 +331,14 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
                            : mg::roundedRect(r, std::min(w, h) / 5);
     c.fillPolygon(shape, tone.withAlpha(fillAlpha(w * h, own ? 170 : 100)));
     c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
+}
+
+// Solid patches of a picture's own tone over the backdrop's words it hides.
+void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under) {
+    for (const vel::Rect& r : under) {
+        const auto patch = mg::roundedRect({r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5);
+        c.fillPolygon(patch, hueColor(key, 0.3f, 0.6f));
+    }
 }
 
 void drawControl(mg::Canvas& c) {
@@ -922,6 +935,18 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return b.place(q);
     };
 
+    // A picture's own name that names nothing (PlanPicture::caption) stands where no form of the
+    // room answers a tap (nor a turning part sweeps, which lies inside the thing it turns on), so
+    // that it stays true in every state the picture shows in.
+    auto placeCaptionOffAll = [&](mg::LabelBoard& b, const mg::LabelRequest& q, vel::Rect area, bool onStage) {
+        if (onStage) {
+            mg::LabelRequest off = q;
+            off.tapArea = mg::Region::of(area).minus(anyHotspot);
+            if (auto placed = b.place(off)) return placed;
+        }
+        return placeCaption(b, q, onStage);
+    };
+
     // Marks first, every other label keeps clear of them. Each stands on its point; where the marks
     // of a picture would meet (rows set close), all of them are set a little smaller, and a mark that
     // meets something else still is moved the least way that clears it.
@@ -1117,6 +1142,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.mayShorten = p.plan->text.empty();
         q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
         const mg::LabelLook look = p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook();
+        if (p.plan->caption) {
+            add(p, placeCaptionOffAll(b, q, area, p.onBoard), look, "prop " + p.key);
+            return;
+        }
         // A picture of a part of something the room answers for (a seat of the couch, the apple on
         // the barrels): its name stands where a tap reaches that thing, and names it.
         const PlanHotspot* partOf = nullptr;
@@ -1202,6 +1231,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     });
     for (Pic* p : props) propLabels(*p);
     for (const PlanHotspot* h : liveOnBackdrop) {
+        if (!wordsOnBackdrop(*h)) continue;
         auto [q, what] = hotspotLabel(*h, "hotspot");
         onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }
@@ -1209,7 +1239,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // answers a tap there with (the fuse drawn on the wick answers as the wick), as the room itself says.
     if (stagePlan && start && !start->hitGrid.empty())
         for (auto& p : pics) {
-            if (!p.onBoard || !p.seen || start->loose.count(p.key)) continue;
+            if (!p.onBoard || !p.seen || start->loose.count(p.key) || (p.plan && p.plan->caption)) continue;
             for (auto& l : p.labels) {
                 if (!l.what.starts_with("prop ") || !l.placed.leader.empty()) continue;
                 const vel::Rect& b = l.placed.box;
@@ -1249,6 +1279,24 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     for (auto& p : pics)
         if (p.kind == Kind::Page) p.labels.push_back(pageText(p));
 
+    // The backdrop's words that a picture the room shows later lies wholly over (in its pixels): its
+    // body hides them, as the real picture would, so that the words of the state it replaces (a
+    // locker door shut) do not show through it.
+    auto backdropWordsUnder = [&](const Pic& p) {
+        std::vector<vel::Rect> out;
+        if (!room || !p.onBoard || p.shown || p.kind != Kind::Prop || p.control) return out;
+        const vel::Rect r = stageRect(p);
+        for (const auto& b : pics) {
+            if (b.kind != Kind::Backdrop || !b.onBoard) continue;
+            for (const auto& l : b.labels) {
+                const vel::Rect x = shifted(l.placed.box, b.offset);
+                if (x.x >= r.x && x.y >= r.y && x.x + x.w <= r.x + r.w && x.y + x.h <= r.y + r.h)
+                    out.push_back(shifted(x, {-r.x, -r.y}));
+            }
+        }
+        return out;
+    };
+
     // --- the pictures, labels in their own pixels
     SceneArt out;
     out.plan = plan.name;
@@ -1283,8 +1331,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
+        const std::vector<vel::Rect> covered = backdropWordsUnder(p);
         auto self = std::make_shared<Pic>(p);
-        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys](mg::Canvas& c) {
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered](mg::Canvas& c) {
             const Pic& p = *self;
             switch (p.kind) {
                 case Kind::Backdrop:
@@ -1300,6 +1349,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     else drawEffect(c, p.key + " " + p.words, 0);
                     break;
                 case Kind::Prop:
+                    coverWords(c, p.key, covered);
                     if (p.control) drawControl(c);
                     else drawProp(c, p, outlines);
                     break;

@@ -67,11 +67,20 @@ struct PlanPicture {
     // A part of a thing that stays when the part goes (a lid over a chest): the thing's hotspot is the
     // backdrop's to draw, not this picture's.
     bool part = false;
+    // Its own name names nothing: it stands where no hotspot of the room answers in any form (a
+    // close-up whose every part answers a tap, one of them turning as it plays).
+    bool caption = false;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
 inline PlanPicture partOfThing(PlanPicture p) {
     p.part = true;
+    return p;
+}
+
+// `p`, whose own name names nothing (see PlanPicture::caption).
+inline PlanPicture captioned(PlanPicture p) {
+    p.caption = true;
     return p;
 }
 
@@ -106,7 +115,17 @@ struct PlanHotspot {
     // "" when the outline is in stage points; else the name of the (turning) container whose own
     // points it is in. The art outlines only the stage's.
     std::string frame = {};
+    // The room answers it only in some of its states, and no picture of the room comes and goes with
+    // them (an engine that says nothing while the nose beside it stands open): the backdrop, drawn in
+    // every state, shows its shape with no words on it, and the plan's title or clues name it.
+    bool answersAtTimes = false;
 };
+
+// `h`, answered only at times (see PlanHotspot::answersAtTimes).
+inline PlanHotspot answeringAtTimes(PlanHotspot h) {
+    h.answersAtTimes = true;
+    return h;
+}
 
 // An outline filling the box from (x0, y0) to (x1, y1), its corners cut by `cut` of the box's shorter
 // side: for things a plan gives only as a box. Its bounds are the box.

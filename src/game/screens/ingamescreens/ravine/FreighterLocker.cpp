@@ -35,11 +35,14 @@ const MediaPlan FreighterLocker::plan = [] {
                         {"freighterLocker_bg.jpg", "FreighterLocker_Sprite.atf", "FreighterLocker_Sprite.xml",
                          "FreighterLocker_Sprite_02.png", "FreighterLocker_Sprite_02.xml"});
     p.pictures = {{"freighterLocker_bg", {0, 0}, {800, 512}, "", "three tall metal lockers, all shut"}};
-    const char* const inside[] = {"locker one open", "locker two open",
-                                  "locker three open"};
-    for (int i = 0; i < 3; ++i)
+    // A door picture shows its locker open: the leaf swung out (a tap there shuts it) and, in the
+    // second, the book on its shelf (the medallion of the first has a picture of its own).
+    for (int i = 0; i < 3; ++i) {
+        std::vector<PlanHotspotRef> shows = {{kDoorHits[i], "open"}};
+        if (i == 1) shows.push_back({"hit_book"});
         p.pictures.push_back({kDoorPictures[i], {kLockerX[i], 40}, {kLockerW + kLeafW + 8, 440},
-                              i < 2 ? "FreighterLocker_Sprite" : "FreighterLocker_Sprite_02", inside[i]});
+                              i < 2 ? "FreighterLocker_Sprite" : "FreighterLocker_Sprite_02", "door leaf", "", shows});
+    }
     p.pictures.push_back({"celtic", {75, 205}, {70, 70}, "FreighterLocker_Sprite", "Celtic medallion"});
     p.pictures.push_back(
         {"potatoPower", {0, 0}, {800, 512}, "FreighterLocker_Sprite_02", "the newspaper, potato power", kNewspaper});

@@ -25,7 +25,9 @@ constexpr double kSongAfter = 0.5;
 const MediaPlan FreighterTable::plan = [] {
     MediaPlan p;
     p.name = "FreighterTable";
-    p.title = "The navigator's table";
+    // The abacus and the drawing compass say nothing while the compass view lies over the room (its
+    // dimmed backing covers the stage, its picture only the middle): the title names them.
+    p.title = "The navigator's table: abacus, drawing compass";
     p.files = roomFiles("FreighterTable", "freighterTable",
                         {"freighterTable_bg.jpg", "FreighterTable_Sprite.atf", "FreighterTable_Sprite.xml"});
     const std::string s = "FreighterTable_Sprite";
@@ -34,18 +36,19 @@ const MediaPlan FreighterTable::plan = [] {
         {"pull", {150, 300}, {180, 70}, s, "brass throttle lever"},
         {"compass", {420, 292}, {116, 116}, s, "small compass"},
         {"needle", {470, 300}, {16, 100}, s, "needle"},
-        {"close_compass", {191, 5}, {416, 502}, s, "the compass, close up"},
+        // The needle sweeps all the dial but its rim: the view's name stands off both.
+        captioned({"close_compass", {191, 5}, {416, 502}, s, "the compass, close up"}),
         {"close_needle", {0, 0}, {26, 354}, s, "compass needle"},
     };
     // The needle's hotspot is in the needle holder's own frame: it turns with the needle about the pivot.
     p.hotspots = {
         {"hit_puller", "", boxOutline(140, 290, 340, 385), "throttle lever"},
         {"hit_compass", "", boxOutline(410, 285, 545, 420), "small compass"},
-        {"hit_abacus", "", {{580, 250}, {770, 240}, {780, 420}, {590, 430}}, "abacus"},
-        {"hit_drawingCompass", "", {{70, 120}, {200, 110}, {215, 250}, {80, 265}}, "drawing compass"},
+        answeringAtTimes({"hit_abacus", "", {{580, 250}, {770, 240}, {780, 420}, {590, 430}}, "abacus"}),
+        answeringAtTimes({"hit_drawingCompass", "", {{70, 120}, {200, 110}, {215, 250}, {80, 265}}, "drawing compass"}),
+        {"hit_openNeedle", "", {{-25, -180}, {25, -180}, {25, 180}, {-25, 180}}, "compass needle", "needleHolder"},
         {"hit_openCompass", "",
          {{399, 46}, {547, 107}, {609, 256}, {547, 404}, {399, 466}, {251, 404}, {189, 256}, {251, 107}}, "compass dial"},
-        {"hit_openNeedle", "", {{-25, -180}, {25, -180}, {25, 180}, {-25, 180}}, "compass needle"},
     };
     return p;
 }();

@@ -15,14 +15,16 @@ constexpr const char* kWingLine = "A broken wing.";
 const MediaPlan RavineDrone::plan = [] {
     MediaPlan p;
     p.name = "RavineDrone";
-    p.title = "The crashed drone";
+    // The engine, the wing and the body answer only while the nose lid is shut, and the lid's own
+    // picture lies beside them: the title names them.
+    p.title = "The crashed drone: jet engine, broken wing, fuselage";
     p.files = roomFiles("RavineDrone", "ravineDrone",
                         {"ravineDrone_bg.jpg", "RavineDrone_Sprite.atf", "RavineDrone_Sprite.xml"});
     const std::string s = "RavineDrone_Sprite";
     p.pictures = {
         {"ravineDrone_bg", {0, 0}, {800, 512}, "",
          "a crashed drone: a jet engine on top, a broken wing, its nose compartment open"},
-        {"satellite", {200, 300}, {120, 100}, s, "small satellite dish"},
+        {"satellite", {200, 300}, {120, 100}, s, "small satellite dish", "", {{"hit_satellite"}}},
         {"lid", {150, 290}, {210, 140}, s, "nose lid, shut"},
         {"key", {610, 306}, {140, 44}, s, "old slender key"},
     };
@@ -32,9 +34,9 @@ const MediaPlan RavineDrone::plan = [] {
         {"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "lid, open"},
         {"hit_key", "", boxOutline(600, 296, 760, 362), "key"},
         {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
-        {"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"},
-        {"hit_wing", "", {{0, 120}, {150, 150}, {140, 280}, {0, 300}}, "broken wing"},
-        {"hit_body", "", {{150, 130}, {650, 120}, {660, 270}, {500, 280}, {160, 280}}, "fuselage"},
+        answeringAtTimes({"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"}),
+        answeringAtTimes({"hit_wing", "", {{0, 120}, {150, 150}, {140, 280}, {0, 300}}, "broken wing"}),
+        answeringAtTimes({"hit_body", "", {{150, 130}, {650, 120}, {660, 270}, {500, 280}, {160, 280}}, "fuselage"}),
     };
     return p;
 }();
