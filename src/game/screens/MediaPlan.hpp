@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,11 +68,23 @@ struct PlanPicture {
     // A part of a thing that stays when the part goes (a lid over a chest): the thing's hotspot is the
     // backdrop's to draw, not this picture's.
     bool part = false;
+    // What a tap on the picture's own words reaches while it shows, where the layout cannot tell it
+    // (a ring's face that turns one way above and the other below, a thing set on another that changes
+    // form under it, a button the room tests after a neighbour in the state it shows in): the words
+    // stand where a tap reaches that hotspot by the plan's order of hotspots, and name it; for a
+    // hotspot of no name, where no hotspot lies in any form, naming none. See wordsNaming().
+    std::optional<PlanHotspotRef> wordsName = std::nullopt;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
 inline PlanPicture partOfThing(PlanPicture p) {
     p.part = true;
+    return p;
+}
+
+// `p`, its own words naming hotspot `h`, or none for `{}` (see PlanPicture::wordsName).
+inline PlanPicture wordsNaming(PlanPicture p, PlanHotspotRef h = {}) {
+    p.wordsName = std::move(h);
     return p;
 }
 
@@ -106,6 +119,9 @@ struct PlanHotspot {
     // "" when the outline is in stage points; else the name of the (turning) container whose own
     // points it is in. The art outlines only the stage's.
     std::string frame = {};
+    // Pictures the room shows over it while it answers nothing there (a question over the words that
+    // led to it): its words stand where every one of them covers it, so that they show only while true.
+    std::vector<std::string> inertUnder = {};
 };
 
 // An outline filling the box from (x0, y0) to (x1, y1), its corners cut by `cut` of the box's shorter
