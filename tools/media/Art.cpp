@@ -835,6 +835,24 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
         return r;
     };
+    // Where the plan says what a tap on a picture's own words reaches (PlanPicture::wordsName): the
+    // part of the picture where a tap reaches that hotspot, or (for none) where no hotspot lies in any
+    // form; nothing for a hotspot the plan does not have. Unset, or off the stage: the layout decides.
+    struct NamedWords {
+        mg::Region area;
+        const PlanHotspot* names = nullptr;
+    };
+    auto namedWords = [&](const Pic& p) -> std::optional<NamedWords> {
+        if (!p.plan || !p.plan->wordsName || !p.onBoard) return std::nullopt;
+        mg::Region area = mg::Region::of(stageRect(p)).meet(kStage);
+        if (room)
+            for (const auto& k : keepClear) area = area.minus(k);
+        const PlanHotspotRef& r = *p.plan->wordsName;
+        if (r.name.empty()) return NamedWords{area.minus(anyHotspot)};
+        const PlanHotspot* h = find(r);
+        if (!h) return NamedWords{};
+        return NamedWords{area.meet(reachLater(*h)), h};
+    };
 
     // --- labels
     mg::LabelBoard board(kStage);
@@ -933,18 +951,6 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             if (!orUnderPictures) return std::optional<mg::PlacedLabel>();
         }
         return b.place(q);
-    };
-
-    // A picture's own name that names nothing (PlanPicture::caption) stands where no form of the
-    // room answers a tap (nor a turning part sweeps, which lies inside the thing it turns on), so
-    // that it stays true in every state the picture shows in.
-    auto placeCaptionOffAll = [&](mg::LabelBoard& b, const mg::LabelRequest& q, vel::Rect area, bool onStage) {
-        if (onStage) {
-            mg::LabelRequest off = q;
-            off.tapArea = mg::Region::of(area).minus(anyHotspot);
-            if (auto placed = b.place(off)) return placed;
-        }
-        return placeCaption(b, q, onStage);
     };
 
     // Marks first, every other label keeps clear of them. Each stands on its point; where the marks
@@ -1106,6 +1112,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             // A button's words lie inside its touch area; a prop found to be a thing may label it beside.
             auto q = request(p.words, outlineOf(*p.shows[0]));
             reachInside(q, *p.shows[0]);
+            if (const auto named = namedWords(p); named && named->names == p.shows[0]) {
+                q.tapArea = named->area;
+                q.leader = false;
+            }
             auto placed = b.place(q);
             // Where the picture's own words have no room, the thing's (shorter) name does.
             if (!placed && hotspotWords(*p.shows[0]) != p.words) {
@@ -1142,8 +1152,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.mayShorten = p.plan->text.empty();
         q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
         const mg::LabelLook look = p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook();
-        if (p.plan->caption) {
-            add(p, placeCaptionOffAll(b, q, area, p.onBoard), look, "prop " + p.key);
+        if (const auto named = namedWords(p); named && p.shows.empty()) {
+            // Where the plan says what its words name, they stand there or nowhere.
+            mg::LabelRequest on = q;
+            on.tapArea = named->area.meet(area);
+            add(p, b.place(on), look, "prop " + p.key, {}, named->names);
             return;
         }
         // A picture of a part of something the room answers for (a seat of the couch, the apple on
@@ -1186,6 +1199,17 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                                  .contains({placed->box.x + placed->box.w / 2, placed->box.y + placed->box.h / 2});
         add(p, placed, look, "prop " + p.key, {}, onThing ? partOf : nullptr);
     };
+    // Where every picture the plan says makes hotspot `h` inert covers it (PlanHotspot::inertUnder):
+    // the only place its words stay true, being hidden whenever it answers nothing; nullopt for none.
+    auto inertUnderArea = [&](const PlanHotspot& h) -> std::optional<mg::Region> {
+        if (h.inertUnder.empty()) return std::nullopt;
+        mg::Region under = mg::Region::of(kStage);
+        for (const std::string& k : h.inertUnder) {
+            const auto it = std::find_if(pics.begin(), pics.end(), [&](const Pic& p) { return p.key == k; });
+            under = it == pics.end() ? mg::Region() : under.meet(stageRect(*it));
+        }
+        return under;
+    };
     auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {
         mg::LabelRequest q;
         q.text = hotspotWords(h);
@@ -1211,6 +1235,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             q.tapArea = (always.area() >= 400 ? always : it->second).minus(shownOver);
             q.leader = true;
             q.shun = allLive.join(shownOver);
+        }
+        if (const auto under = inertUnderArea(h)) {
+            // True only where the pictures that make it inert hide it while they show: there or nowhere.
+            q.tapArea = (q.tapArea ? *q.tapArea : mg::Region::of(h.outline)).meet(*under);
+            q.leader = false;
         }
         return std::make_pair(q, what + " " + h.name);
     };
@@ -1239,7 +1268,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // answers a tap there with (the fuse drawn on the wick answers as the wick), as the room itself says.
     if (stagePlan && start && !start->hitGrid.empty())
         for (auto& p : pics) {
-            if (!p.onBoard || !p.seen || start->loose.count(p.key) || (p.plan && p.plan->caption)) continue;
+            if (!p.onBoard || !p.seen || start->loose.count(p.key) || (p.plan && p.plan->wordsName)) continue;
             for (auto& l : p.labels) {
                 if (!l.what.starts_with("prop ") || !l.placed.leader.empty()) continue;
                 const vel::Rect& b = l.placed.box;

@@ -206,7 +206,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             num(static_cast<float>(pic.art));
             num(pic.keepClear ? 1 : 0);
             num(pic.part ? 1 : 0);
-            if (pic.caption) mix("caption");
+            if (pic.wordsName) mix("words:" + pic.wordsName->name + "/" + pic.wordsName->state);
             if (pic.turn.turns)
                 for (float v : {pic.turn.pivot.x, pic.turn.pivot.y, pic.turn.hidden, pic.turn.markDeg,
                                 static_cast<float>(pic.turn.divisions)})
@@ -226,6 +226,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
         }
         for (const auto& hs : p->hotspots) {
             mix(hs.name + hs.state + hs.label + "@" + hs.frame + (hs.answersAtTimes ? "~" : ""));
+            for (const auto& k : hs.inertUnder) mix("inert under " + k);
             for (const auto& pt : hs.outline) {
                 num(pt.x);
                 num(pt.y);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,12 @@ struct PlanPicture {
     // A part of a thing that stays when the part goes (a lid over a chest): the thing's hotspot is the
     // backdrop's to draw, not this picture's.
     bool part = false;
-    // Its own name names nothing: it stands where no hotspot of the room answers in any form (a
-    // close-up whose every part answers a tap, one of them turning as it plays).
-    bool caption = false;
+    // What a tap on the picture's own words reaches while it shows, where the layout cannot tell it
+    // (a ring's face that turns one way above and the other below, a thing set on another that changes
+    // form under it, a button the room tests after a neighbour in the state it shows in): the words
+    // stand where a tap reaches that hotspot by the plan's order of hotspots, and name it; for a
+    // hotspot of no name, where no hotspot lies in any form, naming none. See wordsNaming().
+    std::optional<PlanHotspotRef> wordsName = std::nullopt;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
@@ -78,9 +82,9 @@ inline PlanPicture partOfThing(PlanPicture p) {
     return p;
 }
 
-// `p`, whose own name names nothing (see PlanPicture::caption).
-inline PlanPicture captioned(PlanPicture p) {
-    p.caption = true;
+// `p`, its own words naming hotspot `h`, or none for `{}` (see PlanPicture::wordsName).
+inline PlanPicture wordsNaming(PlanPicture p, PlanHotspotRef h = {}) {
+    p.wordsName = std::move(h);
     return p;
 }
 
@@ -115,6 +119,9 @@ struct PlanHotspot {
     // "" when the outline is in stage points; else the name of the (turning) container whose own
     // points it is in. The art outlines only the stage's.
     std::string frame = {};
+    // Pictures the room shows over it while it answers nothing there (a question over the words that
+    // led to it): its words stand where every one of them covers it, so that they show only while true.
+    std::vector<std::string> inertUnder = {};
     // The room answers it only in some of its states, and no picture of the room comes and goes with
     // them (an engine that says nothing while the nose beside it stands open): the backdrop, drawn in
     // every state, shows its shape with no words on it, and the plan's title or clues name it.

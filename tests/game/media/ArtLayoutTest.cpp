@@ -231,5 +231,61 @@ TEST(GeneratedArt, ABackdropOutlinesTheHotspotsOfTheOpeningState) {
     EXPECT_EQ(handle->labels[0].what, "button hit_latch");
 }
 
+// Where the plan says what a picture's words name, they stand where a tap reaches that, whatever the
+// picture lies over; where it says a question makes a hotspot inert, the hotspot's words stand under it.
+TEST(GeneratedArt, WordsStandWhereThePlanSaysATapReachesWhatTheyName) {
+    MediaPlan plan;
+    plan.name = "WordsFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/face.png"}, {"f_03", "./media/plinth.png"},
+                  {"f_04", "./media/question.png"}};
+    plan.pictures = {
+        {"bg", {0, 0}, {800, 512}, "", "a wall"},
+        // A face over two halves that answer differently, and a plinth reaching below both and below
+        // a drawer that opens later.
+        wordsNaming({"face", {80, 80}, {240, 240}, "", "the ring's face"}, {"hit_down"}),
+        wordsNaming({"plinth", {100, 100}, {200, 300}, "", "plinth"}),
+        {"question", {420, 200}, {200, 90}, "", "a question", "Will you?"},
+    };
+    plan.hotspots = {
+        {"hit_up", "", planBox({100, 100, 200, 100}), "up"},
+        {"hit_down", "", planBox({100, 200, 200, 100}), "down"},
+        {"hit_drawer", "shut", planBox({600, 400, 100, 50}), "drawer"},
+        {"hit_drawer", "open", planBox({100, 300, 200, 60}), "drawer, open"},
+        {"hit_words", "", planBox({400, 60, 380, 240}), "the words", "", {"question"}},
+    };
+    StartView start;
+    start.live = {{"hit_up", ""}, {"hit_down", ""}, {"hit_drawer", "shut"}, {"hit_words", ""}};
+    start.placed = {{"face", {80, 80, 240, 240}}, {"plinth", {100, 100, 200, 300}}, {"question", {420, 200, 200, 90}}};
+    start.shown = {"face"};
+    const SceneArt art = composeScene(plan, &start, {});
+
+    auto only = [&](const char* key) -> const ArtLabel* {
+        const ArtPicture* p = art.find("", key);
+        return p && p->labels.size() == 1 ? &p->labels[0] : nullptr;
+    };
+    auto middle = [](const ArtLabel& l, vel::Point offset) {
+        const vel::Rect& b = l.placed.box;
+        return vel::Point{offset.x + b.x + b.w / 2, offset.y + b.y + b.h / 2};
+    };
+    const ArtLabel* face = only("face");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->hotspot, "hit_down");
+    const vel::Point at = middle(*face, {80, 80});
+    EXPECT_TRUE(at.x > 100 && at.x < 300 && at.y > 200 && at.y < 300) << "the face's words stand on its lower half";
+    const ArtLabel* plinth = only("plinth");
+    ASSERT_TRUE(plinth);
+    EXPECT_EQ(plinth->hotspot, "");
+    EXPECT_GE(plinth->placed.box.y + 100, 360) << "the plinth's words stand below every hotspot, the open drawer's too";
+
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(),
+                                    [](const ArtLabel& l) { return l.what == "hotspot hit_words"; });
+    ASSERT_NE(words, bg->labels.end());
+    const vel::Rect& w = words->placed.box;
+    EXPECT_TRUE(w.x >= 420 && w.y >= 200 && w.x + w.w <= 620 && w.y + w.h <= 290)
+        << "the words' label lies under the question: " << rectText(w);
+}
+
 }  // namespace
 }  // namespace vellorin::media

@@ -45,10 +45,13 @@ const MediaPlan ChamberBlue::plan = [] {
         {"crystal_white", {148, 276}, {60, 90}, s2, "the white crystal"},
         {"crystal_blue", {148, 276}, {60, 90}, s2, "the white crystal, blue light"},
     };
+    // A section of the spiral is part of it (the outermost reaches above its outline, into the chamber's):
+    // its name stands where a tap opens the spiral.
     for (int s = 0; s < kSpiralSections; ++s)
         for (int i = 0; i < kSpiralIndices; ++i)
-            p.pictures.push_back({smallKey(s, i), kSectionPos[s], kSectionSize[s], s1,
-                                  "section " + std::to_string(s) + " " + spiralIndexColour(i)});
+            p.pictures.push_back(wordsNaming({smallKey(s, i), kSectionPos[s], kSectionSize[s], s1,
+                                              "section " + std::to_string(s) + " " + spiralIndexColour(i)},
+                                             {"hit_nautilus"}));
     // In the order a tap tests them.
     p.hotspots = {
         {"hit_nautilus", "", {{271, 190}, {330, 70}, {450, 49}, {580, 100}, {613, 220}, {540, 334}, {330, 320}},

@@ -38,7 +38,8 @@ const MediaPlan OuttroCrater::plan = [] {
         {"dia_part_05_4", {582, 310}, {120, 60}, s, "no to the second question", "Not yet."},
     };
     p.hotspots = {
-        {"hit_MainBlock", "", box(281, 121, 797, 300), "the words"},
+        // The words turn the voice's pages; once a question stands over them they answer nothing.
+        {"hit_MainBlock", "", box(281, 121, 797, 300), "the words", "", {"dia_part_04", "dia_part_05_2"}},
         {"hit_part_04_yes", "", boxOutline(58, 313, 369, 444, 0.15f), "yes"},
         {"hit_part_04_no", "", boxOutline(379, 322, 723, 447, 0.15f), "no"},
         {"hit_part_05_yes", "", boxOutline(352, 305, 501, 391, 0.15f), "yes"},

@@ -19,6 +19,8 @@ constexpr vel::Point kFrameSize[] = {{180, 290}, {180, 270}, {180, 250}};
 }  // namespace
 
 // Each flag of a ring is a frame of its clip, drawn as a picture of its own so that it carries its flag.
+// A ring's face turns it on above its middle and back below it: the flag's name stands below, where a
+// tap turns the ring back.
 const MediaPlan CoastCaveCombo::plan = [] {
     MediaPlan p;
     p.name = "CoastCaveCombo";
@@ -30,8 +32,9 @@ const MediaPlan CoastCaveCombo::plan = [] {
     const auto& rings = caveLockRings();
     for (std::size_t r = 0; r < rings.size(); ++r)
         for (std::size_t i = 0; i < rings[r].flags.size(); ++i)
-            p.pictures.push_back({clipFrameName(rings[r].prefix, i), kRingPos[r], kFrameSize[r], "CoastCaveCombo_Sprite",
-                                  "ring " + std::to_string(r + 1) + ": " + rings[r].flags[i]});
+            p.pictures.push_back(wordsNaming({clipFrameName(rings[r].prefix, i), kRingPos[r], kFrameSize[r],
+                                              "CoastCaveCombo_Sprite", "ring " + std::to_string(r + 1) + ": " + rings[r].flags[i]},
+                                             {"hit_" + std::string(kKeys[r]) + "_down"}));
     p.hotspots = {
         {"hit_Sec0_up", "", {{116, 40}, {280, 65}, {254, 202}, {77, 177}}, "ring 1 on"},
         {"hit_Sec0_down", "", {{77, 177}, {254, 202}, {242, 345}, {73, 328}}, "ring 1 back"},

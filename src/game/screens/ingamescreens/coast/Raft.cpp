@@ -27,7 +27,9 @@ const MediaPlan Raft::plan = [] {
         // Each prop shows the form its hotspot takes while the prop is up.
         {"doorOpen", {115, 0}, {420, 260}, "Raft_Sprite", "the door standing open, the beach beyond", "",
          {{"hit_latch", "3"}}},
-        {"handle_up", {118, 95}, {220, 110}, "Raft_Sprite", "handle on the latch", "", {{"hit_latch", "2"}}},
+        // The handle reaches into the shut door, which a tap tries first: its words stand off the door.
+        wordsNaming({"handle_up", {118, 95}, {220, 110}, "Raft_Sprite", "handle on the latch", "", {{"hit_latch", "2"}}},
+                    {"hit_latch", "2"}),
         {"box_handle", {582, 251}, {130, 90}, "Raft_Sprite", "the handle lying in the open box"},
         {"box_dark", {425, 193}, {350, 170}, "Raft_Sprite", "the box, lid shut (in shadow)", "", {{"hit_box", "closed"}}},
         {"box_lift", {425, 193}, {350, 170}, "Raft_Sprite", "the box, lid shut (in daylight)", "",
@@ -40,12 +42,13 @@ const MediaPlan Raft::plan = [] {
         {"hit_letter", "",
          {{41, 291}, {50, 268}, {160, 231}, {186, 245}, {215, 334}, {284, 352}, {317, 380}, {236, 446}, {99, 410}},
          "letter"},
+        // The door before the latch: with the handle on and the door shut, a tap tries the door first.
+        {"hit_door", "", {{246, 51}, {507, 39}, {475, 178}, {421, 203}, {361, 222}, {300, 215}, {251, 196}}, "door"},
         {"hit_latch", "1", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {261, 179}, {201, 185}}, "latch"},
         {"hit_latch", "2", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {331, 136}, {333, 181}, {228, 195}},
          "latch with handle"},
         {"hit_latch", "3", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {261, 179}, {255, 241}, {205, 246}},
          "latch, door open"},
-        {"hit_door", "", {{246, 51}, {507, 39}, {475, 178}, {421, 203}, {361, 222}, {300, 215}, {251, 196}}, "door"},
         {"hit_openLetter", "",
          {{100, 0}, {532, 0}, {583, 120}, {617, 225}, {638, 316}, {670, 504}, {188, 507}, {165, 302}, {139, 166}, {116, 67}},
          "the open letter"},

@@ -20,7 +20,8 @@ const MediaPlan JungleHole::plan = [] {
                          "JungleHole_SpriteSheet_02.atf", "JungleHole_SpriteSheet_02.xml"});
     p.pictures = {
         {"jungleHole_bg", {0, 0}, {800, 512}, "", "a hole in the ground at the jungle's edge"},
-        {"book", {330, 150}, {150, 120}, "JungleHole_SpriteSheet", "a book in the hole"},
+        // The book answers only once the cover is off; until then the cover hides it.
+        {"book", {330, 150}, {150, 120}, "JungleHole_SpriteSheet", "a book in the hole", "", {{"hit_book"}}},
         {"cover_on", {196, 14}, {434, 394}, "JungleHole_SpriteSheet", "a cover over the hole"},
         {"cover_off", {0, 129}, {251, 347}, "JungleHole_SpriteSheet", "the cover, pushed aside"},
     };

@@ -70,10 +70,10 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
          "ring 4"},
         {"hit_openLid", "", {{0, 0}, {147, 0}, {147, 512}, {0, 512}}, "the opened lid"},
     };
-    // Beside the rings, on the strip where the opened lid will lie.
+    // Beside the rings on the right, where no hotspot lies (the strip on the left is the opened lid's).
     p.clues = {"Drag a ring round the centre to turn it.", "Each notch belongs on the right: \u2192",
                "Rings from the centre out: centre ring, ring 2, ring 3, ring 4."};
-    p.clueBox = {4, 56, 140, 190};
+    p.clueBox = {692, 130, 106, 248};
     return p;
 }();
 static const bool kJungleStumpPuzzlePlan = PlanRegistry::add(JungleStumpPuzzle::plan);

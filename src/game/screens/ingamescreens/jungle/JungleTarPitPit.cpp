@@ -33,7 +33,8 @@ const MediaPlan JungleTarPitPit::plan = [] {
     p.pictures = {
         {"jungleTarPitPit_bg", {0, 0}, {800, 512}, "",
          "a pool of tar with a near and a far rock; a mammoth's tusks, bones, the pit's steep walls"},
-        {"front_plank", {206, 173}, {250, 190}, "JungleTarPitPit_Sprite", "plank to the near rock"},
+        // The near plank is its hotspot while it lies across the pit.
+        {"front_plank", {206, 173}, {250, 190}, "JungleTarPitPit_Sprite", "plank to the near rock", "", {{"hit_plankClose"}}},
         {"back_plank", {415, 88}, {50, 100}, "JungleTarPitPit_Sprite", "plank to the far side"},
         {"stick", {415, 182}, {70, 22}, "JungleTarPitPit_Sprite", "stick"},
     };

@@ -32,7 +32,9 @@ const MediaPlan JungleVikingTV::plan = [] {
         {"jungleVikingTV_bg", {0, 0}, {800, 512}, "",
          "an old television set on a table, its plug hanging loose, a broken switch, a panel on the front"},
         {"potatos", {360, 207}, {120, 80}, "JungleVikingTV_Sprite", "potatoes"},
-        {"potatos_wires", {311, 195}, {180, 110}, "JungleVikingTV_Sprite", "potatoes wired to the set"},
+        // The wired potatoes lie over the front panel, which opens and shuts under them, and answer
+        // nothing themselves: their name stands where no hotspot lies in either form of the panel.
+        wordsNaming({"potatos_wires", {311, 195}, {180, 110}, "JungleVikingTV_Sprite", "potato battery"}),
         {"tv_t_lid", {360, 180}, {185, 135}, "JungleVikingTV_Sprite", "front panel, open"},
         {"ball", {385, 205}, {70, 60}, "JungleVikingTV_Sprite", "a ball"},
     };

@@ -21,7 +21,8 @@ const MediaPlan JungleVikingTrunk::plan = [] {
                         {"jungleVikingTrunk_bg.jpg", "JungleVikingTrunk_Sprite.atf", "JungleVikingTrunk_Sprite.xml"});
     p.pictures = {
         {"jungleVikingTrunk_bg", {0, 0}, {800, 512}, "", "the open trunk: a teddy bear, a doll"},
-        {"handle", {300, 189}, {220, 130}, "JungleVikingTrunk_Sprite", "a brass pointer"},
+        // The pointer answers only while the lid is open, and is its hotspot.
+        {"handle", {300, 189}, {220, 130}, "JungleVikingTrunk_Sprite", "a brass pointer", "", {{"hit_handle"}}},
         {"t_lid", {1, 1}, {760, 400}, "JungleVikingTrunk_Sprite", "the trunk's lid, shut"},
     };
     p.hotspots = {

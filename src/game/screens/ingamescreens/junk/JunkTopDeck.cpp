@@ -36,7 +36,9 @@ const MediaPlan JunkTopDeck::plan = [] {
         {"junkTopDeck_bg", {0, 0}, {800, 512}, "",
          "the upper deck: the forest behind, a broken mast, the rudder on its side, bollards, a rolled scroll"},
         {"tiger_coin", {565, 1}, {80, 160}, props, "a coin showing a tiger, hanging from the mast"},
-        {"scroll_open", {251, 183}, {300, 245}, props, "the scroll unrolled: a painting of a " + beastColour("tiger") + " tiger"},
+        // Unrolled, the scroll is its two rolls and the painting between them, each answering for itself.
+        {"scroll_open", {251, 183}, {300, 245}, props, "the scroll unrolled", "",
+         {{"hit_scroll", "unrolled"}, {"hit_scroll_upper"}, {"hit_painting"}}},
         {"lever", {128, 300}, {135, 85}, props, "an iron lever"},
         {"tigerScroll", {0, 0}, {800, 512}, "JunkTopDeck_Sprite_02", "the scroll's painting", tigerPicture()},
     };
@@ -65,7 +67,8 @@ const MediaPlan JunkTopDeck::plan = [] {
          "scroll's bottom roll"},
         {"hit_scroll_upper", "", {{286, 186}, {301, 170}, {528, 181}, {545, 193}, {540, 221}, {523, 227}, {292, 220}},
          "scroll's top roll"},
-        {"hit_painting", "", {{334, 222}, {483, 227}, {472, 359}, {315, 347}}, "painting"},
+        {"hit_painting", "", {{334, 222}, {483, 227}, {472, 359}, {315, 347}},
+         "a painting of a " + beastColour("tiger") + " tiger"},
     };
     return p;
 }();
