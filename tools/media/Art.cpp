@@ -801,6 +801,35 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return r;
     };
 
+    // The hotspot a plan says a picture shown later reaches (PlanPicture::reaches), and where a tap
+    // reaches it then: as the room answers it as it opens, or, for one the room opens without, its
+    // outline less the hotspots of one form tested before it (those of several forms may be in
+    // another form by then: a lid raised off what lies under it).
+    auto reachedWhileShown = [&](const PlanHotspotRef& r) -> const PlanHotspot* {
+        if (r.name.empty()) return nullptr;
+        const PlanHotspot* any = nullptr;
+        for (const auto& h : plan.hotspots) {
+            if (h.name != r.name || h.outline.size() < 3 || !h.frame.empty()) continue;
+            if (h.state == r.state) return &h;
+            if (r.state.empty() && !any) any = &h;
+        }
+        return any;
+    };
+    auto reachOfNamed = [&](const PlanHotspot& h) {
+        if (const auto it = reachOf.find(&h); it != reachOf.end()) return it->second;
+        mg::Region r = mg::Region::of(h.outline).meet(kStage);
+        if (room)
+            for (const auto& k : keepClear) r = r.minus(k);
+        auto forms = [&](const std::string& name) {
+            return std::count_if(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& g) { return g.name == name; });
+        };
+        for (const auto& g : plan.hotspots) {
+            if (&g == &h) break;
+            if (g.name != h.name && reachOf.count(&g) && forms(g.name) == 1) r = r.minus(mg::Region::of(g.outline));
+        }
+        return r;
+    };
+
     // --- labels
     mg::LabelBoard board(kStage);
     if (room)
@@ -1082,8 +1111,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         const mg::LabelLook look = p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook();
         // A picture of a part of something the room answers for (a seat of the couch, the apple on
         // the barrels): its name stands where a tap reaches that thing, and names it.
-        const PlanHotspot* partOf = nullptr;
-        if (p.onBoard && p.shows.empty()) {
+        // (Where the plan says what a tap on it reaches while it shows, that thing.)
+        const PlanHotspot* named = p.onBoard && p.shows.empty() ? reachedWhileShown(p.plan->reaches) : nullptr;
+        const PlanHotspot* partOf = named;
+        if (!named && p.onBoard && p.shows.empty()) {
             const vel::Rect pr = stageRect(p);
             const mg::Region own = mg::Region::of(pr);
             // The thing itself first: the smallest hotspot (in any of its forms) that holds most of it.
@@ -1105,7 +1136,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
         if (partOf) {
             mg::LabelRequest on = q;
-            on.tapArea = reachLater(*partOf).meet(area);
+            on.tapArea = (named ? reachOfNamed(*partOf) : reachLater(*partOf)).meet(area);
             if (auto placed = b.place(on)) {
                 add(p, placed, look, "prop " + p.key, {}, partOf);
                 return;
@@ -1119,6 +1150,18 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                              (reachOf.count(partOf) ? reachOf.at(partOf) : mg::Region::of(partOf->outline))
                                  .contains({placed->box.x + placed->box.w / 2, placed->box.y + placed->box.h / 2});
         add(p, placed, look, "prop " + p.key, {}, onThing ? partOf : nullptr);
+    };
+    // What of a backdrop's hotspot a thing the room opens without takes once it comes, as the room
+    // tests it first (listed before it in the plan): the powder poured out before the barrel, a door
+    // swung open over the picture beside it. Words that stay on the backdrop keep off it.
+    auto comesBefore = [&](const PlanHotspot& h) {
+        mg::Region r;
+        for (const auto& g : plan.hotspots) {
+            if (&g == &h) break;
+            if (g.name != h.name && g.outline.size() >= 3 && g.frame.empty() && !live.count(key(g)))
+                r = r.join(mg::Region::of(g.outline));
+        }
+        return r;
     };
     auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {
         mg::LabelRequest q;
@@ -1134,11 +1177,28 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             for (const auto& g : plan.hotspots)
                 if (g.name == h.name && &g != &h && g.outline.size() >= 3 && g.frame.empty())
                     always = always.meet(reachLater(g));
-            q.tapArea = (always.area() >= 400 ? always : it->second).minus(shownOver);
+            const mg::Region steady = always.minus(comesBefore(h));
+            q.tapArea = (steady.area() >= 400 ? steady : always.area() >= 400 ? always : it->second).minus(shownOver);
             q.leader = true;
             q.shun = allLive.join(shownOver);
         }
         return std::make_pair(q, what + " " + h.name);
+    };
+    // A document the room opens over most of the scene (a book's pages) leaves the rest of the scene
+    // dimmed round it, and the room answers only the document while it is open: a backdrop's words
+    // stand wholly under it where they can, so that none shows then that a tap would not answer.
+    std::optional<vel::Rect> document;
+    for (const auto& p : pics) {
+        if (p.kind != Kind::Page || !p.plan || !stagePlan) continue;
+        const vel::Rect r = intersect(stageRect(p), kStage);
+        if (area(r) < 0.8f * area(kStage) || area(r) >= area(kStage)) continue;
+        document = document ? intersect(*document, r) : r;
+    }
+    auto underDocument = [&](const mg::LabelRequest& q) -> std::optional<mg::LabelRequest> {
+        if (!document || !q.tapArea) return std::nullopt;
+        mg::LabelRequest under = q;
+        under.within = q.within ? intersect(*q.within, *document) : *document;  // on its shape, or led to it
+        return under;
     };
     auto onEveryStageBackdrop = [&](const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                                     const std::string& what, const PlanHotspot* names = nullptr) {
@@ -1158,13 +1218,17 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     for (Pic* p : props) propLabels(*p);
     for (const PlanHotspot* h : liveOnBackdrop) {
         auto [q, what] = hotspotLabel(*h, "hotspot");
-        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what, h);
+        std::optional<mg::PlacedLabel> placed;
+        if (const auto under = underDocument(q)) placed = board.place(*under);
+        if (!placed) placed = board.place(q);
+        onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }
     // A picture's own name on a picture shown, where it lies, as the room opens names what the room
     // answers a tap there with (the fuse drawn on the wick answers as the wick), as the room itself says.
     if (stagePlan && start && !start->hitGrid.empty())
         for (auto& p : pics) {
-            if (!p.onBoard || !p.seen || start->loose.count(p.key)) continue;
+            // (One whose plan says what it reaches while it shows may lie under another as it opens.)
+            if (!p.onBoard || !p.seen || start->loose.count(p.key) || (p.plan && !p.plan->reaches.name.empty())) continue;
             for (auto& l : p.labels) {
                 if (!l.what.starts_with("prop ") || !l.placed.leader.empty()) continue;
                 const vel::Rect& b = l.placed.box;

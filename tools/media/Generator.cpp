@@ -206,6 +206,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             num(static_cast<float>(pic.art));
             num(pic.keepClear ? 1 : 0);
             num(pic.part ? 1 : 0);
+            mix(pic.reaches.name + "/" + pic.reaches.state);
             if (pic.turn.turns)
                 for (float v : {pic.turn.pivot.x, pic.turn.pivot.y, pic.turn.hidden, pic.turn.markDeg,
                                 static_cast<float>(pic.turn.divisions)})

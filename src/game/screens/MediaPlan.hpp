@@ -67,11 +67,21 @@ struct PlanPicture {
     // A part of a thing that stays when the part goes (a lid over a chest): the thing's hotspot is the
     // backdrop's to draw, not this picture's.
     bool part = false;
+    // For a picture shown in a later state, where its outlines alone do not tell: the hotspot a tap on
+    // it reaches while it shows (a coin set in a socket of the skull, a door swung open before the
+    // triptych). Its own name stands where that hotspot answers, and names it.
+    PlanHotspotRef reaches = {};
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
 inline PlanPicture partOfThing(PlanPicture p) {
     p.part = true;
+    return p;
+}
+
+// `p`, whose own name names `hotspot` (see PlanPicture::reaches).
+inline PlanPicture reaching(PlanPicture p, std::string hotspot, std::string state = {}) {
+    p.reaches = {std::move(hotspot), std::move(state)};
     return p;
 }
 
