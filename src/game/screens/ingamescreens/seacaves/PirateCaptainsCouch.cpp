@@ -35,7 +35,7 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"pirateCaptainsCouch_bg", {0, 0}, {800, 512}, "", "a couch of three seats, its frame bare under the cushions"},
         // The coin shows below the place where a tap takes it, mostly under the centre seat: a glint
         // with its name where a tap reaches nothing.
-        {"coin", {600, 300}, {60, 60}, s, "an ancient coin", {}, {}, PlanArt::Effect, false, {{"coin", {45, 30}, 10}}},
+        {"coin", {600, 300}, {60, 60}, s, "an ancient coin", {}, {}, PlanArt::Effect, false, {{"coin", {44, 30}, 9}}},
         {"right_off", {663, 300}, {137, 105}, s, "right seat open"},
         {"left_off", {90, 400}, {255, 105}, s, "left seat open"},
         {"right_on", {500, 215}, {295, 190}, s, "right seat"},
