@@ -17,16 +17,16 @@ struct Prop {
     const char* label;
 };
 constexpr Prop kProps[] = {
-    {"couch_ry_down_left", {265, 215}, {70, 35}, "red and yellow pillow sunk in"},
-    {"couch_ry_down_center", {360, 205}, {70, 35}, "red and yellow pillow sunk in"},
-    {"couch_gb_down_center", {400, 205}, {70, 35}, "green and blue pillow sunk in"},
-    {"couch_gb_down_right", {470, 200}, {70, 35}, "green and blue pillow sunk in"},
+    {"couch_ry_down_left", {265, 215}, {70, 35}, "red and yellow pillow"},
+    {"couch_ry_down_center", {360, 205}, {70, 35}, "red and yellow"},
+    {"couch_gb_down_center", {400, 205}, {70, 35}, "green and blue"},
+    {"couch_gb_down_right", {470, 200}, {70, 35}, "green and blue pillow"},
     {"couch_right_on", {450, 220}, {100, 60}, "right seat"},
     {"couch_center_on", {350, 225}, {100, 60}, "centre seat"},
     {"couch_left_on", {250, 230}, {100, 60}, "left seat"},
     {"couch_gb_up_right", {470, 190}, {70, 35}, "green and blue pillow"},
-    {"couch_gb_up_center", {400, 195}, {70, 35}, "green and blue pillow"},
-    {"couch_ry_up_center", {360, 195}, {70, 35}, "red and yellow pillow"},
+    {"couch_gb_up_center", {400, 195}, {70, 35}, "green and blue"},
+    {"couch_ry_up_center", {360, 195}, {70, 35}, "red and yellow"},
     {"couch_ry_up_left", {265, 200}, {70, 35}, "red and yellow pillow"},
     {"couch_right_off", {450, 220}, {100, 60}, "right seat open"},
     {"couch_center_off", {350, 225}, {100, 60}, "centre seat open"},
