@@ -802,9 +802,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     };
 
     // The hotspot a plan says a picture shown later reaches (PlanPicture::reaches), and where a tap
-    // reaches it then: as the room answers it as it opens, or, for one the room opens without, its
-    // outline less the hotspots of one form tested before it (those of several forms may be in
-    // another form by then: a lid raised off what lies under it).
+    // reaches it then: its outline less the hotspots of one form live as the room opens and tested
+    // before it (those of several forms may be in another form by then: a lid raised off what lies
+    // under it, a seat opened beside a pillow).
     auto reachedWhileShown = [&](const PlanHotspotRef& r) -> const PlanHotspot* {
         if (r.name.empty()) return nullptr;
         const PlanHotspot* any = nullptr;
@@ -816,7 +816,6 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return any;
     };
     auto reachOfNamed = [&](const PlanHotspot& h) {
-        if (const auto it = reachOf.find(&h); it != reachOf.end()) return it->second;
         mg::Region r = mg::Region::of(h.outline).meet(kStage);
         if (room)
             for (const auto& k : keepClear) r = r.minus(k);
