@@ -44,8 +44,9 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"center_off", {355, 350}, {295, 150}, s, "centre seat open"},
         {"center_on", {305, 240}, {330, 255}, s, "centre seat"},
         {"left_on", {40, 270}, {325, 240}, s, "left seat"},
-        {"cushion_gb_left_down", {540, 210}, {220, 100}, s, "green and blue pillow, sunk in"},
-        {"cushion_ry_right_down", {15, 250}, {245, 140}, s, "red and yellow pillow, sunk in"},
+        // A pillow sunk into its open home seat is tapped as its place.
+        reaching({"cushion_gb_left_down", {540, 210}, {220, 100}, s, "green and blue pillow, sunk in"}, "hit_cushion_right"),
+        reaching({"cushion_ry_right_down", {15, 250}, {245, 140}, s, "red and yellow pillow, sunk in"}, "hit_cushion_left"),
         {"cushion_gb_left_up", {530, 120}, {235, 190}, s, "green and blue pillow"},
         {"cushion_gb_center_up", {395, 145}, {190, 210}, s, "green and blue pillow"},
         {"cushion_ry_right_up", {10, 170}, {255, 255}, s, "red and yellow pillow"},
