@@ -835,6 +835,22 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
         return r;
     };
+    // Where a tap reaches hotspot `h` while a picture the room shows later stands: its outline less
+    // the hotspots of one form live as the room opens and tested before it (those of several forms may
+    // be in another form by then: a lid raised off what lies under it, a seat opened beside a pillow).
+    auto reachOfNamed = [&](const PlanHotspot& h) {
+        mg::Region r = mg::Region::of(h.outline).meet(kStage);
+        if (room)
+            for (const auto& k : keepClear) r = r.minus(k);
+        auto forms = [&](const std::string& name) {
+            return std::count_if(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& g) { return g.name == name; });
+        };
+        for (const auto& g : plan.hotspots) {
+            if (&g == &h) break;
+            if (g.name != h.name && reachOf.count(&g) && forms(g.name) == 1) r = r.minus(mg::Region::of(g.outline));
+        }
+        return r;
+    };
     // Where the plan says what a tap on a picture's own words reaches (PlanPicture::wordsName): the
     // part of the picture where a tap reaches that hotspot, or (for none) where no hotspot lies in any
     // form; nothing for a hotspot the plan does not have. Unset, or off the stage: the layout decides.
@@ -850,8 +866,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         const PlanHotspotRef& r = *p.plan->wordsName;
         if (r.name.empty()) return NamedWords{area.minus(anyHotspot)};
         const PlanHotspot* h = find(r);
+        for (const auto& g : plan.hotspots)  // no state given: its first form
+            if (!h && r.state.empty() && g.name == r.name && g.outline.size() >= 3 && g.frame.empty()) h = &g;
         if (!h) return NamedWords{};
-        return NamedWords{area.meet(reachLater(*h)), h};
+        return NamedWords{area.meet(reachOfNamed(*h)), h};
     };
 
     // --- labels
@@ -1210,6 +1228,18 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
         return under;
     };
+    // What of a backdrop's hotspot a thing the room opens without takes once it comes, as the room
+    // tests it first (listed before it in the plan): the powder poured out before the barrel, a door
+    // swung open over the picture beside it. Words that stay on the backdrop keep off it.
+    auto comesBefore = [&](const PlanHotspot& h) {
+        mg::Region r;
+        for (const auto& g : plan.hotspots) {
+            if (&g == &h) break;
+            if (g.name != h.name && g.outline.size() >= 3 && g.frame.empty() && !live.count(key(g)))
+                r = r.join(mg::Region::of(g.outline));
+        }
+        return r;
+    };
     auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {
         mg::LabelRequest q;
         q.text = hotspotWords(h);
@@ -1224,15 +1254,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             for (const auto& g : plan.hotspots)
                 if (g.name == h.name && &g != &h && g.outline.size() >= 3 && g.frame.empty())
                     always = always.meet(reachLater(g));
-            // Nor where a thing the room shows later is tested first (a plank laid over the rock).
-            mg::Region clear = always;
-            for (const auto& g : plan.hotspots) {
-                if (&g == &h) break;
-                if (g.name != h.name && g.outline.size() >= 3 && g.frame.empty() && !live.count(key(g)))
-                    clear = clear.minus(mg::Region::of(g.outline));
-            }
-            if (clear.area() >= 400) always = clear;
-            q.tapArea = (always.area() >= 400 ? always : it->second).minus(shownOver);
+            const mg::Region steady = always.minus(comesBefore(h));
+            q.tapArea = (steady.area() >= 400 ? steady : always.area() >= 400 ? always : it->second).minus(shownOver);
             q.leader = true;
             q.shun = allLive.join(shownOver);
         }
@@ -1242,6 +1265,22 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             q.leader = false;
         }
         return std::make_pair(q, what + " " + h.name);
+    };
+    // A document the room opens over most of the scene (a book's pages) leaves the rest of the scene
+    // dimmed round it, and the room answers only the document while it is open: a backdrop's words
+    // stand wholly under it where they can, so that none shows then that a tap would not answer.
+    std::optional<vel::Rect> document;
+    for (const auto& p : pics) {
+        if (p.kind != Kind::Page || !p.plan || !stagePlan) continue;
+        const vel::Rect r = intersect(stageRect(p), kStage);
+        if (area(r) < 0.8f * area(kStage) || area(r) >= area(kStage)) continue;
+        document = document ? intersect(*document, r) : r;
+    }
+    auto underDocument = [&](const mg::LabelRequest& q) -> std::optional<mg::LabelRequest> {
+        if (!document || !q.tapArea) return std::nullopt;
+        mg::LabelRequest under = q;
+        under.within = q.within ? intersect(*q.within, *document) : *document;  // on its shape, or led to it
+        return under;
     };
     auto onEveryStageBackdrop = [&](const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                                     const std::string& what, const PlanHotspot* names = nullptr) {
@@ -1262,7 +1301,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     for (const PlanHotspot* h : liveOnBackdrop) {
         if (!wordsOnBackdrop(*h)) continue;
         auto [q, what] = hotspotLabel(*h, "hotspot");
-        onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what, h);
+        std::optional<mg::PlacedLabel> placed;
+        if (const auto under = underDocument(q)) placed = board.place(*under);
+        if (!placed) placed = board.place(q);
+        onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }
     // A picture's own name on a picture shown, where it lies, as the room opens names what the room
     // answers a tap there with (the fuse drawn on the wick answers as the wick), as the room itself says.

@@ -165,7 +165,8 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
     [] {
         const std::string s = "TriremeDevice_Sprite";
         std::vector<PlanPicture> p{
-            {"trireme_device_coin", {70, 1}, {96, 96}, s, "bronze coin"},
+            // Under the lid; with the lid open a tap takes it.
+            wordsNaming({"trireme_device_coin", {70, 1}, {96, 96}, s, "bronze coin"}, {"hit_coin"}),
             // The gears, the disc and the cross turn with the dial; each gear about its own pin.
             turning({"gear_one", {406, 112}, {192, 200}, s, "gear one"}, 0, 0, {96, 100}),
             turning({"gear_two", {518, 354}, {194, 198}, s, "gear two"}, 0, 0, {97, 99}),
@@ -174,7 +175,10 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             // The disc shows beyond the pivot cap, the cross (over it) only round its rim.
             turning({"trireme_device_disc", {355, 252}, {430, 378}, s, "star disc"}, 44, 270, {215, 189}),
             turning({"cross", {352, 256}, {430, 430}, s, "cross"}, 190, 270, {215, 215}, 4),
-            {"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed"},
+            // The face answers a tap anywhere on it: how to work the device is engraved along its foot.
+            {"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed", {}, {}, PlanArt::Auto, false,
+             {{"Drag a pointer round the pin, or the dial up and down, to turn them.", {301, 474}, 12},
+              {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12}}},
             {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
             {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
         };

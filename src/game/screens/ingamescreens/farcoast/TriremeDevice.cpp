@@ -51,8 +51,6 @@ const MediaPlan TriremeDevice::plan = [] {
     p.pictures = {{"triremeDevice_bg", {0, 0}, {800, 512}, "",
                    "the geared device: six pointers on one pin, a hole beside it, a dial at the right edge"}};
     p.clips = {{"anima_", kMoonFrames, {40, 40}, "TriremeDevice_Moon_Sprite", "moon"}};
-    p.clues = {"Drag a pointer round the pin, or the dial up and down, to turn them.",
-               "Pointer 1 is the shortest, pointer 6 the longest."};
     p.hotspots = {
         {"hit_face", "closed", {{140, 0}, {560, 0}, {628, 90}, {628, 430}, {560, 512}, {140, 512}, {75, 430}, {75, 90}},
          "device face"},

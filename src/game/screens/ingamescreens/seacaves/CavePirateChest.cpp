@@ -23,21 +23,24 @@ const MediaPlan CavePirateChest::plan = [] {
     p.files = roomFiles("CavePirateChest", "cavePirateChest",
                         {"cavePirateChest_bg.jpg", "CavePirateChest_Sprite.atf", "CavePirateChest_Sprite.xml"});
     const std::string s = "CavePirateChest_Sprite";
-    // The chest's own right socket lies on the viewer's left.
+    // The chest's own right socket lies on the viewer's left. The skull is on the lid, so the lid's
+    // picture carries it and its sockets: with the lid raised neither answers. A coin set in a socket
+    // is tapped as the skull.
     p.pictures = {
         {"cavePirateChest_bg", {0, 0}, {800, 512}, "", "the pirates' chest, open and empty"},
         {"hammer", {150, 110}, {160, 150}, s, "a claw hammer"},
         {"iridium", {400, 160}, {160, 170}, s, "an iridium bar"},
-        {"lid", {58, 12}, {694, 315}, s, "the chest's lid with a skull: two coin sockets"},
-        {"coin_right", {330, 200}, {60, 60}, s, "coin in the right socket"},
-        {"coin_left", {430, 200}, {60, 60}, s, "coin in the left socket"},
+        {"lid", {58, 12}, {694, 315}, s, "the chest's lid with a skull", {}, {{"hit_lid", "closed"}, {"hit_skull"}}},
+        wordsNaming({"coin_right", {330, 200}, {60, 60}, s, "coin in the right socket"}, {"hit_skull"}),
+        wordsNaming({"coin_left", {430, 200}, {60, 60}, s, "coin in the left socket"}, {"hit_skull"}),
     };
+    // In the order the room tests them.
     p.hotspots = {
         {"hit_iridium", "", boxOutline(388, 144, 571, 346), "iridium bar"},
         {"hit_hammer", "", boxOutline(140, 101, 320, 270), "hammer"},
-        {"hit_lid", "closed", boxOutline(58, 12, 752, 327), "lid"},
+        {"hit_skull", "", boxOutline(271, 108, 546, 378), "skull: two coin sockets"},
+        {"hit_lid", "closed", boxOutline(58, 12, 752, 327), "the chest's lid"},
         {"hit_lid", "open", boxOutline(156, 0, 683, 220), "raised lid"},
-        {"hit_skull", "", boxOutline(271, 108, 546, 378), "skull"},
     };
     return p;
 }();

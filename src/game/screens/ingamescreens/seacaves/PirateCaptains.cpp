@@ -17,17 +17,17 @@ struct Prop {
     const char* label;
 };
 constexpr Prop kProps[] = {
-    {"couch_ry_down_left", {265, 215}, {70, 35}, "RY pillow sunk in"},
-    {"couch_ry_down_center", {360, 205}, {70, 35}, "RY pillow sunk in"},
-    {"couch_gb_down_center", {400, 205}, {70, 35}, "GB pillow sunk in"},
-    {"couch_gb_down_right", {470, 200}, {70, 35}, "GB pillow sunk in"},
+    {"couch_ry_down_left", {265, 215}, {70, 35}, "red and yellow pillow"},
+    {"couch_ry_down_center", {360, 205}, {70, 35}, "red and yellow"},
+    {"couch_gb_down_center", {400, 205}, {70, 35}, "green and blue"},
+    {"couch_gb_down_right", {470, 200}, {70, 35}, "green and blue pillow"},
     {"couch_right_on", {450, 220}, {100, 60}, "right seat"},
     {"couch_center_on", {350, 225}, {100, 60}, "centre seat"},
     {"couch_left_on", {250, 230}, {100, 60}, "left seat"},
-    {"couch_gb_up_right", {470, 190}, {70, 35}, "GB pillow"},
-    {"couch_gb_up_center", {400, 195}, {70, 35}, "GB pillow"},
-    {"couch_ry_up_center", {360, 195}, {70, 35}, "RY pillow"},
-    {"couch_ry_up_left", {265, 200}, {70, 35}, "RY pillow"},
+    {"couch_gb_up_right", {470, 190}, {70, 35}, "green and blue pillow"},
+    {"couch_gb_up_center", {400, 195}, {70, 35}, "green and blue"},
+    {"couch_ry_up_center", {360, 195}, {70, 35}, "red and yellow"},
+    {"couch_ry_up_left", {265, 200}, {70, 35}, "red and yellow pillow"},
     {"couch_right_off", {450, 220}, {100, 60}, "right seat open"},
     {"couch_center_off", {350, 225}, {100, 60}, "centre seat open"},
     {"table_skull", {150, 150}, {40, 40}, "skull"},
@@ -60,6 +60,9 @@ const MediaPlan PirateCaptains::plan = [] {
     p.pictures = {{"pirateCaptains_bg", {0, 0}, {800, 512}, "",
                    "the captain's cabin: a couch, a desk, a triptych, statues, a chandelier"}};
     for (const Prop& prop : kProps) p.pictures.push_back({prop.key, prop.pos, prop.size, "PirateCaptains_Sprite", prop.label});
+    // The triptych's doors swing open over the statues beside it, and are tapped as the triptych.
+    for (auto& pic : p.pictures)
+        if (pic.key == "painting_left" || pic.key == "painting_right") pic.wordsName = PlanHotspotRef{"hit_paintings"};
     p.hotspots = {
         {"hit_couch", "", boxOutline(243, 157, 555, 332), "couch"},
         {"hit_table", "", boxOutline(0, 90, 248, 293), "desk"},

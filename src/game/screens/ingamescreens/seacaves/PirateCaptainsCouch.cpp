@@ -33,21 +33,24 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
     const std::string s = "PirateCaptainsCouch_Sprite";
     p.pictures = {
         {"pirateCaptainsCouch_bg", {0, 0}, {800, 512}, "", "a couch of three seats, its frame bare under the cushions"},
-        {"coin", {600, 300}, {60, 60}, s, "an ancient coin"},
+        // The coin shows below the place where a tap takes it, mostly under the centre seat: a glint
+        // with its name where a tap reaches nothing.
+        {"coin", {600, 300}, {60, 60}, s, "an ancient coin", {}, {}, PlanArt::Effect, false, {{"coin", {44, 30}, 9}}},
         {"right_off", {663, 300}, {137, 105}, s, "right seat open"},
         {"left_off", {90, 400}, {255, 105}, s, "left seat open"},
         {"right_on", {500, 215}, {295, 190}, s, "right seat"},
-        {"cushion_gb_center_down", {400, 250}, {180, 100}, s, "GB pillow, sunk in"},
-        {"cushion_ry_center_down", {280, 250}, {180, 100}, s, "RY pillow, sunk in"},
+        {"cushion_gb_center_down", {400, 250}, {180, 100}, s, "green and blue pillow, sunk in"},
+        {"cushion_ry_center_down", {280, 250}, {180, 100}, s, "red and yellow pillow, sunk in"},
         {"center_off", {355, 350}, {295, 150}, s, "centre seat open"},
         {"center_on", {305, 240}, {330, 255}, s, "centre seat"},
         {"left_on", {40, 270}, {325, 240}, s, "left seat"},
-        {"cushion_gb_left_down", {540, 210}, {220, 100}, s, "GB pillow, sunk in"},
-        {"cushion_ry_right_down", {15, 250}, {245, 140}, s, "RY pillow, sunk in"},
-        {"cushion_gb_left_up", {530, 120}, {235, 190}, s, "GB pillow"},
-        {"cushion_gb_center_up", {395, 145}, {190, 210}, s, "GB pillow"},
-        {"cushion_ry_right_up", {10, 170}, {255, 255}, s, "RY pillow"},
-        {"cushion_ry_center_up", {275, 160}, {220, 205}, s, "RY pillow"},
+        // A pillow sunk into its open home seat is tapped as its place.
+        wordsNaming({"cushion_gb_left_down", {540, 210}, {220, 100}, s, "green and blue pillow, sunk in"}, {"hit_cushion_right"}),
+        wordsNaming({"cushion_ry_right_down", {15, 250}, {245, 140}, s, "red and yellow pillow, sunk in"}, {"hit_cushion_left"}),
+        {"cushion_gb_left_up", {530, 120}, {235, 190}, s, "green and blue pillow"},
+        {"cushion_gb_center_up", {395, 145}, {190, 210}, s, "green and blue pillow"},
+        {"cushion_ry_right_up", {10, 170}, {255, 255}, s, "red and yellow pillow"},
+        {"cushion_ry_center_up", {275, 160}, {220, 205}, s, "red and yellow pillow"},
         {"pickaxe", {240, 110}, {340, 265}, s, "a pick-axe"},
     };
     p.hotspots = {
@@ -58,10 +61,10 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"hit_right", "open", boxOutline(663, 284, 800, 410), "right seat, open"},
         {"hit_center", "closed", boxOutline(303, 235, 640, 499), "centre seat"},
         {"hit_center", "open", boxOutline(353, 346, 653, 507), "centre seat, open"},
-        {"hit_cushion_left", "", boxOutline(7, 167, 269, 432), "RY pillow's place"},
-        {"hit_cushion_right", "", boxOutline(524, 115, 771, 315), "GB pillow's place"},
-        {"hit_cushion_ry_center", "", boxOutline(270, 154, 500, 373), "RY pillow on the centre"},
-        {"hit_cushion_gb_center", "", boxOutline(390, 139, 588, 362), "GB pillow on the centre"},
+        {"hit_cushion_left", "", boxOutline(7, 167, 269, 432), "red and yellow pillow's place"},
+        {"hit_cushion_right", "", boxOutline(524, 115, 771, 315), "green and blue pillow's place"},
+        {"hit_cushion_ry_center", "", boxOutline(270, 154, 500, 373), "red and yellow pillow on the centre"},
+        {"hit_cushion_gb_center", "", boxOutline(390, 139, 588, 362), "green and blue pillow on the centre"},
         {"hit_back", "", boxOutline(25, 16, 649, 208), "backrest"},
         {"hit_coin", "", boxOutline(590, 213, 673, 297), "coin's place"},
     };

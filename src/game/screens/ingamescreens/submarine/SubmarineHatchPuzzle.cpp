@@ -37,9 +37,10 @@ const MediaPlan SubmarineHatchPuzzle::plan = [] {
         {"card", {470, 10}, {160, 90}, s, "the security card"},
         {"button_enter", {80, 40}, {125, 65}, s, "ENTER"},
         {"button_reset", {232, 40}, {60, 65}, s, "RESET"},
-        {"access_star", {320, 30}, {95, 70}, s, "* * *"},
-        {"access_x", {320, 30}, {95, 70}, s, "DENIED"},
-        {"access_number", {320, 30}, {95, 70}, s, "GRANTED"},
+        // The status display answers no tap: it only reads out.
+        {"access_star", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"* * *", {47, 35}, 16, 0xF0D000}}},
+        {"access_x", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"DENIED", {47, 35}, 16, 0xE02020}}},
+        {"access_number", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"GRANTED", {47, 35}, 16, 0x20B040}}},
         {"panel", {53, 0}, {373, 120}, s, "a lid, shut"},
     };
     p.hotspots = {
