@@ -482,6 +482,19 @@ mg::LabelLook markLook(std::uint32_t rgb) {
     return l;
 }
 
+// The words of a hotspot the plan sets beside it (PlanHotspot::beside): a caption inside its box,
+// naming nothing, with no leader (whose end would lie on the thing).
+mg::LabelRequest besideRequest(const PlanHotspot& h, std::function<int(std::string_view)> common) {
+    mg::LabelRequest q;
+    q.text = hotspotWords(h);
+    q.anchor = corners(h.beside);
+    q.within = h.beside;
+    q.nearOnly = false;
+    q.common = std::move(common);
+    q.maxSize = 15, q.minSize = 9, q.maxWidth = h.beside.w;
+    return q;
+}
+
 }  // namespace
 
 std::string lower(std::string s) {
@@ -1157,6 +1170,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     });
     for (Pic* p : props) propLabels(*p);
     for (const PlanHotspot* h : liveOnBackdrop) {
+        if (h->beside.w > 0 && h->beside.h > 0) {
+            onEveryStageBackdrop(board.place(besideRequest(*h, common)), mg::tintedLook(hueOf(h->name + h->state)),
+                                 "caption " + h->name);
+            continue;
+        }
         auto [q, what] = hotspotLabel(*h, "hotspot");
         onEveryStageBackdrop(board.place(q), mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }

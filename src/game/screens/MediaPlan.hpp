@@ -106,7 +106,18 @@ struct PlanHotspot {
     // "" when the outline is in stage points; else the name of the (turning) container whose own
     // points it is in. The art outlines only the stage's.
     std::string frame = {};
+    // For a thing the room stops answering in a state that shows no picture of its own (the hull
+    // once the hatch stands open, the desktop's icons under an open window): a box beside it where
+    // a tap reaches nothing whenever the box is seen. Its words stand there and name nothing, so
+    // that they stay true in every state (empty: on the thing, naming it).
+    vel::Rect beside = {};
 };
+
+// `h`, its words set beside it in `box` (see PlanHotspot::beside).
+inline PlanHotspot wordsBeside(PlanHotspot h, vel::Rect box) {
+    h.beside = box;
+    return h;
+}
 
 // An outline filling the box from (x0, y0) to (x1, y1), its corners cut by `cut` of the box's shorter
 // side: for things a plan gives only as a box. Its bounds are the box.
