@@ -119,6 +119,12 @@ struct Pic {
     int frame = 0;
 };
 
+// A stage-sized backdrop that outlines and names the hotspots live as the room opens: every one
+// but a backdrop of another state with hotspots of its own (PlanPicture::otherState).
+bool carriesOpeningHotspots(const Pic& p) {
+    return p.kind == Kind::Backdrop && p.w == 800 && p.h == 512 && !(p.plan && p.plan->otherState);
+}
+
 // A picture drawn over the backdrop, whose words the layout places (a prop or a glow).
 bool overlay(const Pic& p) { return p.kind == Kind::Prop || p.kind == Kind::Sheer; }
 
@@ -1156,7 +1162,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     auto onEveryStageBackdrop = [&](const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                                     const std::string& what, const PlanHotspot* names = nullptr) {
         for (auto& p : pics)
-            if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, look, what, {}, names);
+            if (carriesOpeningHotspots(p)) add(p, placed, look, what, {}, names);
     };
 
     // A prop's words must lie within its own picture, a hotspot's only near its outline: the props go
@@ -1251,7 +1257,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             outlines.push_back(shifted(h->outline, p.onBoard ? back : vel::Point{-p.offset.x, -p.offset.y}));
         std::vector<std::vector<vel::Point>> liveShapes;
         std::vector<std::string> liveKeys;
-        if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512)
+        if (carriesOpeningHotspots(p))
             for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;

@@ -67,11 +67,20 @@ struct PlanPicture {
     // A part of a thing that stays when the part goes (a lid over a chest): the thing's hotspot is the
     // backdrop's to draw, not this picture's.
     bool part = false;
+    // A backdrop the room shows instead of its opening one, in a state whose hotspots are not the
+    // opening's (the machine once lit): the opening's hotspots are neither outlined nor named on it.
+    bool otherState = false;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
 inline PlanPicture partOfThing(PlanPicture p) {
     p.part = true;
+    return p;
+}
+
+// `p`, a backdrop of a state with hotspots of its own (see PlanPicture::otherState).
+inline PlanPicture backdropOfAnotherState(PlanPicture p) {
+    p.otherState = true;
     return p;
 }
 
