@@ -46,7 +46,8 @@ const MediaPlan SpaceShipOven::plan = [] {
     const std::string one = "SpaceShipOven_Sprite_01", two = "SpaceShipOven_Sprite_02", three = "SpaceShipOven_Sprite_03";
     p.pictures = {
         {"spaceShipOven_bg", {0, 0}, {800, 512}, one, "the machine, dark"},
-        {"spaceShipOven_bg_lit", {0, 0}, {800, 512}, one, "the machine, lit"},
+        // Lit, the machine answers at its discs, not at the dead panels of the dark one.
+        backdropOfAnotherState({"spaceShipOven_bg_lit", {0, 0}, {800, 512}, one, "the machine, lit"}),
         {"off_lid_closed", {340, 150}, {140, 230}, two, "lid, shut", "", {{"hit_lid", "closed"}}},
         {"on_lid_closed", {340, 150}, {140, 230}, two, "lid, shut (lit)"},
         {"off_bar", {360, 305}, {100, 30}, two, "iridium bar"},
