@@ -146,6 +146,12 @@ struct Pic {
     int frame = 0;
 };
 
+// A stage-sized backdrop that outlines and names the hotspots live as the room opens: every one
+// but a backdrop of another state with hotspots of its own (PlanPicture::otherState).
+bool carriesOpeningHotspots(const Pic& p) {
+    return p.kind == Kind::Backdrop && p.w == 800 && p.h == 512 && !(p.plan && p.plan->otherState);
+}
+
 // A picture drawn over the backdrop, whose words the layout places (a prop or a glow).
 bool overlay(const Pic& p) { return p.kind == Kind::Prop || p.kind == Kind::Sheer; }
 
@@ -515,6 +521,19 @@ mg::LabelLook markLook(std::uint32_t rgb) {
     for (float t = 0.1f; mg::contrastRatio(l.ink, l.plate) < 5.0f && t < 1.05f; t += 0.1f)
         l.ink = own.mix(onDark ? mg::colors::white : mg::colors::black, t);
     return l;
+}
+
+// The words of a hotspot the plan sets beside it (PlanHotspot::beside): a caption inside its box,
+// naming nothing, with no leader (whose end would lie on the thing).
+mg::LabelRequest besideRequest(const PlanHotspot& h, std::function<int(std::string_view)> common) {
+    mg::LabelRequest q;
+    q.text = hotspotWords(h);
+    q.anchor = corners(h.beside);
+    q.within = h.beside;
+    q.nearOnly = false;
+    q.common = std::move(common);
+    q.maxSize = 15, q.minSize = 9, q.maxWidth = h.beside.w;
+    return q;
 }
 
 }  // namespace
@@ -1285,7 +1304,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     auto onEveryStageBackdrop = [&](const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                                     const std::string& what, const PlanHotspot* names = nullptr) {
         for (auto& p : pics)
-            if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, look, what, {}, names);
+            if (carriesOpeningHotspots(p)) add(p, placed, look, what, {}, names);
     };
 
     // A prop's words must lie within its own picture, a hotspot's only near its outline: the props go
@@ -1299,6 +1318,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     });
     for (Pic* p : props) propLabels(*p);
     for (const PlanHotspot* h : liveOnBackdrop) {
+        if (h->beside.w > 0 && h->beside.h > 0) {
+            onEveryStageBackdrop(board.place(besideRequest(*h, common)), mg::tintedLook(hueOf(h->name + h->state)),
+                                 "caption " + h->name);
+            continue;
+        }
         if (!wordsOnBackdrop(*h)) continue;
         auto [q, what] = hotspotLabel(*h, "hotspot");
         std::optional<mg::PlacedLabel> placed;
@@ -1397,7 +1421,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             outlines.push_back(shifted(h->outline, p.onBoard ? back : vel::Point{-p.offset.x, -p.offset.y}));
         std::vector<std::vector<vel::Point>> liveShapes;
         std::vector<std::string> liveKeys;
-        if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512)
+        if (carriesOpeningHotspots(p))
             for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;

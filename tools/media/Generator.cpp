@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "11";
+constexpr const char* kGeneratorVersion = "12";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -207,6 +207,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             num(pic.keepClear ? 1 : 0);
             num(pic.part ? 1 : 0);
             if (pic.wordsName) mix("words:" + pic.wordsName->name + "/" + pic.wordsName->state);
+            if (pic.otherState) mix("other state");
             if (pic.turn.turns)
                 for (float v : {pic.turn.pivot.x, pic.turn.pivot.y, pic.turn.hidden, pic.turn.markDeg,
                                 static_cast<float>(pic.turn.divisions)})
@@ -227,6 +228,10 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
         for (const auto& hs : p->hotspots) {
             mix(hs.name + hs.state + hs.label + "@" + hs.frame + (hs.answersAtTimes ? "~" : ""));
             for (const auto& k : hs.inertUnder) mix("inert under " + k);
+            if (hs.beside.w > 0) {
+                mix("beside");
+                for (float v : {hs.beside.x, hs.beside.y, hs.beside.w, hs.beside.h}) num(v);
+            }
             for (const auto& pt : hs.outline) {
                 num(pt.x);
                 num(pt.y);

@@ -74,6 +74,9 @@ struct PlanPicture {
     // stand where a tap reaches that hotspot by the plan's order of hotspots, and name it; for a
     // hotspot of no name, where no hotspot lies in any form, naming none. See wordsNaming().
     std::optional<PlanHotspotRef> wordsName = std::nullopt;
+    // A backdrop the room shows instead of its opening one, in a state whose hotspots are not the
+    // opening's (the machine once lit): the opening's hotspots are neither outlined nor named on it.
+    bool otherState = false;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
@@ -85,6 +88,12 @@ inline PlanPicture partOfThing(PlanPicture p) {
 // `p`, its own words naming hotspot `h`, or none for `{}` (see PlanPicture::wordsName).
 inline PlanPicture wordsNaming(PlanPicture p, PlanHotspotRef h = {}) {
     p.wordsName = std::move(h);
+    return p;
+}
+
+// `p`, a backdrop of a state with hotspots of its own (see PlanPicture::otherState).
+inline PlanPicture backdropOfAnotherState(PlanPicture p) {
+    p.otherState = true;
     return p;
 }
 
@@ -126,11 +135,22 @@ struct PlanHotspot {
     // them (an engine that says nothing while the nose beside it stands open): the backdrop, drawn in
     // every state, shows its shape with no words on it, and the plan's title or clues name it.
     bool answersAtTimes = false;
+    // For a thing the room stops answering in a state that shows no picture of its own (the hull
+    // once the hatch stands open, the desktop's icons under an open window): a box beside it where
+    // a tap reaches nothing whenever the box is seen. Its words stand there and name nothing, so
+    // that they stay true in every state (empty: on the thing, naming it).
+    vel::Rect beside = {};
 };
 
 // `h`, answered only at times (see PlanHotspot::answersAtTimes).
 inline PlanHotspot answeringAtTimes(PlanHotspot h) {
     h.answersAtTimes = true;
+    return h;
+}
+
+// `h`, its words set beside it in `box` (see PlanHotspot::beside).
+inline PlanHotspot wordsBeside(PlanHotspot h, vel::Rect box) {
+    h.beside = box;
     return h;
 }
 

@@ -173,7 +173,7 @@ TEST(LabelTruth, DISABLED_EveryLabelShownOnTheWalkthroughReachesWhatItNames) {
     const fs::path dir = fs::temp_directory_path() / ("vellorin-labels-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     {
-        HeadlessGame game({dir, defaultMedia()});
+        HeadlessGame game({dir, defaultMedia(), {800, 512}, nullptr});
         LabelWalk walk(game, readLabelMaps(maps));
         std::ostringstream out;
         ScriptRunner run(game, out, VELLORIN_SCENARIOS);

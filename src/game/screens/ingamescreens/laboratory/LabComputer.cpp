@@ -58,23 +58,28 @@ const MediaPlan LabComputer::plan = [] {
     pascal.marks = pascalRows();
     p.pictures = {
         {"labComputer_bg", {0, 0}, {800, 512}, "", "a desktop with four icons: satellite, Pascal, crystal, floppy"},
-        {"disk_icon", {25, 345}, {80, 60}, s, "floppy icon"},
+        // No words of its own: it stays on the desktop under an open window, which the room alone
+        // answers then; its name stands beside it, with the other icons'.
+        {"disk_icon", {25, 345}, {80, 60}, s, "floppy icon", "", {}, PlanArt::Blank},
         {"page_iss", {150, 90}, {630, 390}, s, "satellite window", kIssPage},
         {"iss_signal", {165, 135}, {600, 100}, s, "received signal: a wave"},
         {"iss_primes", {165, 250}, {290, 210}, s, "2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 ..."},
         {"iss_disk", {520, 280}, {100, 70}, s, "floppy in the drive"},
-        {"iss_fail", {630, 380}, {130, 80}, s, "WRITE FAILED: NO SIGNAL"},
-        {"iss_success", {630, 380}, {130, 80}, s, "FILE WRITTEN"},
+        // The write's outcome stands on the write-to-disk area, which a tap on it reaches.
+        {"iss_fail", {630, 380}, {130, 80}, s, "WRITE FAILED: NO SIGNAL", "", {{"hit_iss_disc"}}},
+        {"iss_success", {630, 380}, {130, 80}, s, "FILE WRITTEN", "", {{"hit_iss_disc"}}},
         {"page_disc", {150, 90}, {630, 390}, s, "floppy window", kDiscPage},
         {"sound_icon", {180, 200}, {230, 50}, s, "algorithm.dat  1.4 MB"},
         pascal,
         {"page_crystal", {150, 90}, {630, 390}, s, "crystal notes", kCrystalPage},
     };
+    // An open window is all the room answers, so the icons are named beside them, where a window
+    // covers their names while it is open (and nothing answers while none is).
     p.hotspots = {
-        {"hit_icon_iss", "", {{20, 100}, {110, 100}, {110, 170}, {20, 170}}, "satellite icon"},
-        {"hit_icon_pascal", "", {{20, 180}, {110, 180}, {110, 250}, {20, 250}}, "Pascal icon"},
-        {"hit_icon_green", "", {{20, 260}, {110, 260}, {110, 330}, {20, 330}}, "crystal icon"},
-        {"hit_icon_disc", "", {{20, 340}, {110, 340}, {110, 410}, {20, 410}}, "floppy icon"},
+        wordsBeside({"hit_icon_iss", "", {{20, 100}, {110, 100}, {110, 170}, {20, 170}}, "satellite icon"}, {154, 112, 130, 46}),
+        wordsBeside({"hit_icon_pascal", "", {{20, 180}, {110, 180}, {110, 250}, {20, 250}}, "Pascal icon"}, {154, 192, 130, 46}),
+        wordsBeside({"hit_icon_green", "", {{20, 260}, {110, 260}, {110, 330}, {20, 330}}, "crystal icon"}, {154, 272, 130, 46}),
+        wordsBeside({"hit_icon_disc", "", {{20, 340}, {110, 340}, {110, 410}, {20, 410}}, "floppy drive"}, {154, 384, 130, 38}),
         {"hit_menu", "", {{150, 90}, {780, 90}, {780, 125}, {150, 125}}, "title bar: close"},
         {"hit_notes", "", {{150, 125}, {780, 125}, {780, 480}, {150, 480}}, "page"},
         {"hit_disc_eject", "", {{620, 380}, {770, 380}, {770, 465}, {620, 465}}, "eject"},

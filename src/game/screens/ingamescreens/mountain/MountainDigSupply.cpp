@@ -41,8 +41,9 @@ const MediaPlan MountainDigSupply::plan = [] {
         {"hit_lid", "open", {{12, 120}, {140, 105}, {160, 300}, {30, 323}}, "the lid, set aside"},
         {"hit_diary", "", {{480, 270}, {670, 247}, {689, 400}, {490, 423}, {470, 330}}, "the diary"},
         {"hit_marble", "", {{150, 200}, {390, 193}, {398, 340}, {138, 350}}, "inside the crate"},
-        {"hit_boxOne", "", {{194, 20}, {380, 0}, {405, 170}, {210, 181}}, "crate behind, left"},
-        {"hit_boxTwo", "", {{413, 20}, {590, 12}, {602, 160}, {420, 164}}, "crate behind, right"},
+        // With the lid off the room no longer answers the crates behind: they are named beside them.
+        wordsBeside({"hit_boxOne", "", {{194, 20}, {380, 0}, {405, 170}, {210, 181}}, "crate behind, left"}, {6, 28, 182, 46}),
+        wordsBeside({"hit_boxTwo", "", {{413, 20}, {590, 12}, {602, 160}, {420, 164}}, "crate behind, right"}, {604, 108, 84, 56}),
         {"hit_openBookBack", "", {{65, 15}, {287, 0}, {380, 7}, {385, 490}, {269, 493}, {50, 504}}, "left page"},
         {"hit_openBookNext", "", {{390, 5}, {667, 3}, {714, 384}, {395, 494}}, "right page"},
     };

@@ -26,12 +26,15 @@ const MediaPlan RavineSpaceShipDoor::plan = [] {
         {"door_open", {300, 150}, {170, 270}, s, "the open hatch, a walkway up into the craft"},
     };
     constexpr vel::Rect hatch{300, 150, 160, 180};
+    // Once the hatch stands open the room answers only the hatch and the walkway, and no picture of
+    // the shut craft is left to carry the rest: the hull, the boulders and the walls are named
+    // beside them, where a tap reaches nothing in either state.
     p.hotspots = {
         {"hit_door", "", planBox(hatch), "hatch"},
         {"hit_plank", "", {{320, 330}, {470, 330}, {490, 420}, {300, 420}}, "walkway"},
-        {"hit_ship", "", planBoxWithout({100, 80, 550, 300}, {hatch}), "hull"},
-        {"hit_rock", "", {{620, 250}, {790, 250}, {790, 400}, {620, 400}}, "boulders"},
-        {"hit_stone", "", {{0, 60}, {95, 60}, {95, 400}, {0, 400}}, "ravine walls"},
+        wordsBeside({"hit_ship", "", planBoxWithout({100, 80, 550, 300}, {hatch}), "hull"}, {110, 384, 185, 38}),
+        wordsBeside({"hit_rock", "", {{620, 250}, {790, 250}, {790, 400}, {620, 400}}, "boulders"}, {655, 204, 135, 42}),
+        wordsBeside({"hit_stone", "", {{0, 60}, {95, 60}, {95, 400}, {0, 400}}, "ravine walls"}, {0, 12, 95, 46}),
     };
     return p;
 }();

@@ -46,15 +46,17 @@ const MediaPlan SpaceShipOven::plan = [] {
     const std::string one = "SpaceShipOven_Sprite_01", two = "SpaceShipOven_Sprite_02", three = "SpaceShipOven_Sprite_03";
     p.pictures = {
         {"spaceShipOven_bg", {0, 0}, {800, 512}, one, "the machine, dark"},
-        {"spaceShipOven_bg_lit", {0, 0}, {800, 512}, one, "the machine, lit"},
-        {"off_lid_closed", {340, 150}, {140, 230}, two, "lid, shut"},
+        // Lit, the machine answers at its discs, not at the dead panels of the dark one.
+        backdropOfAnotherState({"spaceShipOven_bg_lit", {0, 0}, {800, 512}, one, "the machine, lit"}),
+        {"off_lid_closed", {340, 150}, {140, 230}, two, "lid, shut", "", {{"hit_lid", "closed"}}},
         {"on_lid_closed", {340, 150}, {140, 230}, two, "lid, shut (lit)"},
         {"off_bar", {360, 305}, {100, 30}, two, "iridium bar"},
         {"on_bar", {360, 305}, {100, 30}, two, "iridium bar (lit)"},
-        {"off_bar_closed", {360, 305}, {100, 30}, two, "bar behind the lid"},
-        {"on_bar_closed", {360, 305}, {100, 30}, two, "bar behind the lid (lit)"},
+        // What shows through the shut lid is the lid's to answer: the chamber is reached only once it is open.
+        {"off_bar_closed", {360, 305}, {100, 30}, two, "lid, bar inside", "", {{"hit_lid", "closed"}}},
+        {"on_bar_closed", {360, 305}, {100, 30}, two, "lid, bar inside", "", {{"hit_lid", "closed"}}},
         {"on_plasma", {370, 275}, {80, 60}, two, "plasma"},
-        {"on_plasma_closed", {370, 275}, {80, 60}, two, "plasma behind the lid"},
+        {"on_plasma_closed", {370, 275}, {80, 60}, two, "lid, plasma inside", "", {{"hit_lid", "closed"}}},
         {kDiscA.off, {0, 0}, {308, 308}, three, "disc A: off"},
         {kDiscA.on, {0, 0}, {308, 308}, three, "disc A: ON"},
         {kDiscB.off, {0, 0}, {269, 269}, three, "disc B: off"},

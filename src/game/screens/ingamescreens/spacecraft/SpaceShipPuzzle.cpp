@@ -82,7 +82,10 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
             ring.sheer = true;
             p.pictures.push_back(ring);
         }
-        p.pictures.push_back({d.dial, {0, 0}, kDialSize, one, "dial " + std::to_string(i + 1)});
+        // A dial is there only while the puzzle is, so it carries its own hotspot and name (the room
+        // turns it about its centre, which stands on the disc's: here is where it lies unturned).
+        p.pictures.push_back({d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
+                              "dial " + std::to_string(i + 1), "", {{"hit_" + std::string(d.id)}}});
     }
     PlanPicture ship{"ship", kShipPos, {520, 340}, two, "the craft"};
     for (int m = 0; m < 3; ++m)
