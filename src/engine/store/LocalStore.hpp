@@ -22,7 +22,8 @@ struct StoreChannel;
 
 class LocalStore {
 public:
-    // Creates the folder if needed, removes the temp files an interrupted save of this store left
+    // Creates the folder if needed, waits for the saves on their way (a save of another store of
+    // this name is no leftover), removes the temp files an interrupted save of this store left
     // behind, and reads the file if present. A file that does not read as a JSON object (corrupt,
     // truncated, not an object, a folder in its place, unreadable) is moved aside to
     // <name>.json.unreadable-<UTC time>[-N], never overwritten or deleted, with one line logged;
@@ -52,7 +53,7 @@ public:
     bool save();
 
     // Waits until every save handed over for this store has landed or failed. True when the last
-    // of them landed (or there was none).
+    // save handed over landed (or none was).
     bool waitForWrites();
 
     // save() and then waitForWrites(): the map is on the device when it returns true.
@@ -61,11 +62,12 @@ public:
     // Waits until the writer has nothing left of any store.
     static void waitForAllWrites();
 
-    // Empties the map in place and removes the file (never one still waiting to be moved aside).
+    // Empties the map in place, waits for this store's saves on their way (so none brings the file
+    // back) and removes the file (never one still waiting to be moved aside).
     void clear();
 
-    // Moves the file aside to <name>.json.<tag>-<UTC time>[-N], with one line giving `why`; the map
-    // is left as it is. If it cannot be moved now it never is saved over or cleared, and the next
+    // Waits for this store's saves on their way, then moves the file aside to
+    // <name>.json.<tag>-<UTC time>[-N], with one line giving `why`; the map is left as it is. If it cannot be moved now it never is saved over or cleared, and the next
     // flush tries again. True when there is no file left in the way.
     bool moveAside(const std::string& tag, const std::string& why);
 
