@@ -2,11 +2,13 @@
 // durable save has to pay, a raw write + fsync + rename + folder fsync of the same bytes.
 // Real time is what counts here (fsync waits on the disk), so every benchmark uses it.
 // Over the whole walkthrough (tests/scripts/walkthrough.vscript, replayed headless):
-// - BM_WalkthroughSavesPerTouch: the saves that land on the device per touch the player makes
-//   (every store; a frame's writes go out as one save per store);
+// - BM_WalkthroughSavesPerTouch: the saves handed to the stores' writer per touch the player makes
+//   (every store; a frame's writes go out as one save per store), each kept as a save of its own;
 // - BM_WalkthroughOnDiskOverMemory: the walkthrough's wall time with the save folder on the disk
 //   (the system's temp folder, or $VELLORIN_BENCH_DISK) against a folder in memory (/dev/shm);
-//   goal: disk_over_memory at most 1.15.
+//   goal: disk_over_memory at most 1.15. The saves are written as in the game (a save still
+//   waiting behind another of its store gives way to the newer one); disk_saves_per_touch is
+//   what landed on the disk.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -158,7 +160,7 @@ void BM_FlushBesideRawWrite(benchmark::State& state) {
 void BM_SerialiseStore(benchmark::State& state) {
     Bench& b = bench();
     const Value root(b.store->data());
-    std::string text;  // reused, as flush() reuses its buffer
+    std::string text;  // reused: flush() makes each text in a buffer reserved at the last one's size
     for (auto _ : state) {
         text.clear();
         benchmark::DoNotOptimize(vel::appendJson(root, text, vel::JsonLayout::EntryPerLine));
@@ -205,10 +207,10 @@ struct Scratch {
     }
 };
 
-// The walkthrough, played once with its save folder under `base`.
-Played playWalkthrough(const fs::path& base, benchmark::State& state) {
+// The walkthrough, played once with its save folder under `base`; `everySave`: no save gives way.
+Played playWalkthrough(const fs::path& base, benchmark::State& state, bool everySave) {
     Scratch data(base);
-    auto recorder = std::make_shared<vellorin::testkit::SaveRecorder>(false);
+    auto recorder = std::make_shared<vellorin::testkit::SaveRecorder>(false, everySave);
     vellorin::testkit::HeadlessGame game({data.path, vellorin::testkit::defaultMedia(), {800, 512}, recorder});
     Discard sink;
     std::ostream out(&sink);
@@ -240,7 +242,7 @@ fs::path diskFolder() {
 
 void BM_WalkthroughSavesPerTouch(benchmark::State& state) {
     Played p;
-    for (auto _ : state) p = playWalkthrough(memoryFolder(), state);
+    for (auto _ : state) p = playWalkthrough(memoryFolder(), state, true);
     state.counters["touches"] = static_cast<double>(p.touches);
     state.counters["saves"] = static_cast<double>(p.saves);
     state.counters["game_saves"] = static_cast<double>(p.gameSaves);
@@ -249,14 +251,21 @@ void BM_WalkthroughSavesPerTouch(benchmark::State& state) {
 
 // Disk and memory in turn within each iteration, so a drift in the machine's load hits both alike.
 void BM_WalkthroughOnDiskOverMemory(benchmark::State& state) {
-    double disk = 0, memory = 0;
+    double disk = 0, memory = 0, diskSaves = 0, touches = 0;
     bool diskFirst = true;
+    const auto onDisk = [&] {
+        const Played p = playWalkthrough(diskFolder(), state, false);
+        disk += p.seconds;
+        diskSaves += static_cast<double>(p.saves);
+        touches += static_cast<double>(p.touches);
+    };
     for (auto _ : state) {
-        if (diskFirst) disk += playWalkthrough(diskFolder(), state).seconds;
-        memory += playWalkthrough(memoryFolder(), state).seconds;
-        if (!diskFirst) disk += playWalkthrough(diskFolder(), state).seconds;
+        if (diskFirst) onDisk();
+        memory += playWalkthrough(memoryFolder(), state, false).seconds;
+        if (!diskFirst) onDisk();
         diskFirst = !diskFirst;
     }
+    state.counters["disk_saves_per_touch"] = touches > 0 ? diskSaves / touches : 0.0;
     state.counters["disk_s"] = benchmark::Counter(disk, benchmark::Counter::kAvgIterations);
     state.counters["memory_s"] = benchmark::Counter(memory, benchmark::Counter::kAvgIterations);
     state.counters["disk_over_memory"] = memory > 0 ? disk / memory : 0.0;

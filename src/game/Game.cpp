@@ -53,7 +53,8 @@ Game::Game(vel::Engine& engine, const std::filesystem::path& dataDir)
 
 Game::~Game() {
     sched_.cancel();
-    // The stores go with this object: what waits for the frame's end is saved first.
+    // The stores go with this object: what waits for the frame's end is saved first, and every
+    // save on its way is waited for.
     vel::FlushBatch::flushPending();
 }
 
@@ -130,6 +131,8 @@ void Game::unLoadGamePlay() {
         removeChild(screenGamePlayHandler.get(), true);
         screenGamePlayHandler.reset();
     }
+    // Back at the menu the game is on the device: what play wrote is saved now and waited for.
+    vel::FlushBatch::flushPending();
     addMainMenu(true);
 }
 

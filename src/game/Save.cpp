@@ -7,7 +7,8 @@
 
 // Each write sets its value and saves its store through saveSoon: at once outside the frame loop,
 // and within a frame once per store as the frame ends, so the writes of one action (a pick-up's
-// record and its bag) reach the device in one save, never split by a crash between two.
+// record and its bag) reach the device in one save, never split by a crash between two. Clearing
+// the game waits for the saves of it still on their way, so none brings the file back.
 namespace vellorin {
 
 using vel::Value;

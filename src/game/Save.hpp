@@ -1,8 +1,9 @@
 #pragma once
 // The saved game, the sound volumes and the hints switch: three named stores. What a frame writes
-// (one touch, one timed step, one load completion) reaches the device in one save per store as the
-// frame ends, and at once when the game goes to the background: a kill at any moment leaves a whole
-// action or none of it.
+// (one touch, one timed step, one load completion) goes out in one save per store as the frame
+// ends, written by the stores' writer thread while play goes on; the game waits for the device when
+// it goes to the background, leaves play for the menu, clears the game or quits. A kill at any
+// moment leaves a whole action or none of it.
 #include <filesystem>
 #include <string>
 

@@ -62,7 +62,8 @@ void Engine::handle(const PlatformEvent& e) {
                 active_ = false;
                 auto fs = deactivate_;
                 for (auto& f : fs) f();
-                // The program may be stopped any moment from now: what the frame wrote so far goes now.
+                // The program may be stopped any moment from now: what the frame wrote so far goes
+                // now, and every save on its way is on the device before this returns.
                 FlushBatch::flushPending();
             }
             break;
@@ -72,8 +73,9 @@ void Engine::handle(const PlatformEvent& e) {
 }
 
 void Engine::tick(double dt) {
-    // Everything the frame writes to the stores reaches the device in one flush per store as the
-    // frame ends: the writes of one action are never split between two saves.
+    // Everything the frame writes to the stores is handed to the stores' writer as one save per
+    // store as the frame ends: the writes of one action are never split between two saves, and
+    // the frame does not wait for the device.
     FlushBatch batch;
     ++frames_;
     events_.clear();

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace vel {
 namespace {
 LogSink& sink() {
     static LogSink s;
     return s;
+}
+
+// Lines come from more than one thread (the stores report their saves from the writer thread):
+// one line is handed to the sink, or to stderr, whole, and the sink is never swapped under a line.
+std::mutex& sinkMutex() {
+    static std::mutex m;
+    return m;
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
@@ -45,6 +53,7 @@ void logLine(std::string_view line) {
     out.reserve(kept.size() + 32);
     appendEscaped(out, kept);
     if (kept.size() < line.size()) out += "… (line of " + std::to_string(line.size()) + " bytes cut)";
+    const std::lock_guard lock(sinkMutex());
     if (sink()) {
         sink()(out);
         return;
@@ -66,7 +75,10 @@ std::string quote(std::string_view text, std::size_t max) {
     return out;
 }
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+void setLogSink(LogSink s) {
+    const std::lock_guard lock(sinkMutex());
+    sink() = std::move(s);
+}
 
 void LogFold::add(std::string_view kind, const std::function<std::string()>& line) {
     auto it = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.kind == kind; });
@@ -86,15 +98,26 @@ void LogFold::flush() {
         logLine(k.count > 1 ? k.first + " (and " + std::to_string(k.count - 1) + " more like it)" : k.first);
 }
 
-LogCapture::LogCapture() : previous_(sink()) {
+LogCapture::LogCapture() {
+    const std::lock_guard lock(sinkMutex());
+    previous_ = sink();
     sink() = [this](std::string_view l) { lines_.emplace_back(l); };
 }
 
-LogCapture::~LogCapture() { sink() = std::move(previous_); }
+LogCapture::~LogCapture() {
+    const std::lock_guard lock(sinkMutex());
+    sink() = std::move(previous_);
+}
+
+void LogCapture::clear() {
+    const std::lock_guard lock(sinkMutex());
+    lines_.clear();
+}
 
 bool LogCapture::contains(std::string_view needle) const { return count(needle) > 0; }
 
 std::size_t LogCapture::count(std::string_view needle) const {
+    const std::lock_guard lock(sinkMutex());
     return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
         return l.find(needle) != std::string::npos;
     }));

@@ -10,7 +10,7 @@
 
 namespace vel {
 
-// Prints one line to stderr (or to the installed sink). Control bytes (a newline, a NUL) are
+// Prints one line to stderr (or to the installed sink); safe from any thread, one whole line at a time. Control bytes (a newline, a NUL) are
 // written escaped, so a line is always one line, and a line longer than kMaxLogLine bytes is cut
 // there with its length noted.
 void logLine(std::string_view line);
@@ -20,7 +20,8 @@ inline constexpr std::size_t kMaxLogLine = 2000;
 // it with control bytes escaped, and when it was longer its length: "Raf…" (1048576 bytes).
 std::string quote(std::string_view text, std::size_t max = 48);
 
-// Replaces where lines go; an empty function restores stderr. Tests use it to capture lines.
+// Replaces where lines go; an empty function restores stderr. Tests use it to capture lines. The
+// sink is called with the log's lock held: it must not log itself.
 using LogSink = std::function<void(std::string_view)>;
 void setLogSink(LogSink sink);
 
@@ -46,18 +47,20 @@ private:
     std::vector<Kind> kinds_;
 };
 
-// Captures every line logged while it lives (restores the previous sink on destruction).
+// Captures every line logged while it lives, from any thread (restores the previous sink on
+// destruction).
 class LogCapture {
 public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
+    // Read it while no other thread logs (a store's writes are waited for first, say).
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view needle) const;
     // How many lines contain `needle`.
     std::size_t count(std::string_view needle) const;
-    void clear() { lines_.clear(); }
+    void clear();
 
 private:
     std::vector<std::string> lines_;

@@ -1,9 +1,10 @@
 #pragma once
 // Writes that belong together reach the device together. While a FlushBatch is open, saveSoon()
-// only marks a store; the end of the outermost batch flushes each marked store once, in the order
-// they were first marked. The frame loop holds a batch over each frame, so the writes of one touch,
-// one timed step or one load completion (a pick-up's record and its bag, say) land in one atomic
-// save per store, never in two. Reads see every write at once: the store's map is the live one.
+// only marks a store; the end of the outermost batch hands one save of each marked store to the
+// stores' writer thread, in the order they were first marked, and goes on without waiting for the
+// device. The frame loop holds a batch over each frame, so the writes of one touch, one timed step
+// or one load completion (a pick-up's record and its bag, say) land in one atomic save per store,
+// never in two. Reads see every write at once: the store's map is the live one.
 //
 // One thread: the batches and the stores marked in them belong to the thread that opened them. A
 // store marked in a batch must live until the batch ends or flushPending() runs (the game's root
@@ -22,15 +23,17 @@ public:
     FlushBatch(const FlushBatch&) = delete;
     FlushBatch& operator=(const FlushBatch&) = delete;
 
-    // Flushes every store marked in the open batch now (the program may be stopped any moment
-    // after it is sent to the background); the batch stays open for what follows.
+    // Saves every store marked in the open batch now and waits until every save handed to the
+    // writer, of any store, is on the device (the program may be stopped any moment after it is
+    // sent to the background); the batch stays open for what follows.
     static void flushPending();
     static bool open();
     // Drops `store`'s mark without flushing it (the store was cleared: its file is gone).
     static void forget(const LocalStore& store);
 };
 
-// Flushes `store` now, or, while a FlushBatch is open, once when the outermost one ends.
+// Flushes `store` now (waiting for the device), or, while a FlushBatch is open, saves it once
+// when the outermost one ends.
 void saveSoon(LocalStore& store);
 
 // Every store opened while one of these lives, and given no file operations of its own (or the

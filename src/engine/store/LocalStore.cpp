@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +26,17 @@
 namespace vel {
 
 namespace fs = std::filesystem;
+
+struct StoreChannel {
+    fs::path folder;
+    std::string name;
+    std::shared_ptr<StoreFiles> files;
+    // The writer's lock guards these two.
+    std::size_t unfinished = 0;  // saves handed over and not yet landed or failed
+    bool lastLanded = true;
+    // The writer thread's own: numbers the temp files.
+    unsigned writes = 0;
+};
 
 namespace {
 
@@ -84,6 +100,143 @@ std::string utcStamp() {
     return buf;
 }
 
+bool failed(const std::string& name, const std::string& reason) {
+    logLine(label(name) + ": not saved: " + reason);
+    return false;
+}
+
+// The atomic write of one save, on the writer thread.
+bool writeSave(StoreChannel& ch, const std::string& text, std::size_t replaced) {
+    const fs::path file = ch.folder / (ch.name + ".json");
+    StoreFiles& files = *ch.files;
+    // The folder may have been removed since the store opened.
+    std::error_code ec;
+    fs::create_directories(ch.folder, ec);
+
+    // A name of this write's own: whatever lies in the folder under another name cannot stop it.
+    fs::path tmp;
+    int fd = -1;
+    for (int attempt = 0;; ++attempt) {
+        tmp = ch.folder / (ch.name + ".json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++ch.writes));
+        ec = files.create(tmp, fd);
+        if (ec != std::errc::file_exists || attempt == 100) break;
+    }
+    if (ec) return failed(ch.name, "cannot create " + tmp.string() + " (" + ec.message() + ")");
+    ec = files.write(fd, text);
+    std::string step = "write";
+    if (!ec && (ec = files.syncFile(fd))) step = "sync";
+    if (const std::error_code cec = files.close(fd); cec && !ec) {
+        ec = cec;
+        step = "close";
+    }
+    if (ec) {
+        files.remove(tmp);
+        return failed(ch.name, "cannot " + step + " " + tmp.string() + " (" + ec.message() + ")");
+    }
+    if ((ec = files.rename(tmp, file))) {
+        files.remove(tmp);
+        return failed(ch.name, "cannot rename " + tmp.string() + " to " + file.string() + " (" + ec.message() + ")");
+    }
+    if ((ec = files.syncFolder(ch.folder)))
+        return failed(ch.name, "wrote " + file.string() + " but cannot sync its folder (" + ec.message() + ")");
+    if (replaced)
+        logLine(label(ch.name) + ": saved, with " + std::to_string(replaced) +
+                " invalid UTF-8 sequence(s) in strings replaced by U+FFFD");
+    return true;
+}
+
+// The one thread of the process that puts the stores' saves on the device, in the order they were
+// handed over. Two fsyncs a save cost the frame nothing this way.
+class Writer {
+public:
+    static Writer& instance() {
+        static Writer w;
+        return w;
+    }
+
+    void post(const std::shared_ptr<StoreChannel>& ch, std::string text, std::size_t replaced) {
+        const std::lock_guard lock(m_);
+        // Each save is the whole store: one that has not started yet is no longer worth writing.
+        if (!ch->files->keepsEverySave())
+            if (auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.channel == ch; });
+                it != queue_.end()) {
+                queue_.erase(it);
+                --ch->unfinished;
+            }
+        queue_.push_back({ch, std::move(text), replaced});
+        ++ch->unfinished;
+        if (!thread_) thread_ = std::make_unique<std::thread>([this] { run(); });
+        work_.notify_one();
+    }
+
+    bool wait(const StoreChannel& ch) {
+        std::unique_lock lock(m_);
+        done_.wait(lock, [&] { return ch.unfinished == 0; });
+        return ch.lastLanded;
+    }
+
+    void waitAll() {
+        std::unique_lock lock(m_);
+        done_.wait(lock, [&] { return queue_.empty() && !running_; });
+    }
+
+    ~Writer() {
+        {
+            const std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        work_.notify_all();
+        if (thread_) thread_->join();
+    }
+
+private:
+    struct Job {
+        std::shared_ptr<StoreChannel> channel;
+        std::string text;
+        std::size_t replaced = 0;
+    };
+
+    Writer() {
+        // A child forked while saves were under way has no writer thread: it starts its own, and
+        // the saves it inherited are its parent's to write.
+        ::pthread_atfork([] { instance().m_.lock(); }, [] { instance().m_.unlock(); },
+                         [] {
+                             Writer& w = instance();
+                             (void)w.thread_.release();  // a thread of the parent: there is none to join
+                             for (const Job& j : w.queue_) --j.channel->unfinished;
+                             w.queue_.clear();
+                             if (w.running_) --w.running_->unfinished;
+                             w.running_.reset();
+                             w.m_.unlock();
+                         });
+    }
+
+    void run() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            running_ = job.channel;
+            lock.unlock();
+            const bool landed = writeSave(*job.channel, job.text, job.replaced);
+            lock.lock();
+            job.channel->lastLanded = landed;
+            --job.channel->unfinished;
+            running_.reset();
+            done_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable work_, done_;
+    std::deque<Job> queue_;
+    std::shared_ptr<StoreChannel> running_;  // the store whose save is being written
+    bool stop_ = false;
+    std::unique_ptr<std::thread> thread_;
+};
+
 }  // namespace
 
 LocalStore::LocalStore(fs::path folder, std::string name, std::shared_ptr<StoreFiles> files)
@@ -96,9 +249,17 @@ LocalStore::LocalStore(fs::path folder, std::string name, std::shared_ptr<StoreF
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) logLine(label(name_) + ": cannot create folder " + folder_.string() + " (" + ec.message() + ")");
+    channel_ = std::make_shared<StoreChannel>();
+    channel_->folder = folder_;
+    channel_->name = name_;
+    channel_->files = files_;
+    // A save of another store of this name under way is no leftover: it lands before this one reads.
+    waitForAllWrites();
     removeStaleTemps();
     load();
 }
+
+LocalStore::~LocalStore() { waitForWrites(); }
 
 void LocalStore::removeStaleTemps() {
     // Every save writes <name>.json.tmp-<process>-<n> (earlier versions <name>.json.tmp); a save cut
@@ -165,6 +326,8 @@ void LocalStore::load() {
 }
 
 bool LocalStore::moveAside(const std::string& tag, const std::string& why) {
+    // A save still on its way would land after the move.
+    waitForWrites();
     const fs::path file = path();
     std::error_code ec;
     if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) return true;
@@ -195,14 +358,12 @@ bool LocalStore::rename(const std::string& tag, fs::path& to, std::error_code& e
     return true;
 }
 
-bool LocalStore::fail(const std::string& reason) const {
-    logLine(label(name_) + ": not saved: " + reason);
-    return false;
-}
+bool LocalStore::fail(const std::string& reason) const { return failed(name_, reason); }
 
-bool LocalStore::flush() {
-    const fs::path file = path();
+bool LocalStore::save() {
     if (asidePending_) {
+        // Nothing of this store is on its way while its file waits to be moved aside.
+        const fs::path file = path();
         fs::path aside;
         std::error_code ec;
         if (!rename(asideTag_, aside, ec))
@@ -210,55 +371,32 @@ bool LocalStore::flush() {
         logLine(label(name_) + ": moved " + file.string() + " (" + asideWhy_ + ") to " + aside.string());
     }
 
-    text_.clear();
+    std::string text;
+    text.reserve(lastSize_ + lastSize_ / 8);
     std::size_t replaced = 0;
     try {
-        replaced = appendJson(Value(data_), text_, JsonLayout::EntryPerLine);
+        replaced = appendJson(Value(data_), text, JsonLayout::EntryPerLine);
     } catch (const std::invalid_argument& e) {
         return fail(e.what());
     }
-    text_ += '\n';
-
-    // The folder may have been removed since the store opened.
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-
-    // A name of this write's own: whatever lies in the folder under another name cannot stop it.
-    fs::path tmp;
-    int fd = -1;
-    for (int attempt = 0;; ++attempt) {
-        tmp = folder_ / (name_ + ".json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes_));
-        ec = files_->create(tmp, fd);
-        if (ec != std::errc::file_exists || attempt == 100) break;
-    }
-    if (ec) return fail("cannot create " + tmp.string() + " (" + ec.message() + ")");
-    ec = files_->write(fd, text_);
-    std::string step = "write";
-    if (!ec && (ec = files_->syncFile(fd))) step = "sync";
-    if (const std::error_code cec = files_->close(fd); cec && !ec) {
-        ec = cec;
-        step = "close";
-    }
-    if (ec) {
-        files_->remove(tmp);
-        return fail("cannot " + step + " " + tmp.string() + " (" + ec.message() + ")");
-    }
-    if ((ec = files_->rename(tmp, file))) {
-        files_->remove(tmp);
-        return fail("cannot rename " + tmp.string() + " to " + file.string() + " (" + ec.message() + ")");
-    }
-    if ((ec = files_->syncFolder(folder_)))
-        return fail("wrote " + file.string() + " but cannot sync its folder (" + ec.message() + ")");
-    if (replaced)
-        logLine(label(name_) + ": saved, with " + std::to_string(replaced) +
-                " invalid UTF-8 sequence(s) in strings replaced by U+FFFD");
+    text += '\n';
+    lastSize_ = text.size();
+    Writer::instance().post(channel_, std::move(text), replaced);
     return true;
 }
 
+bool LocalStore::waitForWrites() { return Writer::instance().wait(*channel_); }
+
+bool LocalStore::flush() { return save() && waitForWrites(); }
+
+void LocalStore::waitForAllWrites() { Writer::instance().waitAll(); }
+
 void LocalStore::clear() {
     data_->clear();
-    // A save waiting in a batch would write the empty map back as a file.
+    // A save waiting in a batch would write the empty map back as a file, and one on its way
+    // would land after the removal.
     FlushBatch::forget(*this);
+    waitForWrites();
     // A file waiting to be moved aside is never deleted.
     if (asidePending_) return;
     const fs::path file = path();
@@ -273,17 +411,25 @@ void LocalStore::clear() {
 
 FlushBatch::FlushBatch() { ++batches().depth; }
 
+namespace {
+// Hands the marked stores' saves to the writer. Taken out first: a save that fails (and logs)
+// leaves no stale mark behind.
+void savePending() {
+    std::vector<LocalStore*> stores;
+    stores.swap(batches().pending);
+    for (LocalStore* s : stores) s->save();
+}
+}  // namespace
+
 FlushBatch::~FlushBatch() {
-    if (--batches().depth == 0) flushPending();
+    if (--batches().depth == 0) savePending();
 }
 
 bool FlushBatch::open() { return batches().depth > 0; }
 
 void FlushBatch::flushPending() {
-    // Taken out first: a flush that fails (and logs) leaves no stale mark behind.
-    std::vector<LocalStore*> stores;
-    stores.swap(batches().pending);
-    for (LocalStore* s : stores) s->flush();
+    savePending();
+    LocalStore::waitForAllWrites();
 }
 
 void FlushBatch::forget(const LocalStore& store) { std::erase(batches().pending, &store); }

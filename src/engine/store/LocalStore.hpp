@@ -1,7 +1,12 @@
 #pragma once
 // A named, persistent map of Values: one JSON file <folder>/<name>.json holding one object.
 // The live map is handed out by reference, so records taken from it and changed later are
-// what the next flush() writes.
+// what the next save writes.
+//
+// Saves leave the calling thread: the map is turned into text at once (so a save holds the map as
+// it stood then, whole) and one writer thread per process puts the texts on the device in the
+// order they were handed over, each with the atomic write below. Reads never wait: they see the
+// live map.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,9 +17,13 @@
 
 namespace vel {
 
+// What the writer thread needs of a store, shared with the saves it has yet to write.
+struct StoreChannel;
+
 class LocalStore {
 public:
-    // Creates the folder if needed, removes the temp files an interrupted save of this store left
+    // Creates the folder if needed, waits for the saves on their way (a save of another store of
+    // this name is no leftover), removes the temp files an interrupted save of this store left
     // behind, and reads the file if present. A file that does not read as a JSON object (corrupt,
     // truncated, not an object, a folder in its place, unreadable) is moved aside to
     // <name>.json.unreadable-<UTC time>[-N], never overwritten or deleted, with one line logged;
@@ -22,6 +31,8 @@ public:
     // (empty, ".", "..", or holding '/' or NUL). `files` does the file operations of a save.
     LocalStore(std::filesystem::path folder, std::string name,
                std::shared_ptr<StoreFiles> files = StoreFiles::system());
+    // Waits for the saves handed over for this store.
+    ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
 
@@ -30,18 +41,33 @@ public:
     const std::string& name() const { return name_; }
     std::filesystem::path path() const { return folder_ / (name_ + ".json"); }
 
-    // Writes the map atomically (a temp file of a name unique to this write in the same folder,
-    // written, fsynced, renamed over the file, then the folder fsynced), one top-level record per
-    // line. On failure logs one line, leaves the previous file as it was, keeps the values in
-    // memory and returns false. A file that was to be moved aside but could not be yet is moved
-    // now; until it can be, nothing is saved over it.
+    // Hands the map as it stands to the writer, which writes it atomically (a temp file of a name
+    // unique to this write in the same folder, written, fsynced, renamed over the file, then the
+    // folder fsynced), one top-level record per line, after every save handed over before it. A
+    // save of this store that has not started yet gives way to this one (each is the whole store),
+    // unless the file operations keep every save. A write that fails logs one line from the writer
+    // and leaves the previous file as it was; the values stay in memory and the next save tries
+    // again. A file that was to be moved aside but could not be yet is moved now; until it can be,
+    // nothing is saved over it. False (one line logged) when nothing was handed over: the map
+    // cannot be written as text, or the file still cannot be moved aside.
+    bool save();
+
+    // Waits until every save handed over for this store has landed or failed. True when the last
+    // save handed over landed (or none was).
+    bool waitForWrites();
+
+    // save() and then waitForWrites(): the map is on the device when it returns true.
     bool flush();
 
-    // Empties the map in place and removes the file (never one still waiting to be moved aside).
+    // Waits until the writer has nothing left of any store.
+    static void waitForAllWrites();
+
+    // Empties the map in place, waits for this store's saves on their way (so none brings the file
+    // back) and removes the file (never one still waiting to be moved aside).
     void clear();
 
-    // Moves the file aside to <name>.json.<tag>-<UTC time>[-N], with one line giving `why`; the map
-    // is left as it is. If it cannot be moved now it never is saved over or cleared, and the next
+    // Waits for this store's saves on their way, then moves the file aside to
+    // <name>.json.<tag>-<UTC time>[-N], with one line giving `why`; the map is left as it is. If it cannot be moved now it never is saved over or cleared, and the next
     // flush tries again. True when there is no file left in the way.
     bool moveAside(const std::string& tag, const std::string& why);
 
@@ -62,9 +88,9 @@ private:
     // A file that must be moved aside and could not be yet: it must never be saved over.
     bool asidePending_ = false;
     std::string asideTag_, asideWhy_;
-    unsigned writes_ = 0;
-    // Kept between flushes so a save reuses its buffer instead of growing a new one.
-    std::string text_;
+    std::shared_ptr<StoreChannel> channel_;
+    // The size of the last save's text, so the next one is made in a buffer of about its size.
+    std::size_t lastSize_ = 0;
 };
 
 }  // namespace vel

@@ -1,6 +1,7 @@
 #pragma once
 // The file operations a store makes to save: the seam through which tests watch their order (or
-// make one fail). The system one works on the real file system with POSIX calls, so that each
+// make one fail). A store's saves call them on the stores' writer thread (its constructor, clear()
+// and moveAside() on the store's own), one call at a time per process. The system one works on the real file system with POSIX calls, so that each
 // error is the real one.
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,11 @@ public:
     virtual std::error_code remove(const std::filesystem::path& file);
     // Makes the renames and removals in `folder` durable.
     virtual std::error_code syncFolder(const std::filesystem::path& folder);
+
+    // True for a watcher that must see every save handed to the writer as a save of its own, in
+    // order (so that the Nth save is the same one on every run). Otherwise a save still waiting
+    // behind another of the same store gives way to the newer one.
+    virtual bool keepsEverySave() const { return false; }
 
     static std::shared_ptr<StoreFiles> system();
 };

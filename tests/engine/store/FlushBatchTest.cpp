@@ -1,4 +1,5 @@
-// The writes of one batch reach the device as one save per store, at the outermost batch's end;
+// The writes of one batch reach the device as one save per store, handed over at the outermost
+// batch's end;
 // reads see them at once, and nothing is lost or written back that should not be.
 #include "engine/store/FlushBatch.hpp"
 
@@ -66,6 +67,8 @@ TEST(FlushBatch, TheSavesOfABatchLandOncePerStoreAtTheOutermostEnd) {
         EXPECT_EQ(Value(s.game.data()).get("bag").asNumber(), 2);
         EXPECT_EQ(s.onDisk("game", "record"), -1);
     }
+    // The batch's end hands the saves to the writer and goes on; they land in the order marked.
+    LocalStore::waitForAllWrites();
     EXPECT_EQ(s.files->landed, (std::vector<std::string>{"game.json", "sound.json"}));
     EXPECT_EQ(s.onDisk("game", "record"), 1);
     EXPECT_EQ(s.onDisk("game", "bag"), 2);

@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HeadlessGame.hpp"
+#include "engine/store/LocalStore.hpp"
 #include "../shell/HostileFixture.hpp"
 #include "SaveRecorder.hpp"
 #include "screens/Scene.hpp"
@@ -169,6 +170,8 @@ std::vector<testkit::SaveRecorder::Saved> playWatched(const fs::path& data,
     Steps steps;
     if (enough)
         runner.afterLine = [&](const std::string&) {
+            // The saves of the line so far, on the device.
+            vel::LocalStore::waitForAllWrites();
             steps.take(recorder->saves());
             if (enough(steps.all())) throw Enough{};
         };
