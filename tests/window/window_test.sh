@@ -103,6 +103,40 @@ changed() {
     awk -v s="$share" 'BEGIN { exit !(s > 0.02) }' || fail "$2 is a stale frame: it shows what $1 showed"
 }
 
+# settle FROM MAX: waits for a change the game draws to end: until the window shows something other
+# than shot FROM (as `changed` judges it), not black, and has stood still over two looks in a row
+# (the game's fades and slides end on a still picture; its menus take input from then on). At most
+# MAX seconds: what the slowest of the steps takes on an idle machine several times over, after
+# which the checks that follow judge whatever shows. The still picture is kept as shot "settled".
+settle() {
+    local from="$WORK/$1.png" a="$WORK/look_a.ppm" b="$WORK/look_b.ppm" still=0 start end share mean
+    local said="still changing after $2 s"
+    start=$(date +%s%N)
+    end=$((start + $2 * 1000000000))
+    import -window "$WID" "$a"
+    while [ "$(date +%s%N)" -lt "$end" ]; do
+        sleep 0.1
+        import -window "$WID" "$b"
+        if awk -v n="$(compare -metric AE -fuzz 2% "$a" "$b" null: 2>&1 || true)" 'BEGIN { exit !(n + 0 == 0) }'; then
+            still=$((still + 1))
+        else
+            still=0
+        fi
+        mv "$b" "$a"
+        [ "$still" -ge 2 ] || continue
+        share=$(compare -metric AE -fuzz 2% "$from" "$a" null: 2>&1 || true)
+        mean=$(convert "$a" -colorspace Gray -format "%[fx:mean]" info:)
+        if awk -v n="$share" -v m="$mean" 'BEGIN { exit !(n / (800 * 512) > 0.02 && m > 0.05) }'; then
+            sleep 0.2
+            said="settled in $((($(date +%s%N) - start) / 1000000)) ms"
+            break
+        fi
+    done
+    echo "after $1: $said"
+    convert "$a" "$WORK/settled.png"
+    rm -f "$a" "$b"
+}
+
 # The opening: a new game from the title through the menu, its reset dialogue, the storm and the raft.
 part_opening() {
     fresh_data
@@ -112,14 +146,14 @@ part_opening() {
     shot title
     # The first tap, anywhere; the menu page accepts input 7.5 s later.
     click 400 256
-    sleep 9
+    settle title 30
     shot menu
     changed title menu
     # The options page slides in (2 s); its reset button opens the dialogue, which fades in (1 s).
     click 200 230
-    sleep 3
+    settle menu 20
     click 230 355
-    sleep 2
+    settle settled 20
     shot reset
     changed menu reset
     # Each answer area carries its word: its middle is not one flat colour.
@@ -129,9 +163,9 @@ part_opening() {
     atleast "$yes_spread" 0.08 && atleast "$no_spread" 0.08 || fail "the reset dialogue's answer areas are blank"
     # "No" closes it; the options page's way back leads to the menu page (2 s).
     click 540 250
-    sleep 2
+    settle reset 20
     click 200 450
-    sleep 3
+    settle settled 20
     shot menu_back
     changed reset menu_back
     # Start a new game: the menu rolls away (2 s), the screen goes black (1 s), the opening loads and
@@ -168,7 +202,7 @@ part_opening() {
     atleast "$box_spread" 0.03 || fail "the raft's box picture hides the room"
     sleep 3
     click 640 260
-    sleep 3
+    settle raft 20
     shot raftbox
     changed raft raftbox
     click 400 200
@@ -189,11 +223,11 @@ part_beach() {
     sleep 12
     shot title_resume
     click 400 256
-    sleep 9
+    settle title_resume 30
     shot menu_resume
     changed title_resume menu_resume
     click 220 110
-    sleep 5
+    settle menu_resume 10
     shot beach
     changed menu_resume beach
     stop_game
@@ -206,11 +240,12 @@ resume_in() {
     fresh_data "$2"
     start_game
     sleep 12
+    shot "title_$1"
     click 400 256
-    sleep 9
+    settle "title_$1" 30
     shot "menu_$1"
     click 220 110
-    sleep 5
+    settle "menu_$1" 10
     shot "$1"
     changed "menu_$1" "$1"
     stop_game
