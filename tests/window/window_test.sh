@@ -9,19 +9,20 @@
 # open lid, and each of the rings' divisions and notch. The window draws only when its picture changes, so each screenshot
 # after a change must also differ from the one before it (a stale frame fails), including one taken
 # while the menu rolls away.
-# Its parts are independent plays, each in a game of its own: the opening (title, menu, reset dialogue,
-# storm, raft), the beach, and the three late rooms. The suite runs them as tests of their own, side
-# by side; with no part named, all of them run in turn.
-#   window_test.sh GAME_BINARY MEDIA_DIR [opening|beach|cabin_late|device_open|stump_rings ...]
+# Its parts are independent plays, each in a game of its own: the menu (title, menu, reset dialogue, a
+# new game from the way back), the opening (title, menu, storm, raft), the beach, and the three late
+# rooms. The suite runs them as tests of their own, side by side; with no part named, all of them run
+# in turn.
+#   window_test.sh GAME_BINARY MEDIA_DIR [menu|opening|beach|cabin_late|device_open|stump_rings ...]
 set -euo pipefail
 GAME="$1"
 MEDIA="$2"
 shift 2
 PARTS=("$@")
-[ ${#PARTS[@]} -gt 0 ] || PARTS=(opening beach cabin_late device_open stump_rings)
+[ ${#PARTS[@]} -gt 0 ] || PARTS=(menu opening beach cabin_late device_open stump_rings)
 for part in "${PARTS[@]}"; do
     case "$part" in
-        opening | beach | cabin_late | device_open | stump_rings) ;;
+        menu | opening | beach | cabin_late | device_open | stump_rings) ;;
         *) echo "window test: no part named '$part'"; exit 2 ;;
     esac
 done
@@ -137,18 +138,22 @@ settle() {
     rm -f "$a" "$b"
 }
 
-# The opening: a new game from the title through the menu, its reset dialogue, the storm and the raft.
-part_opening() {
+# title_to_menu: a new start of the game, its title (the plate and the preloader come first), and
+# the menu page after the first tap, anywhere (the menu page accepts input 7.5 s later).
+title_to_menu() {
     fresh_data
     start_game
-    # The plate, the preloader, then the main menu's title.
     sleep 12
     shot title
-    # The first tap, anywhere; the menu page accepts input 7.5 s later.
     click 400 256
     settle title 30
     shot menu
     changed title menu
+}
+
+# The menu: its options page, the reset dialogue there and the way back, from which a new game starts.
+part_menu() {
+    title_to_menu
     # The options page slides in (2 s); its reset button opens the dialogue, which fades in (1 s).
     click 200 230
     settle menu 20
@@ -168,15 +173,26 @@ part_opening() {
     settle settled 20
     shot menu_back
     changed reset menu_back
+    # A new game from there: the menu rolls away (2 s).
+    click 220 110
+    sleep 1
+    import -window "$WID" "$WORK/rolling_back.png"
+    changed menu_back rolling_back
+    stop_game
+}
+
+# The opening: a new game from the menu page, the storm and the raft.
+part_opening() {
+    title_to_menu
     # Start a new game: the menu rolls away (2 s), the screen goes black (1 s), the opening loads and
     # fades in from black over 2 s.
     click 220 110
     sleep 1
     import -window "$WID" "$WORK/rolling.png"
-    changed menu_back rolling
+    changed menu rolling
     sleep 8
     shot cabin
-    changed menu_back cabin
+    changed menu cabin
     # The e-mail's first page comes up a few seconds later; read the four pages; the storm follows.
     sleep 4
     for _ in 1 2 3; do click 400 256; sleep 1.5; done
