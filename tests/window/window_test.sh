@@ -138,17 +138,18 @@ settle() {
     rm -f "$a" "$b"
 }
 
-# title_to_menu: a new start of the game, its title (the plate and the preloader come first), and
-# the menu page after the first tap, anywhere (the menu page accepts input 7.5 s later).
+# title_to_menu [SUFFIX [STORE]]: a start of the game on a fresh data folder (holding the saved game
+# STORE, when given), its title (the plate and the preloader come first), and the menu page after the
+# first tap, anywhere (the menu page accepts input 7.5 s later): shots titleSUFFIX and menuSUFFIX.
 title_to_menu() {
-    fresh_data
+    fresh_data "${2:-}"
     start_game
     sleep 12
-    shot title
+    shot "title${1:-}"
     click 400 256
-    settle title 30
-    shot menu
-    changed title menu
+    settle "title${1:-}" 30
+    shot "menu${1:-}"
+    changed "title${1:-}" "menu${1:-}"
 }
 
 # The menu: its options page, the reset dialogue there and the way back, from which a new game starts.
@@ -218,7 +219,7 @@ part_opening() {
     atleast "$box_spread" 0.03 || fail "the raft's box picture hides the room"
     sleep 3
     click 640 260
-    settle raft 20
+    sleep 3
     shot raftbox
     changed raft raftbox
     click 400 200
@@ -232,39 +233,20 @@ part_opening() {
     stop_game
 }
 
-# A saved game on the beach, resumed from the menu.
-part_beach() {
-    fresh_data '{"DeclareSave":true,"CurrentRoomClass":"Coast"}'
-    start_game
-    sleep 12
-    shot title_resume
-    click 400 256
-    settle title_resume 30
-    shot menu_resume
-    changed title_resume menu_resume
-    click 220 110
-    settle menu_resume 10
-    shot beach
-    changed menu_resume beach
-    stop_game
-}
-
 # resume_in NAME STORE: a saved game (the game store's JSON, its rooms' records under their names)
 # resumed from the menu, and a screenshot NAME of the room it resumes in, which must differ from the
 # menu's.
 resume_in() {
-    fresh_data "$2"
-    start_game
-    sleep 12
-    shot "title_$1"
-    click 400 256
-    settle "title_$1" 30
-    shot "menu_$1"
+    title_to_menu "_$1" "$2"
     click 220 110
     settle "menu_$1" 10
     shot "$1"
     changed "menu_$1" "$1"
     stop_game
+}
+# A saved game on the beach.
+part_beach() {
+    resume_in beach '{"DeclareSave":true,"CurrentRoomClass":"Coast"}'
 }
 # Three late rooms. The captain's cabin: its couch and its windows, one above the other, are drawn.
 part_cabin_late() {
