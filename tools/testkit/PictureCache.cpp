@@ -9,7 +9,8 @@
 // decoder every time), nor is a small one (decoding it costs less than the file). A caller gets the
 // kept file mapped read-only: the game only ever makes textures of what it decodes.
 //
-//   VELLORIN_PICTURE_CACHE=DIR   keep them in DIR instead; set but empty: keep none
+//   VELLORIN_PICTURE_CACHE=DIR   keep them in DIR (made when its parent folder is there) instead;
+//                                set but empty: keep none
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -102,8 +103,9 @@ std::shared_ptr<SDL_Surface> mapKept(const std::filesystem::path& file, const He
 // Keeps a decoded picture: written under a name of this process's own, then renamed into place, so a
 // reader sees the whole file or none (test programs running side by side may keep the same picture).
 void keep(const std::filesystem::path& dir, const std::filesystem::path& file, Header h, const SDL_Surface& s) {
+    // Only the folder itself is made: a program whose build tree is gone leaves no trace of one.
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    std::filesystem::create_directory(dir, ec);
     std::filesystem::path part = file;
     part += ".part" + std::to_string(::getpid());
     const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
