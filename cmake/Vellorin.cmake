@@ -34,8 +34,12 @@ function(vel_test_dir name dir)
   if(T_PREFIX)
     list(APPEND _opts TEST_PREFIX ${T_PREFIX})
   endif()
+  # A case makes the game's textures afresh, tens of megabytes of them: in large pages where the
+  # machine offers them on request, the kernel has a few hundred pages to hand out instead of tens
+  # of thousands (a quarter of a room case's time).
+  list(APPEND _opts PROPERTIES ENVIRONMENT "GLIBC_TUNABLES=glibc.malloc.hugetlb=1")
   if(T_COST)
-    list(APPEND _opts PROPERTIES COST ${T_COST})
+    list(APPEND _opts COST ${T_COST})
   endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 ${_opts})

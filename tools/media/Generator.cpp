@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "mediagen/Atlas.hpp"
 #include "mediagen/Canvas.hpp"
@@ -259,18 +262,45 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
     return buf;
 }
 
+// The generator's own program file, fingerprinted: the same program draws the same tree (what the
+// rooms show when they open is its code too), so while it is unchanged the tree needs no probe.
+// Empty when the program cannot read itself.
+static std::string programFingerprint() {
+    std::ifstream in("/proc/self/exe", std::ios::binary);
+    if (!in) return {};
+    std::uint64_t h = 1469598103934665603ull, n = 0;
+    std::vector<char> buf(1 << 20);
+    while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        for (std::size_t i = 0; i < got; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, buf.data() + i, std::min<std::size_t>(8, got - i));
+            h = (h ^ word) * 1099511628211ull;
+            h ^= h >> 29;
+        }
+        n += got;
+    }
+    if (in.bad()) return {};
+    char out[40];
+    std::snprintf(out, sizeof out, "%016llx-%llu", static_cast<unsigned long long>(h), static_cast<unsigned long long>(n));
+    return out;
+}
+
 Result generate(const Options& o) {
+    // The stamp: the tables' fingerprint, then the fingerprint of the program that made the tree.
     const fs::path stamp = o.out / ".generated";
+    std::string old, oldProgram;
+    if (std::ifstream in(stamp); in) in >> old >> oldProgram;
+    const std::string program = programFingerprint();
+    Result same;
+    same.upToDate = true;
+    if (!o.force && !old.empty() && !program.empty() && program == oldProgram) return same;
     const auto starts = probeRoomStarts();
     const std::string fp = fingerprint(starts);
-    if (!o.force) {
-        std::ifstream in(stamp);
-        std::string old;
-        if (in >> old && old == fp) {
-            Result r;
-            r.upToDate = true;
-            return r;
-        }
+    const std::string stampText = fp + "\n" + program + "\n";
+    if (!o.force && old == fp) {
+        if (program != oldProgram) mg::writeFileAtomic(stamp, std::string_view(stampText));
+        return same;
     }
     mg::ParallelJobs jobs(o.threads);
     Work w{jobs, {}, {}, {}};
@@ -279,7 +309,7 @@ Result generate(const Options& o) {
     const auto art = composeAll(starts);
     for (const MediaPlan* p : PlanRegistry::all()) planJobs(o, *p, art.at(p->name), w);
     for (const auto& f : jobs.wait()) w.result.failures.push_back(f.name + ": " + f.reason);
-    if (w.result.failures.empty()) mg::writeFileAtomic(stamp, std::string_view(fp + "\n"));
+    if (w.result.failures.empty()) mg::writeFileAtomic(stamp, std::string_view(stampText));
     return w.result;
 }
 
