@@ -189,7 +189,7 @@ std::map<std::string, StartView> probeRoomStarts() {
         if (name.starts_with("TestRoom")) continue;  // rooms of the shell's own tests
         fs::remove_all(data, ec);
         fs::create_directories(data, ec);
-        testkit::HeadlessGame game({data, atlasesOnly, {800, 512}});
+        testkit::HeadlessGame game({data, atlasesOnly, {800, 512}, nullptr});
         if (!game.seed("CurrentRoomClass", vel::Value(name))) continue;
         game.launch();
         Game& g = game.game();

@@ -163,11 +163,7 @@ private:
 };
 
 #ifdef VELLORIN_SCENARIOS
-// Off in the suite for now: the art is laid out from what each room shows as it opens, and the
-// labels of the pictures the rooms show in their later states (a lid once open, a thing in a form
-// of another state) do not all stand true yet. Run it with --gtest_also_run_disabled_tests: it
-// lists every label that misleads, with the room, the step and the point.
-TEST(LabelTruth, DISABLED_EveryLabelShownOnTheWalkthroughReachesWhatItNames) {
+TEST(LabelTruth, EveryLabelShownOnTheWalkthroughReachesWhatItNames) {
     const fs::path maps = defaultMedia() / "labels";
     ASSERT_TRUE(fs::is_directory(maps)) << "no label maps in " << maps << " (build the media)";
     const fs::path dir = fs::temp_directory_path() / ("vellorin-labels-" + std::to_string(std::random_device{}()));

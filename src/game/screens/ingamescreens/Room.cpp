@@ -246,8 +246,11 @@ std::string Room::hitAt(vel::Point p) {
         throw;
     }
     tAskingHit = false;
-    // A room that follows its touches itself (a drag puzzle) tests none here: its hotspots answer
-    // in the order it laid them.
+    // A room that follows its touches itself (a drag puzzle) tests none here: the hotspot a touch
+    // beginning there takes, where the room says, else its hotspots in the order it laid them.
+    if (tTests == 0) {
+        if (const vel::Polygon* h = touchedAt(p)) return h->name;
+    }
     if (tTests == 0)
         for (const LiveHotspot& h : live)
             if (h.shape->containsGlobal(p)) return h.name;

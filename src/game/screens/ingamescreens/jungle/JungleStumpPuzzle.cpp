@@ -46,23 +46,25 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
         // The opened lid answers only while it lies there.
         {"lid_open", {0, 0}, {148, 512}, "jungleStumpPuzzle_Sprite", "the lid, opened aside", "", {{"hit_openLid"}}},
     };
+    // Once the rings are set, only the outer ring answers (it lifts the lid): the inner rings' names
+    // stand in the clues, which name them from the centre out.
     p.hotspots = {
-        {"hit_ring_01", "",
+        answeringAtTimes({"hit_ring_01", "",
          {{340, 251}, {345, 226}, {360, 200}, {383, 190}, {406, 186}, {426, 190}, {446, 201}, {463, 220}, {470, 242},
           {470, 239}, {471, 261}, {464, 282}, {448, 304}, {427, 315}, {401, 320}, {381, 314}, {361, 302}, {346, 281},
           {339, 256}},
-         "centre ring"},
-        {"hit_ring_02", "",
+         "centre ring"}),
+        answeringAtTimes({"hit_ring_02", "",
          {{272, 249}, {277, 213}, {296, 175}, {320, 150}, {352, 131}, {395, 119}, {432, 120}, {469, 133}, {498, 156},
           {520, 186}, {536, 222}, {537, 270}, {525, 309}, {504, 339}, {478, 362}, {442, 379}, {395, 384}, {338, 367},
           {294, 325}, {278, 291}, {278, 291}},
-         "ring 2"},
-        {"hit_ring_03", "",
+         "ring 2"}),
+        answeringAtTimes({"hit_ring_03", "",
          {{205, 264}, {207, 222}, {223, 176}, {243, 140}, {272, 108}, {306, 81}, {345, 64}, {388, 56}, {425, 56},
           {468, 66}, {502, 81}, {535, 107}, {564, 136}, {585, 172}, {599, 213}, {601, 256}, {592, 310}, {577, 347},
           {553, 382}, {523, 409}, {488, 430}, {449, 444}, {405, 449}, {355, 443}, {311, 426}, {271, 398}, {240, 363},
           {223, 327}, {211, 286}},
-         "ring 3"},
+         "ring 3"}),
         {"hit_ring_04", "",
          {{130, 243}, {135, 186}, {148, 142}, {172, 93}, {210, 49}, {248, 19}, {284, 0}, {525, 0}, {553, 14}, {592, 42},
           {628, 79}, {661, 126}, {683, 188}, {688, 243}, {686, 294}, {676, 357}, {653, 402}, {582, 472}, {510, 512},
@@ -115,6 +117,20 @@ void JungleStumpPuzzle::onLoadAssets() {
 
 // --- touches
 
+// Solved with the lid open: the lid, then the disc on the second ring; solved and shut: the outer
+// ring lifts the lid; else, from the centre outwards, the innermost ring under the finger.
+const vel::Polygon* JungleStumpPuzzle::touchedAt(vel::Point p) const {
+    auto in = [&](const std::shared_ptr<vel::Polygon>& h) { return h && h->containsGlobal(p) ? h.get() : nullptr; };
+    if (Solved) {
+        if (!LidOpen) return in(hit_ring[3]);
+        if (const vel::Polygon* lid = in(hit_openLid)) return lid;
+        return in(hit_ring[1]);
+    }
+    for (const auto& ring : hit_ring)
+        if (const vel::Polygon* h = in(ring)) return h;
+    return nullptr;
+}
+
 void JungleStumpPuzzle::onTouchBegan(const vel::Touch& t) {
     if (isBackTouch(t)) {
         sfx().PlaySFX_Powm();
@@ -122,18 +138,16 @@ void JungleStumpPuzzle::onTouchBegan(const vel::Touch& t) {
         return;
     }
     const vel::Point p = t.global;
+    const vel::Polygon* h = touchedAt(p);
+    if (!h) return;
     if (Solved) {
-        if (LidOpen) {
-            if (hits(hit_openLid, p)) LindHandler(false, false);
-            else if (hits(hit_ring[1], p)) PirateDiscHandler();
-        } else if (hits(hit_ring[3], p)) {
-            LindHandler(true, false);
-        }
+        if (h == hit_openLid.get()) LindHandler(false, false);
+        else if (h == hit_ring[1].get()) PirateDiscHandler();
+        else LindHandler(true, false);
         return;
     }
-    // From the centre outwards: the innermost ring under the finger is the one taken.
     for (int i = 0; i < 4; ++i) {
-        if (!hits(hit_ring[i], p)) continue;
+        if (h != hit_ring[i].get()) continue;
         MousePrevAngle = touchAngle(p);
         if (i == 0 && !Ring01Attached) CenterRingHandler();
         else RingFlag = i;

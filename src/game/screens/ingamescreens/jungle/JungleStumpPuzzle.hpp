@@ -23,6 +23,7 @@ private:
     void onLoadAssets() override;
     void TouchHandler(vel::Event& e) override { followTouch(e); }
     void onTouchBegan(const vel::Touch& t) override;
+    const vel::Polygon* touchedAt(vel::Point p) const override;
     void onTouchMoved(vel::Point p) override;
     void onTouchEnded(vel::Point p) override;
 
