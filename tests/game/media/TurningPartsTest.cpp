@@ -6,12 +6,13 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <numbers>
 
+#include <nlohmann/json.hpp>
+
 #include "../rooms/RoomFixture.hpp"
-#include "Art.hpp"
-#include "Probe.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
@@ -112,15 +113,17 @@ int changedInBand(const Frame& a, const Frame& b, vel::Point centre, float inner
 }
 
 // The stage pixels the art's words naming the part cover on its picture (a label turns with its
-// picture). Its marks are not among them: they are the symbols that show its setting.
+// picture), as the generator's label map of the room gives them. Its marks are not among them: they
+// are the symbols that show its setting.
 float labelPixels(const std::string& room, const std::string& picture) {
-    static const auto art = media::composeAll(media::probeRoomStarts());
+    std::ifstream in(testkit::defaultMedia() / "labels" / (room + ".json"));
+    const auto map = nlohmann::json::parse(in, nullptr, false);
     float px = 0;
-    if (const auto it = art.find(room); it != art.end())
-        for (const auto& p : it->second.pictures)
-            if (p.key == picture)
-                for (const auto& l : p.labels)
-                    if (!l.what.starts_with("mark ")) px += l.placed.box.w * l.placed.box.h;
+    if (map.is_discarded() || !map.contains("pictures")) return px;
+    for (const auto& p : map["pictures"])
+        if (p.value("key", "") == picture)
+            for (const auto& l : p["labels"])
+                if (!l.value("what", "").starts_with("mark ")) px += l["rect"][2].get<float>() * l["rect"][3].get<float>();
     return px;
 }
 
@@ -131,7 +134,6 @@ protected:
 
 TEST_P(TurningParts, OneWindowOfTurnShowsInThePartsVisibleBand) {
     const TurningPart& part = GetParam();
-    // Before this test's game starts: the art's layout enters every room on a game of its own.
     // Words that turn with the part change at most their old place and their new one.
     const float words = std::max(2 * labelPixels(part.room, part.picture), 100.0f);
     seedRecord(part.room, part.record);
