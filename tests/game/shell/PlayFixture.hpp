@@ -34,7 +34,7 @@ protected:
                   ("vellorin-play-" + std::to_string(std::random_device{}()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dataDir);
-        game = std::make_unique<testkit::HeadlessGame>(testkit::Options{dataDir, mediaFolder(), {800, 512}});
+        game = std::make_unique<testkit::HeadlessGame>(testkit::Options{dataDir, mediaFolder(), {800, 512}, nullptr});
     }
     // The media folder the game reads.
     virtual std::filesystem::path mediaFolder() { return testkit::defaultMedia(); }
