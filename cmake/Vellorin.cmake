@@ -17,12 +17,15 @@ function(vel_module name)
   endif()
 endfunction()
 
-# vel_test_dir(NAME DIR [PREFIX P] [COST N] DEPS...): one GoogleTest executable made of every .cpp under
+# vel_test_dir(NAME DIR [PREFIX P] [COST N] [PCH_FROM T] DEPS...): one GoogleTest executable made of every .cpp under
 # DIR; each case is a test of its own, named P and the case's name (`ctest -R jungle` picks an area's
 # room tests by their prefix "jungle."). COST (each case's, in seconds alone) makes ctest start long
 # cases first on a tree that has not run the suite yet, so that they do not set the wall time at the end.
+#
+# PCH_FROM T: every file of the program reads target T's precompiled headers first (built with the same
+# flags), parsed once for the build instead of once per file.
 function(vel_test_dir name dir)
-  cmake_parse_arguments(T "" "PREFIX;COST" "" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX;COST;PCH_FROM" "" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT _src)
     return()
@@ -30,6 +33,12 @@ function(vel_test_dir name dir)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} vellorin_test_main)
+  # The cases' own code only drives the game and compares: lightly optimised, it builds in about
+  # two thirds of the time, and the game it drives keeps the build's optimisation.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+  if(T_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${T_PCH_FROM})
+  endif()
   set(_opts)
   if(T_PREFIX)
     list(APPEND _opts TEST_PREFIX ${T_PREFIX})

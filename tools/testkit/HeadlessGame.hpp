@@ -37,7 +37,7 @@ struct Options {
     std::filesystem::path dataDir;   // where the three stores live
     std::filesystem::path mediaDir;  // the install folder's media
     vel::Size screen{800, 512};      // the pretended device screen
-    std::shared_ptr<vel::StoreFiles> storeFiles;  // the stores' file operations (the system's when none)
+    std::shared_ptr<vel::StoreFiles> storeFiles = {};  // the stores' file operations (the system's when none)
 };
 
 // The first object at or below `o`, depth first, named `name` (nullptr when none).

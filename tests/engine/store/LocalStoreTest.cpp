@@ -450,7 +450,7 @@ TEST_P(Leftovers, AreClearedAtOpeningWithOneLineAndSavingGoesOn) {
     for (const char* f : c.files) EXPECT_FALSE(fs::exists(dir.path() / f)) << f;
     EXPECT_TRUE(fs::exists(dir.path() / "other.json.tmp-1-1"));
     EXPECT_TRUE(fs::exists(dir.path() / "game.json.tmpfile"));
-    if (c.folder) EXPECT_EQ(readText(dir.path() / "game.json.tmp" / "someone.else"), "x") << "not ours to remove";
+    if (c.folder) { EXPECT_EQ(readText(dir.path() / "game.json.tmp" / "someone.else"), "x") << "not ours to remove"; }
     EXPECT_EQ(LocalStore(dir.path(), "game").data()->at("later").asNumber(), 1.0);
 }
 

@@ -160,7 +160,7 @@ TEST_P(WaitingForTheDevice, ReturnsOnlyOnceTheSavesHandedOverHaveLanded) {
         GetParam().ask(store);
         // Nothing is read through the store: its constructor would wait for the writer itself.
         EXPECT_EQ(fs::exists(dir.path() / "game.json"), GetParam().fileLeft);
-        if (GetParam().fileLeft) EXPECT_EQ(nlohmann::json::parse(readText(dir.path() / "game.json"))["v"], 7.0);
+        if (GetParam().fileLeft) { EXPECT_EQ(nlohmann::json::parse(readText(dir.path() / "game.json"))["v"], 7.0); }
     }
     EXPECT_EQ(files->landed(), (std::vector<std::string>{"game:7"}));
 }

@@ -43,7 +43,7 @@ TEST_P(Tables, EveryMilestoneHasATableWhoseRowsCountUpAndEndInOtherwise) {
         EXPECT_EQ(t.rows.front().number, 1);
         EXPECT_TRUE(t.rows.back().tests.empty()) << "the last row is the otherwise row";
         for (const Row& r : t.rows) {
-            if (r.result.kind == Result::Kind::Text) EXPECT_FALSE(r.result.text.empty());
+            if (r.result.kind == Result::Kind::Text) { EXPECT_FALSE(r.result.text.empty()); }
             if (r.result.kind == Result::Kind::Milestone) {
                 EXPECT_GT(r.result.milestone, t.milestone) << "row " << r.number << " hands back";
                 EXPECT_NE(c.stepTable(r.result.milestone), nullptr);
@@ -51,7 +51,7 @@ TEST_P(Tables, EveryMilestoneHasATableWhoseRowsCountUpAndEndInOtherwise) {
             if (r.result.kind == Result::Kind::Helper) {
                 const Table* h = c.helperTable(r.result.text);
                 ASSERT_NE(h, nullptr) << r.result.text;
-                if (h->name != "FreighterPullerText") EXPECT_EQ(h->milestone, t.milestone);
+                if (h->name != "FreighterPullerText") { EXPECT_EQ(h->milestone, t.milestone); }
             }
         }
     };

@@ -152,7 +152,9 @@ TEST_P(ScriptOption, IsRefusedWithStatusTwoAndOneLine) {
     const Outcome r = run(s.args(VELLORIN_SCRIPT_BINARY, args), s.tree.path());
     EXPECT_EQ(r.status, 2);
     ASSERT_EQ(r.lines.size(), 1u);
-    if (std::string(GetParam().name) != "UnknownOption") EXPECT_NE(r.lines[0].find(GetParam().says), std::string::npos) << r.lines[0];
+    if (std::string(GetParam().name) != "UnknownOption") {
+        EXPECT_NE(r.lines[0].find(GetParam().says), std::string::npos) << r.lines[0];
+    }
     for (const auto& e : fs::directory_iterator(s.tree.path()))
         EXPECT_FALSE(e.path().filename().string().starts_with("Vellorin_")) << "wrote into the working folder";
 }

@@ -247,7 +247,7 @@ TEST_F(RoomLife, TheOldRoomsPictureIsHeldHalfASecondThenFadesLinearlyOverASecond
                 taken = pixels.version();
                 EXPECT_EQ(old->alpha, 1.0f) << "the room itself still shows while its picture is taken";
             }
-            if (frame == 29) EXPECT_EQ(pixels.version(), taken) << "the picture is not drawn again as it is shown";
+            if (frame == 29) { EXPECT_EQ(pixels.version(), taken) << "the picture is not drawn again as it is shown"; }
         }
         EXPECT_NEAR(oldShows(), s.shows, 0.005f) << "frame " << s.frame;
     }

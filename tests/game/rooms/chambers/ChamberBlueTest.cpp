@@ -48,8 +48,9 @@ TEST_P(SpiralRestores, FromItsRecordAtOnceAndInSilence) {
     enter("ChamberBlueNautilus");
     EXPECT_EQ(showsKey(c.lit ? "shell_blue" : "shell_white"), c.shell);
     EXPECT_EQ(sectionsShown(), c.sections);
-    if (c.sections)
+    if (c.sections) {
         for (int s = 0; s < 6; ++s) EXPECT_EQ(sectionShown(s), "pos" + std::to_string(s) + "c" + std::to_string(c.indices[s]));
+    }
     EXPECT_FALSE(busy());
     EXPECT_FALSE(sounds("sfx", "EnergyPulse"));
 }

@@ -454,7 +454,7 @@ TEST_F(Device, TheWaterfallComesToHalfTheMusicLevelWithTheCreaks) {
     EXPECT_EQ(ambient().currentAmbient.value_or(""), "Waterfall");
     EXPECT_TRUE(sounds("ambient", "ShipCreaks"));
     for (const auto& s : game->sounds())
-        if (s["id"] == "Waterfall") EXPECT_NEAR(s["volume"].get<double>(), music().globalVol / 2, 0.01);
+        if (s["id"] == "Waterfall") { EXPECT_NEAR(s["volume"].get<double>(), music().globalVol / 2, 0.01); }
 }
 
 // --- the clue

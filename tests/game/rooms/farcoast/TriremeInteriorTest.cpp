@@ -151,7 +151,7 @@ TEST_F(Hold, AWaterfallThatPlaysMovesToTheMusicLevelAndOneStartedHereFadesInLate
     game->wait(3);
     ASSERT_EQ(sceneName(), "TriremeInterior");
     for (const auto& s : game->sounds())
-        if (s["id"] == "Waterfall") EXPECT_NEAR(s["volume"].get<double>(), music().globalVol, 0.01);
+        if (s["id"] == "Waterfall") { EXPECT_NEAR(s["volume"].get<double>(), music().globalVol, 0.01); }
 }
 
 }  // namespace

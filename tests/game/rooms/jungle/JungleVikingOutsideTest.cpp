@@ -50,7 +50,7 @@ TEST_F(Longboat, FromTheDeckTheCreaksFadeTheJungleIsNamedAndTheBirdsFadeIn) {
     game->wait(0.5);
     ASSERT_TRUE(sounds("ambient", "BirdsOne"));
     for (const auto& s : game->sounds())
-        if (s["id"] == "BirdsOne") EXPECT_LT(s["volume"].get<double>(), ambient().globalVol);  // still fading in
+        if (s["id"] == "BirdsOne") { EXPECT_LT(s["volume"].get<double>(), ambient().globalVol); }  // still fading in
 }
 
 // --- the figurehead

@@ -45,7 +45,7 @@ TEST_P(DeckRestores, TheTrunksLidAndTheTelevisionAsLeft) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->visible, c.screen);
     EXPECT_EQ(screen->isPlaying(), c.running);
-    if (!c.running) EXPECT_EQ(screen->currentFrame(), 0);
+    if (!c.running) { EXPECT_EQ(screen->currentFrame(), 0); }
     EXPECT_FALSE(recordOf("JungleVikingDeck"));
 }
 

@@ -96,7 +96,7 @@ TEST_P(ExcavationPickAxe, FreesTheSphereAndLeavesOnlyAtItsSecondUse) {
     EXPECT_EQ(text("DragonBall"), "Opened");
     EXPECT_TRUE(shows("dragonball_half"));
     EXPECT_EQ(holds("item_PickAxe"), c.kept);
-    if (c.kept) EXPECT_EQ(armedItem(), "item_PickAxe");
+    if (c.kept) { EXPECT_EQ(armedItem(), "item_PickAxe"); }
     EXPECT_EQ(line(), "");
     EXPECT_FALSE(music().currentSong);
     game->wait(1.3);

@@ -109,7 +109,7 @@ TEST_P(CrateHammer, PullsTheNailsAndLeavesTheBagOnlyAtItsLastUse) {
     EXPECT_TRUE(busy());
     EXPECT_EQ(text("LidUnlocked"), "Yes");
     EXPECT_EQ(holds("item_Hammer"), c.hammerStays);
-    if (c.hammerStays) EXPECT_EQ(armedItem(), "item_Hammer");
+    if (c.hammerStays) { EXPECT_EQ(armedItem(), "item_Hammer"); }
     EXPECT_TRUE(shows("lid"));
     game->wait(2.9);
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));

@@ -84,7 +84,7 @@ TEST_P(LockerDoors, TurnAtEachTapWithTheSameEffectAndStoreTheirWord) {
     EXPECT_EQ(form(kDoorHits[d]), "shut");
     EXPECT_EQ(text(kDoorKeys[d]), "close");
     for (int other = 0; other < 3; ++other)
-        if (other != d) EXPECT_TRUE(stored("FreighterLocker").get(kDoorKeys[other]).isNull());
+        if (other != d) { EXPECT_TRUE(stored("FreighterLocker").get(kDoorKeys[other]).isNull()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, LockerDoors, ::testing::Values(0, 1, 2),

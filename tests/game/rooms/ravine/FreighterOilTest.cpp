@@ -100,7 +100,7 @@ TEST_P(DrumOverlaps, AreDecidedByTheRoomsOrder) {
     enter("FreighterOil");
     ASSERT_TRUE(room());
     for (const auto& h : room()->liveHotspots())
-        if (h.name == GetParam().wins) ASSERT_TRUE(h.shape->containsGlobal(GetParam().p));
+        if (h.name == GetParam().wins) { ASSERT_TRUE(h.shape->containsGlobal(GetParam().p)); }
     game->tap(GetParam().p);
     if (std::string(GetParam().wins) == "hit_ladder") {
         EXPECT_EQ(sceneName(), "FreighterLower");

@@ -63,7 +63,7 @@ TEST_F(HullWall, TheTorchCutsThePanelPieceByPieceInSixAndThreeQuarterSeconds) {
         game->wait(ends[i] - t - 0.1);
         ASSERT_TRUE(pictureOf(kPieces[i]));
         EXPECT_LT(pictureOf(kPieces[i])->alpha, 1);
-        if (i + 1 < 5) EXPECT_FALSE(shows(kPieces[i + 1]));
+        if (i + 1 < 5) { EXPECT_FALSE(shows(kPieces[i + 1])); }
         game->wait(0.2);
         t = ends[i] + 0.1;
         EXPECT_FLOAT_EQ(pictureOf(kPieces[i])->alpha, 1);

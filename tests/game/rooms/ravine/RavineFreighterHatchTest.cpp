@@ -69,7 +69,7 @@ TEST_P(HatchSteps, MoveTheLidFromStateToStateWithTheirFadesAndLines) {
     if (c.item) arm(c.item);
     hushLine();
     tapOn("hit_hatch");
-    if (c.effect) EXPECT_TRUE(sounds("sfx", c.effect)) << c.effect;
+    if (c.effect) { EXPECT_TRUE(sounds("sfx", c.effect)) << c.effect; }
     EXPECT_EQ(text("Hatch"), c.hatch);
     if (c.fade > 0) {
         EXPECT_TRUE(busy());
@@ -79,7 +79,7 @@ TEST_P(HatchSteps, MoveTheLidFromStateToStateWithTheirFadesAndLines) {
     }
     EXPECT_FALSE(line().empty());
     EXPECT_EQ(look(), c.look);
-    if (c.item) EXPECT_EQ(holds(c.item), !c.consumed);
+    if (c.item) { EXPECT_EQ(holds(c.item), !c.consumed); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,7 +106,7 @@ TEST_F(BirdCage, TheLockRattlesAtEveryOtherItemWithTheLineForIt) {
         EXPECT_NE(line(), "");
         if (lines[c.line].empty()) lines[c.line] = line();
         EXPECT_EQ(line(), lines[c.line]);
-        if (c.armed) EXPECT_EQ(armedItem(), c.armed);
+        if (c.armed) { EXPECT_EQ(armedItem(), c.armed); }
     }
     EXPECT_NE(lines[0], lines[1]);
     EXPECT_NE(lines[1], lines[2]);

@@ -120,7 +120,7 @@ TEST_P(CaveHole, AnswersTheLadderAndTheRopeAndKeepsThem) {
         hushLine();
         tapOn("hit_hole");
         lines.push_back(line());
-        if (item) EXPECT_EQ(armedItem(), item);
+        if (item) { EXPECT_EQ(armedItem(), item); }
         game->quit();
     }
     seedItems({"item_Ladder", "item_Rope", "item_Shell"});

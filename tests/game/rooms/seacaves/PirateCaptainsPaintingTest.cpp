@@ -243,7 +243,7 @@ TEST_F(Paintings, FromTheCabinTheBedsAreTurnedDownAndResumedHereTheyStartUndimme
     enter("PirateCaptainsPainting");
     game->wait(1.5);
     for (const auto& s : game->sounds())
-        if (s["player"] == "ambient") EXPECT_NEAR(s["volume"].get<double>(), ambient().globalVol, 0.01) << s["id"];
+        if (s["player"] == "ambient") { EXPECT_NEAR(s["volume"].get<double>(), ambient().globalVol, 0.01) << s["id"]; }
 
     music().globalVol = 0.6;
     tapBack();
@@ -251,7 +251,7 @@ TEST_F(Paintings, FromTheCabinTheBedsAreTurnedDownAndResumedHereTheyStartUndimme
     expectWayOut(at("hit_paintings"), "PirateCaptainsPainting");
     game->wait(1.8);
     for (const auto& s : game->sounds())
-        if (s["player"] == "ambient") EXPECT_NEAR(s["volume"].get<double>(), 0.3, 0.01) << s["id"];
+        if (s["player"] == "ambient") { EXPECT_NEAR(s["volume"].get<double>(), 0.3, 0.01) << s["id"]; }
 }
 
 }  // namespace

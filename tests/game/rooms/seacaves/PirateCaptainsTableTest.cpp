@@ -213,10 +213,10 @@ TEST_F(Desk, FromTheCabinTheCreaksAreTurnedDownAtOnceAndTheSeaHalfASecondLater) 
     untilBuilt("pirateCaptainsTable_bg");
     game->wait(1.05);
     for (const auto& s : game->sounds())
-        if (s["player"] == "ambient" && s["id"] == "ShipCreaks") EXPECT_NEAR(s["volume"].get<double>(), 0.6, 0.01);
+        if (s["player"] == "ambient" && s["id"] == "ShipCreaks") { EXPECT_NEAR(s["volume"].get<double>(), 0.6, 0.01); }
     game->wait(0.5);
     for (const auto& s : game->sounds())
-        if (s["player"] == "ambient") EXPECT_NEAR(s["volume"].get<double>(), 0.6, 0.01) << s["id"];
+        if (s["player"] == "ambient") { EXPECT_NEAR(s["volume"].get<double>(), 0.6, 0.01) << s["id"]; }
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(Cabin, FromTheDeckTheBedsAreTurnedDownAndTheSeaIsNamedTheAmbience) {
     expectBlackCut(at("hit_OpenDoor"), "PirateCaptains");
     game->wait(1.2);
     for (const auto& s : game->sounds())
-        if (s["player"] == "ambient") EXPECT_NEAR(s["volume"].get<double>(), 0.4, 0.01) << s["id"];
+        if (s["player"] == "ambient") { EXPECT_NEAR(s["volume"].get<double>(), 0.4, 0.01) << s["id"]; }
     EXPECT_EQ(ambient().currentAmbient.value_or(""), "Waves_02");
 }
 
@@ -200,7 +200,7 @@ TEST_F(Cabin, ResumedHereTheBedsStartUndimmedAndAMusicVolumeBelowTheDimKeepsThem
     ASSERT_TRUE(sounds("ambient", "Waves_02"));
     ASSERT_TRUE(sounds("ambient", "ShipCreaks"));
     for (const auto& s : game->sounds())
-        if (s["player"] == "ambient") EXPECT_NEAR(s["volume"].get<double>(), ambient().globalVol, 0.01) << s["id"];
+        if (s["player"] == "ambient") { EXPECT_NEAR(s["volume"].get<double>(), ambient().globalVol, 0.01) << s["id"]; }
     EXPECT_EQ(ambient().currentAmbient.value_or(""), "ShipCreaks");  // the loop that started last
 
     music().globalVol = 0.1;
@@ -209,7 +209,7 @@ TEST_F(Cabin, ResumedHereTheBedsStartUndimmedAndAMusicVolumeBelowTheDimKeepsThem
     tapBack();
     game->wait(1.6);
     for (const auto& s : game->sounds())
-        if (s["player"] == "ambient") EXPECT_DOUBLE_EQ(s["volume"].get<double>(), 0) << s["id"];
+        if (s["player"] == "ambient") { EXPECT_DOUBLE_EQ(s["volume"].get<double>(), 0) << s["id"]; }
 }
 
 TEST_F(Cabin, TheCloseUpsAreSilentCrossFadesAndTheArrowABlackCutToTheDeck) {

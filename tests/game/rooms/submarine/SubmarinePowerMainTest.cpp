@@ -192,7 +192,7 @@ TEST_F(PowerLevers, TheArrowActsAsTheTouchBeginsAndTheDripsPlayOnEveryEntry) {
     game->touchBegin(*back);
     game->frame();
     EXPECT_TRUE(sounds("sfx", "Powm"));
-    if (!GamePlayHandler::hasScene("SubmarineLowerLevel")) EXPECT_TRUE(log.contains("SubmarineLowerLevel"));
+    if (!GamePlayHandler::hasScene("SubmarineLowerLevel")) { EXPECT_TRUE(log.contains("SubmarineLowerLevel")); }
     game->touchEnd(*back);
 }
 
