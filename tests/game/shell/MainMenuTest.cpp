@@ -262,7 +262,7 @@ TEST_P(Slider, DragMovesTheKnobSetsThePlayerAndSavesInStepsOfAHundredth) {
         {237.5f, 500, 213, 0.5},                         // far below the track: only x counts
     };
     for (const Move& m : moves) {
-        SCOPED_TRACE(testing::Message() << "d = " << m.d << ", y = " << m.y);
+        SCOPED_TRACE(::testing::Message() << "d = " << m.d << ", y = " << m.y);
         moveTo(m.d, m.y);
         EXPECT_EQ(s.knob(), m.knob);
         EXPECT_DOUBLE_EQ(stored(), m.volume);

@@ -1,0 +1,1 @@
+// Holds the game tests' precompiled fixture (see tests/CMakeLists.txt); nothing of its own.
