@@ -524,7 +524,7 @@ mg::LabelLook markLook(std::uint32_t rgb) {
 }
 
 // The words of a hotspot the plan sets beside it (PlanHotspot::beside): a caption inside its box,
-// naming nothing, with no leader (whose end would lie on the thing).
+// naming nothing (its leader, drawn after, shows the thing it stands for).
 mg::LabelRequest besideRequest(const PlanHotspot& h, std::function<int(std::string_view)> common) {
     mg::LabelRequest q;
     q.text = hotspotWords(h);
@@ -534,6 +534,25 @@ mg::LabelRequest besideRequest(const PlanHotspot& h, std::function<int(std::stri
     q.common = std::move(common);
     q.maxSize = 15, q.minSize = 9, q.maxWidth = h.beside.w;
     return q;
+}
+
+// A caption's leader to the thing it stands beside, so that a player sees which shape the words
+// belong to where several stand close: from the plate's edge to the point of `thing` nearest the
+// plate's middle where the leader's dot lies wholly on it; none where the thing leaves no room for it.
+std::vector<vel::Point> captionLeader(vel::Rect plate, const mg::Region& thing) {
+    constexpr float kDot = 6;  // the clearance round the leader's end (its dot's radius and a hair)
+    constexpr float kStep = 2;
+    const vel::Point mid{plate.x + plate.w / 2, plate.y + plate.h / 2};
+    const vel::Rect b = thing.bounds();
+    std::vector<std::pair<float, vel::Point>> near;
+    for (float y = b.y + kDot; y <= b.y + b.h - kDot; y += kStep)
+        for (float x = b.x + kDot; x <= b.x + b.w - kDot; x += kStep)
+            near.push_back({std::hypot(x - mid.x, y - mid.y), {x, y}});
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& z) { return a.first < z.first; });
+    for (const auto& [d, p] : near)
+        if (thing.holds({p.x - kDot, p.y - kDot, 2 * kDot, 2 * kDot}))
+            return {mg::Region::of(plate).nearest(p), p};
+    return {};
 }
 
 }  // namespace
@@ -1319,8 +1338,22 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     for (Pic* p : props) propLabels(*p);
     for (const PlanHotspot* h : liveOnBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
-            onEveryStageBackdrop(board.place(besideRequest(*h, common)), mg::tintedLook(hueOf(h->name + h->state)),
-                                 "caption " + h->name);
+            auto placed = board.place(besideRequest(*h, common));
+            if (placed) {
+                // To where a tap reaches it as the room opens, else (a thing the room answers only
+                // later) to what of its outline the hotspots tested before it leave.
+                const auto reach = reachOf.find(h);
+                if (reach != reachOf.end()) placed->leader = captionLeader(placed->box, reach->second);
+                if (placed->leader.empty()) {
+                    mg::Region left = mg::Region::of(h->outline).meet(kStage);
+                    for (const auto& g : plan.hotspots) {
+                        if (&g == h) break;
+                        if (reachOf.count(&g)) left = left.minus(mg::Region::of(g.outline));
+                    }
+                    placed->leader = captionLeader(placed->box, left);
+                }
+            }
+            onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), "caption " + h->name);
             continue;
         }
         if (!wordsOnBackdrop(*h)) continue;
@@ -1466,7 +1499,12 @@ std::string labelMap(const SceneArt& scene) {
             const vel::Rect b = l.placed.box;
             nlohmann::json j{{"rect", {b.x, b.y, b.w, b.h}}, {"text", l.placed.text}, {"what", l.what}};
             if (!l.hotspot.empty()) j["hotspot"] = l.hotspot, j["state"] = l.hotspotState;
-            if (l.placed.leader.size() == 2) j["leader"] = {l.placed.leader[1].x, l.placed.leader[1].y};
+            // A caption names nothing, a tap on its words reaches nothing: its leader only points at
+            // the thing it stands beside.
+            if (l.placed.leader.size() == 2 && l.what.starts_with("caption "))
+                j["pointsAt"] = {{"hotspot", l.what.substr(8)}, {"at", {l.placed.leader[1].x, l.placed.leader[1].y}}};
+            else if (l.placed.leader.size() == 2)
+                j["leader"] = {l.placed.leader[1].x, l.placed.leader[1].y};
             labels.push_back(std::move(j));
         }
         nlohmann::json pic{{"sheet", p.sheet}, {"key", p.key}, {"width", p.width}, {"height", p.height},

@@ -131,14 +131,16 @@ struct PlanHotspot {
     // Pictures the room shows over it while it answers nothing there (a question over the words that
     // led to it): its words stand where every one of them covers it, so that they show only while true.
     std::vector<std::string> inertUnder = {};
-    // The room answers it only in some of its states, and no picture of the room comes and goes with
-    // them (an engine that says nothing while the nose beside it stands open): the backdrop, drawn in
-    // every state, shows its shape with no words on it, and the plan's title or clues name it.
+    // The room answers it only in some of its states, no picture of the room comes and goes with
+    // them, and no caption beside it could show which shape it names (a ring inside others that
+    // turn over it, which would hide a leader): the backdrop, drawn in every state, shows its shape
+    // with no words on it, and the plan's title or clues name it. Wherever there is room, `beside`.
     bool answersAtTimes = false;
     // For a thing the room stops answering in a state that shows no picture of its own (the hull
     // once the hatch stands open, the desktop's icons under an open window): a box beside it where
     // a tap reaches nothing whenever the box is seen. Its words stand there and name nothing, so
-    // that they stay true in every state (empty: on the thing, naming it).
+    // that they stay true in every state, and a thin leader runs from them to the thing (empty: on
+    // the thing, naming it).
     vel::Rect beside = {};
 };
 

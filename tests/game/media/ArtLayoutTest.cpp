@@ -13,9 +13,12 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Art.hpp"
 #include "Probe.hpp"
 #include "mediagen/ParallelJobs.hpp"
+#include "mediagen/Region.hpp"
 #include "screens/MediaPlan.hpp"
 
 namespace vellorin::media {
@@ -285,6 +288,76 @@ TEST(GeneratedArt, WordsStandWhereThePlanSaysATapReachesWhatTheyName) {
     const vel::Rect& w = words->placed.box;
     EXPECT_TRUE(w.x >= 420 && w.y >= 200 && w.x + w.w <= 620 && w.y + w.h <= 290)
         << "the words' label lies under the question: " << rectText(w);
+}
+
+// A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
+// with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
+// does not answer the thing as it opens, on its outline still. The caption itself names nothing, and
+// the label map says where the leader points without making it a place a tap must reach.
+TEST(GeneratedArt, ACaptionBesideItsThingLeadsToIt) {
+    MediaPlan plan;
+    plan.name = "CaptionFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a wall"}};
+    const vel::Rect front{250, 120, 120, 160}, thing{260, 100, 300, 200}, box{60, 170, 150, 40};
+    plan.hotspots = {
+        {"hit_front", "", planBox(front), "front"},
+        wordsBeside({"hit_thing", "", planBox(thing), "the thing"}, box),
+    };
+    struct Case {
+        const char* what;
+        bool answeredLater;  // the room, asked as it opens, answers the thing nowhere
+    };
+    for (const Case& c : {Case{"answered as the room opens", false}, Case{"answered only later", true}}) {
+        SCOPED_TRACE(c.what);
+        StartView start;
+        start.live = {{"hit_front", ""}, {"hit_thing", ""}};
+        if (c.answeredLater) {
+            start.hitNames = {"", "hit_front"};
+            start.hitGrid.assign(StartView::kHitCols * StartView::kHitRows, 0);
+            for (int row = 0; row < StartView::kHitRows; ++row)
+                for (int col = 0; col < StartView::kHitCols; ++col) {
+                    const float x = col * StartView::kHitCell + 2.0f, y = row * StartView::kHitCell + 2.0f;
+                    if (x > front.x && x < front.x + front.w && y > front.y && y < front.y + front.h)
+                        start.hitGrid[static_cast<std::size_t>(row * StartView::kHitCols + col)] = 1;
+                }
+        }
+        const SceneArt art = composeScene(plan, &start, {});
+        const ArtPicture* bg = art.find("", "bg");
+        ASSERT_TRUE(bg);
+        const auto caption = std::find_if(bg->labels.begin(), bg->labels.end(),
+                                          [](const ArtLabel& l) { return l.what == "caption hit_thing"; });
+        ASSERT_NE(caption, bg->labels.end());
+        EXPECT_EQ(caption->hotspot, "");
+        const vel::Rect& plate = caption->placed.box;
+        EXPECT_TRUE(plate.x >= box.x && plate.y >= box.y && plate.x + plate.w <= box.x + box.w &&
+                    plate.y + plate.h <= box.y + box.h)
+            << rectText(plate);
+        const auto& leader = caption->placed.leader;
+        ASSERT_EQ(leader.size(), 2u);
+        const bool onEdge = (std::abs(leader[0].x - plate.x) < 0.6f || std::abs(leader[0].x - plate.x - plate.w) < 0.6f ||
+                             std::abs(leader[0].y - plate.y) < 0.6f || std::abs(leader[0].y - plate.y - plate.h) < 0.6f) &&
+                            leader[0].x >= plate.x - 0.6f && leader[0].x <= plate.x + plate.w + 0.6f &&
+                            leader[0].y >= plate.y - 0.6f && leader[0].y <= plate.y + plate.h + 0.6f;
+        EXPECT_TRUE(onEdge) << "the leader starts at (" << leader[0].x << ", " << leader[0].y << ")";
+        const vel::Rect dot{leader[1].x - 4, leader[1].y - 4, 8, 8};
+        EXPECT_TRUE(mg::Region::of(thing).minus(front).holds(dot))
+            << "the leader ends at (" << leader[1].x << ", " << leader[1].y << ")";
+
+        const auto map = nlohmann::json::parse(labelMap(art));
+        bool listed = false;
+        for (const auto& p : map["pictures"])
+            for (const auto& l : p["labels"]) {
+                if (l["what"] != "caption hit_thing") continue;
+                listed = true;
+                EXPECT_FALSE(l.contains("leader")) << "a tap on a caption reaches nothing, wherever its leader points";
+                ASSERT_TRUE(l.contains("pointsAt"));
+                EXPECT_EQ(l["pointsAt"]["hotspot"], "hit_thing");
+                EXPECT_FLOAT_EQ(l["pointsAt"]["at"][0].get<float>(), leader[1].x);
+                EXPECT_FLOAT_EQ(l["pointsAt"]["at"][1].get<float>(), leader[1].y);
+            }
+        EXPECT_TRUE(listed);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // a picture the room shows is found on the stage through the display tree (the generator's label map
 // gives each label's plate in its picture's pixels), and the middle of its words (or the end of its
 // leader, for words beside their shape), tapped, must reach the hotspot it names as the room's own
-// tests pick it (nothing, for a caption). No label that shows
-// may name a hotspot that is not live. All failures of the walk are reported together.
+// tests pick it (nothing, for a caption; a caption's leader, tapped, reaches the thing it stands
+// beside or nothing). No label that shows may name a hotspot that is not live. All failures of the
+// walk are reported together.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +36,9 @@ struct MapLabel {
     float width = 0, height = 0;  // the picture's size
     std::optional<vel::Point> stage;  // where the picture was laid out on the stage, if it was
     std::optional<vel::Point> leader;  // where its leader ends, for words that stand beside their shape
+    // For a caption beside its thing: where its leader ends, and the hotspot it points at.
+    std::optional<vel::Point> pointsAt;
+    std::string pointsTo;
 };
 
 // Every label of every plan's map, by the texture key of its picture.
@@ -60,6 +64,11 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder) {
                 m.width = p["width"], m.height = p["height"];
                 if (p.contains("stage")) m.stage = vel::Point{p["stage"][0], p["stage"][1]};
                 if (l.contains("leader")) m.leader = vel::Point{l["leader"][0], l["leader"][1]};
+                if (l.contains("pointsAt")) {
+                    const auto& to = l["pointsAt"];
+                    m.pointsTo = to["hotspot"];
+                    m.pointsAt = vel::Point{to["at"][0], to["at"][1]};
+                }
                 out.emplace(key, m);
             }
         }
@@ -146,6 +155,13 @@ public:
                 if (reached != l.hotspot)
                     failures_.insert(where.str() + " names " + (l.hotspot.empty() ? "no hotspot" : l.hotspot) +
                                      ", a tap there reaches " + (reached.empty() ? "no hotspot" : reached));
+                // A caption's leader ends on its thing, which answers there or (in a state that
+                // leaves it inert) nothing does.
+                if (l.pointsAt) {
+                    const std::string pointed = room->hitAt(img->localToGlobal({l.pointsAt->x * sx, l.pointsAt->y * sy}));
+                    if (!pointed.empty() && pointed != l.pointsTo)
+                        failures_.insert(where.str() + " points at " + l.pointsTo + ", a tap where its leader ends reaches " + pointed);
+                }
             }
         }
     }

@@ -19,8 +19,6 @@ constexpr double kFlowIn = 2.5, kFlowOut = 2.5, kLightAfter = 1.5;
 const MediaPlan FreighterOil::plan = [] {
     MediaPlan p;
     p.name = "FreighterOil";
-    // The capped drum answers only while its cap is on, and the cap's own picture (all of it the
-    // cap's to answer) is the only thing that comes and goes with it: the title names the drums.
     p.title = "The fuel drums: empty, labelled and full";
     p.files = roomFiles("FreighterOil", "freighterOil",
                         {"freighterOil_bg.jpg", "FreighterOil_Sprite.png", "FreighterOil_Sprite.xml"});
@@ -31,13 +29,15 @@ const MediaPlan FreighterOil::plan = [] {
         partOfThing({"o_cap", {556, 112}, {76, 48}, "FreighterOil_Sprite", "cap"}),
     };
     // The cap lies on the full drum, the ladder's top over the two drums beside it, and the labelled
-    // drum's edge over the empty one's: the earlier test wins where they overlap.
+    // drum's edge over the empty one's: the earlier test wins where they overlap. The full drum answers
+    // only while its cap is on, and the cap's own picture (all of it the cap's to answer) is the only
+    // thing that comes and goes with it: the drum is named beside it, on open sky.
     p.hotspots = {
         {"hit_barrel_cap", "", boxOutline(550, 105, 640, 168), "the full drum's filler"},
         {"hit_ladder", "", {{250, 400}, {460, 400}, {470, 512}, {240, 512}}, "top of the ladder"},
         {"hit_barrel_one", "", boxOutline(300, 130, 520, 420, 0.05f), "drum: " + std::string(kGasolineBrand) + " GASOLINE"},
         {"hit_barrel_two", "", boxOutline(80, 140, 330, 420, 0.05f), "empty drum"},
-        answeringAtTimes({"hit_barrel_three", "", boxOutline(525, 100, 710, 420, 0.05f), "full drum"}),
+        wordsBeside({"hit_barrel_three", "", boxOutline(525, 100, 710, 420, 0.05f), "full drum"}, {714, 200, 84, 44}),
     };
     p.clues = {"The middle drum's label:", std::string(kGasolineBrand) + " - REFINED GASOLINE"};
     return p;

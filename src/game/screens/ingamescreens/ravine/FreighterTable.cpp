@@ -25,9 +25,7 @@ constexpr double kSongAfter = 0.5;
 const MediaPlan FreighterTable::plan = [] {
     MediaPlan p;
     p.name = "FreighterTable";
-    // The abacus and the drawing compass say nothing while the compass view lies over the room (its
-    // dimmed backing covers the stage, its picture only the middle): the title names them.
-    p.title = "The navigator's table: abacus, drawing compass";
+    p.title = "The navigator's table";
     p.files = roomFiles("FreighterTable", "freighterTable",
                         {"freighterTable_bg.jpg", "FreighterTable_Sprite.atf", "FreighterTable_Sprite.xml"});
     const std::string s = "FreighterTable_Sprite";
@@ -41,11 +39,15 @@ const MediaPlan FreighterTable::plan = [] {
         {"close_needle", {0, 0}, {26, 354}, s, "compass needle"},
     };
     // The needle's hotspot is in the needle holder's own frame: it turns with the needle about the pivot.
+    // The abacus and the drawing compass say nothing while the compass view lies over the room (its
+    // dimmed backing covers the stage, its picture only the middle): they are named beside them, on
+    // bare wall and floor, clear of the view.
     p.hotspots = {
         {"hit_puller", "", boxOutline(140, 290, 340, 385), "throttle lever"},
         {"hit_compass", "", boxOutline(410, 285, 545, 420), "small compass"},
-        answeringAtTimes({"hit_abacus", "", {{580, 250}, {770, 240}, {780, 420}, {590, 430}}, "abacus"}),
-        answeringAtTimes({"hit_drawingCompass", "", {{70, 120}, {200, 110}, {215, 250}, {80, 265}}, "drawing compass"}),
+        wordsBeside({"hit_abacus", "", {{580, 250}, {770, 240}, {780, 420}, {590, 430}}, "abacus"}, {612, 196, 160, 36}),
+        wordsBeside({"hit_drawingCompass", "", {{70, 120}, {200, 110}, {215, 250}, {80, 265}}, "drawing compass"},
+                    {6, 272, 128, 52}),
         {"hit_openNeedle", "", {{-25, -180}, {25, -180}, {25, 180}, {-25, 180}}, "compass needle", "needleHolder"},
         {"hit_openCompass", "",
          {{399, 46}, {547, 107}, {609, 256}, {547, 404}, {399, 466}, {251, 404}, {189, 256}, {251, 107}}, "compass dial"},

@@ -15,9 +15,7 @@ constexpr const char* kWingLine = "A broken wing.";
 const MediaPlan RavineDrone::plan = [] {
     MediaPlan p;
     p.name = "RavineDrone";
-    // The engine, the wing and the body answer only while the nose lid is shut, and the lid's own
-    // picture lies beside them: the title names them.
-    p.title = "The crashed drone: jet engine, broken wing, fuselage";
+    p.title = "The crashed drone";
     p.files = roomFiles("RavineDrone", "ravineDrone",
                         {"ravineDrone_bg.jpg", "RavineDrone_Sprite.atf", "RavineDrone_Sprite.xml"});
     const std::string s = "RavineDrone_Sprite";
@@ -28,15 +26,18 @@ const MediaPlan RavineDrone::plan = [] {
         {"lid", {150, 290}, {210, 140}, s, "nose lid, shut"},
         {"key", {610, 306}, {140, 44}, s, "old slender key"},
     };
-    // The body runs under the engine, whose line wins there.
+    // The body runs under the engine, whose line wins there. The engine, the wing and the body answer
+    // only while the nose lid is shut, and the lid's own picture lies beside them: they are named
+    // beside them, on open sky and ground.
     p.hotspots = {
         {"hit_lid", "shut", boxOutline(150, 290, 360, 430), "nose lid"},
         {"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "lid, open"},
         {"hit_key", "", boxOutline(600, 296, 760, 362), "key"},
         {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
-        answeringAtTimes({"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"}),
-        answeringAtTimes({"hit_wing", "", {{0, 120}, {150, 150}, {140, 280}, {0, 300}}, "broken wing"}),
-        answeringAtTimes({"hit_body", "", {{150, 130}, {650, 120}, {660, 270}, {500, 280}, {160, 280}}, "fuselage"}),
+        wordsBeside({"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"}, {628, 82, 130, 32}),
+        wordsBeside({"hit_wing", "", {{0, 120}, {150, 150}, {140, 280}, {0, 300}}, "broken wing"}, {4, 306, 140, 34}),
+        wordsBeside({"hit_body", "", {{150, 130}, {650, 120}, {660, 270}, {500, 280}, {160, 280}}, "fuselage"},
+                    {668, 170, 126, 36}),
     };
     return p;
 }();
