@@ -17,6 +17,20 @@ function(vel_module name)
   endif()
 endfunction()
 
+# vel_test_code(TARGET): the options of the tests' own code (a test program's files, and the fixture
+# they read first). That code drives the game and compares: lightly optimised in an optimised tree,
+# it builds in about two thirds of the time, and the game it drives keeps the tree's optimisation.
+# Under the sanitizers it keeps the memory checks and the checks of its own arithmetic, but not the
+# null, alignment and dynamic-type checks put at every member access, which are over a third of the
+# tests' build: a null there still stops the case (the memory checks report it), and the game's own
+# code, where its objects are made and cast, keeps every check.
+function(vel_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+  if(VELLORIN_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=alignment,null,vptr)
+  endif()
+endfunction()
+
 # vel_test_dir(NAME DIR [PREFIX P] [COST N] [PCH_FROM T] DEPS...): one GoogleTest executable made of every .cpp under
 # DIR; each case is a test of its own, named P and the case's name (`ctest -R jungle` picks an area's
 # room tests by their prefix "jungle."). COST (each case's, in seconds alone) makes ctest start long
@@ -33,9 +47,7 @@ function(vel_test_dir name dir)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} vellorin_test_main)
-  # The cases' own code only drives the game and compares: lightly optimised, it builds in about
-  # two thirds of the time, and the game it drives keeps the build's optimisation.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+  vel_test_code(${name})
   if(T_PCH_FROM)
     target_precompile_headers(${name} REUSE_FROM ${T_PCH_FROM})
   endif()
