@@ -86,13 +86,18 @@ mg::TextBlock wordsIn(const ArtLabel& l) {
     return mg::measureText(l.placed.text, {b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, t);
 }
 
-// The pictures of the same room drawn over its backdrop as it opens, on the stage.
-std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& scene) {
+// The pictures of the same room drawn over its backdrop as it opens, on the stage, but those the plan
+// says hide the label's thing while it is inert (PlanHotspot::inertUnder): its words belong under them.
+std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& scene, const MediaPlan* plan,
+                                 const ArtLabel& l) {
     std::vector<vel::Rect> out;
     if (!backdrop.backdrop || !backdrop.shownAtStart) return out;
-    for (const auto& p : scene.pictures)
-        if (&p != &backdrop && p.shownAtStart && !p.backdrop && p.planned && !p.planned->sheer)
-            out.push_back({p.stageOffset.x, p.stageOffset.y, float(p.width), float(p.height)});
+    const PlanHotspot* h = plan && !l.hotspot.empty() ? plan->hotspot(l.hotspot, l.hotspotState) : nullptr;
+    for (const auto& p : scene.pictures) {
+        if (&p == &backdrop || !p.shownAtStart || p.backdrop || !p.planned || p.planned->sheer) continue;
+        if (h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end()) continue;
+        out.push_back({p.stageOffset.x, p.stageOffset.y, float(p.width), float(p.height)});
+    }
     return out;
 }
 
@@ -121,7 +126,7 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
         if (words.wordSplit) bad.push_back(name + " breaks a word across lines");
         else if (!words.fits) bad.push_back(name + " does not fit its plate at " + std::to_string(l.placed.size) + " px");
         if (item.scene && pic.onStage)
-            for (const vel::Rect& over : propsOver(pic, *item.scene))
+            for (const vel::Rect& over : propsOver(pic, *item.scene, item.plan, l))
                 if (mg::overlaps({b.x + pic.stageOffset.x, b.y + pic.stageOffset.y, b.w, b.h}, over))
                     bad.push_back(name + " lies under a picture drawn over it at " + rectText(over));
         if (!l.touchArea.empty() && !mg::rectInside(b, l.touchArea))
