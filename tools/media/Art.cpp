@@ -840,6 +840,14 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         if (area(intersect(hb, kStage)) >= 0.85f * area(kStage)) continue;  // "anywhere": nothing to point at
         if (live.count(key(h)) && !onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
     }
+    // A thing's later form that no picture shows (a lid swung open) may still have words beside it
+    // (PlanHotspot::beside): they name nothing and stand where nothing answers in any state, so the
+    // backdrop carries them; its outline, a form not there as the room opens, it leaves undrawn.
+    std::vector<const PlanHotspot*> besideLater;
+    for (const auto& h : plan.hotspots)
+        if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && h.beside.w > 0 && h.beside.h > 0 &&
+            !live.count(key(h)) && otherStateLive(h) && !onShownProps.count(&h))
+            besideLater.push_back(&h);
 
     // --- where a tap reaches each live hotspot: the room tests its hotspots in its plan's order (the
     // back button and the heads-up layers before them all), so a hotspot answers only in what of its
@@ -1362,7 +1370,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return a->w * a->h < b->w * b->h;
     });
     for (Pic* p : props) propLabels(*p);
-    for (const PlanHotspot* h : liveOnBackdrop) {
+    std::vector<const PlanHotspot*> onBackdrop = liveOnBackdrop;
+    onBackdrop.insert(onBackdrop.end(), besideLater.begin(), besideLater.end());
+    for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
             auto placed = board.place(besideRequest(*h, common));
             if (placed) {
