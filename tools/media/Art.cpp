@@ -1330,6 +1330,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     left = left.minus(mg::Region::of(g.outline));
             }
             q.tapArea = left;
+            // Its words belong under the pictures that hide it: they do not keep off them.
+            for (const auto& p : pics)
+                if (p.covers && std::find(h.inertUnder.begin(), h.inertUnder.end(), p.key) != h.inertUnder.end())
+                    std::erase(q.avoid, *p.covers);
         }
         if (const auto under = inertUnderArea(h)) {
             // True only where the pictures that make it inert hide it while they show: there or nowhere.
