@@ -86,6 +86,18 @@ mg::TextBlock wordsIn(const ArtLabel& l) {
     return mg::measureText(l.placed.text, {b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, t);
 }
 
+// The room, asked as it opens, answers hotspot `name` in `r` and nothing elsewhere.
+void answersOnlyIn(StartView& start, const std::string& name, vel::Rect r) {
+    start.hitNames = {"", name};
+    start.hitGrid.assign(StartView::kHitCols * StartView::kHitRows, 0);
+    for (int row = 0; row < StartView::kHitRows; ++row)
+        for (int col = 0; col < StartView::kHitCols; ++col) {
+            const float x = col * StartView::kHitCell + 2.0f, y = row * StartView::kHitCell + 2.0f;
+            if (x > r.x && x < r.x + r.w && y > r.y && y < r.y + r.h)
+                start.hitGrid[static_cast<std::size_t>(row * StartView::kHitCols + col)] = 1;
+        }
+}
+
 // The pictures of the same room drawn over its backdrop as it opens, on the stage, but those the plan
 // says hide the label's thing while it is inert (PlanHotspot::inertUnder): its words belong under them.
 std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& scene, const MediaPlan* plan,
@@ -319,14 +331,7 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     start.live = {{"hit_lid", "shut"}, {"hit_handle", ""}, {"hit_toy", ""}};
     start.placed = {{"lid", lid}};
     start.shown = {"lid"};
-    start.hitNames = {"", "hit_lid"};
-    start.hitGrid.assign(StartView::kHitCols * StartView::kHitRows, 0);
-    for (int row = 0; row < StartView::kHitRows; ++row)
-        for (int col = 0; col < StartView::kHitCols; ++col) {
-            const float x = col * StartView::kHitCell + 2.0f, y = row * StartView::kHitCell + 2.0f;
-            if (x > lid.x && x < lid.x + lid.w && y > lid.y && y < lid.y + lid.h)
-                start.hitGrid[static_cast<std::size_t>(row * StartView::kHitCols + col)] = 1;
-        }
+    answersOnlyIn(start, "hit_lid", lid);
     const SceneArt art = composeScene(plan, &start, {});
     const ArtPicture* bg = art.find("", "bg");
     ASSERT_TRUE(bg);
@@ -374,14 +379,7 @@ TEST(GeneratedArt, ACaptionBesideItsThingLeadsToIt) {
         StartView start;
         start.live = {{"hit_front", ""}, {"hit_thing", ""}};
         if (c.answeredLater) {
-            start.hitNames = {"", "hit_front"};
-            start.hitGrid.assign(StartView::kHitCols * StartView::kHitRows, 0);
-            for (int row = 0; row < StartView::kHitRows; ++row)
-                for (int col = 0; col < StartView::kHitCols; ++col) {
-                    const float x = col * StartView::kHitCell + 2.0f, y = row * StartView::kHitCell + 2.0f;
-                    if (x > front.x && x < front.x + front.w && y > front.y && y < front.y + front.h)
-                        start.hitGrid[static_cast<std::size_t>(row * StartView::kHitCols + col)] = 1;
-                }
+            answersOnlyIn(start, "hit_front", front);
         }
         const SceneArt art = composeScene(plan, &start, {});
         const ArtPicture* bg = art.find("", "bg");
