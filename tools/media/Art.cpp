@@ -823,6 +823,15 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // A backdrop is shown in every state of the room, so it draws only the hotspots live as the room
     // opens that no picture shows; another state's outline drawn there would claim a thing that is not
     // there (the thing of that state is drawn on the picture the room shows for it, where it has one).
+    // A thing the room answers only later, that a picture shown as the room opens hides until then
+    // (the toys in a trunk under its shut lid, PlanHotspot::inertUnder): the backdrop names it too,
+    // under that picture, so that its words show exactly while a tap reaches it.
+    auto hiddenWhileInert = [&](const PlanHotspot& h) {
+        return start && !h.inertUnder.empty() &&
+               std::all_of(h.inertUnder.begin(), h.inertUnder.end(), [&](const std::string& k) {
+                   return std::any_of(pics.begin(), pics.end(), [&](const Pic& p) { return p.key == k && p.shown; });
+               });
+    };
     std::vector<const PlanHotspot*> liveOnBackdrop;
     for (const auto& h : plan.hotspots) {
         // An outline in a turning container's own points has no fixed place on the backdrop.
@@ -831,6 +840,14 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         if (area(intersect(hb, kStage)) >= 0.85f * area(kStage)) continue;  // "anywhere": nothing to point at
         if (live.count(key(h)) && !onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
     }
+    // A thing's later form that no picture shows (a lid swung open) may still have words beside it
+    // (PlanHotspot::beside): they name nothing and stand where nothing answers in any state, so the
+    // backdrop carries them; its outline, a form not there as the room opens, it leaves undrawn.
+    std::vector<const PlanHotspot*> besideLater;
+    for (const auto& h : plan.hotspots)
+        if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && h.beside.w > 0 && h.beside.h > 0 &&
+            !live.count(key(h)) && otherStateLive(h) && !onShownProps.count(&h))
+            besideLater.push_back(&h);
 
     // --- where a tap reaches each live hotspot: the room tests its hotspots in its plan's order (the
     // back button and the heads-up layers before them all), so a hotspot answers only in what of its
@@ -1297,6 +1314,27 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             q.leader = true;
             q.shun = allLive.join(shownOver);
         }
+        if (const auto it = reachOf.find(&h); hiddenWhileInert(h) && (it == reachOf.end() || it->second.area() < 400)) {
+            // Reached only later: where no hotspot tested before it lies in any form but those that
+            // go with the pictures hiding it (the shut lid's own outline).
+            auto goesWithCover = [&](const PlanHotspot& g) {
+                return std::any_of(pics.begin(), pics.end(), [&](const Pic& p) {
+                    return std::find(h.inertUnder.begin(), h.inertUnder.end(), p.key) != h.inertUnder.end() &&
+                           std::find(p.shows.begin(), p.shows.end(), &g) != p.shows.end();
+                });
+            };
+            mg::Region left = mg::Region::of(h.outline).meet(kStage);
+            for (const auto& g : plan.hotspots) {
+                if (&g == &h) break;
+                if (g.name != h.name && g.outline.size() >= 3 && g.frame.empty() && !goesWithCover(g))
+                    left = left.minus(mg::Region::of(g.outline));
+            }
+            q.tapArea = left;
+            // Its words belong under the pictures that hide it: they do not keep off them.
+            for (const auto& p : pics)
+                if (p.covers && std::find(h.inertUnder.begin(), h.inertUnder.end(), p.key) != h.inertUnder.end())
+                    std::erase(q.avoid, *p.covers);
+        }
         if (const auto under = inertUnderArea(h)) {
             // True only where the pictures that make it inert hide it while they show: there or nowhere.
             q.tapArea = (q.tapArea ? *q.tapArea : mg::Region::of(h.outline)).meet(*under);
@@ -1336,7 +1374,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         return a->w * a->h < b->w * b->h;
     });
     for (Pic* p : props) propLabels(*p);
-    for (const PlanHotspot* h : liveOnBackdrop) {
+    std::vector<const PlanHotspot*> onBackdrop = liveOnBackdrop;
+    onBackdrop.insert(onBackdrop.end(), besideLater.begin(), besideLater.end());
+    for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
             auto placed = board.place(besideRequest(*h, common));
             if (placed) {
@@ -1410,13 +1450,20 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // The backdrop's words that a picture the room shows later lies wholly over (in its pixels): its
     // body hides them, as the real picture would, so that the words of the state it replaces (a
     // locker door shut) do not show through it.
+    // So too a picture shown as the room opens hides the words of the things it makes inert while it
+    // shows (PlanHotspot::inertUnder), and only those.
+    auto madeInertBy = [&](const Pic& p, const ArtLabel& l) {
+        const PlanHotspot* h = plan.hotspot(l.hotspot, l.hotspotState);
+        return h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end();
+    };
     auto backdropWordsUnder = [&](const Pic& p) {
         std::vector<vel::Rect> out;
-        if (!room || !p.onBoard || p.shown || p.kind != Kind::Prop || p.control) return out;
+        if (!room || !p.onBoard || p.kind != Kind::Prop || (!p.shown && p.control)) return out;
         const vel::Rect r = stageRect(p);
         for (const auto& b : pics) {
             if (b.kind != Kind::Backdrop || !b.onBoard) continue;
             for (const auto& l : b.labels) {
+                if (p.shown && (l.hotspot.empty() || !madeInertBy(p, l))) continue;
                 const vel::Rect x = shifted(l.placed.box, b.offset);
                 if (x.x >= r.x && x.y >= r.y && x.x + x.w <= r.x + r.w && x.y + x.h <= r.y + r.h)
                     out.push_back(shifted(x, {-r.x, -r.y}));

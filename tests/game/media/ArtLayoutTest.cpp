@@ -86,13 +86,30 @@ mg::TextBlock wordsIn(const ArtLabel& l) {
     return mg::measureText(l.placed.text, {b.x + pad, b.y + pad, b.w - 2 * pad, b.h - 2 * pad}, t);
 }
 
-// The pictures of the same room drawn over its backdrop as it opens, on the stage.
-std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& scene) {
+// The room, asked as it opens, answers hotspot `name` in `r` and nothing elsewhere.
+void answersOnlyIn(StartView& start, const std::string& name, vel::Rect r) {
+    start.hitNames = {"", name};
+    start.hitGrid.assign(StartView::kHitCols * StartView::kHitRows, 0);
+    for (int row = 0; row < StartView::kHitRows; ++row)
+        for (int col = 0; col < StartView::kHitCols; ++col) {
+            const float x = col * StartView::kHitCell + 2.0f, y = row * StartView::kHitCell + 2.0f;
+            if (x > r.x && x < r.x + r.w && y > r.y && y < r.y + r.h)
+                start.hitGrid[static_cast<std::size_t>(row * StartView::kHitCols + col)] = 1;
+        }
+}
+
+// The pictures of the same room drawn over its backdrop as it opens, on the stage, but those the plan
+// says hide the label's thing while it is inert (PlanHotspot::inertUnder): its words belong under them.
+std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& scene, const MediaPlan* plan,
+                                 const ArtLabel& l) {
     std::vector<vel::Rect> out;
     if (!backdrop.backdrop || !backdrop.shownAtStart) return out;
-    for (const auto& p : scene.pictures)
-        if (&p != &backdrop && p.shownAtStart && !p.backdrop && p.planned && !p.planned->sheer)
-            out.push_back({p.stageOffset.x, p.stageOffset.y, float(p.width), float(p.height)});
+    const PlanHotspot* h = plan && !l.hotspot.empty() ? plan->hotspot(l.hotspot, l.hotspotState) : nullptr;
+    for (const auto& p : scene.pictures) {
+        if (&p == &backdrop || !p.shownAtStart || p.backdrop || !p.planned || p.planned->sheer) continue;
+        if (h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end()) continue;
+        out.push_back({p.stageOffset.x, p.stageOffset.y, float(p.width), float(p.height)});
+    }
     return out;
 }
 
@@ -121,7 +138,7 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
         if (words.wordSplit) bad.push_back(name + " breaks a word across lines");
         else if (!words.fits) bad.push_back(name + " does not fit its plate at " + std::to_string(l.placed.size) + " px");
         if (item.scene && pic.onStage)
-            for (const vel::Rect& over : propsOver(pic, *item.scene))
+            for (const vel::Rect& over : propsOver(pic, *item.scene, item.plan, l))
                 if (mg::overlaps({b.x + pic.stageOffset.x, b.y + pic.stageOffset.y, b.w, b.h}, over))
                     bad.push_back(name + " lies under a picture drawn over it at " + rectText(over));
         if (!l.touchArea.empty() && !mg::rectInside(b, l.touchArea))
@@ -290,6 +307,55 @@ TEST(GeneratedArt, WordsStandWhereThePlanSaysATapReachesWhatTheyName) {
         << "the words' label lies under the question: " << rectText(w);
 }
 
+// A thing under a lid shown as the room opens, which the room answers only once the lid is open,
+// is named on the backdrop where the lid hides its words and where a tap reaches it once open (off the
+// handle tested before it); a lid's open form that no picture shows gets its words beside it, naming
+// nothing, with a leader to it, and no outline on the backdrop.
+TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
+    MediaPlan plan;
+    plan.name = "LidFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/lid.png"}};
+    const vel::Rect lid{100, 100, 400, 300}, toy{150, 150, 200, 200}, handle{150, 150, 200, 60},
+                    open{560, 60, 200, 200}, box{560, 420, 200, 40};
+    plan.pictures = {
+        {"bg", {0, 0}, {800, 512}, "", "a chest"},
+        {"lid", {lid.x, lid.y}, {lid.w, lid.h}, "", "the lid, shut", "", {{"hit_lid", "shut"}}},
+    };
+    plan.hotspots = {
+        {"hit_lid", "shut", planBox(lid), "lid"},
+        wordsBeside({"hit_lid", "open", planBox(open), "the lid opens out to here"}, box),
+        {"hit_handle", "", planBox(handle), "handle"},
+        {"hit_toy", "", planBox(toy), "toy", "", {"lid"}},
+    };
+    StartView start;
+    start.live = {{"hit_lid", "shut"}, {"hit_handle", ""}, {"hit_toy", ""}};
+    start.placed = {{"lid", lid}};
+    start.shown = {"lid"};
+    answersOnlyIn(start, "hit_lid", lid);
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    auto labelOf = [&](std::string_view what) -> const ArtLabel* {
+        const auto it = std::find_if(bg->labels.begin(), bg->labels.end(), [&](const ArtLabel& l) { return l.what == what; });
+        return it == bg->labels.end() ? nullptr : &*it;
+    };
+    const ArtLabel* toyWords = labelOf("hotspot hit_toy");
+    ASSERT_TRUE(toyWords) << "the toy is named";
+    EXPECT_EQ(toyWords->hotspot, "hit_toy");
+    const vel::Rect& t = toyWords->placed.box;
+    EXPECT_TRUE(mg::Region::of(toy).minus(handle).holds(t)) << "the toy's words lie off the handle: " << rectText(t);
+
+    const ArtLabel* caption = labelOf("caption hit_lid");
+    ASSERT_TRUE(caption) << "the open lid has words beside it";
+    EXPECT_EQ(caption->hotspot, "");
+    const vel::Rect& c = caption->placed.box;
+    EXPECT_TRUE(c.x >= box.x && c.y >= box.y && c.x + c.w <= box.x + box.w && c.y + c.h <= box.y + box.h) << rectText(c);
+    ASSERT_EQ(caption->placed.leader.size(), 2u);
+    const vel::Point end = caption->placed.leader[1];
+    EXPECT_TRUE(end.x > open.x && end.x < open.x + open.w && end.y > open.y && end.y < open.y + open.h)
+        << "the leader ends at (" << end.x << ", " << end.y << ")";
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and
@@ -313,14 +379,7 @@ TEST(GeneratedArt, ACaptionBesideItsThingLeadsToIt) {
         StartView start;
         start.live = {{"hit_front", ""}, {"hit_thing", ""}};
         if (c.answeredLater) {
-            start.hitNames = {"", "hit_front"};
-            start.hitGrid.assign(StartView::kHitCols * StartView::kHitRows, 0);
-            for (int row = 0; row < StartView::kHitRows; ++row)
-                for (int col = 0; col < StartView::kHitCols; ++col) {
-                    const float x = col * StartView::kHitCell + 2.0f, y = row * StartView::kHitCell + 2.0f;
-                    if (x > front.x && x < front.x + front.w && y > front.y && y < front.y + front.h)
-                        start.hitGrid[static_cast<std::size_t>(row * StartView::kHitCols + col)] = 1;
-                }
+            answersOnlyIn(start, "hit_front", front);
         }
         const SceneArt art = composeScene(plan, &start, {});
         const ArtPicture* bg = art.find("", "bg");

@@ -31,8 +31,9 @@ const MediaPlan JungleVikingTrunk::plan = [] {
         {"hit_lid", "open", {{119, 0}, {685, 0}, {661, 112}, {146, 108}}, "lid, open"},
         {"hit_handle", "", {{291, 186}, {316, 160}, {509, 268}, {496, 317}, {470, 318}, {314, 237}, {296, 209}},
          "brass pointer"},
-        {"hit_bear", "", {{150, 114}, {290, 110}, {355, 325}, {168, 320}}, "teddy bear"},
-        {"hit_doll", "", {{490, 241}, {585, 144}, {636, 181}, {590, 320}, {493, 320}}, "doll"},
+        // The toys answer only while the lid is open; the shut lid's picture hides them until then.
+        {"hit_bear", "", {{150, 114}, {290, 110}, {355, 325}, {168, 320}}, "teddy bear", "", {"t_lid"}},
+        {"hit_doll", "", {{490, 241}, {585, 144}, {636, 181}, {590, 320}, {493, 320}}, "doll", "", {"t_lid"}},
     };
     return p;
 }();

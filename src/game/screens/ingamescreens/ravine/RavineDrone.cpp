@@ -21,7 +21,7 @@ const MediaPlan RavineDrone::plan = [] {
     const std::string s = "RavineDrone_Sprite";
     p.pictures = {
         {"ravineDrone_bg", {0, 0}, {800, 512}, "",
-         "a crashed drone: a jet engine on top, a broken wing, its nose compartment open"},
+         "a crashed drone: a jet engine on top, a broken wing, a nose compartment with a lid"},
         {"satellite", {200, 300}, {120, 100}, s, "small satellite dish", "", {{"hit_satellite"}}},
         {"lid", {150, 290}, {210, 140}, s, "nose lid, shut"},
         {"key", {610, 306}, {140, 44}, s, "old slender key"},
@@ -31,7 +31,9 @@ const MediaPlan RavineDrone::plan = [] {
     // beside them, on open sky and ground.
     p.hotspots = {
         {"hit_lid", "shut", boxOutline(150, 290, 360, 430), "nose lid"},
-        {"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "lid, open"},
+        // No picture shows the lid swung open: words beside the place it swings to say so in every state.
+        wordsBeside({"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "the nose lid opens out to here"},
+                    {386, 452, 200, 44}),
         {"hit_key", "", boxOutline(600, 296, 760, 362), "key"},
         {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
         wordsBeside({"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"}, {628, 82, 130, 32}),

@@ -24,7 +24,9 @@ const MediaPlan CavePirateDeck::plan = [] {
         {"pirateDeck_bg", {0, 0}, {800, 512}, "", "the galleon's main deck: a snapped mast, the upper deck, a debris pile"},
         {"junk_rope", {670, 200}, {50, 80}, s, "bucket on its rope"},
         {"junk_powder", {560, 300}, {90, 40}, s, "spilled powder"},
-        {"junk_torch", {520, 230}, {30, 70}, s, "cannon torch"},
+        // Too narrow for a caption: its name is a mark on the torch itself, so that it shows and goes
+        // with it. A tap there opens the debris pile it lies in, whose close-up holds it.
+        {"junk_torch", {520, 230}, {30, 70}, s, "cannon torch", "", {}, PlanArt::Auto, false, {{"torch", {15, 35}, 7}}},
     };
     p.hotspots = {
         {"hit_PirateTopDeckTwo", "", {{610, 0}, {676, 0}, {676, 122}, {567, 122}}, "upper deck"},
