@@ -93,6 +93,14 @@ alike() {
     rm -f "$WORK/a.crop.png" "$WORK/b.crop.png"
 }
 atleast() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v >= t) }'; }
+# drawn SHOT X Y W H MIN WHAT: something is drawn in the area (its spread is at least MIN, not one
+# flat colour), else the test fails saying that WHAT is not shown.
+drawn() {
+    local v
+    v=$(spread "$1" "$2" "$3" "$4" "$5")
+    echo "$7: varies by $v"
+    atleast "$v" "$6" || fail "$7 is not shown"
+}
 atmost() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v <= t) }'; }
 
 # changed FROM TO: the share of pixels that differ between two screenshots must show a change.
@@ -163,10 +171,8 @@ part_menu() {
     shot reset
     changed menu reset
     # Each answer area carries its word: its middle is not one flat colour.
-    yes_spread=$(spread reset 170 228 160 44)
-    no_spread=$(spread reset 460 232 170 44)
-    echo "reset: answer areas vary by $yes_spread (yes) and $no_spread (no)"
-    atleast "$yes_spread" 0.08 && atleast "$no_spread" 0.08 || fail "the reset dialogue's answer areas are blank"
+    drawn reset 170 228 160 44 0.08 "the reset dialogue's word on its yes area"
+    drawn reset 460 232 170 44 0.08 "the reset dialogue's word on its no area"
     # "No" closes it; the options page's way back leads to the menu page (2 s).
     click 540 250
     settle reset 20
@@ -214,9 +220,7 @@ part_opening() {
     shot raft
     changed storm raft
     # Its box, whose lid picture lies over the box alone: the room shows around and through it.
-    box_spread=$(spread raft 440 205 320 140)
-    echo "raft: the box's area varies by $box_spread"
-    atleast "$box_spread" 0.03 || fail "the raft's box picture hides the room"
+    drawn raft 440 205 320 140 0.03 "the room around and through the raft's box picture"
     sleep 3
     click 640 260
     sleep 3
@@ -251,18 +255,14 @@ part_beach() {
 # Three late rooms. The captain's cabin: its couch and its windows, one above the other, are drawn.
 part_cabin_late() {
     resume_in cabin_late '{"DeclareSave":true,"CurrentRoomClass":"PirateCaptains"}'
-    couch_spread=$(spread cabin_late 260 240 280 80)
-    window_spread=$(spread cabin_late 200 70 340 80)
-    echo "captain's cabin: the couch varies by $couch_spread, the windows by $window_spread"
-    atleast "$couch_spread" 0.03 && atleast "$window_spread" 0.03 || fail "the captain's cabin hides its couch or windows"
+    drawn cabin_late 260 240 280 80 0.03 "the captain's couch"
+    drawn cabin_late 200 70 340 80 0.03 "the captain's cabin windows"
 }
 # The pointer device solved, its lid open: the coin lies drawn in its recess, the open lid at the left.
 part_device_open() {
     resume_in device_open '{"DeclareSave":true,"CurrentRoomClass":"TriremeDevice","TriremeDevice":{"Solved":"Yes","Lid":"Open"}}'
-    coin_spread=$(spread device_open 110 20 210 210)
-    lid_spread=$(spread device_open 2 60 66 380)
-    echo "pointer device: the coin's place varies by $coin_spread, the open lid by $lid_spread"
-    atleast "$coin_spread" 0.03 && atleast "$lid_spread" 0.02 || fail "the open pointer device shows no coin or no lid"
+    drawn device_open 110 20 210 210 0.03 "the coin in the open pointer device"
+    drawn device_open 2 60 66 380 0.02 "the pointer device's open lid"
 }
 # The stump's rings with the wooden disc in: each ring's band carries its divisions and its notch, so
 # that a band round the centre is anything but one flat colour, ring by ring.
@@ -270,9 +270,7 @@ part_stump_rings() {
     resume_in stump_rings '{"DeclareSave":true,"CurrentRoomClass":"JungleStumpPuzzle","JungleStumpPuzzle":{"WoodCircle":"Attached"}}'
     for band in "centre 385 233 44 44" "ring_2 470 210 40 90" "ring_3 540 200 40 110" "ring_4 610 190 40 130"; do
         set -- $band
-        ring_spread=$(spread stump_rings "$2" "$3" "$4" "$5")
-        echo "stump: the $1 band varies by $ring_spread"
-        atleast "$ring_spread" 0.04 || fail "the stump's $1 shows no divisions or notch"
+        drawn stump_rings "$2" "$3" "$4" "$5" 0.04 "the divisions and notch of the stump's $1"
     done
 }
 
