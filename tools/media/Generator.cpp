@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -268,21 +268,10 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
 static std::string programFingerprint() {
     std::ifstream in("/proc/self/exe", std::ios::binary);
     if (!in) return {};
-    std::uint64_t h = 1469598103934665603ull, n = 0;
-    std::vector<char> buf(1 << 20);
-    while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0) {
-        const auto got = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < got; i += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, buf.data() + i, std::min<std::size_t>(8, got - i));
-            h = (h ^ word) * 1099511628211ull;
-            h ^= h >> 29;
-        }
-        n += got;
-    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return {};
     char out[40];
-    std::snprintf(out, sizeof out, "%016llx-%llu", static_cast<unsigned long long>(h), static_cast<unsigned long long>(n));
+    std::snprintf(out, sizeof out, "%016llx-%zu", static_cast<unsigned long long>(mg::hashSeed(bytes)), bytes.size());
     return out;
 }
 
