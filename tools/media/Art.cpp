@@ -877,34 +877,37 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     for (const auto& h : plan.hotspots)
         if (h.outline.size() >= 3 && h.frame.empty()) anyHotspot = anyHotspot.join(mg::Region::of(h.outline));
     if (stagePlan && start && !start->hitGrid.empty()) anyHotspot = anyHotspot.join(answeredBy(*start, {}));
+    // `r` less the outlines of the hotspots the room tests before `h` (listed before it in the plan;
+    // not its own other forms) that `takes` picks.
+    auto lessTestedBefore = [&](mg::Region r, const PlanHotspot& h, const auto& takes) {
+        for (const auto& g : plan.hotspots) {
+            if (&g == &h) break;
+            if (g.name != h.name && takes(g)) r = r.minus(mg::Region::of(g.outline));
+        }
+        return r;
+    };
+    auto liveAsItOpens = [&](const PlanHotspot& g) { return reachOf.count(&g) > 0; };
+    // `h`'s outline on the stage, off the heads-up areas.
+    auto outlineOnStage = [&](const PlanHotspot& h) {
+        mg::Region r = mg::Region::of(h.outline).meet(kStage);
+        if (room)
+            for (const auto& k : keepClear) r = r.minus(k);
+        return r;
+    };
     // Where a tap would reach a hotspot in a form the room does not open with (a lid once open):
     // its outline less the live ones tested before it that stay as they are, less the heads-up areas.
     auto reachLater = [&](const PlanHotspot& h) {
         if (const auto it = reachOf.find(&h); it != reachOf.end()) return it->second;
-        mg::Region r = mg::Region::of(h.outline).meet(kStage);
-        if (room)
-            for (const auto& k : keepClear) r = r.minus(k);
-        for (const auto& g : plan.hotspots) {
-            if (&g == &h) break;
-            if (g.name != h.name && reachOf.count(&g)) r = r.minus(mg::Region::of(g.outline));
-        }
-        return r;
+        return lessTestedBefore(outlineOnStage(h), h, liveAsItOpens);
     };
     // Where a tap reaches hotspot `h` while a picture the room shows later stands: its outline less
     // the hotspots of one form live as the room opens and tested before it (those of several forms may
     // be in another form by then: a lid raised off what lies under it, a seat opened beside a pillow).
     auto reachOfNamed = [&](const PlanHotspot& h) {
-        mg::Region r = mg::Region::of(h.outline).meet(kStage);
-        if (room)
-            for (const auto& k : keepClear) r = r.minus(k);
         auto forms = [&](const std::string& name) {
             return std::count_if(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& g) { return g.name == name; });
         };
-        for (const auto& g : plan.hotspots) {
-            if (&g == &h) break;
-            if (g.name != h.name && reachOf.count(&g) && forms(g.name) == 1) r = r.minus(mg::Region::of(g.outline));
-        }
-        return r;
+        return lessTestedBefore(outlineOnStage(h), h, [&](const PlanHotspot& g) { return liveAsItOpens(g) && forms(g.name) == 1; });
     };
     // Where the plan says what a tap on a picture's own words reaches (PlanPicture::wordsName): the
     // part of the picture where a tap reaches that hotspot, or (for none) where no hotspot lies in any
@@ -1283,18 +1286,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
         return under;
     };
-    // What of a backdrop's hotspot a thing the room opens without takes once it comes, as the room
-    // tests it first (listed before it in the plan): the powder poured out before the barrel, a door
-    // swung open over the picture beside it. Words that stay on the backdrop keep off it.
-    auto comesBefore = [&](const PlanHotspot& h) {
-        mg::Region r;
-        for (const auto& g : plan.hotspots) {
-            if (&g == &h) break;
-            if (g.name != h.name && g.outline.size() >= 3 && g.frame.empty() && !live.count(key(g)))
-                r = r.join(mg::Region::of(g.outline));
-        }
-        return r;
-    };
+    // A stage hotspot the room does not open with: what it takes of a backdrop's hotspot once it
+    // comes, as the room tests it first (listed before it in the plan: the powder poured out before
+    // the barrel, a door swung open over the picture beside it), words that stay there keep off.
+    auto comesLater = [&](const PlanHotspot& g) { return g.outline.size() >= 3 && g.frame.empty() && !live.count(key(g)); };
     auto hotspotLabel = [&](const PlanHotspot& h, const std::string& what) {
         mg::LabelRequest q;
         q.text = hotspotWords(h);
@@ -1309,7 +1304,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             for (const auto& g : plan.hotspots)
                 if (g.name == h.name && &g != &h && g.outline.size() >= 3 && g.frame.empty())
                     always = always.meet(reachLater(g));
-            const mg::Region steady = always.minus(comesBefore(h));
+            const mg::Region steady = lessTestedBefore(always, h, comesLater);
             q.tapArea = (steady.area() >= 400 ? steady : always.area() >= 400 ? always : it->second).minus(shownOver);
             q.leader = true;
             q.shun = allLive.join(shownOver);
@@ -1323,13 +1318,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                            std::find(p.shows.begin(), p.shows.end(), &g) != p.shows.end();
                 });
             };
-            mg::Region left = mg::Region::of(h.outline).meet(kStage);
-            for (const auto& g : plan.hotspots) {
-                if (&g == &h) break;
-                if (g.name != h.name && g.outline.size() >= 3 && g.frame.empty() && !goesWithCover(g))
-                    left = left.minus(mg::Region::of(g.outline));
-            }
-            q.tapArea = left;
+            q.tapArea = lessTestedBefore(mg::Region::of(h.outline).meet(kStage), h, [&](const PlanHotspot& g) {
+                return g.outline.size() >= 3 && g.frame.empty() && !goesWithCover(g);
+            });
             // Its words belong under the pictures that hide it: they do not keep off them.
             for (const auto& p : pics)
                 if (p.covers && std::find(h.inertUnder.begin(), h.inertUnder.end(), p.key) != h.inertUnder.end())
@@ -1384,14 +1375,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 // later) to what of its outline the hotspots tested before it leave.
                 const auto reach = reachOf.find(h);
                 if (reach != reachOf.end()) placed->leader = captionLeader(placed->box, reach->second);
-                if (placed->leader.empty()) {
-                    mg::Region left = mg::Region::of(h->outline).meet(kStage);
-                    for (const auto& g : plan.hotspots) {
-                        if (&g == h) break;
-                        if (reachOf.count(&g)) left = left.minus(mg::Region::of(g.outline));
-                    }
-                    placed->leader = captionLeader(placed->box, left);
-                }
+                if (placed->leader.empty())
+                    placed->leader = captionLeader(placed->box,
+                                                   lessTestedBefore(mg::Region::of(h->outline).meet(kStage), *h, liveAsItOpens));
             }
             onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), "caption " + h->name);
             continue;
