@@ -192,6 +192,32 @@ std::optional<mg::Color> namedColour(std::string_view words) {
 
 bool looksRound(std::string_view key) { return has(key, {"disc", "ring", "wheel", "dial", "gear", "knob", "coin", "eye"}); }
 
+// The narration bar as it speaks, and the inventory bar when it is open: heads-up layers that come
+// and go over the room (stage points).
+constexpr vel::Rect kNarrationBar{0, 0, 670, 113};
+constexpr vel::Rect kOpenInventoryBar{65, 424, 557, 88};
+
+// "to the tar pit" for a room titled "The tar pit"; a title that says where already ("Inside the
+// raft", "On the longboat") keeps its own word.
+std::string wayTo(std::string title) {
+    if (title.empty()) return title;
+    title[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[0])));
+    static const char* const kWheres[] = {"inside ", "in ", "on ", "at ", "under ", "behind ", "beside ", "below ",
+                                          "above ", "up ", "down ", "into ", "onto ", "outside ", "before "};
+    for (const char* w : kWheres)
+        if (title.starts_with(w)) return title;
+    return "to " + title;
+}
+
+// The back button's words: the plate of the back arrow's own colour.
+mg::LabelLook backLook() {
+    mg::LabelLook l;
+    l.plate = mg::Color::rgb(0xE8F0FA);
+    l.ink = mg::Color::rgb(0x102030);
+    l.edge = mg::Color::rgb(0x3060A0);
+    return l;
+}
+
 mg::LabelLook titleLook() {
     mg::LabelLook l;
     l.plate = mg::Color::rgb(0x1C1C22);
@@ -969,6 +995,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             if (p && (r == stageRect(*p) || o.w * o.h >= p->w * p->h || !mg::overlaps(r, stageRect(*p)))) continue;
             out.push_back(r);
         }
+        // The inventory bar, open, lies along the bottom: a room's words keep off it where they can.
+        if (room && (!p || p->onBoard)) out.push_back(kOpenInventoryBar);
         return out;
     };
     const std::vector<vel::Rect> allOverlays = overlayRects(nullptr);
@@ -1070,51 +1098,6 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         }
     }
 
-    // Titles of the backdrops, at the top left.
-    for (auto& p : pics) {
-        if (p.kind != Kind::Backdrop) continue;
-        mg::LabelBoard own = ownBoard(p);
-        mg::LabelBoard& b = p.onBoard ? board : own;
-        const std::string title = plan.title.empty() ? plan.name : plan.title;
-        const bool subtitle = !p.sheet.empty() && p.plan;
-        const std::string text = subtitle && p.words != title ? title + ": " + p.words : title;
-        mg::LabelRequest q;
-        q.text = text;
-        q.anchor = corners({8, 6, 300, 30});
-        q.maxSize = 21, q.minSize = 11, q.maxWidth = 520, q.reach = 40;
-        q.mayShorten = false;  // a title cut short ("…rings") names no place: smaller, or none
-        q.layer = p.onBoard ? p.layer : 0;
-        q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
-        if (p.onBoard) q.avoid = allOverlays;
-        q.nearOnly = false;  // anywhere along the top, before it lies over a prop
-        // A title names nothing, so on the stage it stands only where a tap reaches nothing in any
-        // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
-        // The whole title (with the state's words), else the room's name alone.
-        std::optional<mg::PlacedLabel> placed;
-        std::vector<std::string> forms{text};
-        if (text != title) forms.push_back(title);
-        for (const std::string& words : forms) {
-            if (placed) break;
-            q.text = words;
-            q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
-            if (p.onBoard && stagePlan) {
-                // Along the top where it can, else anywhere on the picture.
-                for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
-                    mg::Region free = mg::Region::of(w).minus(anyHotspot).minus(shownOver);
-                    if (room)
-                        for (const auto& r : keepClear) free = free.minus(r);
-                    if (free.empty()) continue;
-                    q.within = w;
-                    q.tapArea = free;
-                    if ((placed = b.place(q))) break;
-                }
-            } else {
-                placed = placeCaption(b, q, p.onBoard, false);
-            }
-        }
-        add(p, placed, titleLook(), "title");
-    }
-
     // The clues every backdrop carries: at the bottom left, clear of the heads-up layers.
     if (!plan.clues.empty() && stageBackdrop) {
         std::string all;
@@ -1146,6 +1129,113 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             if ((placed = placeCaption(board, t, true))) break;
         for (auto& p : pics)
             if (p.kind == Kind::Backdrop && p.w == 800 && p.h == 512) add(p, placed, clueLook(), "clues");
+    }
+
+    // Where the words of the scene itself go (its title, where the back button leads): clear of the
+    // heads-up layers, of the narration bar (it slides down over the top left while it speaks) and
+    // of the open inventory bar along the bottom, and where a tap reaches nothing in any form of the
+    // room, so that they show, and stay true, whatever the room and the layers do. First the column
+    // under the back arrow, the same place in every room; else wherever the scene leaves room.
+    const vel::Rect kSideColumn{672, 82, 126, 224};
+    auto sceneWordsFree = [&](vel::Rect w) {
+        mg::Region free = mg::Region::of(w).meet(kStage).minus(anyHotspot).minus(shownOver);
+        for (const auto& r : keepClear) free = free.minus(r);
+        return free.minus(kNarrationBar).minus(kOpenInventoryBar);
+    };
+    // Where a scene covered by its hotspots leaves no such place: the column under the back arrow,
+    // over the broad things there (the sky, the ground, a wall) but off the smaller ones, which need
+    // their place for their own words. A tap there reaches the broad thing, which is named elsewhere.
+    mg::Region smallThings;
+    for (const auto& h : plan.hotspots)
+        if (h.outline.size() >= 3 && h.frame.empty())
+            if (const mg::Region r = mg::Region::of(h.outline).meet(kStage); r.area() < 0.12 * kStage.w * kStage.h)
+                smallThings = smallThings.join(r);
+    auto overBroadThings = [&](vel::Rect w) {
+        mg::Region free = mg::Region::of(w).minus(smallThings).minus(shownOver);
+        for (const auto& r : keepClear) free = free.minus(r);
+        return free.minus(kNarrationBar).minus(kOpenInventoryBar);
+    };
+    // The back button's way, named beside it.
+    if (room && stageBackdrop && !start->back.empty()) {
+        const MediaPlan* to = PlanRegistry::find(start->back);
+        const std::string words = "back: " + wayTo(to && !to->title.empty() ? to->title : start->back);
+        mg::LabelRequest q;
+        q.text = words;
+        q.anchor = corners({690, 80, 110, 4});
+        q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
+        q.layer = 0;
+        q.avoid = allOverlays;
+        std::optional<mg::PlacedLabel> placed;
+        for (int t = 0; t < 3 && !placed; ++t) {
+            const vel::Rect w = t == 1 ? kStage : kSideColumn;
+            const mg::Region free = t == 2 ? overBroadThings(w) : sceneWordsFree(w);
+            if (free.empty()) continue;
+            q.within = w;
+            q.tapArea = free;
+            placed = board.place(q);
+        }
+        for (auto& p : pics)
+            if (p.kind == Kind::Backdrop && p.onBoard) add(p, placed, backLook(), "back");
+    }
+
+    // Titles of the backdrops.
+    for (auto& p : pics) {
+        if (p.kind != Kind::Backdrop) continue;
+        mg::LabelBoard own = ownBoard(p);
+        mg::LabelBoard& b = p.onBoard ? board : own;
+        const std::string title = plan.title.empty() ? plan.name : plan.title;
+        const bool subtitle = !p.sheet.empty() && p.plan;
+        const std::string text = subtitle && p.words != title ? title + ": " + p.words : title;
+        mg::LabelRequest q;
+        q.text = text;
+        q.anchor = corners({8, 6, 300, 30});
+        q.maxSize = 21, q.minSize = 11, q.maxWidth = 520, q.reach = 40;
+        q.mayShorten = false;  // a title cut short ("…rings") names no place: smaller, or none
+        q.layer = p.onBoard ? p.layer : 0;
+        q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
+        if (p.onBoard) q.avoid = allOverlays;
+        q.nearOnly = false;  // anywhere along the top, before it lies over a prop
+        // A title names nothing, so on the stage it stands only where a tap reaches nothing in any
+        // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
+        // The whole title (with the state's words), else the room's name alone.
+        std::optional<mg::PlacedLabel> placed;
+        std::vector<std::string> forms{text};
+        if (text != title) forms.push_back(title);
+        for (const std::string& words : forms) {
+            if (placed) break;
+            q.text = words;
+            q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
+            if (p.onBoard && stagePlan && room) {
+                // In the column under the back arrow, smaller and wrapped where it must be; else
+                // wherever the scene's words are seen.
+                mg::LabelRequest side = q;
+                side.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
+                side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
+                for (int t = 0; t < 3 && !placed; ++t) {
+                    const vel::Rect w = t == 1 ? kStage : kSideColumn;
+                    const mg::Region free = t == 2 ? overBroadThings(w) : sceneWordsFree(w);
+                    if (free.empty()) continue;
+                    mg::LabelRequest r = t == 1 ? q : side;
+                    r.within = w;
+                    r.tapArea = free;
+                    placed = b.place(r);
+                }
+            } else if (p.onBoard && stagePlan) {
+                // Along the top where it can, else anywhere on the picture.
+                for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
+                    mg::Region free = mg::Region::of(w).minus(anyHotspot).minus(shownOver);
+                    if (room)
+                        for (const auto& r : keepClear) free = free.minus(r);
+                    if (free.empty()) continue;
+                    q.within = w;
+                    q.tapArea = free;
+                    if ((placed = b.place(q))) break;
+                }
+            } else {
+                placed = placeCaption(b, q, p.onBoard, false);
+            }
+        }
+        add(p, placed, titleLook(), "title");
     }
 
     // A prop's words: inside the outline it shows (or its own shape), else beside it within the picture.
@@ -1184,6 +1274,26 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 q.shun = allLive;
             }
         };
+        // Where a button's whole name has no room inside it: beside it, within the picture and
+        // off every hotspot, with a leader to where a tap reaches it.
+        auto besideButton = [&](mg::LabelRequest q, const PlanHotspot& h) {
+            const mg::Region touch = mg::Region::of(outlineOf(h));
+            q.insideOnly = false;
+            q.leader = true;
+            q.tapArea = q.tapArea ? q.tapArea->meet(touch) : touch;
+            if (q.tapArea->empty()) q.tapArea = touch;
+            q.shun = p.onBoard ? allLive.join(touch) : touch;
+            return q;
+        };
+        // Where the picture leaves no room beside it either: centred on it, over its edge.
+        auto overButton = [&](mg::LabelRequest q, const PlanHotspot& h) {
+            q.insideOnly = false;
+            q.leader = false;
+            q.centredOnIt = true;
+            q.anchor = outlineOf(h);
+            q.tapArea.reset();
+            return q;
+        };
         if (p.shows.size() == 1 && p.plan->text.empty()) {
             // A button's words lie inside its touch area; a prop found to be a thing may label it beside.
             auto q = request(p.words, outlineOf(*p.shows[0]));
@@ -1199,6 +1309,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 named.text = hotspotWords(*p.shows[0]);
                 placed = b.place(named);
             }
+            if (!placed) placed = b.place(besideButton(q, *p.shows[0]));
+            if (!placed) placed = b.place(overButton(q, *p.shows[0]));
             if (placed || paired) {
                 add(p, placed, mg::tintedLook(hueOf(p.key)), "button " + p.shows[0]->name, outlineOf(*p.shows[0]),
                     p.shows[0]);
@@ -1214,7 +1326,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         for (const PlanHotspot* h : p.shows) {
             auto q = request(hotspotWords(*h), outlineOf(*h));
             reachInside(q, *h);
-            add(p, b.place(q), mg::tintedLook(hueOf(h->name + h->state)), "button " + h->name, outlineOf(*h), h);
+            auto placed = b.place(q);
+            if (!placed) placed = b.place(besideButton(q, *h));
+            if (!placed) placed = b.place(overButton(q, *h));
+            add(p, placed, mg::tintedLook(hueOf(h->name + h->state)), "button " + h->name, outlineOf(*h), h);
         }
         const std::string text = p.plan->text.empty() ? (p.shows.empty() ? p.words : std::string()) : p.plan->text;
         if (text.empty()) return;

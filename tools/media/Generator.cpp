@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "15";
+constexpr const char* kGeneratorVersion = "16";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -246,7 +246,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
     // What the rooms show when they open comes from their code, not their tables.
     for (const auto& [name, v] : starts) {
-        mix(name + "<" + v.held);
+        mix(name + "<" + v.held + "<" + v.back);
         for (const auto& [h, st] : v.live) mix(h + "/" + st);
         for (const auto& k : v.shown) mix(k);
         for (const auto& k : v.loose) mix("~" + k);

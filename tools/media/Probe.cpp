@@ -157,6 +157,7 @@ void readHits(Room& room, StartView& v) {
 StartView readRoom(Room& room) {
     StartView v;
     const MediaPlan& plan = room.plan();
+    v.back = room.wayBack();
     for (const auto& h : room.liveHotspots())
         for (const auto& planned : plan.hotspots)
             if (planned.name == h.name && planned.outline == h.shape->points()) v.live.insert({h.name, planned.state});

@@ -22,6 +22,7 @@ struct StartView {
     // Texture keys whose pixels do not lie on the stage as they are: turned or scaled as the room
     // opens, or shown in several places at once.
     std::set<std::string> loose;
+    std::string back;  // the room its back button leads to ("" for none)
     std::string held;  // the plan of the preload holder whose sheets it shows pictures from ("" for none)
     // What a tap reaches as the room opens, asked of the room's own tap handler on a grid of cells
     // kHitCell points wide (the point asked is each cell's middle): an index into hitNames, 0 for no

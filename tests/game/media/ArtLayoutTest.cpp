@@ -141,7 +141,12 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
             for (const vel::Rect& over : propsOver(pic, *item.scene, item.plan, l))
                 if (mg::overlaps({b.x + pic.stageOffset.x, b.y + pic.stageOffset.y, b.w, b.h}, over))
                     bad.push_back(name + " lies under a picture drawn over it at " + rectText(over));
-        if (!l.touchArea.empty() && !mg::rectInside(b, l.touchArea))
+        // A button's words lie inside its touch area; where they cannot whole, beside it with a
+        // leader that ends inside, or centred on it.
+        const mg::Region touch = mg::Region::of(l.touchArea);
+        const bool ledIn = l.placed.leader.size() == 2 ? touch.contains(l.placed.leader[1])
+                                                        : touch.contains({b.x + b.w / 2, b.y + b.h / 2});
+        if (!l.touchArea.empty() && !mg::rectInside(b, l.touchArea) && !ledIn)
             bad.push_back(name + " lies outside its button's touch area");
         if (pic.onStage) {
             const vel::Rect s{b.x + pic.stageOffset.x, b.y + pic.stageOffset.y, b.w, b.h};

@@ -6,6 +6,12 @@
 // tests pick it (nothing, for a caption; a caption's leader, tapped, reaches the thing it stands
 // beside or nothing). No label that shows may name a hotspot that is not live. All failures of the
 // walk are reported together.
+//
+// The other half: at every look, every live hotspot has words a tap on which reaches it (its own
+// words, a picture's words that name it, or a caption whose leader ends on it), the room's back
+// button has words saying where it leads, and the scene shows its title. The same is asked along
+// seeded random play from saves taken along the walkthrough, since players reach states the
+// walkthrough never does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,16 +99,24 @@ void visibleImages(const vel::DisplayObject& o, const vel::DisplayObject* top, s
 
 class LabelWalk {
 public:
-    LabelWalk(HeadlessGame& g, std::multimap<std::string, MapLabel> labels) : game_(g), labels_(std::move(labels)) {}
+    explicit LabelWalk(std::multimap<std::string, MapLabel> labels) : labels_(std::move(labels)) {}
+    // The game whose rooms are checked from here on.
+    void watch(HeadlessGame& g) { game_ = &g; }
 
     // The labels of the room on screen, checked once for each look the room has.
     void check(const std::string& step) {
-        Room* room = game_.room();
+        Room* room = game_->room();
         if (!room || room->busy() || !room->onStage()) return;
         const auto live = room->liveHotspots();
         if (live.empty()) return;
         std::set<std::string> liveNames;
         for (const auto& h : live) liveNames.insert(h.name);
+        // The hotspots some shown words lead a tap to, and whether a title and a back caption show.
+        std::set<std::string> named;
+        bool titled = false, backNamed = false;
+        std::set<std::pair<std::string, std::string>> lyingOn;  // (hotspot, "title" or "back")
+        const auto readout = game_->readout();
+        const bool narrating = readout.is_object() && readout.value("shown", false);
         std::vector<const vel::Image*> images;
         visibleImages(*room, room, images);
         std::ostringstream look;
@@ -128,20 +142,48 @@ public:
             for (auto it = from; it != to; ++it) {
                 const MapLabel& l = it->second;
                 // The room's own map holds its pictures and those of its holder's sheets it shows.
-                if (l.plan != room->plan().name || l.what == "page text" || l.what.starts_with("mark ")) continue;
+                if (l.plan != room->plan().name || l.what == "page text") continue;
+                const bool mark = l.what.starts_with("mark ");
                 const vel::Rect b = img->localBounds();
                 const float sx = l.width > 0 ? b.w / l.width : 1, sy = l.height > 0 ? b.h / l.height : 1;
                 const vel::Point at = img->localToGlobal({(l.rect.x + l.rect.w / 2) * sx, (l.rect.y + l.rect.h / 2) * sy});
                 const vel::Point a = img->localToGlobal({l.rect.x * sx, l.rect.y * sy});
                 const vel::Point z = img->localToGlobal({(l.rect.x + l.rect.w) * sx, (l.rect.y + l.rect.h) * sy});
                 if (hidden(n, {std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)})) continue;
-                // Off the stage, or under a heads-up layer: not seen, not tapped.
-                if (at.x < 0 || at.y < 0 || at.x >= 800 || at.y >= 512 || !game_.reachesRoom(at)) continue;
+                // The scene's own words show whatever the heads-up layers do: clear of the narration
+                // bar as it speaks and of the inventory bar when it is open.
+                if (l.what == "title" || l.what == "back") {
+                    const vel::Rect r{std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)};
+                    auto meets = [&r](vel::Rect o) {
+                        return r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
+                    };
+                    const bool seen = r.x >= 0 && r.y >= 0 && r.x + r.w <= 800 && r.y + r.h <= 512 &&
+                                      !meets({0, 0, 670, 113}) && !meets({65, 424, 557, 88});
+                    (l.what == "title" ? titled : backNamed) |= seen;
+                }
+                // Off the stage, or under a heads-up layer: not seen, not tapped. The narration bar
+                // goes up by itself: what it covers as it speaks is seen a moment later.
+                const bool underNarration = narrating && at.x < 670 && at.y < 113;
+                if (at.x < 0 || at.y < 0 || at.x >= 800 || at.y >= 512 || (!game_->reachesRoom(at) && !underNarration))
+                    continue;
+                // A mark names the thing it lies on (a key's letter, a dial's reading).
+                if (mark) {
+                    if (const std::string on = room->hitAt(at); !on.empty()) named.insert(on);
+                    continue;
+                }
                 // A picture the room moves as it plays (a marker, a counter, a turning part) carries
                 // its own name or value, wherever it lies: a tap there reaches what it lies on.
                 const vel::Point corner = img->localToGlobal({0, 0});
                 const bool moved = !l.stage || std::abs(corner.x - l.stage->x) > 2 || std::abs(corner.y - l.stage->y) > 2;
                 if (moved && l.what.starts_with("prop ")) continue;
+                // A title or the back button's words may lie over a broad thing of the scene (the sky,
+                // the ground) where it leaves no other room: the thing must be named elsewhere.
+                if (l.what == "title" || l.what == "back") {
+                    if (const std::string under = room->hitAt(at); !under.empty()) {
+                        lyingOn.emplace(under, l.what);
+                        continue;
+                    }
+                }
                 ++labelsChecked_;
                 std::ostringstream where;
                 where << room->className() << " (" << step << "): " << l.what << " \"" << l.text << "\" on " << key << " at ("
@@ -155,44 +197,113 @@ public:
                 if (reached != l.hotspot)
                     failures_.insert(where.str() + " names " + (l.hotspot.empty() ? "no hotspot" : l.hotspot) +
                                      ", a tap there reaches " + (reached.empty() ? "no hotspot" : reached));
+                else if (!l.hotspot.empty())
+                    named.insert(l.hotspot);
                 // A caption's leader ends on its thing, which answers there or (in a state that
                 // leaves it inert) nothing does.
                 if (l.pointsAt) {
                     const std::string pointed = room->hitAt(img->localToGlobal({l.pointsAt->x * sx, l.pointsAt->y * sy}));
                     if (!pointed.empty() && pointed != l.pointsTo)
                         failures_.insert(where.str() + " points at " + l.pointsTo + ", a tap where its leader ends reaches " + pointed);
+                    else if (!pointed.empty())
+                        named.insert(pointed);
                 }
             }
         }
+        const std::string at = room->className() + " (" + step + "): ";
+        for (const auto& [h, what] : lyingOn)
+            if (!named.count(h)) failures_.insert(at + "the " + what + " lies on " + h + ", which no other words name");
+        for (const auto& h : liveNames)
+            if (!named.count(h) && game_->hotspotPoint(h)) unnamed_.insert(at + h + " has no words a tap reaches it through");
+        if (!titled) unnamed_.insert(at + "no title shows");
+        if (!backNamed && game_->backButtonPoint() && !room->wayBack().empty())
+            unnamed_.insert(at + "the back button's way (to " + room->wayBack() + ") is named nowhere");
     }
 
     const std::set<std::string>& failures() const { return failures_; }
+    // What answers a tap, or where the scene is, that no words show, by room and hotspot (the first
+    // step each was seen at).
+    std::vector<std::string> unnamed() const {
+        std::map<std::string, std::string> first;
+        for (const auto& u : unnamed_) {
+            const auto open = u.find(" ("), close = u.find("): ");
+            first.emplace(u.substr(0, open) + ": " + u.substr(close + 3), u);
+        }
+        std::vector<std::string> out;
+        for (const auto& [k, v] : first) out.push_back(v);
+        return out;
+    }
     int looksChecked() const { return looksChecked_; }
     int labelsChecked() const { return labelsChecked_; }
 
 private:
-    HeadlessGame& game_;
+    HeadlessGame* game_ = nullptr;
     std::multimap<std::string, MapLabel> labels_;
     std::set<std::string> looks_;
-    std::set<std::string> failures_;
+    std::set<std::string> failures_, unnamed_;
     int looksChecked_ = 0, labelsChecked_ = 0;
 };
 
 #ifdef VELLORIN_SCENARIOS
-TEST(LabelTruth, EveryLabelShownOnTheWalkthroughReachesWhatItNames) {
+// Random play from a save: `steps` times, a live hotspot of the room on screen (now and then the back
+// button) is tapped, chosen by a seeded generator, and the room is checked once it stands still.
+void playAtRandom(HeadlessGame& game, LabelWalk& walk, unsigned seed, int steps, const std::string& from) {
+    std::mt19937 rng(seed);
+    for (int s = 0; s < steps; ++s) {
+        for (int w = 0; w < 40; ++w) {  // until the room takes taps again (a fade, an animation)
+            Room* r = game.room();
+            if (r && !r->busy() && r->onStage()) break;
+            game.wait(0.25);
+        }
+        Room* room = game.room();
+        if (!room) break;
+        walk.check(from + ", random step " + std::to_string(s));
+        std::vector<std::string> names;
+        for (const auto& h : room->liveHotspots())
+            if (game.hotspotPoint(h.name)) names.push_back(h.name);
+        const auto back = game.backButtonPoint();
+        if (names.empty() && !back) break;
+        std::uniform_int_distribution<std::size_t> pick(0, names.size() + (back ? names.size() / 6 : 0));
+        const std::size_t k = pick(rng);
+        if (k < names.size())
+            game.tap(*game.hotspotPoint(names[k]));
+        else
+            game.tap(*back);
+        game.wait(0.5);
+    }
+}
+
+std::string listed(const std::vector<std::string>& v) {
+    std::string all;
+    for (const auto& f : v) all += "\n  " + f;
+    return all;
+}
+
+TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
     const fs::path maps = defaultMedia() / "labels";
     ASSERT_TRUE(fs::is_directory(maps)) << "no label maps in " << maps << " (build the media)";
     const fs::path dir = fs::temp_directory_path() / ("vellorin-labels-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
+    LabelWalk walk(readLabelMaps(maps));
+    std::vector<fs::path> saves;  // the saved game at points spread over the walkthrough
     {
-        HeadlessGame game({dir, defaultMedia(), {800, 512}, nullptr});
-        LabelWalk walk(game, readLabelMaps(maps));
+        HeadlessGame game({dir / "walk", defaultMedia(), {800, 512}, nullptr});
+        walk.watch(game);
         std::ostringstream out;
         ScriptRunner run(game, out, VELLORIN_SCENARIOS);
         int lineNo = 0;
         run.afterLine = [&](const std::string& text) {
             ++lineNo;
-            if (text.empty() || text[0] == '#' || text.starts_with("print")) return;
+            if (text.empty() || text.starts_with("print")) return;
+            // Before every fourth milestone, the game as it is then.
+            if (const auto m = ScriptRunner::milestoneOf(text); m.number > 0 && !m.done && m.number % 4 == 2 && game.running()) {
+                game.deactivate();
+                const fs::path copy = dir / ("save-" + std::to_string(m.number));
+                fs::copy(dir / "walk", copy, fs::copy_options::recursive);
+                saves.push_back(copy);
+                game.activate();
+            }
+            if (text[0] == '#') return;
             walk.check("line " + std::to_string(lineNo) + " \"" + text + "\"");
         };
         try {
@@ -200,12 +311,26 @@ TEST(LabelTruth, EveryLabelShownOnTheWalkthroughReachesWhatItNames) {
         } catch (const ScriptFailure& f) {
             ADD_FAILURE() << f.line;
         }
-        EXPECT_GT(walk.labelsChecked(), 0);
-        std::string all;
-        for (const auto& f : walk.failures()) all += "\n  " + f;
-        EXPECT_TRUE(walk.failures().empty()) << walk.failures().size() << " labels of " << walk.labelsChecked()
-                                             << " (in " << walk.looksChecked() << " looks of rooms) mislead:" << all;
     }
+    unsigned seed = 1;
+    for (const fs::path& save : saves) {
+        HeadlessGame game({save, defaultMedia(), {800, 512}, nullptr});
+        walk.watch(game);
+        // As a player resumes: the title, the menu's "Resume".
+        game.launch();
+        game.wait(8.5);
+        game.tap({400, 256});
+        game.wait(8);
+        game.tap({200, 100});
+        game.wait(6);
+        playAtRandom(game, walk, seed++, 120, "from " + save.filename().string());
+    }
+    EXPECT_GT(walk.labelsChecked(), 0);
+    const std::vector<std::string> misleading(walk.failures().begin(), walk.failures().end());
+    EXPECT_TRUE(misleading.empty()) << misleading.size() << " labels of " << walk.labelsChecked() << " (in "
+                                    << walk.looksChecked() << " looks of rooms) mislead:" << listed(misleading);
+    const auto unnamed = walk.unnamed();
+    EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " things a tap does, or scenes, have no words:" << listed(unnamed);
     fs::remove_all(dir);
 }
 #endif

@@ -77,6 +77,8 @@ public:
     // runs; a point in no live outline is none without asking. A room whose handler tests nothing
     // there (one that follows its touches itself) answers with the first live outline laid.
     std::string hitAt(vel::Point p);
+    // For tools and tests: the room the back button leads to ("" for none).
+    std::string wayBack() const { return parentRoom(); }
     GoBackButton* backButton() const { return goback.get(); }
     // The room takes no touch while it animates.
     bool busy() const { return Animating; }

@@ -168,8 +168,10 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
 
     std::vector<std::string> variants{q.text};
     if (q.mayShorten) {
-        const auto forms = shorterForms(q.text, q.common ? q.common : [](std::string_view) { return 0; });
-        variants.insert(variants.end(), forms.begin(), forms.end());
+        // A form cut at either end ("…rock", "torch on the…") names nothing a player can tell: only
+        // forms that keep the first and the last word stand; else the whole name stands beside.
+        for (const std::string& f : shorterForms(q.text, q.common ? q.common : [](std::string_view) { return 0; }))
+            if (!f.starts_with("\u2026") && !f.ends_with("\u2026")) variants.push_back(f);
     }
 
     std::vector<float> sizes;
@@ -243,6 +245,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
                     }
         }
     }
+    if (q.centredOnIt) return std::nullopt;
     if (q.leader && q.tapArea && !q.tapArea->empty()) {
         // Beside it, outside every hotspot, the nearest spot first, with a leader to its middle.
         Region room = freeOf(Region::of(within).minus(q.shun), q.layer);
