@@ -17,6 +17,7 @@
 #include "mediagen/Shapes.hpp"
 #include "mediagen/Text.hpp"
 #include "screens/GamePlayHandler.hpp"
+#include "screens/hints/PlacePhrases.hpp"
 
 namespace vellorin::media {
 
@@ -203,10 +204,21 @@ std::string wayTo(std::string title) {
     if (title.empty()) return title;
     title[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[0])));
     static const char* const kWheres[] = {"inside ", "in ", "on ", "at ", "under ", "behind ", "beside ", "below ",
-                                          "above ", "up ", "down ", "into ", "onto ", "outside ", "before "};
+                                          "above ", "up ", "down ", "into ", "onto ", "outside ", "before ", "deep "};
     for (const char* w : kWheres)
         if (title.starts_with(w)) return title;
     return "to " + title;
+}
+
+// A scene's title as drawn: the plan's, or, where the hints call the place by words the plan's title
+// does not carry, those words ("The junk merchant ship"; a second phrase after a comma).
+std::string titleOf(const MediaPlan& plan) {
+    const std::string planned = plan.title.empty() ? plan.name : plan.title;
+    std::string title;
+    for (const auto& pp : hints::placePhrases())
+        if (pp.room == plan.name && lower(planned).find(lower(std::string(pp.phrase))) == std::string::npos)
+            title += (title.empty() ? "The " : ", the ") + std::string(pp.phrase);
+    return title.empty() ? planned : title;
 }
 
 // The back button's words: the plate of the back arrow's own colour.
@@ -1158,7 +1170,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // The back button's way, named beside it.
     if (room && stageBackdrop && !start->back.empty()) {
         const MediaPlan* to = PlanRegistry::find(start->back);
-        const std::string words = "back: " + wayTo(to && !to->title.empty() ? to->title : start->back);
+        const std::string words = "back: " + wayTo(to ? titleOf(*to) : start->back);
         mg::LabelRequest q;
         q.text = words;
         q.anchor = corners({690, 80, 110, 4});
@@ -1183,7 +1195,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         if (p.kind != Kind::Backdrop) continue;
         mg::LabelBoard own = ownBoard(p);
         mg::LabelBoard& b = p.onBoard ? board : own;
-        const std::string title = plan.title.empty() ? plan.name : plan.title;
+        const std::string title = titleOf(plan);
         const bool subtitle = !p.sheet.empty() && p.plan;
         const std::string text = subtitle && p.words != title ? title + ": " + p.words : title;
         mg::LabelRequest q;
@@ -1338,8 +1350,16 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         if (!p.plan->text.empty()) area.h = within.h * 0.45f;
         else if (p.kind == Kind::Sheer) area.h = std::min(within.h, 40.0f);
         else if (p.control && p.w >= 4 * p.h) area.h = std::min(within.h, 22.0f);  // the bar: above its items
+        // The inventory's tiles are small, and the armed item's wash lies over its tile: the item's
+        // name in the lower part of the tile, smaller where it must be, the wash's word along the top.
+        const bool tile = plan.name == "Inventory" && p.w == 70 && p.h == 70;
+        if (tile) area = p.kind == Kind::Sheer ? vel::Rect{within.x, within.y, within.w, 19}
+                                               : vel::Rect{within.x, within.y + 20, within.w, within.h - 20};
+        // The armed box's frame: its word above the armed item's tile, which stands in its lower part.
+        if (plan.name == "Inventory" && p.plan->keepClear && p.w == 94) area.h = std::min(area.h, 48.0f);
         auto q = request(text, corners(area));
         q.nearOnly = false;
+        if (tile) q.within = area, q.minSize = 6.5f, q.maxSize = 11, q.maxWidth = within.w - 2;
         q.mayShorten = p.plan->text.empty();
         q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
         const mg::LabelLook look = p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook();

@@ -25,6 +25,7 @@
 #include "Art.hpp"
 #include "Probe.hpp"
 #include "screens/MediaPlan.hpp"
+#include "screens/hints/PlacePhrases.hpp"
 #include "screens/sounds/SoundCatalogue.hpp"
 
 namespace vellorin::media {
@@ -244,6 +245,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
         for (float v : {p->clueBox.x, p->clueBox.y, p->clueBox.w, p->clueBox.h}) num(v);
     }
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
+    for (const auto& pp : hints::placePhrases()) mix(std::string(pp.phrase) + "@" + std::string(pp.room));
     // What the rooms show when they open comes from their code, not their tables.
     for (const auto& [name, v] : starts) {
         mix(name + "<" + v.held + "<" + v.back);

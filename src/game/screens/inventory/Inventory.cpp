@@ -58,7 +58,8 @@ const MediaPlan Inventory::kPlan = [] {
         {"arrow_right_v001a002", {500, 18}, {35, 70}, kSheetOne, ">"},
         {kToggleClosed, {0, 400}, {65, 112}, kSheetOne, "bar: open"},
         {kToggleOpen, {0, 400}, {65, 112}, kSheetOne, "bar: close"},
-        {kHighlight, {0, 0}, kItemSize, kSheetOne, "armed"},
+        // A light wash over the armed item's tile, its word along the top, clear of the item's name.
+        {kHighlight, {0, 0}, kItemSize, kSheetOne, "armed", {}, {}, PlanArt::Auto, false, {}, true},
         // The armed box's frame, where the box lies on the stage: as wide as the armed item's picture
         // needs, so that it ends where the menu button begins.
         {kArmedFrame, {601, 382}, {94, 130}, "", "armed item"},
@@ -73,7 +74,7 @@ const MediaPlan Inventory::kPlan = [] {
                               {0, 0},
                               kItemSize,
                               i < items.size() / 2 ? kSheetOne : kSheetTwo,
-                              std::string(items[i].name.substr(5))});
+                              std::string(itemWords(items[i]))});
     p.hotspots = {
         {"hit_Detail", "", {{10, 80}, {30, 40}, {100, 40}, {100, 150}, {10, 150}}, "armed box"},
         {"hit_LeftArrow", "", {{20, 18}, {55, 18}, {55, 88}, {20, 88}}, "previous page"},

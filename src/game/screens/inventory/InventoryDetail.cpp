@@ -29,7 +29,7 @@ const MediaPlan InventoryDetail::kPlan = [] {
                               {it.detailRect.x, it.detailRect.y},
                               {it.detailRect.w, it.detailRect.h},
                               "InvenDetails_SpriteSheet_v00" + std::to_string(i / kPicturesPerSheet + 1),
-                              std::string(it.name.substr(5)) + " (close-up)"});
+                              std::string(itemWords(it)) + " (close-up)"});
     }
     p.hotspots = {{"hit_area",
                    "",

@@ -15,6 +15,7 @@ struct ItemInfo {
     std::string_view barKey;       // its small picture, in the bar and in the armed box
     std::string_view detailKey;    // its close-up picture
     vel::Rect detailRect;          // where the close-up picture is drawn, stretched to this size
+    std::string_view what;         // what it is, in a few words ("a bundle of twigs"): its tile's name
     std::string_view description;  // the line the narration bar shows for it
 };
 
@@ -25,6 +26,9 @@ struct ItemCombination {
 };
 
 std::span<const ItemInfo> itemCatalogue();
+// What an item is, as its tile and its close-up name it: its `what` without the article
+// ("bundle of twigs").
+std::string_view itemWords(const ItemInfo& item);
 // The item of that name, or nullptr when there is none.
 const ItemInfo* findItem(std::string_view name);
 // Index in catalogue order (0 for item_Mushroom), or -1.
