@@ -20,6 +20,7 @@
 #include "mediagen/ParallelJobs.hpp"
 #include "mediagen/Region.hpp"
 #include "screens/MediaPlan.hpp"
+#include "screens/inventory/ItemCatalogue.hpp"
 
 namespace vellorin::media {
 namespace {
@@ -134,6 +135,13 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
                 bad.push_back(name + " overlaps label \"" + labels[j].placed.text + "\" (" + labels[j].what + ")");
         if (const float k = worstContrast(canvas, l); k < 4.5f)
             bad.push_back(name + " has a contrast of " + std::to_string(k) + ":1 against what lies behind it");
+        // A name cut at an end names nothing a player can tell ("…rock"); words a plan gives may end so
+        // (a screen reading "ANALYSING...").
+        const std::string& t = l.placed.text;
+        const bool ownText = pic.planned && (t == pic.planned->text || t == pic.planned->label);
+        if (!ownText && t.find('\n') == std::string::npos &&
+            (t.starts_with("\u2026") || t.ends_with("\u2026") || t.starts_with("...") || t.ends_with("...")))
+            bad.push_back(name + " is cut short at an end");
         const mg::TextBlock words = wordsIn(l);
         if (words.wordSplit) bad.push_back(name + " breaks a word across lines");
         else if (!words.fits) bad.push_back(name + " does not fit its plate at " + std::to_string(l.placed.size) + " px");
@@ -231,6 +239,43 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
 
 // What a room shows when it opens is read from the room itself: the raft opens with its door shut,
 // the latch bare and the box closed, and outlines nothing of its other states on its backdrop.
+// Every item's tile in the bar and its close-up carry what the item is, whole, in the catalogue's
+// words (never its id), and the armed item's wash keeps its word off the name.
+TEST(GeneratedArt, EveryItemTileAndCloseUpNamesWhatTheItemIs) {
+    const MediaPlan* bar = PlanRegistry::find("Inventory");
+    const MediaPlan* detail = PlanRegistry::find("InventoryDetail");
+    ASSERT_TRUE(bar && detail);
+    const SceneArt barArt = composeScene(*bar, nullptr, keepClearAreas());
+    const SceneArt detailArt = composeScene(*detail, nullptr, keepClearAreas());
+    auto labelsOf = [](const SceneArt& art, std::string_view key) {
+        std::vector<const ArtLabel*> out;
+        for (const auto& p : art.pictures)
+            if (p.key == key)
+                for (const auto& l : p.labels) out.push_back(&l);
+        return out;
+    };
+    const ArtPicture* wash = nullptr;
+    for (const auto& p : barArt.pictures)
+        if (p.planned && p.planned->sheer && p.width == 70) wash = &p;
+    ASSERT_TRUE(wash) << "the armed item's wash";
+    for (const ItemInfo& item : itemCatalogue()) {
+        const std::string words(itemWords(item));
+        SCOPED_TRACE(std::string(item.name));
+        EXPECT_FALSE(words.empty());
+        EXPECT_EQ(words.find('_'), std::string::npos);
+        EXPECT_TRUE(std::none_of(words.begin(), words.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }))
+            << "\"" << words << "\" reads as an id";
+        const auto tile = labelsOf(barArt, item.barKey);
+        ASSERT_EQ(tile.size(), 1u) << "its tile " << item.barKey;
+        EXPECT_EQ(tile[0]->placed.text, words);
+        for (const auto& w : wash->labels) EXPECT_FALSE(mg::overlaps(w.placed.box, tile[0]->placed.box)) << "the wash's word covers the name";
+        const auto close = labelsOf(detailArt, item.detailKey);
+        ASSERT_FALSE(close.empty()) << "its close-up " << item.detailKey;
+        EXPECT_TRUE(std::any_of(close.begin(), close.end(), [&](const ArtLabel* l) { return l->placed.text.starts_with(words); }))
+            << "its close-up reads \"" << close[0]->placed.text << "\"";
+    }
+}
+
 TEST(GeneratedArt, ABackdropOutlinesTheHotspotsOfTheOpeningState) {
     const auto& starts = roomStarts();
     const auto raft = starts.find("Raft");
