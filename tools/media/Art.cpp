@@ -1178,9 +1178,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.layer = 0;
         q.avoid = allOverlays;
         std::optional<mg::PlacedLabel> placed;
-        for (int t = 0; t < 3 && !placed; ++t) {
-            const vel::Rect w = t == 1 ? kStage : kSideColumn;
-            const mg::Region free = t == 2 ? overBroadThings(w) : sceneWordsFree(w);
+        for (int t = 0; t < 4 && !placed; ++t) {
+            const vel::Rect w = t == 1 || t == 3 ? kStage : kSideColumn;
+            const mg::Region free = t >= 2 ? overBroadThings(w) : sceneWordsFree(w);
             if (free.empty()) continue;
             q.within = w;
             q.tapArea = free;
@@ -1223,11 +1223,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 mg::LabelRequest side = q;
                 side.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
                 side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
-                for (int t = 0; t < 3 && !placed; ++t) {
-                    const vel::Rect w = t == 1 ? kStage : kSideColumn;
-                    const mg::Region free = t == 2 ? overBroadThings(w) : sceneWordsFree(w);
+                for (int t = 0; t < 4 && !placed; ++t) {
+                    const vel::Rect w = t == 1 || t == 3 ? kStage : kSideColumn;
+                    const mg::Region free = t >= 2 ? overBroadThings(w) : sceneWordsFree(w);
                     if (free.empty()) continue;
-                    mg::LabelRequest r = t == 1 ? q : side;
+                    mg::LabelRequest r = t == 1 || t == 3 ? q : side;
                     r.within = w;
                     r.tapArea = free;
                     placed = b.place(r);
@@ -1301,9 +1301,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         auto overButton = [&](mg::LabelRequest q, const PlanHotspot& h) {
             q.insideOnly = false;
             q.leader = false;
-            q.centredOnIt = true;
+            q.centredOnIt = true;  // on a point where a tap reaches it, where that is known
             q.anchor = outlineOf(h);
-            q.tapArea.reset();
             return q;
         };
         if (p.shows.size() == 1 && p.plan->text.empty()) {

@@ -218,7 +218,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
                 for (const Point c : centresIn(area, f.w, f.h))
                     if (const Rect r = rectAt(c, f); area.holds(r)) return keep({text, r, f.size, q.face, q.align, q.layer});
     }
-    if (!onlyOwn && !own.empty()) {
+    if ((!onlyOwn || q.centredOnIt) && !own.empty()) {
         // Words that may lie over their shape's edge: centred on a point of it, the deepest first.
         std::vector<std::pair<float, Point>> scored;
         const Rect b = own.bounds();

@@ -54,7 +54,8 @@ struct LabelRequest {
     // stands outside every area of `shun` (all the hotspots), joined to `tapArea` by a thin leader.
     bool leader = false;
     Region shun;
-    // Only centred on a point of the anchor, over its edge where it must (never beside it).
+    // Only centred on a point of the anchor (of `tapArea`, where given), over its edge where it must,
+    // never beside it.
     bool centredOnIt = false;
 };
 
