@@ -86,6 +86,9 @@ void Engine::tick(double dt) {
     root_.advance(dt);
     audio().update(dt);
     releaseDeferred();
+    // A store whose save failed (a full disk, a folder made read-only) is saved again every few
+    // seconds of play, so that it lands once the device takes it again.
+    FlushBatch::retryFailedSaves(dt);
 }
 
 void Engine::step(double dt) {
