@@ -63,7 +63,8 @@ void Engine::handle(const PlatformEvent& e) {
                 auto fs = deactivate_;
                 for (auto& f : fs) f();
                 // The program may be stopped any moment from now: what the frame wrote so far goes
-                // now, and every save on its way is on the device before this returns.
+                // now, a store whose last save failed is saved again, and every save on its way is
+                // on the device before this returns.
                 FlushBatch::flushPending();
             }
             break;
