@@ -2,7 +2,9 @@
 // (the engine's worker pool, a few milliseconds of each frame for taking files in):
 // - the worst frame of a cross-fade (its 1.5 s and the loading of the next room), each frame as the
 //   window runs it (drawn only when its picture changed), beside a plain drawn frame of a room;
-//   goal: at most 1.25x;
+//   goal: at most 1.25x; for the raft and its box, for the freighter's wheel (a room drawn from
+//   the preloaded sheets, on top of the heads-up layers' own) and its deck, and for the room with
+//   the most bytes of files of its own and the raft;
 // - entering a room from the tap to the room built, wall time, beside reading, decoding and
 //   uploading the same files directly on the same worker threads; goal: at most 1.3x, for the raft
 //   and for the heads-up layers.
@@ -18,7 +20,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Game.hpp"
@@ -28,6 +32,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/store/LocalStore.hpp"
 #include "screens/GamePlayHandler.hpp"
+#include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
 #include "screens/StartUpScreen.hpp"
 #include "screens/ingamescreens/Room.hpp"
@@ -193,23 +198,52 @@ std::vector<fs::path> filesOf(const std::vector<vellorin::TaggedFile>& tagged) {
     return out;
 }
 
+// The room whose own files (those its plan queues on entry) take the most bytes in the media.
+std::string largestRoom() {
+    std::string best;
+    std::uintmax_t most = 0;
+    const fs::path media = vellorin::testkit::defaultMedia();
+    for (const vellorin::MediaPlan* plan : vellorin::PlanRegistry::all()) {
+        if (!vellorin::SceneRegistry::instance().has(plan->name) || plan->name.starts_with("Intro")) continue;
+        std::uintmax_t bytes = 0;
+        for (const fs::path& f : filesOf(plan->files)) {
+            std::error_code ec;
+            const auto n = fs::file_size(f, ec);
+            if (!ec) bytes += n;
+        }
+        if (bytes > most) {
+            most = bytes;
+            best = plan->name;
+        }
+    }
+    return best;
+}
+
 void BM_PlainDrawnFrame(benchmark::State& state) {
     Play play("Raft", true);
     for (auto _ : state) state.SetIterationTime(play.drawnFrame() / 1000.0);
 }
 BENCHMARK(BM_PlainDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Each iteration: a plain drawn frame's median, then the worst frame of a whole cross-fade between
-// the raft and its box (1.5 s and the loading of the next room), frames paced at 60 a second as the
-// window paces them, so that the workers have the time between frames they have there (only each
-// frame's own work counts). The machine's own hiccups land on random frames: typical_worst_over_plain
-// takes, frame by frame of the transition, the median over the iterations, and its worst frame.
-void BM_CrossFadeWorstFrame(benchmark::State& state) {
-    Play play("Raft", true);
-    const char* rooms[] = {"RaftBox", "Raft"};
+// Each iteration: a plain drawn frame's median, then the worst frame of a whole cross-fade from one
+// room of the pair to the other (1.5 s and the loading of the next room; the next iteration fades
+// back), frames paced at 60 a second as the window paces them, so that the workers have the time
+// between frames they have there (only each frame's own work counts). The machine's own hiccups land
+// on random frames: typical_worst_over_plain takes, frame by frame of the transition, the median over
+// the iterations, and its worst frame; plain_worst_over_plain is the worst of the plain frames
+// themselves beside their median, what the machine's hiccups alone make of a frame that does the
+// same work every time. `second` empty: the largest room (largestRoom) and the raft.
+void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::string second) {
+    if (second.empty()) {
+        second = largestRoom();
+        std::swap(first, second);
+    }
+    state.SetLabel(first + " and " + second);
+    Play play(first.c_str(), true);
+    const std::string rooms[] = {second, first};
     constexpr int kFrames = 100;
     int next = 0;
-    double worstRatio = 0;
+    double worstRatio = 0, plainWorstRatio = 0;
     std::vector<double> plains;
     std::vector<std::vector<double>> byFrame(kFrames);
     const auto paced = [](Clock::time_point start, int i) {
@@ -222,10 +256,12 @@ void BM_CrossFadeWorstFrame(benchmark::State& state) {
             plain.push_back(play.drawnFrame());
             paced(start, i);
         }
+        const double plainWorst = *std::max_element(plain.begin(), plain.end());
         std::nth_element(plain.begin(), plain.begin() + 15, plain.end());
         const double median = plain[15];
+        plainWorstRatio = std::max(plainWorstRatio, plainWorst / median);
         plains.push_back(median);
-        play.crossFadeTo(rooms[next]);
+        play.crossFadeTo(rooms[next].c_str());
         next ^= 1;
         double worst = 0;
         std::vector<double> drawing;
@@ -254,8 +290,14 @@ void BM_CrossFadeWorstFrame(benchmark::State& state) {
     state.counters["typical_worst_ms"] = typicalWorst;
     state.counters["typical_worst_over_plain"] = typicalWorst / plain;
     state.counters["worst_over_plain"] = worstRatio;
+    state.counters["plain_worst_over_plain"] = plainWorstRatio;
 }
-BENCHMARK(BM_CrossFadeWorstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, raft, std::string("Raft"), std::string("RaftBox"))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, preloaded_sheets, std::string("FreighterWheel"), std::string("FreighterUpper"))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, largest_room, std::string("Raft"), std::string())
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Entering the raft from its box's back button, until the raft is built and stored, beside loading
 // the raft's own files directly on the same worker threads; in turn within each iteration.

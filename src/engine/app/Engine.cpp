@@ -63,7 +63,8 @@ void Engine::handle(const PlatformEvent& e) {
                 auto fs = deactivate_;
                 for (auto& f : fs) f();
                 // The program may be stopped any moment from now: what the frame wrote so far goes
-                // now, and every save on its way is on the device before this returns.
+                // now, a store whose last save failed is saved again, and every save on its way is
+                // on the device before this returns.
                 FlushBatch::flushPending();
             }
             break;
@@ -86,6 +87,9 @@ void Engine::tick(double dt) {
     root_.advance(dt);
     audio().update(dt);
     releaseDeferred();
+    // A store whose save failed (a full disk, a folder made read-only) is saved again every few
+    // seconds of play, so that it lands once the device takes it again.
+    FlushBatch::retryFailedSaves(dt);
 }
 
 void Engine::step(double dt) {

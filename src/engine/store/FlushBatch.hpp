@@ -23,10 +23,16 @@ public:
     FlushBatch(const FlushBatch&) = delete;
     FlushBatch& operator=(const FlushBatch&) = delete;
 
-    // Saves every store marked in the open batch now and waits until every save handed to the
-    // writer, of any store, is on the device (the program may be stopped any moment after it is
-    // sent to the background); the batch stays open for what follows.
+    // Saves every store marked in the open batch now, and every store of this thread whose last
+    // save failed, and waits until every save handed to the writer, of any store, has landed or
+    // failed (the program may be stopped any moment after it is sent to the background); the batch
+    // stays open for what follows.
     static void flushPending();
+    // The frame loop calls this once a frame with the frame's time: every kRetrySeconds of play,
+    // the stores of this thread whose last save failed are saved again (LocalStore::saveUnsaved),
+    // so that a store lands once the device takes it again even if play never changes it.
+    static void retryFailedSaves(double seconds);
+    static constexpr double kRetrySeconds = 3.0;
     static bool open();
     // Drops `store`'s mark without flushing it (the store was cleared: its file is gone).
     static void forget(const LocalStore& store);

@@ -5,12 +5,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <ctime>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -31,11 +33,37 @@ struct StoreChannel {
     fs::path folder;
     std::string name;
     std::shared_ptr<StoreFiles> files;
-    // The writer's lock guards these two.
+    // The writer's lock guards these. Every save made of the store (handed over, or refused as it was
+    // made) has a number, from 1 up.
     std::size_t unfinished = 0;  // saves handed over and not yet landed or failed
-    bool lastLanded = true;
-    // The writer thread's own: numbers the temp files.
+    std::uint64_t made = 0;      // the number of the latest save made
+    std::uint64_t landed = 0;    // the number of the latest save that landed (0: none yet)
+    std::uint64_t failed = 0;    // the number of the latest save that did not (0: none yet)
+    unsigned failures = 0;       // attempts that failed since a save last landed
+    std::string failure;         // what the latest of them met: its step and error, without file names
+    // The writer thread's own: numbers the temp files, and holds those of failed saves that could not
+    // be removed (the next save that lands removes them).
     unsigned writes = 0;
+    std::vector<fs::path> leftovers;
+
+    // True when the latest save made did not land and nothing of the store is on its way.
+    bool unsaved() const { return failed > landed && unfinished == 0; }
+    // Notes how save `n` ended; returns the line to log, if any: the first failure of a run of them
+    // and a failure of another kind than the one before, then one line when a save lands again.
+    std::string settle(std::uint64_t n, bool ok, const std::string& kind, std::string line) {
+        if (ok) {
+            landed = std::max(landed, n);
+            if (n < failed || failures == 0) return {};
+            const unsigned attempts = std::exchange(failures, 0);
+            failure.clear();
+            return "store '" + name + "': saved again after " + std::to_string(attempts) + " failed attempt" +
+                   (attempts == 1 ? "" : "s");
+        }
+        failed = std::max(failed, n);
+        const bool tell = ++failures == 1 || kind != failure;
+        failure = kind;
+        return tell ? line : std::string();
+    }
 };
 
 namespace {
@@ -79,6 +107,7 @@ std::error_code readFile(const fs::path& file, std::string& text) {
 struct Batches {
     int depth = 0;
     std::vector<LocalStore*> pending;
+    double sinceRetry = 0;  // of play since the failed saves were last made again
 };
 Batches& batches() {
     thread_local Batches b;
@@ -100,13 +129,27 @@ std::string utcStamp() {
     return buf;
 }
 
-bool failed(const std::string& name, const std::string& reason) {
-    logLine(label(name) + ": not saved: " + reason);
-    return false;
+// How one write ended: landed, or the step that failed with its error, and the line that says so.
+struct Outcome {
+    bool landed = true;
+    std::string kind;
+    std::string line;
+};
+
+Outcome failed(const std::string& name, const std::string& step, const fs::path& file, const std::error_code& ec,
+               const std::string& more = {}) {
+    return {false, step + " (" + ec.message() + ")",
+            label(name) + ": not saved: cannot " + step + " " + file.string() + more + " (" + ec.message() + ")"};
+}
+
+// Removes a temp file of a failed write; one that cannot go yet is kept for the next save that lands.
+void dropTemp(StoreChannel& ch, const fs::path& tmp) {
+    if (const std::error_code ec = ch.files->remove(tmp); ec && ec != std::errc::no_such_file_or_directory)
+        ch.leftovers.push_back(tmp);
 }
 
 // The atomic write of one save, on the writer thread.
-bool writeSave(StoreChannel& ch, const std::string& text, std::size_t replaced) {
+Outcome writeSave(StoreChannel& ch, const std::string& text, std::size_t replaced) {
     const fs::path file = ch.folder / (ch.name + ".json");
     StoreFiles& files = *ch.files;
     // The folder may have been removed since the store opened.
@@ -121,7 +164,7 @@ bool writeSave(StoreChannel& ch, const std::string& text, std::size_t replaced) 
         ec = files.create(tmp, fd);
         if (ec != std::errc::file_exists || attempt == 100) break;
     }
-    if (ec) return failed(ch.name, "cannot create " + tmp.string() + " (" + ec.message() + ")");
+    if (ec) return failed(ch.name, "create", tmp, ec);
     ec = files.write(fd, text);
     std::string step = "write";
     if (!ec && (ec = files.syncFile(fd))) step = "sync";
@@ -130,19 +173,26 @@ bool writeSave(StoreChannel& ch, const std::string& text, std::size_t replaced) 
         step = "close";
     }
     if (ec) {
-        files.remove(tmp);
-        return failed(ch.name, "cannot " + step + " " + tmp.string() + " (" + ec.message() + ")");
+        dropTemp(ch, tmp);
+        return failed(ch.name, step, tmp, ec);
     }
     if ((ec = files.rename(tmp, file))) {
-        files.remove(tmp);
-        return failed(ch.name, "cannot rename " + tmp.string() + " to " + file.string() + " (" + ec.message() + ")");
+        dropTemp(ch, tmp);
+        return failed(ch.name, "rename", tmp, ec, " to " + file.string());
     }
+    // The folder takes changes again: the temp files earlier failures could not remove go now, and
+    // the folder's sync below makes that durable too.
+    std::erase_if(ch.leftovers, [&](const fs::path& p) {
+        const std::error_code rec = files.remove(p);
+        return !rec || rec == std::errc::no_such_file_or_directory;
+    });
     if ((ec = files.syncFolder(ch.folder)))
-        return failed(ch.name, "wrote " + file.string() + " but cannot sync its folder (" + ec.message() + ")");
+        return {false, "sync folder (" + ec.message() + ")",
+                label(ch.name) + ": not saved: wrote " + file.string() + " but cannot sync its folder (" + ec.message() + ")"};
     if (replaced)
         logLine(label(ch.name) + ": saved, with " + std::to_string(replaced) +
                 " invalid UTF-8 sequence(s) in strings replaced by U+FFFD");
-    return true;
+    return {};
 }
 
 // The one thread of the process that puts the stores' saves on the device, in the order they were
@@ -163,7 +213,7 @@ public:
                 queue_.erase(it);
                 --ch->unfinished;
             }
-        queue_.push_back({ch, std::move(text), replaced});
+        queue_.push_back({ch, std::move(text), replaced, ++ch->made});
         ++ch->unfinished;
         if (!thread_) thread_ = std::make_unique<std::thread>([this] { run(); });
         work_.notify_one();
@@ -172,7 +222,27 @@ public:
     bool wait(const StoreChannel& ch) {
         std::unique_lock lock(m_);
         done_.wait(lock, [&] { return ch.unfinished == 0; });
-        return ch.lastLanded;
+        return ch.failed <= ch.landed;
+    }
+
+    bool unsaved(const StoreChannel& ch) {
+        const std::lock_guard lock(m_);
+        return ch.unsaved();
+    }
+
+    void forgetFailures(StoreChannel& ch) {
+        const std::lock_guard lock(m_);
+        ch.landed = ch.failed = ch.made;
+        ch.failures = 0;
+        ch.failure.clear();
+    }
+
+    // A save refused as it was made, on the store's own thread: it counts as a failed attempt.
+    void refused(StoreChannel& ch, const std::string& kind, std::string line) {
+        std::unique_lock lock(m_);
+        const std::string tell = ch.settle(++ch.made, false, kind, std::move(line));
+        lock.unlock();
+        if (!tell.empty()) logLine(tell);
     }
 
     void waitAll() {
@@ -194,6 +264,7 @@ private:
         std::shared_ptr<StoreChannel> channel;
         std::string text;
         std::size_t replaced = 0;
+        std::uint64_t number = 0;
     };
 
     Writer() {
@@ -220,9 +291,15 @@ private:
             queue_.pop_front();
             running_ = job.channel;
             lock.unlock();
-            const bool landed = writeSave(*job.channel, job.text, job.replaced);
+            Outcome out = writeSave(*job.channel, job.text, job.replaced);
             lock.lock();
-            job.channel->lastLanded = landed;
+            const std::string tell = job.channel->settle(job.number, out.landed, out.kind, std::move(out.line));
+            if (!tell.empty()) {
+                // Logged before the save counts as finished: whoever waits for it sees the line.
+                lock.unlock();
+                logLine(tell);
+                lock.lock();
+            }
             --job.channel->unfinished;
             running_.reset();
             done_.notify_all();
@@ -236,6 +313,17 @@ private:
     bool stop_ = false;
     std::unique_ptr<std::thread> thread_;
 };
+
+// Every store open in the process, with the thread it belongs to: that thread makes the saves that
+// failed again.
+struct OpenStores {
+    std::mutex m;
+    std::vector<std::pair<LocalStore*, std::thread::id>> all;
+};
+OpenStores& openStores() {
+    static OpenStores s;
+    return s;
+}
 
 }  // namespace
 
@@ -257,9 +345,21 @@ LocalStore::LocalStore(fs::path folder, std::string name, std::shared_ptr<StoreF
     waitForAllWrites();
     removeStaleTemps();
     load();
+    const std::lock_guard lock(openStores().m);
+    openStores().all.emplace_back(this, std::this_thread::get_id());
 }
 
-LocalStore::~LocalStore() { waitForWrites(); }
+LocalStore::~LocalStore() {
+    {
+        const std::lock_guard lock(openStores().m);
+        std::erase_if(openStores().all, [&](const auto& s) { return s.first == this; });
+    }
+    // A store that closes while its last save stands failed tries once more.
+    if (!waitForWrites()) {
+        save();
+        waitForWrites();
+    }
+}
 
 void LocalStore::removeStaleTemps() {
     // Every save writes <name>.json.tmp-<process>-<n> (earlier versions <name>.json.tmp); a save cut
@@ -358,7 +458,10 @@ bool LocalStore::rename(const std::string& tag, fs::path& to, std::error_code& e
     return true;
 }
 
-bool LocalStore::fail(const std::string& reason) const { return failed(name_, reason); }
+bool LocalStore::fail(const std::string& kind, const std::string& reason) const {
+    Writer::instance().refused(*channel_, kind, label(name_) + ": not saved: " + reason);
+    return false;
+}
 
 bool LocalStore::save() {
     if (asidePending_) {
@@ -367,7 +470,8 @@ bool LocalStore::save() {
         fs::path aside;
         std::error_code ec;
         if (!rename(asideTag_, aside, ec))
-            return fail(file.string() + " " + asideWhy_ + " and still cannot be moved aside (" + ec.message() + ")");
+            return fail("move aside (" + ec.message() + ")",
+                        file.string() + " " + asideWhy_ + " and still cannot be moved aside (" + ec.message() + ")");
         logLine(label(name_) + ": moved " + file.string() + " (" + asideWhy_ + ") to " + aside.string());
     }
 
@@ -377,7 +481,7 @@ bool LocalStore::save() {
     try {
         replaced = appendJson(Value(data_), text, JsonLayout::EntryPerLine);
     } catch (const std::invalid_argument& e) {
-        return fail(e.what());
+        return fail(e.what(), e.what());
     }
     text += '\n';
     lastSize_ = text.size();
@@ -389,6 +493,20 @@ bool LocalStore::waitForWrites() { return Writer::instance().wait(*channel_); }
 
 bool LocalStore::flush() { return save() && waitForWrites(); }
 
+bool LocalStore::unsaved() const { return Writer::instance().unsaved(*channel_); }
+
+void LocalStore::saveUnsaved() {
+    std::vector<LocalStore*> due;
+    {
+        const std::lock_guard lock(openStores().m);
+        for (const auto& [store, owner] : openStores().all)
+            if (owner == std::this_thread::get_id() && store->unsaved()) due.push_back(store);
+    }
+    // A store marked in the open batch is saved as the batch ends.
+    for (LocalStore* s : due)
+        if (std::find(batches().pending.begin(), batches().pending.end(), s) == batches().pending.end()) s->save();
+}
+
 void LocalStore::waitForAllWrites() { Writer::instance().waitAll(); }
 
 void LocalStore::clear() {
@@ -397,6 +515,8 @@ void LocalStore::clear() {
     // would land after the removal.
     FlushBatch::forget(*this);
     waitForWrites();
+    // What a failed save held is gone: nothing is to be saved again.
+    Writer::instance().forgetFailures(*channel_);
     // A file waiting to be moved aside is never deleted.
     if (asidePending_) return;
     const fs::path file = path();
@@ -429,7 +549,16 @@ bool FlushBatch::open() { return batches().depth > 0; }
 
 void FlushBatch::flushPending() {
     savePending();
+    LocalStore::saveUnsaved();
     LocalStore::waitForAllWrites();
+}
+
+void FlushBatch::retryFailedSaves(double seconds) {
+    double& since = batches().sinceRetry;
+    if (seconds > 0) since += seconds;
+    if (!(since >= kRetrySeconds)) return;
+    since = 0;
+    LocalStore::saveUnsaved();
 }
 
 void FlushBatch::forget(const LocalStore& store) { std::erase(batches().pending, &store); }

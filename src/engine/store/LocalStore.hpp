@@ -31,7 +31,8 @@ public:
     // (empty, ".", "..", or holding '/' or NUL). `files` does the file operations of a save.
     LocalStore(std::filesystem::path folder, std::string name,
                std::shared_ptr<StoreFiles> files = StoreFiles::system());
-    // Waits for the saves handed over for this store.
+    // Waits for the saves handed over for this store; when the last save made of it failed, makes
+    // one more and waits for that too.
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -45,16 +46,28 @@ public:
     // unique to this write in the same folder, written, fsynced, renamed over the file, then the
     // folder fsynced), one top-level record per line, after every save handed over before it. A
     // save of this store that has not started yet gives way to this one (each is the whole store),
-    // unless the file operations keep every save. A write that fails logs one line from the writer
-    // and leaves the previous file as it was; the values stay in memory and the next save tries
-    // again. A file that was to be moved aside but could not be yet is moved now; until it can be,
-    // nothing is saved over it. False (one line logged) when nothing was handed over: the map
-    // cannot be written as text, or the file still cannot be moved aside.
+    // unless the file operations keep every save. A write that fails leaves the previous file as it
+    // was, and the values stay in memory: the store is then unsaved() until a save of it lands, and
+    // the wait points (FlushBatch::flushPending(), the store closing) and the frame loop's timer
+    // (FlushBatch::retryFailedSaves) make it again. A run of failures logs one line as it starts,
+    // one more whenever the step or error that fails changes, and one when a save lands again
+    // ("saved again after N failed attempts"); the first save that lands also removes the temp
+    // files the failures could not. A file that was to be moved aside but could not be yet is moved
+    // now; until it can be, nothing is saved over it. False when nothing was handed over (a failed
+    // attempt like the others): the map cannot be written as text, or the file still cannot be
+    // moved aside.
     bool save();
 
     // Waits until every save handed over for this store has landed or failed. True when the last
-    // save handed over landed (or none was).
+    // save made of it landed (or none was made).
     bool waitForWrites();
+
+    // True when the last save made of this store failed and none is on its way: the device may
+    // not hold what the map held then.
+    bool unsaved() const;
+    // Makes a save of every store of the calling thread that is unsaved(), except those marked in
+    // its open FlushBatch (they are saved as it ends). Returns without waiting.
+    static void saveUnsaved();
 
     // save() and then waitForWrites(): the map is on the device when it returns true.
     bool flush();
@@ -63,7 +76,8 @@ public:
     static void waitForAllWrites();
 
     // Empties the map in place, waits for this store's saves on their way (so none brings the file
-    // back) and removes the file (never one still waiting to be moved aside).
+    // back) and removes the file (never one still waiting to be moved aside). A failed save before
+    // it is not made again.
     void clear();
 
     // Waits for this store's saves on their way, then moves the file aside to
@@ -79,7 +93,9 @@ private:
     void removeStaleTemps();
     // Renames the file to a fresh <name>.json.<tag>-... name; false (and ec) on failure.
     bool rename(const std::string& tag, std::filesystem::path& to, std::error_code& ec);
-    bool fail(const std::string& reason) const;
+    // Counts a save refused as it was made as a failed attempt, with one line when that is news;
+    // `kind` tells one failure from another. False.
+    bool fail(const std::string& kind, const std::string& reason) const;
 
     std::filesystem::path folder_;
     std::string name_;

@@ -188,7 +188,7 @@ private:
     std::atomic<bool> failed_{false};
 };
 
-TEST(SavingOffTheThread, AFailedWriteIsReportedOnceLosesNothingAndTheNextSaveTriesAgain) {
+TEST(SavingOffTheThread, AFailedWriteIsReportedLosesNothingAndTheNextSaveTriesAgain) {
     TempDir dir;
     LogCapture log;
     LocalStore store(dir.path(), "game", std::make_shared<FailsOnce>());
@@ -203,7 +203,8 @@ TEST(SavingOffTheThread, AFailedWriteIsReportedOnceLosesNothingAndTheNextSaveTri
 
     EXPECT_TRUE(store.flush()) << "the next save tries again";
     EXPECT_EQ(nlohmann::json::parse(readText(store.path()))["v"], 1.0);
-    EXPECT_EQ(log.lines().size(), 1u);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[1], "store 'game': saved again after 1 failed attempt");
 }
 
 TEST(SavingOffTheThread, UnderManyQuickSavesTheFileIsAlwaysAWholeStore) {
