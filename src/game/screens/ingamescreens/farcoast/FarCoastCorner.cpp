@@ -30,10 +30,13 @@ const MediaPlan FarCoastCorner::plan = [] {
          "the ancient ship"},
         {"hit_FarCoastCliff", "",
          {{0, 83}, {68, 105}, {123, 182}, {169, 296}, {206, 372}, {170, 402}, {96, 379}, {0, 370}}, "up the cliff"},
-        {"hit_waterfall", "", {{208, 154}, {331, 161}, {401, 335}, {378, 366}, {244, 307}, {206, 234}}, "waterfall"},
+        // The falling water is drawn over the waterfall and the sand: their names stand beside it.
+        wordsBeside({"hit_waterfall", "", {{208, 154}, {331, 161}, {401, 335}, {378, 366}, {244, 307}, {206, 234}},
+                     "waterfall"},
+                    {334, 88, 100, 24}),
         {"hit_cave", "", {{158, 64}, {233, 17}, {317, 44}, {326, 149}, {240, 161}, {172, 126}}, "opening"},
         {"hit_water", "", {{436, 374}, {523, 355}, {791, 386}, {605, 505}, {437, 508}, {514, 425}}, "water"},
-        {"hit_sand", "", {{93, 419}, {216, 387}, {336, 416}, {411, 512}, {0, 512}}, "sand"},
+        wordsBeside({"hit_sand", "", {{93, 419}, {216, 387}, {336, 416}, {411, 512}, {0, 512}}, "sand"}, {50, 383, 70, 16}),
         {"hit_sky", "", {{383, 0}, {657, 0}, {666, 122}, {525, 122}, {387, 40}}, "cliff tops"},
     };
     return p;
