@@ -22,7 +22,7 @@ const MediaPlan FarCoastHelmet::plan = [] {
     p.pictures = {
         {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside"},
         {"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key", "", {{"hit_key"}}},
-        {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}}},
+        {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}, {"hit_helmut"}}},
         // Behind the shut glass the key answers nothing: a tap there opens the window.
         wordsNaming(partOfThing({"key_close", {237, 177}, {285, 205}, kSheet, "a key behind the shut window"}),
                     {"hit_lid", "shut"}),
@@ -30,7 +30,7 @@ const MediaPlan FarCoastHelmet::plan = [] {
     p.hotspots = {
         // Open, the window shows no picture of its own: its words stand beside the helmet.
         wordsBeside({"hit_lid", "open", {{0, 84}, {150, 100}, {188, 300}, {160, 512}, {0, 512}}, "the window, open"},
-                    {700, 300, 96, 46}),
+                    {2, 4, 84, 40}),
         {"hit_lid", "shut",
          {{300, 21}, {450, 25}, {560, 110}, {591, 240}, {550, 380}, {440, 462}, {300, 460}, {190, 380}, {146, 240}, {190, 100}},
          "window, shut"},

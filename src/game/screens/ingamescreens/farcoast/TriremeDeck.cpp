@@ -36,7 +36,7 @@ const MediaPlan TriremeDeck::plan = [] {
         PlanPicture page{"page_0" + std::to_string(i), {0, 0}, {730, 505}, kSheetTwo,
                          i == 0 ? "the old book, first page" : "the old book, second page",
                          trireme::deckBookPages()[static_cast<std::size_t>(i)]};
-        page.marks = {{"previous page", {210, 468}, 14}, {"next page", {560, 418}, 14}};
+        page.marks = {{"previous page", {200, 392}, 14}, {"next page", {540, 392}, 14}};
         p.pictures.push_back(page);
     }
     p.clips = {{"falling_water_", 6, {300, 186}, kSheetOne, "falling water"}};
