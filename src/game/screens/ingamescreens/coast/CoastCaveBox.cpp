@@ -35,8 +35,9 @@ const MediaPlan CoastCaveBox::plan = [] {
         {"hit_lid", "shut",
          {{76, 216}, {81, 170}, {163, 7}, {640, 58}, {693, 110}, {713, 258}, {703, 314}, {615, 474}, {138, 412}},
          "lid"},
-        // Raised, the lid shows no picture of its own: its words stand beside the box.
-        wordsBeside({"hit_lid", "open", {{164, 0}, {701, 0}, {640, 147}, {190, 101}}, "the lid, raised"}, {2, 196, 72, 60}),
+        // Raised, the lid shows no picture of its own: words true in either state stand beside the box.
+        wordsBeside({"hit_lid", "open", {{164, 0}, {701, 0}, {640, 147}, {190, 101}}, "the lid raises to here"},
+                    {2, 196, 72, 70}),
         {"hit_stone", "", {{319, 202}, {503, 223}, {484, 355}, {294, 327}}, "stone"},
     };
     return p;

@@ -42,8 +42,9 @@ const MediaPlan Raft::plan = [] {
     };
     p.hotspots = {
         {"hit_box", "closed", {{503, 312}, {545, 193}, {767, 197}, {736, 350}}, "box"},
-        // Open, the box shows no picture of its own here: its words stand on the bare wall beside it.
-        wordsBeside({"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "the open box"},
+        // Open, the box shows no picture of its own here: words true open or shut stand on the bare
+        // wall beside it.
+        wordsBeside({"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "the box"},
                     {322, 262, 104, 40}),
         {"hit_letter", "",
          {{41, 291}, {50, 268}, {160, 231}, {186, 245}, {215, 334}, {284, 352}, {317, 380}, {236, 446}, {99, 410}},
