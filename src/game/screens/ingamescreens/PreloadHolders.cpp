@@ -176,18 +176,26 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             turning({"trireme_device_disc", {355, 252}, {430, 378}, s, "star disc"}, 44, 270, {215, 189}),
             turning({"cross", {352, 256}, {430, 430}, s, "cross"}, 190, 270, {215, 215}, 4),
             // The face answers a tap anywhere on it: how to work the device is engraved along its foot.
+            // The hole for the moon beside the pin is named on the face, where no pointer lies at first.
             {"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed", {}, {}, PlanArt::Auto, false,
              {{"Drag a pointer round the pin, or the dial up and down, to turn them.", {301, 474}, 12},
-              {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12}}},
+              {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12},
+              {"hole", {399, 262}, 11}}},
             {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
             {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
         };
         // Each arm hangs from its pin at (30, 0) down to its tip, the first the shortest.
         const vel::Point armSizes[] = {{60, 125}, {60, 148}, {62, 177}, {60, 200}, {60, 225}, {60, 248}};
         // Each turns about its pin and shows beyond the pivot cap (44 round the pin); the arrow is its tip.
-        for (int i = 1; i <= 6; ++i)
-            p.push_back(turning({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44, 90,
-                                {30, 0}, 6));
+        // Its number stands on it just short of the arrow, where the pointers lie apart, as a word (a
+        // turned 6 would read 9).
+        static const char* const kNumbers[] = {"one", "two", "three", "four", "five", "six"};
+        for (int i = 1; i <= 6; ++i) {
+            PlanPicture arm = turning({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44,
+                                      90, {30, 0}, 6);
+            arm.marks = {{kNumbers[i - 1], {30, armSizes[i - 1].y - 40}, 12}};
+            p.push_back(arm);
+        }
         return p;
     }());
 
