@@ -41,7 +41,7 @@ constexpr double kDoorOpensAfter = 2, kDoorSongAfter = 1, kFireBallAfter = 0.5, 
 const MediaPlan CoastCave::plan = [] {
     MediaPlan p;
     p.name = "CoastCave";
-    p.title = "The sea cave";
+    p.title = "The coast cave";
     p.files = roomFiles("CoastCave", "coastCave",
                         {"coastCave_bg.jpg", "CoastCave_SpriteSheet.png", "CoastCave_SpriteSheet.xml",
                          "Fire_SpriteSheet.png", "Fire_SpriteSheet.xml"});

@@ -19,7 +19,7 @@ constexpr const char* kLetterText =
 const MediaPlan Raft::plan = [] {
     MediaPlan p;
     p.name = "Raft";
-    p.title = "Inside the raft";
+    p.title = "Inside the life raft";
     p.files = roomFiles("Raft", "raft",
                         {"raft_bg.jpg", "Raft_Sprite.atf", "Raft_Sprite.xml", "PrintOut_Sprite.atf", "PrintOut_Sprite.xml"});
     p.pictures = {

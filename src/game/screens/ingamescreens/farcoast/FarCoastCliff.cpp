@@ -34,7 +34,7 @@ constexpr float kFallAlpha = 0.8f;
 const MediaPlan FarCoastCliff::plan = [] {
     MediaPlan p;
     p.name = "FarCoastCliff";
-    p.title = "Above the waterfall";
+    p.title = "The ledge overlooking the waterfall";
     p.files = roomFiles("FarCoastCliff", "farCoastCliff",
                         {"farCoastCliff_bg.jpg", "FarCoastCliff_Sprite_01.png", "FarCoastCliff_Sprite_01.xml",
                          "FarCoastCliff_Sprite_02.atf", "FarCoastCliff_Sprite_02.xml"});

@@ -27,9 +27,10 @@ const MediaPlan FarCoastCorner::plan = [] {
     p.hotspots = {
         {"hit_TriremeDeck", "",
          {{425, 179}, {559, 140}, {703, 220}, {744, 301}, {793, 341}, {783, 375}, {547, 352}, {450, 334}},
-         "the ancient ship"},
+         "the old trireme"},
         {"hit_FarCoastCliff", "",
-         {{0, 83}, {68, 105}, {123, 182}, {169, 296}, {206, 372}, {170, 402}, {96, 379}, {0, 370}}, "up the cliff"},
+         {{0, 83}, {68, 105}, {123, 182}, {169, 296}, {206, 372}, {170, 402}, {96, 379}, {0, 370}},
+         "up to the ledge"},
         // The falling water is drawn over the waterfall and the sand: their names stand beside it.
         wordsBeside({"hit_waterfall", "", {{208, 154}, {331, 161}, {401, 335}, {378, 366}, {244, 307}, {206, 234}},
                      "waterfall"},
