@@ -54,6 +54,12 @@ PlanPicture page(std::string key, std::string sheet, std::string label, std::str
     return {std::move(key), {0, 0}, {800, 512}, std::move(sheet), std::move(label), std::move(text)};
 }
 
+// `p`, a page the book turns at a tap on it, saying so at `at`.
+PlanPicture turnedPage(PlanPicture p, vel::Point at) {
+    p.marks = {{"turn the page", at, 14}};
+    return p;
+}
+
 // The six sections of the nautilus spiral, from the centre outwards, in seven colours each
 // ("pos<section>c<colour>"), at the places the spiral close-up draws them.
 std::vector<PlanPicture> spiralSections(const std::string& sheet) {
@@ -153,10 +159,11 @@ const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
     "FarCoastDingyEmbedded",
     sheetFiles("FarCoastDingy", {"FarCoastDingy_Sprite_02.png"}),
     {
-        page("TwentyThousand_page_00", "FarCoastDingy_Sprite_02", "novel, title page", novelPage(0)),
-        page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one", novelPage(1)),
-        page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine", novelPage(2)),
-        page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep", novelPage(3)),
+        // A tap anywhere on the page turns it: each page says so at its foot, clear of the open bar.
+        turnedPage(page("TwentyThousand_page_00", "FarCoastDingy_Sprite_02", "novel, title page", novelPage(0)), {396, 400}),
+        turnedPage(page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one", novelPage(1)), {500, 400}),
+        turnedPage(page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine", novelPage(2)), {500, 400}),
+        turnedPage(page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep", novelPage(3)), {500, 400}),
     });
 
 const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
