@@ -16,7 +16,7 @@ constexpr int kDiscFrame = 4;
 constexpr double kLeaveAfter = 2;
 constexpr vel::Point kRingPos[] = {{86, 64}, {313, 102}, {525, 133}};
 constexpr vel::Point kFrameSize[] = {{180, 290}, {180, 270}, {180, 250}};
-constexpr vel::Point kUpMark[] = {{180, 118}, {410, 150}, {620, 185}};  // on each ring's upper face
+constexpr vel::Point kUpMark[] = {{180, 118}, {410, 150}, {622, 146}};  // on each ring's upper face
 }  // namespace
 
 // Each flag of a ring is a frame of its clip, drawn as a picture of its own so that it carries its flag.
