@@ -54,6 +54,12 @@ PlanPicture page(std::string key, std::string sheet, std::string label, std::str
     return {std::move(key), {0, 0}, {800, 512}, std::move(sheet), std::move(label), std::move(text)};
 }
 
+// `p`, a page the book turns at a tap on it, saying so at `at`.
+PlanPicture turnedPage(PlanPicture p, vel::Point at) {
+    p.marks = {{"turn the page", at, 14}};
+    return p;
+}
+
 // The six sections of the nautilus spiral, from the centre outwards, in seven colours each
 // ("pos<section>c<colour>"), at the places the spiral close-up draws them.
 std::vector<PlanPicture> spiralSections(const std::string& sheet) {
@@ -153,10 +159,11 @@ const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
     "FarCoastDingyEmbedded",
     sheetFiles("FarCoastDingy", {"FarCoastDingy_Sprite_02.png"}),
     {
-        page("TwentyThousand_page_00", "FarCoastDingy_Sprite_02", "novel, title page", novelPage(0)),
-        page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one", novelPage(1)),
-        page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine", novelPage(2)),
-        page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep", novelPage(3)),
+        // A tap anywhere on the page turns it: each page says so at its foot, clear of the open bar.
+        turnedPage(page("TwentyThousand_page_00", "FarCoastDingy_Sprite_02", "novel, title page", novelPage(0)), {396, 400}),
+        turnedPage(page("TwentyThousand_page_01", "FarCoastDingy_Sprite_02", "novel, chapter one", novelPage(1)), {500, 400}),
+        turnedPage(page("TwentyThousand_page_02", "FarCoastDingy_Sprite_02", "novel, the submarine", novelPage(2)), {500, 400}),
+        turnedPage(page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep", novelPage(3)), {500, 400}),
     });
 
 const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
@@ -176,18 +183,26 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             turning({"trireme_device_disc", {355, 252}, {430, 378}, s, "star disc"}, 44, 270, {215, 189}),
             turning({"cross", {352, 256}, {430, 430}, s, "cross"}, 190, 270, {215, 215}, 4),
             // The face answers a tap anywhere on it: how to work the device is engraved along its foot.
+            // The hole for the moon beside the pin is named on the face, where no pointer lies at first.
             {"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed", {}, {}, PlanArt::Auto, false,
              {{"Drag a pointer round the pin, or the dial up and down, to turn them.", {301, 474}, 12},
-              {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12}}},
+              {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12},
+              {"hole", {399, 262}, 11}}},
             {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
             {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
         };
         // Each arm hangs from its pin at (30, 0) down to its tip, the first the shortest.
         const vel::Point armSizes[] = {{60, 125}, {60, 148}, {62, 177}, {60, 200}, {60, 225}, {60, 248}};
         // Each turns about its pin and shows beyond the pivot cap (44 round the pin); the arrow is its tip.
-        for (int i = 1; i <= 6; ++i)
-            p.push_back(turning({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44, 90,
-                                {30, 0}, 6));
+        // Its number stands on it just short of the arrow, where the pointers lie apart, as a word (a
+        // turned 6 would read 9).
+        static const char* const kNumbers[] = {"one", "two", "three", "four", "five", "six"};
+        for (int i = 1; i <= 6; ++i) {
+            PlanPicture arm = turning({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44,
+                                      90, {30, 0}, 6);
+            arm.marks = {{kNumbers[i - 1], {30, armSizes[i - 1].y - 40}, 12}};
+            p.push_back(arm);
+        }
         return p;
     }());
 

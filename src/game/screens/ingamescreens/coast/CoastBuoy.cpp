@@ -21,7 +21,7 @@ constexpr const char* kWiresLine = "The wires run into the buoy. I need somethin
 const MediaPlan CoastBuoy::plan = [] {
     MediaPlan p;
     p.name = "CoastBuoy";
-    p.title = "The weather buoy";
+    p.title = "The buoy in the forest near the lifeboat";
     p.files = roomFiles("CoastBuoy", "coastBouy",
                         {"coastBouy_bg.jpg", "CoastBuoy_Sprite.atf", "CoastBuoy_Sprite.xml"});
     p.pictures = {

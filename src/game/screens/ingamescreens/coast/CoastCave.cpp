@@ -41,7 +41,7 @@ constexpr double kDoorOpensAfter = 2, kDoorSongAfter = 1, kFireBallAfter = 0.5, 
 const MediaPlan CoastCave::plan = [] {
     MediaPlan p;
     p.name = "CoastCave";
-    p.title = "The sea cave";
+    p.title = "The coast cave";
     p.files = roomFiles("CoastCave", "coastCave",
                         {"coastCave_bg.jpg", "CoastCave_SpriteSheet.png", "CoastCave_SpriteSheet.xml",
                          "Fire_SpriteSheet.png", "Fire_SpriteSheet.xml"});
@@ -68,8 +68,10 @@ const MediaPlan CoastCave::plan = [] {
          "fire pit"},
         {"hit_door", "shut",
          {{78, 80}, {126, 35}, {276, 39}, {290, 225}, {270, 246}, {245, 254}, {100, 249}, {92, 227}}, "stone door"},
-        {"hit_door", "open", {{59, 70}, {85, 36}, {112, 38}, {139, 251}, {125, 277}, {106, 280}, {60, 144}},
-         "stone door"},
+        // Swung open, the door shows no picture of its own: words true in either state stand below it.
+        wordsBeside({"hit_door", "open", {{59, 70}, {85, 36}, {112, 38}, {139, 251}, {125, 277}, {106, 280}, {60, 144}},
+                     "the stone door swings open to here"},
+                    {4, 290, 110, 40}),
         {"hit_cave", "", {{121, 78}, {243, 85}, {254, 227}, {141, 238}}, "the passage"},
     };
     return p;

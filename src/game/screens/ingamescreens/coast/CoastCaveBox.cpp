@@ -23,14 +23,21 @@ const MediaPlan CoastCaveBox::plan = [] {
     p.pictures = {
         {"coastCaveBox_bg", {0, 0}, {800, 512}, "", "the box, open: its lid raised at the back, a hollow inside"},
         {"stone", {332, 229}, {150, 100}, "CoastCaveBox_Sprite", "a round red stone"},
-        {"lid", {79, 0}, {636, 476}, "CoastCaveBox_Sprite", "the lid, shut; a round knotwork impression on top"},
+        // The impression's words lie wholly under the medallion: they show only while it is empty.
+        [] {
+            PlanPicture lid{"lid", {79, 0}, {636, 476}, "CoastCaveBox_Sprite", "the lid, shut"};
+            lid.marks = {{"round", {293, 101}, 13}, {"impression", {293, 118}, 13}};
+            return lid;
+        }(),
         {"celtic", {326, 64}, {92, 92}, "CoastCaveBox_Sprite", "the medallion, set in the impression"},
     };
     p.hotspots = {
         {"hit_lid", "shut",
          {{76, 216}, {81, 170}, {163, 7}, {640, 58}, {693, 110}, {713, 258}, {703, 314}, {615, 474}, {138, 412}},
          "lid"},
-        {"hit_lid", "open", {{164, 0}, {701, 0}, {640, 147}, {190, 101}}, "raised lid"},
+        // Raised, the lid shows no picture of its own: words true in either state stand beside the box.
+        wordsBeside({"hit_lid", "open", {{164, 0}, {701, 0}, {640, 147}, {190, 101}}, "the lid raises to here"},
+                    {2, 196, 72, 70}),
         {"hit_stone", "", {{319, 202}, {503, 223}, {484, 355}, {294, 327}}, "stone"},
     };
     return p;

@@ -16,6 +16,7 @@ constexpr int kDiscFrame = 4;
 constexpr double kLeaveAfter = 2;
 constexpr vel::Point kRingPos[] = {{86, 64}, {313, 102}, {525, 133}};
 constexpr vel::Point kFrameSize[] = {{180, 290}, {180, 270}, {180, 250}};
+constexpr vel::Point kUpMark[] = {{180, 118}, {410, 150}, {622, 146}};  // on each ring's upper face
 }  // namespace
 
 // Each flag of a ring is a frame of its clip, drawn as a picture of its own so that it carries its flag.
@@ -30,11 +31,16 @@ const MediaPlan CoastCaveCombo::plan = [] {
     p.pictures = {{"coastCaveCombo_bg", {0, 0}, {800, 512}, "",
                    "the cylinder lock: three rings of pirate flags; the third place may be empty"}};
     const auto& rings = caveLockRings();
+    // Above its middle each flag carries the words of the turn a tap there makes.
     for (std::size_t r = 0; r < rings.size(); ++r)
-        for (std::size_t i = 0; i < rings[r].flags.size(); ++i)
-            p.pictures.push_back(wordsNaming({clipFrameName(rings[r].prefix, i), kRingPos[r], kFrameSize[r],
-                                              "CoastCaveCombo_Sprite", "ring " + std::to_string(r + 1) + ": " + rings[r].flags[i]},
-                                             {"hit_" + std::string(kKeys[r]) + "_down"}));
+        for (std::size_t i = 0; i < rings[r].flags.size(); ++i) {
+            const std::string ring = "ring " + std::to_string(r + 1);
+            PlanPicture flag = wordsNaming({clipFrameName(rings[r].prefix, i), kRingPos[r], kFrameSize[r],
+                                            "CoastCaveCombo_Sprite", ring + ": " + rings[r].flags[i]},
+                                           {"hit_" + std::string(kKeys[r]) + "_down"});
+            flag.marks = {{ring + " on", {kUpMark[r].x - kRingPos[r].x, kUpMark[r].y - kRingPos[r].y}, 15}};
+            p.pictures.push_back(flag);
+        }
     p.hotspots = {
         {"hit_Sec0_up", "", {{116, 40}, {280, 65}, {254, 202}, {77, 177}}, "ring 1 on"},
         {"hit_Sec0_down", "", {{77, 177}, {254, 202}, {242, 345}, {73, 328}}, "ring 1 back"},

@@ -28,7 +28,7 @@ const MediaPlan CoastJungle::plan = [] {
     p.hotspots = {
         {"hit_ground", "", {{180, 391}, {461, 413}, {558, 352}, {680, 398}, {583, 508}, {134, 508}}, "ground"},
         {"hit_mountain", "", {{231, 62}, {267, 0}, {448, 0}, {485, 76}, {460, 87}}, "the mountain"},
-        {"hit_CoastMoai", "", {{635, 232}, {656, 147}, {798, 150}, {793, 365}, {672, 357}}, "the statue"},
+        {"hit_CoastMoai", "", {{635, 232}, {656, 147}, {798, 150}, {793, 365}, {672, 357}}, "the Moai statue"},
         // It closes from (68,2) back to (70,158): a sliver up to the top edge belongs to it.
         {"hit_Ravine", "",
          {{70, 158}, {117, 143}, {253, 142}, {268, 225}, {229, 247}, {241, 291}, {142, 324}, {88, 324}, {68, 2}},

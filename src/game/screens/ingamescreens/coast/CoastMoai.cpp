@@ -21,7 +21,7 @@ constexpr double kMouthOpensAfter = 2, kSongAfter = 1.5;
 const MediaPlan CoastMoai::plan = [] {
     MediaPlan p;
     p.name = "CoastMoai";
-    p.title = "The stone statue";
+    p.title = "The Moai statue";
     p.files = roomFiles("CoastMoai", "coastMoai", {"coastMoai_bg.jpg", "CoastMoai_Sprite.png", "CoastMoai_Sprite.xml"});
     p.pictures = {
         {"coastMoai_bg", {0, 0}, {800, 512}, "",

@@ -24,7 +24,7 @@ constexpr double kBackToStatueAfter = 2;
 const MediaPlan CoastMoaiEyes::plan = [] {
     MediaPlan p;
     p.name = "CoastMoaiEyes";
-    p.title = "The statue's eyes";
+    p.title = "The Moai's eyes";
     p.files = roomFiles("CoastMoaiEyes", "coastMoaiEyes",
                         {"coastMoaiEyes_bg.jpg", "CoastMoaiEyes_Sprite.png", "CoastMoaiEyes_Sprite.xml"});
     p.pictures = {

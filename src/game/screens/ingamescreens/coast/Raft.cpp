@@ -19,14 +19,18 @@ constexpr const char* kLetterText =
 const MediaPlan Raft::plan = [] {
     MediaPlan p;
     p.name = "Raft";
-    p.title = "Inside the raft";
+    p.title = "Inside the life raft";
     p.files = roomFiles("Raft", "raft",
                         {"raft_bg.jpg", "Raft_Sprite.atf", "Raft_Sprite.xml", "PrintOut_Sprite.atf", "PrintOut_Sprite.xml"});
     p.pictures = {
         {"raft_bg", {0, 0}, {800, 512}, "", "inside the raft: sealed door, latch, letter, box"},
         // Each prop shows the form its hotspot takes while the prop is up.
-        {"doorOpen", {115, 0}, {420, 260}, "Raft_Sprite", "the door standing open, the beach beyond", "",
-         {{"hit_latch", "3"}}},
+        // The latch shuts the open door; through the doorway lies the beach.
+        [] {
+            PlanPicture open{"doorOpen", {115, 0}, {420, 260}, "Raft_Sprite", "latch: shuts the door", "", {{"hit_latch", "3"}}};
+            open.marks = {{"the door, open:", {275, 80}, 15}, {"out to the beach", {275, 104}, 15}};
+            return open;
+        }(),
         // The handle reaches into the shut door, which a tap tries first: its words stand off the door.
         wordsNaming({"handle_up", {118, 95}, {220, 110}, "Raft_Sprite", "handle on the latch", "", {{"hit_latch", "2"}}},
                     {"hit_latch", "2"}),
@@ -38,7 +42,10 @@ const MediaPlan Raft::plan = [] {
     };
     p.hotspots = {
         {"hit_box", "closed", {{503, 312}, {545, 193}, {767, 197}, {736, 350}}, "box"},
-        {"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "open box"},
+        // Open, the box shows no picture of its own here: words true open or shut stand on the bare
+        // wall beside it.
+        wordsBeside({"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "the box"},
+                    {322, 262, 104, 40}),
         {"hit_letter", "",
          {{41, 291}, {50, 268}, {160, 231}, {186, 245}, {215, 334}, {284, 352}, {317, 380}, {236, 446}, {99, 410}},
          "letter"},

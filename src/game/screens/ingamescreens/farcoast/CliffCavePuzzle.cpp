@@ -72,8 +72,11 @@ const MediaPlan CliffCavePuzzle::plan = [] {
         disc.marks = rimMarks(d);
         p.pictures.push_back(disc);
     }
-    // The frame lies over the discs; its art is only the top edge, so that the discs stay legible.
-    p.pictures.push_back({"cover", {0, 0}, {800, 60}, sheet, "the stone frame of the door"});
+    // The frame lies over the discs; its art is only the top edge, so that the discs stay legible. It
+    // stays still as the outer disc turns under it: the two halves' words stand upright on it.
+    PlanPicture frame{"cover", {0, 0}, {800, 60}, sheet, "the stone frame of the door"};
+    frame.marks = {{"disc 1 left", {320, 32}, 14}, {"disc 1 right", {480, 32}, 14}};
+    p.pictures.push_back(frame);
     p.hotspots = {
         {"hit_center", "",
          {{322, 430}, {348, 385}, {398, 362}, {441, 376}, {471, 423}, {472, 456}, {448, 497}, {405, 508}, {353, 497},

@@ -43,7 +43,8 @@ const MediaPlan CliffMonsterCave::plan = [] {
     p.pictures = {
         {"cliffMonsterCave_bg", {0, 0}, {800, 512}, "",
          "a cave lit from a hole in the roof: roots, a mirror, a red crystal, a pool, the dark mouth of a lair"},
-        {"crystal", {579, 226}, {120, 140}, sheet, "a big red crystal"},
+        // Small crystals stay when the big one is taken: the rock they grow on is named beside it.
+        partOfThing({"crystal", {579, 226}, {120, 140}, sheet, "a big red crystal"}),
         {"mirror", {332, 217}, {100, 70}, sheet, "a broken mirror"},
         {"monster_potatos", {167, 234}, {80, 50}, sheet, "potatoes at the lair's mouth"},
         {"monster_dragonball", {170, 221}, {60, 60}, sheet, "a stone ball at the lair's mouth"},
@@ -55,9 +56,11 @@ const MediaPlan CliffMonsterCave::plan = [] {
         {"hit_monster", "", {{108, 163}, {147, 82}, {233, 99}, {293, 162}, {278, 289}, {167, 295}, {119, 256}},
          "the lair"},
         {"hit_mirror", "", {{322, 206}, {423, 195}, {431, 272}, {316, 288}}, "mirror"},
-        {"hit_crystal", "", {{538, 243}, {590, 188}, {656, 186}, {708, 234}, {693, 291}, {645, 351}, {600, 365}, {552, 332}},
-         "crystal"},
-        {"hit_pool", "", {{245, 394}, {594, 417}, {567, 478}, {290, 471}}, "pool"},
+        wordsBeside({"hit_crystal", "", {{538, 243}, {590, 188}, {656, 186}, {708, 234}, {693, 291}, {645, 351}, {600, 365}, {552, 332}},
+                     "red crystals"},
+                    {704, 282, 90, 22}),
+        // The pool lies mostly under the open inventory bar: its name stands on the rock at the left.
+        wordsBeside({"hit_pool", "", {{245, 394}, {594, 417}, {567, 478}, {290, 471}}, "pool"}, {4, 281, 100, 20}),
         {"hit_light", "", {{426, 0}, {538, 0}, {555, 48}, {468, 71}}, "daylight"},
         {"hit_roots", "", {{470, 65}, {541, 37}, {553, 184}, {472, 188}}, "roots"},
         {"hit_rootsTwo", "", {{0, 0}, {151, 0}, {93, 273}, {0, 281}}, "roots"},

@@ -33,7 +33,9 @@ const MediaPlan FarCoast::plan = [] {
         {"hit_FarCoastCorner", "", {{487, 250}, {700, 184}, {795, 200}, {795, 391}, {600, 380}, {560, 300}},
          "along the shore"},
         {"hit_mountain", "", {{303, 157}, {400, 20}, {430, 0}, {480, 0}, {556, 157}}, "the mountain"},
-        {"hit_water", "", {{440, 375}, {685, 380}, {670, 470}, {600, 508}, {361, 508}}, "the sea"},
+        // Most of the sea lies under the open inventory bar: its name stands on the open beach.
+        wordsBeside({"hit_water", "", {{440, 375}, {685, 380}, {670, 470}, {600, 508}, {361, 508}}, "the sea"},
+                    {4, 266, 92, 24}),
         {"hit_sand", "", {{0, 319}, {250, 330}, {443, 372}, {366, 509}, {0, 509}}, "the beach"},
         {"hit_trees", "", {{268, 180}, {320, 72}, {460, 80}, {515, 200}, {480, 302}, {290, 290}}, "the trees"},
         {"hit_sky", "", {{508, 0}, {800, 0}, {800, 178}, {560, 160}}, "the sky"},

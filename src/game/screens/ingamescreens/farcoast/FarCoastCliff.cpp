@@ -34,7 +34,7 @@ constexpr float kFallAlpha = 0.8f;
 const MediaPlan FarCoastCliff::plan = [] {
     MediaPlan p;
     p.name = "FarCoastCliff";
-    p.title = "Above the waterfall";
+    p.title = "The ledge overlooking the waterfall";
     p.files = roomFiles("FarCoastCliff", "farCoastCliff",
                         {"farCoastCliff_bg.jpg", "FarCoastCliff_Sprite_01.png", "FarCoastCliff_Sprite_01.xml",
                          "FarCoastCliff_Sprite_02.atf", "FarCoastCliff_Sprite_02.xml"});
@@ -62,7 +62,8 @@ const MediaPlan FarCoastCliff::plan = [] {
           {65, 195}, {96, 145}},
          "felled trunk"},
         {"hit_cave", "", {{232, 14}, {288, 10}, {330, 46}, {341, 147}, {271, 153}, {236, 121}, {216, 76}}, "cave"},
-        {"hit_waterfall", "", {{288, 162}, {376, 147}, {438, 351}, {318, 341}}, "waterfall"},
+        // The falling water is drawn over it: its name stands beside, on open sky.
+        wordsBeside({"hit_waterfall", "", {{288, 162}, {376, 147}, {438, 351}, {318, 341}}, "waterfall"}, {594, 84, 100, 22}),
         {"hit_roots", "", {{0, 212}, {51, 202}, {133, 234}, {198, 216}, {260, 359}, {264, 423}, {394, 512}, {0, 512}},
          "roots"},
         {"hit_sky", "", {{358, 0}, {608, 3}, {577, 128}, {447, 159}, {367, 126}}, "cliffs"},

@@ -21,12 +21,16 @@ const MediaPlan FarCoastHelmet::plan = [] {
                         {"farCoastHelmet_bg.jpg", "FarCoastHelmet_Sprite.atf", "FarCoastHelmet_Sprite.xml"});
     p.pictures = {
         {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside"},
-        {"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key"},
-        {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut"},
-        {"key_close", {237, 177}, {285, 205}, kSheet, "the key behind the glass"},
+        {"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key", "", {{"hit_key"}}},
+        {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}, {"hit_helmut"}}},
+        // Behind the shut glass the key answers nothing: a tap there opens the window.
+        wordsNaming(partOfThing({"key_close", {237, 177}, {285, 205}, kSheet, "a key behind the shut window"}),
+                    {"hit_lid", "shut"}),
     };
     p.hotspots = {
-        {"hit_lid", "open", {{0, 84}, {150, 100}, {188, 300}, {160, 512}, {0, 512}}, "window, open"},
+        // Open, the window shows no picture of its own: words true in either state stand beside it.
+        wordsBeside({"hit_lid", "open", {{0, 84}, {150, 100}, {188, 300}, {160, 512}, {0, 512}}, "the window opens to here"},
+                    {2, 4, 84, 40}),
         {"hit_lid", "shut",
          {{300, 21}, {450, 25}, {560, 110}, {591, 240}, {550, 380}, {440, 462}, {300, 460}, {190, 380}, {146, 240}, {190, 100}},
          "window, shut"},

@@ -30,9 +30,15 @@ const MediaPlan TriremeDeck::plan = [] {
         {"fish", {378, 314}, {395, 150}, kSheetOne, "a fish skeleton"},
         {"interior_ladder", {434, 90}, {40, 120}, kSheetOne, "the hold's ladder"},
         {"interior_lid", {471, 95}, {90, 60}, kSheetOne, "the device's open lid"},
-        {"page_00", {0, 0}, {730, 505}, kSheetTwo, "the old book, first page", trireme::deckBookPages()[0]},
-        {"page_01", {0, 0}, {730, 505}, kSheetTwo, "the old book, second page", trireme::deckBookPages()[1]},
     };
+    // Each page says at its foot which way a tap on either half turns the book.
+    for (int i = 0; i < 2; ++i) {
+        PlanPicture page{"page_0" + std::to_string(i), {0, 0}, {730, 505}, kSheetTwo,
+                         i == 0 ? "the old book, first page" : "the old book, second page",
+                         trireme::deckBookPages()[static_cast<std::size_t>(i)]};
+        page.marks = {{"previous page", {200, 392}, 14}, {"next page", {540, 392}, 14}};
+        p.pictures.push_back(page);
+    }
     p.clips = {{"falling_water_", 6, {300, 186}, kSheetOne, "falling water"}};
     p.hotspots = {
         {"hit_FarCoastCorner", "", {{0, 0}, {296, 0}, {280, 120}, {200, 186}, {0, 170}}, "back to the corner"},

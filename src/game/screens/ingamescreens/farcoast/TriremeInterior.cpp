@@ -42,7 +42,8 @@ const MediaPlan TriremeInterior::plan = [] {
         {"hit_rope", "", {{590, 0}, {660, 0}, {671, 150}, {640, 291}, {600, 291}, {581, 150}}, "rope"},
         {"hit_ropeTwo", "", {{462, 0}, {547, 0}, {540, 51}, {470, 45}}, "rope's top"},
         {"hit_sheild", "", {{140, 299}, {214, 330}, {205, 420}, {140, 434}, {73, 410}, {80, 320}}, "shield"},
-        {"hit_waterfall", "", {{0, 50}, {281, 60}, {270, 225}, {0, 215}}, "waterfall"},
+        // The waterfall through the hull is drawn over it: its name stands below.
+        wordsBeside({"hit_waterfall", "", {{0, 50}, {281, 60}, {270, 225}, {0, 215}}, "waterfall"}, {6, 232, 110, 26}),
         {"hit_oar", "", {{527, 360}, {780, 302}, {800, 330}, {800, 400}, {560, 454}}, "oar"},
         {"hit_big_rope", "", {{274, 380}, {330, 341}, {480, 345}, {559, 380}, {540, 442}, {300, 442}}, "thick rope"},
         {"hit_helmut", "", {{577, 240}, {680, 219}, {772, 250}, {760, 337}, {590, 330}}, "helmets"},
