@@ -18,12 +18,15 @@ constexpr double kSongAfter = 0.5;
 const MediaPlan JungleDeep::plan = [] {
     MediaPlan p;
     p.name = "JungleDeep";
-    p.title = "Deep in the jungle";
+    p.title = "The deep jungle";
     p.files = roomFiles("JungleDeep", "jungleDeep",
                         {"jungleDeep_bg.jpg", "JungleDeep_Sprite.png", "JungleDeep_Sprite.xml"});
     p.pictures = {
+        // Under the bananas, the treetop they hang from: its words show once they are knocked down,
+        // and a tap there still climbs to it.
         {"jungleDeep_bg", {0, 0}, {800, 512}, "",
-         "deep jungle: the longboat on the left, the hillside, a banana tree, the cliff on the right"},
+         "deep jungle: the longboat on the left, the hillside, a banana tree, the cliff on the right", "", {},
+         PlanArt::Auto, false, {{"treetop", {474, 168}, 13}}},
         {"banana_banana", {427, 84}, {95, 100}, "JungleDeep_Sprite", "bananas"},
     };
     p.hotspots = {

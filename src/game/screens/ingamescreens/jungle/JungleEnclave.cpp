@@ -33,7 +33,8 @@ const MediaPlan JungleEnclave::plan = [] {
         {"hit_wallLedge", "", {{370, 248}, {620, 248}, {630, 352}, {360, 352}}, "the ledge"},
         {"hit_roots", "", {{300, 0}, {560, 0}, {540, 200}, {320, 200}}, "roots"},
         {"hit_plants", "", {{650, 50}, {800, 50}, {800, 450}, {650, 420}}, "plants"},
-        {"hit_ground", "", {{0, 440}, {800, 460}, {800, 512}, {0, 512}}, "mossy path"},
+        // The path runs under the inventory bar: its name stands above it, led down to it.
+        wordsBeside({"hit_ground", "", {{0, 440}, {800, 460}, {800, 512}, {0, 512}}, "mossy path"}, {496, 362, 100, 28}),
     };
     return p;
 }();
