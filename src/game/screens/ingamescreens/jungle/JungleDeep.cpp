@@ -32,7 +32,7 @@ const MediaPlan JungleDeep::plan = [] {
     p.hotspots = {
         {"hit_MountainSide", "",
          {{241, 100}, {353, 122}, {356, 156}, {386, 172}, {380, 297}, {370, 318}, {268, 315}, {228, 275}, {242, 227}},
-         "up the hillside"},
+         "up to the junk merchant ship"},
         {"hit_JungleViking", "", {{65, 74}, {203, 70}, {234, 96}, {239, 225}, {223, 278}, {117, 278}, {48, 230}},
          "the longboat"},
         {"hit_JungleCliff", "", {{571, 71}, {650, 72}, {730, 122}, {756, 296}, {673, 350}, {574, 332}, {570, 235}},

@@ -18,7 +18,7 @@ constexpr double kSongAfter = 1.5;
 const MediaPlan JungleJunk::plan = [] {
     MediaPlan p;
     p.name = "JungleJunk";
-    p.title = "The junk merchant ship";
+    p.title = "The junk";
     // Here the atlas description comes before the sheet's picture.
     p.files = roomFiles("JungleJunk", "jungleJunk",
                         {"jungleJunk_bg.jpg", "jungleJunk_spriteSheet.xml", "jungleJunk_spriteSheet.png"});

@@ -26,7 +26,7 @@ const MediaPlan JungleStump::plan = [] {
         {"mushroom", {505, 232}, {95, 80}, "JungleStump_SpriteSheet", "a strange mushroom"},
         {"rings", {251, 147}, {110, 120}, "JungleStump_SpriteSheet", "the ring face"},
         // Once open, the lid stands over the ring face, which still leads to the rings.
-        wordsNaming({"rings_open", {186, 149}, {175, 120}, "JungleStump_SpriteSheet", "the ring lid standing open"},
+        wordsNaming({"rings_open", {186, 149}, {175, 120}, "JungleStump_SpriteSheet", "ring lid, open"},
                     {"hit_StumpRings"}),
     };
     p.hotspots = {

@@ -75,11 +75,13 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
           {553, 382}, {523, 409}, {488, 430}, {449, 444}, {405, 449}, {355, 443}, {311, 426}, {271, 398}, {240, 363},
           {223, 327}, {211, 286}},
          "ring 3"}),
-        {"hit_ring_04", "",
+        // The outer ring's own place lies under the ring pictures: its name stands on the right, led to
+        // the rim of it that shows.
+        wordsBeside({"hit_ring_04", "",
          {{130, 243}, {135, 186}, {148, 142}, {172, 93}, {210, 49}, {248, 19}, {284, 0}, {525, 0}, {553, 14}, {592, 42},
           {628, 79}, {661, 126}, {683, 188}, {688, 243}, {686, 294}, {676, 357}, {653, 402}, {582, 472}, {510, 512},
           {299, 512}, {246, 480}, {201, 444}, {164, 404}, {126, 353}},
-         "ring 4"},
+         "ring 4"}, {694, 296, 100, 26}),
         {"hit_openLid", "", {{0, 0}, {147, 0}, {147, 512}, {0, 512}}, "the opened lid"},
     };
     // Beside the rings on the right, where no hotspot lies (the strip on the left is the opened lid's).
