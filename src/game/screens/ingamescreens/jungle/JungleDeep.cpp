@@ -22,11 +22,11 @@ const MediaPlan JungleDeep::plan = [] {
     p.files = roomFiles("JungleDeep", "jungleDeep",
                         {"jungleDeep_bg.jpg", "JungleDeep_Sprite.png", "JungleDeep_Sprite.xml"});
     p.pictures = {
-        // Under the bananas, the treetop they hang from: its words show once they are knocked down,
-        // and a tap there still climbs to it.
+        // Above the bananas, the treetop they hang from: a tap there climbs to it, with the bananas or
+        // once they are knocked down.
         {"jungleDeep_bg", {0, 0}, {800, 512}, "",
          "deep jungle: the longboat on the left, the hillside, a banana tree, the cliff on the right", "", {},
-         PlanArt::Auto, false, {{"treetop", {474, 168}, 13}}},
+         PlanArt::Auto, false, {{"treetop", {476, 66}, 12}}},
         {"banana_banana", {427, 84}, {95, 100}, "JungleDeep_Sprite", "bananas"},
     };
     p.hotspots = {

@@ -19,17 +19,15 @@ const MediaPlan JungleSubmarineDoor::plan = [] {
     p.files = roomFiles("JungleSubmarineDoor", "jungleSubmarineDoor",
                         {"jungleSubmarineDoor_bg.jpg", "JungleSubmarineDoor_Sprite.atf", "JungleSubmarineDoor_Sprite.xml"});
     p.pictures = {
-        // The hatchway under the shut door: its words show once the door swings open.
         {"jungleSubmarineDoor_bg", {0, 0}, {800, 512}, "",
-         "beside the hatch at the top of the ladder: the open hatchway, the hull below, the beach and the sky", "", {},
-         PlanArt::Auto, false, {{"down the hatch", {176, 300}, 15}}},
+         "beside the hatch at the top of the ladder: the open hatchway, the hull below, the beach and the sky"},
         {"hatch_closed", {106.5f, 26.5f}, {150, 360}, "JungleSubmarineDoor_Sprite", "the hatch door, shut"},
     };
     p.hotspots = {
         {"hit_Door", "closed", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "hatch door"},
         // No picture shows the door swung open: words beside the place it swings to say so in every state.
         wordsBeside({"hit_Door", "open", {{240, 74}, {379, 91}, {361, 342}, {233, 332}}, "the hatch door swings open to here"},
-                    {246, 352, 140, 40}),
+                    {262, 348, 124, 46}),
         {"hit_beach", "", {{406, 200}, {733, 203}, {716, 277}, {610, 288}, {475, 254}, {401, 250}}, "the beach"},
         {"hit_sub", "", {{403, 288}, {495, 261}, {560, 274}, {574, 445}, {390, 391}}, "hull"},
         {"hit_sky", "", {{418, 0}, {664, 0}, {725, 197}, {405, 197}}, "sky"},

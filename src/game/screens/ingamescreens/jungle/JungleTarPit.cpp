@@ -21,10 +21,8 @@ const MediaPlan JungleTarPit::plan = [] {
     p.files = roomFiles("JungleTarPit", "JungleTarPit",
                         {"jungleTarPit_bg.jpg", "JungleTarPit_Sprite.png", "JungleTarPit_Sprite.xml"});
     p.pictures = {
-        // The canvas hangs from a branch: once it is taken the branch's word shows where it hung.
         {"jungleTarPit_bg", {0, 0}, {800, 512}, "",
-         "a black tar pit with steep walls; canvas hanging from a tree, a painted wall, the far side beyond", "", {},
-         PlanArt::Auto, false, {{"bare branch", {93, 236}, 12}}},
+         "a black tar pit with steep walls; canvas hanging from a tree, a painted wall, the far side beyond"},
         {"ribbon", {58, 112}, {70, 180}, "JungleTarPit_Sprite", "a strip of canvas"},
         {"pit_stick", {420, 306}, {70, 22}, "JungleTarPit_Sprite", "stick"},
         {"pit_plank_front", {330, 300}, {120, 90}, "JungleTarPit_Sprite", "near plank"},
