@@ -18,20 +18,23 @@ constexpr double kSongAfter = 0.5;
 const MediaPlan JungleDeep::plan = [] {
     MediaPlan p;
     p.name = "JungleDeep";
-    p.title = "Deep in the jungle";
+    p.title = "The deep jungle";
     p.files = roomFiles("JungleDeep", "jungleDeep",
                         {"jungleDeep_bg.jpg", "JungleDeep_Sprite.png", "JungleDeep_Sprite.xml"});
     p.pictures = {
+        // Above the bananas, the treetop they hang from: a tap there climbs to it, with the bananas or
+        // once they are knocked down.
         {"jungleDeep_bg", {0, 0}, {800, 512}, "",
-         "deep jungle: the longboat on the left, the hillside, a banana tree, the cliff on the right"},
+         "deep jungle: the longboat on the left, the hillside, a banana tree, the cliff on the right", "", {},
+         PlanArt::Auto, false, {{"treetop", {476, 66}, 12}}},
         {"banana_banana", {427, 84}, {95, 100}, "JungleDeep_Sprite", "bananas"},
     };
     p.hotspots = {
         {"hit_MountainSide", "",
          {{241, 100}, {353, 122}, {356, 156}, {386, 172}, {380, 297}, {370, 318}, {268, 315}, {228, 275}, {242, 227}},
-         "up the hillside"},
+         "up to the junk merchant ship"},
         {"hit_JungleViking", "", {{65, 74}, {203, 70}, {234, 96}, {239, 225}, {223, 278}, {117, 278}, {48, 230}},
-         "the longboat"},
+         "to the Viking longboat"},
         {"hit_JungleCliff", "", {{571, 71}, {650, 72}, {730, 122}, {756, 296}, {673, 350}, {574, 332}, {570, 235}},
          "the cliff"},
         {"hit_Bananas", "", {{386, 55}, {453, 44}, {528, 81}, {526, 153}, {480, 189}, {443, 191}, {396, 149}}, "bananas"},

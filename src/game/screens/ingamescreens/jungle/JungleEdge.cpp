@@ -15,7 +15,7 @@ constexpr const char* kForestLine = "The forest is dense and dark.";
 const MediaPlan JungleEdge::plan = [] {
     MediaPlan p;
     p.name = "JungleEdge";
-    p.title = "The jungle's edge";
+    p.title = "Jungle's edge";
     p.files = roomFiles("JungleEdge", "jungleEdge",
                         {"jungleEdge_bg.jpg", "JungleEdge_SpriteSheet.png", "JungleEdge_SpriteSheet.xml"});
     p.pictures = {

@@ -29,11 +29,12 @@ const MediaPlan JungleEnclave::plan = [] {
     };
     p.hotspots = {
         {"hit_rock", "", {{30, 186}, {270, 178}, {290, 420}, {40, 430}}, "the hollow rock"},
-        {"hit_wallMessage", "", {{20, 10}, {250, 10}, {260, 168}, {30, 170}}, "the etched wall"},
-        {"hit_wallLedge", "", {{370, 248}, {620, 248}, {630, 352}, {360, 352}}, "the ledge"},
+        {"hit_wallMessage", "", {{20, 10}, {250, 10}, {260, 168}, {30, 170}}, "the etched rock wall"},
+        {"hit_wallLedge", "", {{370, 248}, {620, 248}, {630, 352}, {360, 352}}, "the rock shelf"},
         {"hit_roots", "", {{300, 0}, {560, 0}, {540, 200}, {320, 200}}, "roots"},
         {"hit_plants", "", {{650, 50}, {800, 50}, {800, 450}, {650, 420}}, "plants"},
-        {"hit_ground", "", {{0, 440}, {800, 460}, {800, 512}, {0, 512}}, "mossy path"},
+        // The path runs under the inventory bar: its name stands above it, led down to it.
+        wordsBeside({"hit_ground", "", {{0, 440}, {800, 460}, {800, 512}, {0, 512}}, "mossy path"}, {496, 362, 100, 28}),
     };
     return p;
 }();

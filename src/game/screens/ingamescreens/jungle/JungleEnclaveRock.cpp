@@ -26,8 +26,8 @@ const MediaPlan JungleEnclaveRock::plan = [] {
                         {"jungleEnclaveRock_bg.jpg", "jungleEnclaveRock_Sprite.atf", "jungleEnclaveRock_Sprite.xml"});
     p.pictures = {
         {"jungleEnclaveRock_bg", {0, 0}, {800, 512}, "", "a large rock with a chiselled hollow in its face"},
-        {"lid_on", {250, 122}, {304, 256}, "jungleEnclaveRock_Sprite", "a stone lid fitted in the rock's face"},
-        {"lid_off", {516, 334}, {268, 160}, "jungleEnclaveRock_Sprite", "the stone lid lying on the ground"},
+        {"lid_on", {250, 122}, {304, 256}, "jungleEnclaveRock_Sprite", "the stone lid, shut in the rock's face"},
+        {"lid_off", {516, 334}, {268, 160}, "jungleEnclaveRock_Sprite", "the stone lid, off, on the ground"},
         {"seal", {350, 210}, {90, 80}, "jungleEnclaveRock_Sprite", "a bronze seal"},
     };
     p.hotspots = {

@@ -15,7 +15,7 @@ constexpr const char* kShelfLine = "The rock forms a natural shelf.";
 const MediaPlan JungleEnclaveWall::plan = [] {
     MediaPlan p;
     p.name = "JungleEnclaveWall";
-    p.title = "The ledge";
+    p.title = "The rock shelf";
     p.files = roomFiles("JungleEnclaveWall", "jungleEnclaveWall",
                         {"jungleEnclaveWall_bg.jpg", "jungleEnclaveWall_Sprite.png", "jungleEnclaveWall_Sprite.xml"});
     p.pictures = {

@@ -25,9 +25,11 @@ const MediaPlan JungleHole::plan = [] {
         {"cover_on", {196, 14}, {434, 394}, "JungleHole_SpriteSheet", "a cover over the hole"},
         {"cover_off", {0, 129}, {251, 347}, "JungleHole_SpriteSheet", "the cover, pushed aside"},
     };
+    // A tap on the open book turns its page: the words below its writing say so.
     for (int i = 0; i < 3; ++i)
         p.pictures.push_back({kPages[i], {0, 0}, {800, 512}, "JungleHole_SpriteSheet_02",
-                              "the book of sea flags, page " + std::to_string(i), seaFlagPage(i)});
+                              "the book of sea flags, page " + std::to_string(i), seaFlagPage(i), {}, PlanArt::Auto, false,
+                              {{"turn the page", {536, 404}, 14}}});
     p.hotspots = {
         {"hit_cover", "on", {{210, 36}, {604, 28}, {622, 384}, {220, 400}}, "cover"},
         {"hit_cover", "off", {{10, 140}, {240, 140}, {246, 470}, {10, 470}}, "cover, aside"},

@@ -18,7 +18,7 @@ constexpr double kSongAfter = 1.5;
 const MediaPlan JungleJunk::plan = [] {
     MediaPlan p;
     p.name = "JungleJunk";
-    p.title = "The stranded junk";
+    p.title = "The junk";
     // Here the atlas description comes before the sheet's picture.
     p.files = roomFiles("JungleJunk", "jungleJunk",
                         {"jungleJunk_bg.jpg", "jungleJunk_spriteSheet.xml", "jungleJunk_spriteSheet.png"});
@@ -34,7 +34,7 @@ const MediaPlan JungleJunk::plan = [] {
           {214, 231}},
          "the junk's deck"},
         {"hit_JungleEnclave", "", {{567, 96}, {614, 78}, {678, 81}, {729, 112}, {743, 246}, {701, 282}, {623, 276}, {581, 256}},
-         "to the enclave"},
+         "up the hill to the enclave"},
         {"hit_front", "", {{0, 236}, {151, 156}, {193, 160}, {227, 325}, {0, 326}}, "bow"},
         {"hit_logs", "", {{201, 392}, {413, 244}, {543, 493}, {379, 481}}, "logs"},
         {"hit_sail", "", {{0, 44}, {81, 0}, {426, 0}, {468, 88}, {86, 190}}, "sails"},

@@ -25,7 +25,9 @@ const MediaPlan JungleStump::plan = [] {
          "an old snapped stump with rings set into its cut, a fallen hollow trunk, a path across to the ravine"},
         {"mushroom", {505, 232}, {95, 80}, "JungleStump_SpriteSheet", "a strange mushroom"},
         {"rings", {251, 147}, {110, 120}, "JungleStump_SpriteSheet", "the ring face"},
-        {"rings_open", {186, 149}, {175, 120}, "JungleStump_SpriteSheet", "the ring lid standing open"},
+        // Once open, the lid stands over the ring face, which still leads to the rings.
+        wordsNaming({"rings_open", {186, 149}, {175, 120}, "JungleStump_SpriteSheet", "ring lid, open"},
+                    {"hit_StumpRings"}),
     };
     p.hotspots = {
         {"hit_RavineCanyon", "", {{0, 123}, {144, 149}, {180, 231}, {173, 389}, {80, 510}, {0, 505}}, "path to the ravine"},

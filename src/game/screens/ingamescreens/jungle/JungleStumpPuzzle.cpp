@@ -37,12 +37,22 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
         {"jungleStumpPuzzle_bg", {0, 0}, {800, 512}, "", "four wooden rings set in the stump's face"},
         {"pirateDisc", {259, 153}, {290, 220}, "jungleStumpPuzzle_Sprite", "pirate disc"},
         // Each ring shows beyond the one inside it; its notch points right at a turn of nought.
-        turning({"ringFour", {404.5f, 255}, {509, 509}, "jungleStumpPuzzle_Sprite_02", "ring 4"}, 197),
-        turning({"ringThree", {405, 254}, {394, 394}, "jungleStumpPuzzle_Sprite_02", "ring 3"}, 133.5f),
-        turning({"ringTwo", {406.5f, 253.5f}, {267, 267}, "jungleStumpPuzzle_Sprite", "ring 2"}, 67),
-        turning({"ringOne_empty", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre: a round hollow"}, 44, 0,
+        turning({"ringFour", {404.5f, 255}, {509, 509}, "jungleStumpPuzzle_Sprite_02", "ring 4", "", {}, PlanArt::Auto,
+                 false, {{"ring 4", {28, 254.5f}, 14}}},
+                197),
+        turning({"ringThree", {405, 254}, {394, 394}, "jungleStumpPuzzle_Sprite_02", "ring 3", "", {}, PlanArt::Auto,
+                 false, {{"ring 3", {32, 197}, 14}}},
+                133.5f),
+        turning({"ringTwo", {406.5f, 253.5f}, {267, 267}, "jungleStumpPuzzle_Sprite", "ring 2", "", {}, PlanArt::Auto,
+                 false, {{"ring 2", {33, 133.5f}, 14}}},
+                67),
+        turning({"ringOne_empty", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre: a round hollow", "", {},
+                 PlanArt::Auto, false, {{"hollow", {67, 67}, 12}}},
+                44, 0,
                 {-1, -1}, 8),
-        turning({"ringOne", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre ring"}, 0, 0, {-1, -1}, 8),
+        turning({"ringOne", {407, 255}, {134, 134}, "jungleStumpPuzzle_Sprite", "centre ring", "", {}, PlanArt::Auto,
+                 false, {{"centre", {36, 67}, 12}}},
+                0, 0, {-1, -1}, 8),
         // The opened lid answers only while it lies there.
         {"lid_open", {0, 0}, {148, 512}, "jungleStumpPuzzle_Sprite", "the lid, opened aside", "", {{"hit_openLid"}}},
     };
@@ -65,11 +75,13 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
           {553, 382}, {523, 409}, {488, 430}, {449, 444}, {405, 449}, {355, 443}, {311, 426}, {271, 398}, {240, 363},
           {223, 327}, {211, 286}},
          "ring 3"}),
-        {"hit_ring_04", "",
+        // The outer ring's own place lies under the ring pictures: its name stands on the right, led to
+        // the rim of it that shows.
+        wordsBeside({"hit_ring_04", "",
          {{130, 243}, {135, 186}, {148, 142}, {172, 93}, {210, 49}, {248, 19}, {284, 0}, {525, 0}, {553, 14}, {592, 42},
           {628, 79}, {661, 126}, {683, 188}, {688, 243}, {686, 294}, {676, 357}, {653, 402}, {582, 472}, {510, 512},
           {299, 512}, {246, 480}, {201, 444}, {164, 404}, {126, 353}},
-         "ring 4"},
+         "ring 4"}, {694, 296, 100, 26}),
         {"hit_openLid", "", {{0, 0}, {147, 0}, {147, 512}, {0, 512}}, "the opened lid"},
     };
     // Beside the rings on the right, where no hotspot lies (the strip on the left is the opened lid's).

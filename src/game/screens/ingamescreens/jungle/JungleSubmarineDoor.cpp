@@ -25,7 +25,9 @@ const MediaPlan JungleSubmarineDoor::plan = [] {
     };
     p.hotspots = {
         {"hit_Door", "closed", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "hatch door"},
-        {"hit_Door", "open", {{240, 74}, {379, 91}, {361, 342}, {233, 332}}, "hatch door"},
+        // No picture shows the door swung open: words beside the place it swings to say so in every state.
+        wordsBeside({"hit_Door", "open", {{240, 74}, {379, 91}, {361, 342}, {233, 332}}, "the hatch door swings open to here"},
+                    {262, 348, 124, 46}),
         {"hit_beach", "", {{406, 200}, {733, 203}, {716, 277}, {610, 288}, {475, 254}, {401, 250}}, "the beach"},
         {"hit_sub", "", {{403, 288}, {495, 261}, {560, 274}, {574, 445}, {390, 391}}, "hull"},
         {"hit_sky", "", {{418, 0}, {664, 0}, {725, 197}, {405, 197}}, "sky"},

@@ -31,8 +31,11 @@ const MediaPlan JungleTarPitPit::plan = [] {
     p.files = roomFiles("JungleTarPitPit", "jungleTarPitPit",
                         {"jungleTarPitPit_bg.jpg", "JungleTarPitPit_Sprite.atf", "JungleTarPitPit_Sprite.xml"});
     p.pictures = {
+        // The far rock leaves no room for a plate of its own between the far side and the far plank's
+        // place: its name is drawn on it, beside that place.
         {"jungleTarPitPit_bg", {0, 0}, {800, 512}, "",
-         "a pool of tar with a near and a far rock; a mammoth's tusks, bones, the pit's steep walls"},
+         "a pool of tar with a near and a far rock; a mammoth's tusks, bones, the pit's steep walls", "", {},
+         PlanArt::Auto, false, {{"far rock", {484, 131}, 11}}},
         // The near plank is its hotspot while it lies across the pit.
         {"front_plank", {206, 173}, {250, 190}, "JungleTarPitPit_Sprite", "plank to the near rock", "", {{"hit_plankClose"}}},
         {"back_plank", {415, 88}, {50, 100}, "JungleTarPitPit_Sprite", "plank to the far side"},

@@ -16,13 +16,13 @@ constexpr const char* kTreesLine = "The jungle is alive.";
 const MediaPlan JungleViking::plan = [] {
     MediaPlan p;
     p.name = "JungleViking";
-    p.title = "The Viking longboat";
+    p.title = "The longboat";
     p.files = roomFiles("JungleViking", "jungleViking", {"jungleViking_bg.jpg"});
     p.pictures = {{"jungleViking_bg", {0, 0}, {800, 512}, "",
                    "a Viking longboat among the trees: its sail, its hull, a carved figurehead; a slope on the right"}};
     p.hotspots = {
         {"hit_JungleVikingDeck", "", {{0, 200}, {330, 180}, {380, 300}, {320, 420}, {0, 430}}, "onto the deck"},
-        {"hit_MountainSide", "", {{560, 60}, {680, 80}, {720, 300}, {600, 420}, {520, 330}}, "along the slope"},
+        {"hit_MountainSide", "", {{560, 60}, {680, 80}, {720, 300}, {600, 420}, {520, 330}}, "along the slope to the junk"},
         {"hit_JungleVikingHead", "", {{400, 40}, {470, 30}, {500, 120}, {450, 170}, {400, 140}}, "the figurehead"},
         {"hit_sail", "", {{80, 50}, {330, 40}, {340, 180}, {90, 190}}, "sail"},
         {"hit_hull", "", {{330, 180}, {460, 170}, {520, 330}, {380, 400}}, "hull"},

@@ -25,7 +25,7 @@ constexpr vel::Point kScreenPos{104, 52};
 const MediaPlan JungleVikingTV::plan = [] {
     MediaPlan p;
     p.name = "JungleVikingTV";
-    p.title = "The television";
+    p.title = "The longboat's TV";
     p.files = roomFiles("JungleVikingTV", "jungleVikingTV",
                         {"jungleVikingTV_bg.jpg", "JungleVikingTV_Sprite.atf", "JungleVikingTV_Sprite.xml"});
     p.pictures = {
@@ -35,12 +35,15 @@ const MediaPlan JungleVikingTV::plan = [] {
         // The wired potatoes lie over the front panel, which opens and shuts under them, and answer
         // nothing themselves: their name stands where no hotspot lies in either form of the panel.
         wordsNaming({"potatos_wires", {311, 195}, {180, 110}, "JungleVikingTV_Sprite", "potato battery"}),
-        {"tv_t_lid", {360, 180}, {185, 135}, "JungleVikingTV_Sprite", "front panel, open"},
+        // The ball sits in a hollow behind the panel: once it is taken the hollow's word shows there.
+        {"tv_t_lid", {360, 180}, {185, 135}, "JungleVikingTV_Sprite", "front panel, open", "", {}, PlanArt::Auto, false,
+         {{"hollow", {52, 50}, 13}}},
         {"ball", {385, 205}, {70, 60}, "JungleVikingTV_Sprite", "a ball"},
     };
     p.clips = {{"screen_", 4, {230, 210}, "JungleVikingTV_Sprite", "the lit screen"}};
     p.hotspots = {
-        {"hit_screen", "", {{65, 40}, {336, 36}, {348, 280}, {95, 260}}, "screen"},
+        // The lit screen's clip lies over most of it in every state: its name stands below, led to it.
+        wordsBeside({"hit_screen", "", {{65, 40}, {336, 36}, {348, 280}, {95, 260}}, "screen"}, {10, 296, 120, 28}),
         {"hit_plug", "", {{213, 311}, {376, 336}, {352, 456}, {163, 423}}, "plug"},
         {"hit_table", "", {{393, 348}, {483, 304}, {541, 309}, {548, 197}, {718, 234}, {711, 391}, {574, 501}, {362, 458}},
          "table"},

@@ -20,9 +20,11 @@ const MediaPlan JungleVikingTVStatic::plan = [] {
                         {"JungleVikingTVStatic_Sprite_01.jpg", "JungleVikingTVStatic_Sprite_01.xml",
                          "JungleVikingTVStatic_Sprite_02.png", "JungleVikingTVStatic_Sprite_02.xml"});
     p.clips = {{"static_", 3, {400, 256}, "JungleVikingTVStatic_Sprite_01", "static"}};
+    // A tap on the screen shows the next page of the message: the words below its writing say so.
     for (int i = 0; i < 4; ++i)
         p.pictures.push_back({kPages[i], {155, 20}, {480, 450}, "JungleVikingTVStatic_Sprite_02",
-                              "message, page " + std::to_string(i + 1), televisionPage(i)});
+                              "message, page " + std::to_string(i + 1), televisionPage(i), {}, PlanArt::Auto, false,
+                              {{"next page", {240, 378}, 14}}});
     p.pictures.push_back({"left", {0, 0}, {54, 512}, "JungleVikingTVStatic_Sprite_02", "hood"});
     p.pictures.push_back({"right", {746, 0}, {54, 512}, "JungleVikingTVStatic_Sprite_02", "hood"});
     p.hotspots = {{"hit_screen", "", {{152, 12}, {638, 12}, {638, 478}, {152, 478}}, "screen"}};

@@ -28,7 +28,10 @@ const MediaPlan JungleVikingTrunk::plan = [] {
     p.hotspots = {
         {"hit_lid", "closed", {{116, 105}, {689, 106}, {753, 291}, {726, 344}, {437, 396}, {366, 395}, {70, 346}, {43, 289}},
          "lid"},
-        {"hit_lid", "open", {{119, 0}, {685, 0}, {661, 112}, {146, 108}}, "lid, open"},
+        // No picture shows the lid raised: words below the trunk, led up to where it stands, say so in
+        // every state.
+        wordsBeside({"hit_lid", "open", {{119, 0}, {685, 0}, {661, 112}, {146, 108}}, "where the raised lid stands"},
+                    {436, 402, 164, 21}),
         {"hit_handle", "", {{291, 186}, {316, 160}, {509, 268}, {496, 317}, {470, 318}, {314, 237}, {296, 209}},
          "brass pointer"},
         // The toys answer only while the lid is open; the shut lid's picture hides them until then.
