@@ -17,12 +17,14 @@ constexpr double kCreaksAfter = 0.7, kSongAfter = 1.5;
 const MediaPlan JunkDeck::plan = [] {
     MediaPlan p;
     p.name = "JunkDeck";
-    p.title = "The junk's deck";
+    p.title = "The merchant ship";
     p.files = roomFiles("JunkDeck", "junkDeck", {"junkDeck_bg.jpg", "junkDeck_spriteSheet.atf", "junkDeck_spriteSheet.xml"});
     p.pictures = {
         {"junkDeck_bg", {0, 0}, {800, 512}, "",
          "the junk's deck: awning, gear, gunwale, stairs up, a shut hatch, the jungle beyond"},
-        {"hatch_open", {126, 163}, {370, 270}, "junkDeck_spriteSheet", "the hatch standing open"},
+        // The open hatch shows its lid and the way down it uncovers.
+        {"hatch_open", {126, 163}, {370, 270}, "junkDeck_spriteSheet", "the hatch standing open", "",
+         {{"hit_hatch", "open"}, {"hit_junkInterior"}}},
     };
     p.hotspots = {
         {"hit_junkUpperDeck", "",

@@ -19,7 +19,7 @@ constexpr double kOpensAfter = 2, kSuccessAfter = 1.5;
 const MediaPlan JunkInterior::plan = [] {
     MediaPlan p;
     p.name = "JunkInterior";
-    p.title = "The junk's hold";
+    p.title = "The junk's lower level";
     p.files = roomFiles("JunkInterior", "junkInterior",
                         {"junkInterior_bg.jpg", "junkInterior_spriteSheet.png", "junkInterior_spriteSheet.xml"});
     const std::string sheet = "junkInterior_spriteSheet";
@@ -39,11 +39,15 @@ const MediaPlan JunkInterior::plan = [] {
           {358, 65}},
          "ladder up"},
         {"hit_GardenCabinetLeftDoor", "closed", {{483, 266}, {560, 115}, {627, 113}, {543, 301}}, "left door"},
-        {"hit_GardenCabinetLeftDoor", "open", {{448, 248}, {538, 69}, {549, 69}, {565, 115}, {486, 275}},
-         "left door, open"},
+        // No picture shows a garden door swung open: words on the wall above, where nothing answers, say where
+        // each goes.
+        wordsBeside({"hit_GardenCabinetLeftDoor", "open", {{448, 248}, {538, 69}, {549, 69}, {565, 115}, {486, 275}},
+                     "the left door swings open to here"},
+                    {518, 2, 168, 30}),
         {"hit_GardenCabinetRightDoor", "closed", {{546, 297}, {631, 115}, {734, 144}, {640, 339}}, "right door"},
-        {"hit_GardenCabinetRightDoor", "open", {{724, 145}, {766, 101}, {780, 114}, {673, 354}, {635, 335}},
-         "right door, open"},
+        wordsBeside({"hit_GardenCabinetRightDoor", "open", {{724, 145}, {766, 101}, {780, 114}, {673, 354}, {635, 335}},
+                     "the right door swings open to here"},
+                    {518, 34, 168, 30}),
         {"hit_dragonCabinet", "closed", {{85, 42}, {231, 65}, {290, 254}, {131, 265}}, "dragon cabinet"},
         {"hit_dragonCabinet", "open", {{213, 71}, {283, 30}, {294, 38}, {340, 128}, {354, 231}, {279, 265}},
          "dragon cabinet, open"},
