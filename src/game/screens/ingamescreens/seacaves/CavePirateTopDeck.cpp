@@ -41,7 +41,8 @@ const MediaPlan CavePirateTopDeck::plan = [] {
         wordsBeside({"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}}, "the cabin door swings open to here; the doorway leads into the captain's cabin"},
                     {398, 292, 86, 100}),
         {"hit_ropes", "", {{0, 0}, {253, 0}, {236, 8}, {236, 144}, {0, 144}}, "ropes"},
-        {"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's wheel"},
+        // The turning wheel is drawn over its own place: its name stands on the deck below it.
+        wordsBeside({"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's wheel"}, {490, 396, 108, 26}),
         {"hit_Cage", "", boxOutline(391, 32, 483, 172), "bird cage"},
         {"hit_back", "", boxOutline(366, 0, 671, 288), "the ship"},
     };
