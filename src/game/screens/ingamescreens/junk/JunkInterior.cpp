@@ -49,11 +49,14 @@ const MediaPlan JunkInterior::plan = [] {
                      "the right door swings open to here"},
                     {518, 34, 168, 30}),
         {"hit_dragonCabinet", "closed", {{85, 42}, {231, 65}, {290, 254}, {131, 265}}, "dragon cabinet"},
-        {"hit_dragonCabinet", "open", {{213, 71}, {283, 30}, {294, 38}, {340, 128}, {354, 231}, {279, 265}},
-         "dragon cabinet, open"},
+        // No picture shows the cabinet's door swung open: words above it say where it goes.
+        wordsBeside({"hit_dragonCabinet", "open", {{213, 71}, {283, 30}, {294, 38}, {340, 128}, {354, 231}, {279, 265}},
+                     "the cabinet's door swings open to here"},
+                    {90, 2, 196, 36}),
         {"hit_vase", "", {{13, 359}, {36, 281}, {300, 280}, {356, 354}, {335, 410}, {148, 489}}, "floor"},
         {"hit_statue", "", {{244, 81}, {344, 77}, {380, 106}, {343, 281}, {292, 251}}, "statue"},
-        {"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"},
+        // Its own place lies mostly under the heads-up areas: its name stands on the wall beside it.
+        wordsBeside({"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"}, {740, 266, 58, 110}),
         {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "left shelf"},
         {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "right shelf"},
         {"hit_potatoRight_Two", "",

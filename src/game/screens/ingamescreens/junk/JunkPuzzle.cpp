@@ -61,7 +61,9 @@ const MediaPlan JunkPuzzle::plan = [] {
         turning({"dial", {kDialCentre.x - 255, kDialCentre.y - 255}, {510, 510}, sheet,
                  "the dial: four sections with coin slots"},
                 59, 270, {-1, -1}, 4),
-        {"roater", {0, 0}, {118, 96}, sheet, "rotor"},
+        // It turns to point at the selected section: its bold mark (on the left at no turn) is that
+        // pointer, and its name stands upright beside it.
+        turning({"roater", {0, 0}, {118, 96}, sheet, "rotor"}, 14, 180, {59, 48}, 4),
         {"center_clear", {kCentreDisc.x - 59, kCentreDisc.y - 59}, {118, 118}, sheet, "centre disc, clear"},
     };
     for (const char* colour : dialColours()) {

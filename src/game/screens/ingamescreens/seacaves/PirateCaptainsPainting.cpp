@@ -47,7 +47,9 @@ const MediaPlan PirateCaptainsPainting::plan = [] {
         {"turtle_up", {405, 65}, {125, 145}, one, "a turtle picture"},
         {"turtle_down", {430, 288}, {105, 128}, one, "the turtle picture, brought down"},
         {"right", {378, 33}, {185, 392}, one, "the triptych's right door"},
-        {"page", {0, 0}, {800, 512}, two, "the turtle page", turtlePage()},
+        // The etching a tap on the page describes, named on it.
+        {"page", {0, 0}, {800, 512}, two, "the turtle page", turtlePage(), {}, PlanArt::Auto, false,
+         {{"the etching", {400, 300}}}},
     };
     p.hotspots = {
         {"hit_left", "closed", boxOutline(190, 30, 373, 427), "left door"},
