@@ -30,7 +30,7 @@ const MediaPlan JunkDeck::plan = [] {
         {"hit_junkUpperDeck", "",
          {{430, 0}, {626, 0}, {643, 67}, {653, 192}, {631, 211}, {585, 293}, {531, 289}, {546, 121}, {488, 124},
           {418, 97}, {415, 72}},
-         "stairs up"},
+         "up the stairs to the upper deck"},
         {"hit_hatch", "shut", {{192, 386}, {343, 307}, {487, 319}, {402, 417}}, "hatch"},
         {"hit_hatch", "open", {{133, 206}, {303, 172}, {334, 321}, {187, 396}}, "hatch lid"},
         {"hit_junkInterior", "", {{199, 396}, {339, 323}, {481, 332}, {395, 424}}, "down the hatch"},

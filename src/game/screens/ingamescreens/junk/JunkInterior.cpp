@@ -37,7 +37,7 @@ const MediaPlan JunkInterior::plan = [] {
         {"hit_JunkDeck", "",
          {{291, 0}, {478, 0}, {513, 83}, {465, 100}, {440, 208}, {413, 330}, {349, 298}, {375, 180}, {390, 88},
           {358, 65}},
-         "ladder up"},
+         "up the ladder to the deck"},
         {"hit_GardenCabinetLeftDoor", "closed", {{483, 266}, {560, 115}, {627, 113}, {543, 301}}, "left door"},
         // No picture shows a garden door swung open: words on the wall above, where nothing answers, say where
         // each goes.
