@@ -33,7 +33,7 @@ const MediaPlan CavePirateTopDeck::plan = [] {
     };
     // The open leaf and the doorway lie side by side; the closed door covers the doorway.
     p.hotspots = {
-        {"hit_OpenDoor", "", {{237, 8}, {331, 8}, {305, 183}, {237, 183}}, "into the captain's cabin"},
+        {"hit_OpenDoor", "", {{237, 8}, {331, 8}, {305, 183}, {237, 183}}, "into the captain's cabin", "", {"door"}},
         {"hit_PirateCannon", "", {{35, 156}, {236, 156}, {236, 184}, {395, 184}, {395, 405}, {35, 405}}, "cannon"},
         {"hit_CabinDoor", "closed", {{234, 5}, {374, 5}, {374, 191}, {234, 191}}, "cabin door"},
         // No picture shows the door swung open: words on the deck below, where nothing answers, say where it
