@@ -17,19 +17,21 @@ constexpr double kCreaksAfter = 0.7, kSongAfter = 1.5;
 const MediaPlan JunkDeck::plan = [] {
     MediaPlan p;
     p.name = "JunkDeck";
-    p.title = "The junk's deck";
+    p.title = "The merchant ship";
     p.files = roomFiles("JunkDeck", "junkDeck", {"junkDeck_bg.jpg", "junkDeck_spriteSheet.atf", "junkDeck_spriteSheet.xml"});
     p.pictures = {
         {"junkDeck_bg", {0, 0}, {800, 512}, "",
          "the junk's deck: awning, gear, gunwale, stairs up, a shut hatch, the jungle beyond"},
-        {"hatch_open", {126, 163}, {370, 270}, "junkDeck_spriteSheet", "the hatch standing open"},
+        // The open hatch shows its lid and the way down it uncovers.
+        {"hatch_open", {126, 163}, {370, 270}, "junkDeck_spriteSheet", "the hatch standing open", "",
+         {{"hit_hatch", "open"}, {"hit_junkInterior"}}},
     };
     p.hotspots = {
         {"hit_junkUpperDeck", "",
          {{430, 0}, {626, 0}, {643, 67}, {653, 192}, {631, 211}, {585, 293}, {531, 289}, {546, 121}, {488, 124},
           {418, 97}, {415, 72}},
-         "stairs up"},
-        {"hit_hatch", "shut", {{192, 386}, {343, 307}, {487, 319}, {402, 417}}, "hatch"},
+         "up the stairs to the upper deck"},
+        {"hit_hatch", "shut", {{192, 386}, {343, 307}, {487, 319}, {402, 417}}, "the hatch, shut"},
         {"hit_hatch", "open", {{133, 206}, {303, 172}, {334, 321}, {187, 396}}, "hatch lid"},
         {"hit_junkInterior", "", {{199, 396}, {339, 323}, {481, 332}, {395, 424}}, "down the hatch"},
         {"hit_cover", "", {{49, 57}, {295, 60}, {502, 128}, {497, 248}, {338, 202}, {78, 147}}, "awning"},

@@ -19,7 +19,7 @@ constexpr double kOpensAfter = 2, kSuccessAfter = 1.5;
 const MediaPlan JunkInterior::plan = [] {
     MediaPlan p;
     p.name = "JunkInterior";
-    p.title = "The junk's hold";
+    p.title = "The junk's lower level";
     p.files = roomFiles("JunkInterior", "junkInterior",
                         {"junkInterior_bg.jpg", "junkInterior_spriteSheet.png", "junkInterior_spriteSheet.xml"});
     const std::string sheet = "junkInterior_spriteSheet";
@@ -37,26 +37,34 @@ const MediaPlan JunkInterior::plan = [] {
         {"hit_JunkDeck", "",
          {{291, 0}, {478, 0}, {513, 83}, {465, 100}, {440, 208}, {413, 330}, {349, 298}, {375, 180}, {390, 88},
           {358, 65}},
-         "ladder up"},
+         "up the ladder to the deck"},
         {"hit_GardenCabinetLeftDoor", "closed", {{483, 266}, {560, 115}, {627, 113}, {543, 301}}, "left door"},
-        {"hit_GardenCabinetLeftDoor", "open", {{448, 248}, {538, 69}, {549, 69}, {565, 115}, {486, 275}},
-         "left door, open"},
+        // No picture shows a garden door swung open: words on the wall above, where nothing answers, say where
+        // each goes.
+        wordsBeside({"hit_GardenCabinetLeftDoor", "open", {{448, 248}, {538, 69}, {549, 69}, {565, 115}, {486, 275}},
+                     "the left door swings open to here"},
+                    {518, 2, 168, 30}),
         {"hit_GardenCabinetRightDoor", "closed", {{546, 297}, {631, 115}, {734, 144}, {640, 339}}, "right door"},
-        {"hit_GardenCabinetRightDoor", "open", {{724, 145}, {766, 101}, {780, 114}, {673, 354}, {635, 335}},
-         "right door, open"},
+        wordsBeside({"hit_GardenCabinetRightDoor", "open", {{724, 145}, {766, 101}, {780, 114}, {673, 354}, {635, 335}},
+                     "the right door swings open to here"},
+                    {518, 34, 168, 30}),
         {"hit_dragonCabinet", "closed", {{85, 42}, {231, 65}, {290, 254}, {131, 265}}, "dragon cabinet"},
-        {"hit_dragonCabinet", "open", {{213, 71}, {283, 30}, {294, 38}, {340, 128}, {354, 231}, {279, 265}},
-         "dragon cabinet, open"},
+        // No picture shows the cabinet's door swung open: words above it say where it goes.
+        wordsBeside({"hit_dragonCabinet", "open", {{213, 71}, {283, 30}, {294, 38}, {340, 128}, {354, 231}, {279, 265}},
+                     "the cabinet's door swings open to here"},
+                    {90, 2, 196, 36}),
         {"hit_vase", "", {{13, 359}, {36, 281}, {300, 280}, {356, 354}, {335, 410}, {148, 489}}, "floor"},
         {"hit_statue", "", {{244, 81}, {344, 77}, {380, 106}, {343, 281}, {292, 251}}, "statue"},
-        {"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"},
-        {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "left shelf"},
-        {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "right shelf"},
+        // Its own place lies mostly under the heads-up areas: its name stands on the wall beside it.
+        wordsBeside({"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"}, {740, 266, 58, 110}),
+        // The shelves and the stone ball answer once the doors in front of them open.
+        {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "left shelf", "", {"garden_cabinet_left"}},
+        {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "right shelf", "", {"garden_cabinet_right"}},
         {"hit_potatoRight_Two", "",
          {{564, 308}, {636, 337}, {657, 373}, {627, 371}, {552, 357}, {528, 410}, {457, 417}, {439, 399}, {440, 352},
           {556, 325}, {565, 307}},
          "below the cabinet"},
-        {"hit_dragonBall", "", {{118, 116}, {203, 120}, {214, 192}, {129, 201}}, "stone ball"},
+        {"hit_dragonBall", "", {{118, 116}, {203, 120}, {214, 192}, {129, 201}}, "stone ball", "", {"dragon_cabinet_lid"}},
     };
     return p;
 }();

@@ -61,7 +61,9 @@ const MediaPlan JunkPuzzle::plan = [] {
         turning({"dial", {kDialCentre.x - 255, kDialCentre.y - 255}, {510, 510}, sheet,
                  "the dial: four sections with coin slots"},
                 59, 270, {-1, -1}, 4),
-        {"roater", {0, 0}, {118, 96}, sheet, "rotor"},
+        // It turns to point at the selected section: its bold mark (on the left at no turn) is that
+        // pointer, and its name stands upright beside it.
+        turning({"roater", {0, 0}, {118, 96}, sheet, "rotor"}, 14, 180, {59, 48}, 4),
         {"center_clear", {kCentreDisc.x - 59, kCentreDisc.y - 59}, {118, 118}, sheet, "centre disc, clear"},
     };
     for (const char* colour : dialColours()) {
@@ -77,16 +79,22 @@ const MediaPlan JunkPuzzle::plan = [] {
     }
     for (const auto& c : dialCoins())
         p.pictures.push_back({c.picture, {0, 0}, {128, 128}, sheet, std::string(c.word) + " coin"});
+    // The dial lies over its sections and the rotor turns over its own place: their names stand upright
+    // beside them, off the dial, with leaders.
     p.hotspots = {
-        {"hit_section_00", "",
-         {{422, 211}, {513, 122}, {610, 191}, {630, 256}, {603, 320}, {507, 384}, {433, 305}, {440, 251}}, dialSectionPlace(0)},
-        {"hit_section_01", "",
-         {{244, 379}, {336, 293}, {378, 314}, {421, 296}, {505, 383}, {438, 475}, {375, 504}, {311, 472}}, dialSectionPlace(1)},
-        {"hit_section_02", "",
-         {{125, 249}, {151, 183}, {248, 117}, {336, 211}, {319, 252}, {335, 289}, {242, 373}, {168, 328}}, dialSectionPlace(2)},
-        {"hit_section_03", "",
-         {{246, 110}, {302, 36}, {379, 0}, {463, 44}, {508, 117}, {412, 212}, {378, 199}, {340, 211}}, dialSectionPlace(3)},
-        {"hit_roater", "", {{79, 3}, {205, 3}, {205, 121}, {79, 121}}, "rotor"},
+        wordsBeside({"hit_section_00", "",
+         {{422, 211}, {513, 122}, {610, 191}, {630, 256}, {603, 320}, {507, 384}, {433, 305}, {440, 251}}, std::string(dialSectionPlace(0)) + " section"},
+                    {642, 236, 150, 40}),
+        wordsBeside({"hit_section_01", "",
+         {{244, 379}, {336, 293}, {378, 314}, {421, 296}, {505, 383}, {438, 475}, {375, 504}, {311, 472}}, std::string(dialSectionPlace(1)) + " section"},
+                    {68, 380, 88, 40}),
+        wordsBeside({"hit_section_02", "",
+         {{125, 249}, {151, 183}, {248, 117}, {336, 211}, {319, 252}, {335, 289}, {242, 373}, {168, 328}}, std::string(dialSectionPlace(2)) + " section"},
+                    {4, 200, 112, 40}),
+        wordsBeside({"hit_section_03", "",
+         {{246, 110}, {302, 36}, {379, 0}, {463, 44}, {508, 117}, {412, 212}, {378, 199}, {340, 211}}, std::string(dialSectionPlace(3)) + " section"},
+                    {520, 4, 164, 40}),
+        wordsBeside({"hit_roater", "", {{79, 3}, {205, 3}, {205, 121}, {79, 121}}, "rotor"}, {4, 126, 120, 30}),
         {"hit_center", "",
          {{321, 250}, {335, 211}, {376, 199}, {415, 217}, {432, 251}, {415, 289}, {378, 305}, {343, 291}}, "centre"},
     };

@@ -40,7 +40,10 @@ const MediaPlan JunkTopDeck::plan = [] {
         {"scroll_open", {251, 183}, {300, 245}, props, "the scroll unrolled", "",
          {{"hit_scroll", "unrolled"}, {"hit_scroll_upper"}, {"hit_painting"}}},
         {"lever", {128, 300}, {135, 85}, props, "an iron lever"},
-        {"tigerScroll", {0, 0}, {800, 512}, "JunkTopDeck_Sprite_02", "the scroll's painting", tigerPicture()},
+        // The painting's parts, each of which the room answers, named where they are painted.
+        {"tigerScroll", {0, 0}, {800, 512}, "JunkTopDeck_Sprite_02", "the scroll's painting", tigerPicture(), {},
+         PlanArt::Auto, false,
+         {{"the tiger's head", {300, 178}}, {"the tiger", {500, 110}}, {"her cubs", {190, 360}}, {"the silk", {672, 320}}}},
     };
     p.hotspots = {
         {"hit_letter_tigerHead", "",

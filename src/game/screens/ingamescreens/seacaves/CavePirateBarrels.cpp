@@ -36,8 +36,9 @@ const MediaPlan CavePirateBarrels::plan = [] {
         {"hit_left", "off", boxOutline(246, 338, 488, 508), "left lid"},
         {"hit_right", "on", boxOutline(374, 0, 693, 250), "right barrel"},
         {"hit_right", "off", boxOutline(631, 238, 769, 465), "right lid"},
-        {"hit_apple", "", boxOutline(420, 48, 650, 215), "inside the right barrel"},
-        {"hit_leftOpen", "", boxOutline(47, 143, 303, 350), "inside the left barrel"},
+        // The insides answer once their lids are off; the lids on their barrels cover them until then.
+        {"hit_apple", "", boxOutline(420, 48, 650, 215), "inside the right barrel", "", {"lid_right"}},
+        {"hit_leftOpen", "", boxOutline(47, 143, 303, 350), "inside the left barrel", "", {"lid_left"}},
     };
     return p;
 }();

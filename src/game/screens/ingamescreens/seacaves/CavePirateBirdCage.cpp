@@ -39,7 +39,8 @@ const MediaPlan CavePirateBirdCage::plan = [] {
         {"hit_lock", "", boxOutline(451, 172, 536, 278), "lock"},
         {"hit_coin", "", boxOutline(288, 225, 430, 323), "coin"},
         {"hit_lid", "closed", boxOutline(231, 93, 496, 330), "gate"},
-        {"hit_lid", "open", boxOutline(3, 95, 273, 453), "gate, open"},
+        // No picture shows the gate swung open: words in the sky above, where nothing answers, say where it goes.
+        wordsBeside({"hit_lid", "open", boxOutline(3, 95, 273, 453), "the gate swings open to here"}, {8, 30, 210, 50}),
     };
     return p;
 }();

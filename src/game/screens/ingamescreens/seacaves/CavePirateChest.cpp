@@ -40,7 +40,8 @@ const MediaPlan CavePirateChest::plan = [] {
         {"hit_hammer", "", boxOutline(140, 101, 320, 270), "hammer"},
         {"hit_skull", "", boxOutline(271, 108, 546, 378), "skull: two coin sockets"},
         {"hit_lid", "closed", boxOutline(58, 12, 752, 327), "the chest's lid"},
-        {"hit_lid", "open", boxOutline(156, 0, 683, 220), "raised lid"},
+        // No picture shows the lid raised: words below the chest, where nothing answers, say where it goes.
+        wordsBeside({"hit_lid", "open", boxOutline(156, 0, 683, 220), "the lid swings up to here"}, {578, 332, 110, 46}),
     };
     return p;
 }();

@@ -21,7 +21,8 @@ const MediaPlan CavePirateEnclave::plan = [] {
     // The chest's own right socket is on the viewer's left.
     p.pictures = {
         {"cavePirateEnclave_bg", {0, 0}, {800, 512}, "", "a rock niche: a skull chest, two barrels, a mossy wall"},
-        {"plank", {590, 110}, {100, 290}, s, "a plank"},
+        // The plank stands for itself alone: the wall behind it keeps its own words.
+        {"plank", {590, 110}, {100, 290}, s, "a plank", {}, {{"hit_plank"}}},
         // The chest stays and answers when its lid is up: the backdrop draws the chest.
         partOfThing({"skullChest_lid", {330, 140}, {210, 110}, s, "the chest's lid with its skull"}),
         {"barrel_left_lid", {30, 200}, {140, 60}, s, "left barrel, lid off"},

@@ -33,12 +33,16 @@ const MediaPlan CavePirateTopDeck::plan = [] {
     };
     // The open leaf and the doorway lie side by side; the closed door covers the doorway.
     p.hotspots = {
-        {"hit_OpenDoor", "", {{237, 8}, {331, 8}, {305, 183}, {237, 183}}, "doorway"},
+        {"hit_OpenDoor", "", {{237, 8}, {331, 8}, {305, 183}, {237, 183}}, "into the captain's cabin", "", {"door"}},
         {"hit_PirateCannon", "", {{35, 156}, {236, 156}, {236, 184}, {395, 184}, {395, 405}, {35, 405}}, "cannon"},
         {"hit_CabinDoor", "closed", {{234, 5}, {374, 5}, {374, 191}, {234, 191}}, "cabin door"},
-        {"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}}, "open door"},
+        // No picture shows the door swung open: words on the deck below, where nothing answers, say where it
+        // goes and where the doorway leads.
+        wordsBeside({"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}}, "the cabin door swings open to here; the doorway leads into the captain's cabin"},
+                    {398, 292, 86, 100}),
         {"hit_ropes", "", {{0, 0}, {253, 0}, {236, 8}, {236, 144}, {0, 144}}, "ropes"},
-        {"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's wheel"},
+        // The turning wheel is drawn over its own place: its name stands on the deck below it.
+        wordsBeside({"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's wheel"}, {490, 396, 108, 26}),
         {"hit_Cage", "", boxOutline(391, 32, 483, 172), "bird cage"},
         {"hit_back", "", boxOutline(366, 0, 671, 288), "the ship"},
     };

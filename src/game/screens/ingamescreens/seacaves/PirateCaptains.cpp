@@ -71,7 +71,7 @@ const MediaPlan PirateCaptains::plan = [] {
         {"hit_greek", "", boxOutline(67, 48, 263, 216), "Greek statues"},
         {"hit_egypt", "", boxOutline(537, 106, 710, 262), "statues"},
         {"hit_genish", "", boxOutline(0, 272, 180, 512), "statue"},
-        {"hit_fudog", "", boxOutline(670, 277, 796, 434), "guardian lion"},
+        {"hit_fudog", "", boxOutline(670, 277, 796, 434), "lion"},
         {"hit_stool", "", boxOutline(228, 359, 373, 483), "stool"},
         {"hit_fish", "", boxOutline(216, 247, 296, 352), "jade fish"},
         {"hit_loot", "", boxOutline(690, 124, 800, 265), "mask and instrument"},

@@ -51,7 +51,7 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"cushion_gb_center_up", {395, 145}, {190, 210}, s, "green and blue pillow"},
         {"cushion_ry_right_up", {10, 170}, {255, 255}, s, "red and yellow pillow"},
         {"cushion_ry_center_up", {275, 160}, {220, 205}, s, "red and yellow pillow"},
-        {"pickaxe", {240, 110}, {340, 265}, s, "a pick-axe"},
+        {"pickaxe", {240, 110}, {340, 265}, s, "a pick-axe", {}, {{"hit_pickAxe"}}},
     };
     p.hotspots = {
         {"hit_pickAxe", "", boxOutline(238, 104, 581, 380), "pick-axe"},

@@ -47,20 +47,24 @@ const MediaPlan PirateCaptainsPainting::plan = [] {
         {"turtle_up", {405, 65}, {125, 145}, one, "a turtle picture"},
         {"turtle_down", {430, 288}, {105, 128}, one, "the turtle picture, brought down"},
         {"right", {378, 33}, {185, 392}, one, "the triptych's right door"},
-        {"page", {0, 0}, {800, 512}, two, "the turtle page", turtlePage()},
+        // The etching a tap on the page describes, named on it.
+        {"page", {0, 0}, {800, 512}, two, "the turtle page", turtlePage(), {}, PlanArt::Auto, false,
+         {{"the etching", {400, 300}}}},
     };
     p.hotspots = {
         {"hit_left", "closed", boxOutline(190, 30, 373, 427), "left door"},
-        {"hit_left", "open", boxOutline(0, 12, 193, 440), "left door, open"},
+        // No picture shows a door swung open: words above the wall, where nothing answers, say where it goes.
+        wordsBeside({"hit_left", "open", boxOutline(0, 12, 193, 440), "left door opens to here"}, {200, 2, 170, 28}),
         {"hit_right", "closed", boxOutline(378, 32, 564, 426), "right door"},
-        {"hit_right", "open", boxOutline(552, 30, 739, 429), "right door, open"},
+        wordsBeside({"hit_right", "open", boxOutline(552, 30, 739, 429), "right door opens to here"}, {566, 2, 122, 28}),
         {"hit_winterPicture", "", boxOutline(561, 115, 795, 397), "winter picture"},
         {"hit_smallPictureLower", "", boxOutline(80, 252, 193, 412), "small picture"},
         {"hit_smallPictureUpper", "", boxOutline(24, 92, 190, 245), "small picture"},
         {"hit_turtle_up", "", boxOutline(400, 61, 535, 215), "turtle picture"},
         {"hit_turtle_down", "", boxOutline(427, 284, 539, 419), "turtle picture"},
-        {"hit_center_right", "", boxOutline(378, 36, 555, 418), "right panel"},
-        {"hit_center_left", "", boxOutline(193, 33, 374, 423), "left panel"},
+        // The panels answer once their doors swing open: their words lie under the doors.
+        {"hit_center_right", "", boxOutline(378, 36, 555, 418), "right panel", "", {"right"}},
+        {"hit_center_left", "", boxOutline(193, 33, 374, 423), "left panel", "", {"left"}},
         {"hit_openLetter", "", boxOutline(204, 0, 592, 512), "the page"},
     };
     return p;

@@ -33,7 +33,7 @@ constexpr const char* kLetter =
 const MediaPlan PirateCaptainsTable::plan = [] {
     MediaPlan p;
     p.name = "PirateCaptainsTable";
-    p.title = "The captain's desk";
+    p.title = "The desk";
     p.files = roomFiles("PirateCaptainsTable", "pirateCaptainsTable",
                         {"pirateCaptainsTable_bg.jpg", "PirateCaptainsTable_Sprite_01.atf", "PirateCaptainsTable_Sprite_01.xml",
                          "PirateCaptainsTable_Sprite_02.atf", "PirateCaptainsTable_Sprite_02.xml"});
