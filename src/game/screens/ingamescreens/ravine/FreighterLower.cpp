@@ -24,7 +24,7 @@ constexpr double kSongAfter = 0.4;
 const MediaPlan FreighterLower::plan = [] {
     MediaPlan p;
     p.name = "FreighterLower";
-    p.title = "The lower deck";
+    p.title = "The freighter's lower level";
     p.files = roomFiles("FreighterLower", "freighterLower",
                         {"freighterLower_bg.jpg", "FreighterLower_Sprite.png", "FreighterLower_Sprite.xml"});
     const std::string s = "FreighterLower_Sprite";

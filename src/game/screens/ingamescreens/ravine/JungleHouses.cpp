@@ -23,7 +23,7 @@ constexpr double kCrowsAfter = 0.7;
 const MediaPlan JungleHouses::plan = [] {
     MediaPlan p;
     p.name = "JungleHouses";
-    p.title = "The hillside houses";
+    p.title = "The house in the ravine";
     p.files = roomFiles("JungleHouses", "jungleHouses",
                         {"jungleHouses_bg.jpg", "JungleHouse_Sprite.png", "JungleHouse_Sprite.xml"});
     const std::string s = "JungleHouse_Sprite";

@@ -21,7 +21,7 @@ constexpr double kSongAfter = 1.5;
 const MediaPlan RavineCanyonRear::plan = [] {
     MediaPlan p;
     p.name = "RavineCanyonRear";
-    p.title = "Behind the freighter";
+    p.title = "The canyon behind the freighter";
     p.files = roomFiles("RavineCanyonRear", "RavineCanyonRear",
                         {"ravineCanyonRear_bg.jpg", "RavineCanyonRear_Sprite.png", "RavineCanyonRear_Sprite.xml"});
     const std::string s = "RavineCanyonRear_Sprite";

@@ -15,7 +15,7 @@ constexpr const char* kWingLine = "A broken wing.";
 const MediaPlan RavineDrone::plan = [] {
     MediaPlan p;
     p.name = "RavineDrone";
-    p.title = "The crashed drone";
+    p.title = "The drone crashed behind the freighter";
     p.files = roomFiles("RavineDrone", "ravineDrone",
                         {"ravineDrone_bg.jpg", "RavineDrone_Sprite.atf", "RavineDrone_Sprite.xml"});
     const std::string s = "RavineDrone_Sprite";

@@ -28,7 +28,8 @@ const MediaPlan RavinePlane::plan = [] {
         {"ravinePlane_bg", {0, 0}, {800, 512}, "", "a crashed propeller plane, its engine behind the nose cap"},
         {"right_off", {400, 395}, {190, 90}, s, "right panel, on the ground"},
         {"right_on", {450, 200}, {170, 170}, s, "right engine panel"},
-        {"hose", {240, 180}, {200, 165}, s, "dirty rubber hose"},
+        // The nose cap, tested first, takes the top of the hose: its words stand where a tap reaches it.
+        wordsNaming({"hose", {240, 180}, {200, 165}, s, "dirty rubber hose"}, {"hit_hose"}),
         {"left_off", {60, 400}, {200, 90}, s, "left panel, on the ground"},
         {"left_on", {220, 200}, {230, 170}, s, "left engine panel"},
     };

@@ -27,7 +27,7 @@ constexpr double kPowerUpAfter = 2, kHumAfter = 1, kDripsAfter = 1.5, kScreensFa
 const MediaPlan SubmarineConsole::plan = [] {
     MediaPlan p;
     p.name = "SubmarineConsole";
-    p.title = "The submarine's console";
+    p.title = "The navigation console";
     p.files = roomFiles("SubmarineConsole", "submarineConsole",
                         {"SubmarineConsole_Sprite.jpg", "SubmarineConsole_Sprite.xml", "SubmarineConsole_Sprite_02.png",
                          "SubmarineConsole_Sprite_02.xml"});

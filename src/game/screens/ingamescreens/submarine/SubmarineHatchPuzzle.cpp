@@ -21,6 +21,16 @@ constexpr float kColumns[][2] = {{16, 108},  {109, 204}, {205, 295}, {296, 391},
 
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 std::string wheelKey(int i) { return "tBlock" + two(i + 1); }
+
+// "up" over each wheel and "down" under it, clear of the symbol the wheel shows.
+std::vector<PlanMark> wheelMarks() {
+    std::vector<PlanMark> marks;
+    for (const auto& [x0, x1] : kColumns) {
+        marks.push_back({"up", {(x0 + x1) / 2, 150}, 18, 0x1A1A1A});
+        marks.push_back({"down", {(x0 + x1) / 2, 370}, 18, 0x1A1A1A});
+    }
+    return marks;
+}
 }  // namespace
 
 const MediaPlan SubmarineHatchPuzzle::plan = [] {
@@ -31,12 +41,17 @@ const MediaPlan SubmarineHatchPuzzle::plan = [] {
                         {"submarineHatchPuzzle_Sprite.png", "submarineHatchPuzzle_Sprite.xml"});
     const std::string s = "submarineHatchPuzzle_Sprite";
     p.pictures = {
-        {"submarineHatchPuzzle_black_bg", {0, 0}, {800, 512}, s, "keypad, no power"},
-        {"submarineHatchPuzzle_yello_bg", {0, 0}, {800, 512}, s, "keypad, power on"},
+        // Without power the buttons under the lid are the lid's to answer: their names are marks on the
+        // dark panel, hidden while the lid is shut.
+        {"submarineHatchPuzzle_black_bg", {0, 0}, {800, 512}, s, "keypad, no power", {}, {}, PlanArt::Auto, false,
+         {{"ENTER", {143, 72}, 18, 0xD0D0D0}, {"RESET", {262, 72}, 14, 0xD0D0D0}}},
+        // Powered, the keypad answers at its eight wheels: each wheel's halves carry their way.
+        backdropOfAnotherState({"submarineHatchPuzzle_yello_bg", {0, 0}, {800, 512}, s, "keypad, power on", {}, {},
+                                PlanArt::Auto, false, wheelMarks()}),
         {"hatch_forward_", {0, 400}, {800, 60}, s, "the console's frame"},
         {"card", {470, 10}, {160, 90}, s, "the security card"},
-        {"button_enter", {80, 40}, {125, 65}, s, "ENTER"},
-        {"button_reset", {232, 40}, {60, 65}, s, "RESET"},
+        {"button_enter", {80, 40}, {125, 65}, s, "ENTER", {}, {}, PlanArt::Auto, false, {{"ENTER", {62, 32}, 18}}},
+        {"button_reset", {232, 40}, {60, 65}, s, "RESET", {}, {}, PlanArt::Auto, false, {{"RESET", {30, 32}, 14}}},
         // The status display answers no tap: it only reads out.
         {"access_star", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"* * *", {47, 35}, 16, 0xF0D000}}},
         {"access_x", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"DENIED", {47, 35}, 16, 0xE02020}}},

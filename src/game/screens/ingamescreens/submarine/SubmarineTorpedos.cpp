@@ -28,7 +28,7 @@ constexpr double kSongAfter = 1;
 const MediaPlan SubmarineTorpedos::plan = [] {
     MediaPlan p;
     p.name = "SubmarineTorpedos";
-    p.title = "The torpedo room";
+    p.title = "The torpedo bay";
     p.files = roomFiles("SubmarineTorpedos", "submarineTorpedos",
                         {"SubmarineTorpedos_Sprite_02.jpg", "SubmarineTorpedos_Sprite_02.xml",
                          "SubmarineTorpedos_Sprite.png", "SubmarineTorpedos_Sprite.xml"});
