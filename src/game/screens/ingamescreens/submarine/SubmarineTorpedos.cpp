@@ -25,6 +25,12 @@ constexpr const char* kWallLine = "Pipes and ventilation shafts cover the walls.
 constexpr double kSongAfter = 1;
 }  // namespace
 
+namespace {
+std::vector<PlanMark> tubeMarks() {
+    return {{"left tube", {205, 215}, 14}, {"open door", {52, 300}, 12}, {"right tube", {590, 215}, 14}};
+}
+}  // namespace
+
 const MediaPlan SubmarineTorpedos::plan = [] {
     MediaPlan p;
     p.name = "SubmarineTorpedos";
@@ -34,9 +40,12 @@ const MediaPlan SubmarineTorpedos::plan = [] {
                          "SubmarineTorpedos_Sprite.png", "SubmarineTorpedos_Sprite.xml"});
     const std::string backs = "SubmarineTorpedos_Sprite_02", props = "SubmarineTorpedos_Sprite";
     p.pictures = {
+        // What an open tube door leaves: its leaf, and the tube behind it, marked where the shut door lies.
         {"submarineTorpedos_red_bg", {0, 0}, {800, 512}, backs,
-         "the torpedo room without power: two tube doors, signs, an intercom, tracks on the floor"},
-        {"submarineTorpedos_lit_bg", {0, 0}, {800, 512}, backs, "the torpedo room, lit; both tubes open behind"},
+         "the torpedo room without power: two tube doors, signs, an intercom, tracks on the floor", {}, {},
+         PlanArt::Auto, false, tubeMarks()},
+        {"submarineTorpedos_lit_bg", {0, 0}, {800, 512}, backs, "the torpedo room, lit; both tubes open behind", {}, {},
+         PlanArt::Auto, false, tubeMarks()},
         {"wrench_red", {346, 297}, {120, 120}, props, "wrench (unlit)"},
         {"wrench_lit", {346, 297}, {120, 120}, props, "wrench"},
         {"blowtorch", {103, 267}, {165, 130}, props, "blowtorch in the tube"},
