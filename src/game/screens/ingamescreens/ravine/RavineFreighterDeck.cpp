@@ -24,8 +24,7 @@ const MediaPlan RavineFreighterDeck::plan = [] {
     const std::string s = "RavineFreighterDeck_Sprite";
     p.pictures = {
         {"ravineFreighterDeck_bg", {0, 0}, {800, 512}, "",
-         "the deck: the cabin door and the deck hatch standing open, plants, the canyon beyond", {}, {}, PlanArt::Auto,
-         false, {{"into the cabin", {250, 226}, 14}, {"down the hatch", {445, 410}, 15}}},
+         "the deck: the cabin door and the deck hatch standing open, plants, the canyon beyond"},
         {"door", {200, 118}, {102, 216}, s, "the cabin door, shut"},
         {"hatch", {330, 356}, {232, 118}, s, "the hatch lid, shut"},
     };
@@ -34,7 +33,7 @@ const MediaPlan RavineFreighterDeck::plan = [] {
         {"hit_secondLevel", "", {{200, 0}, {600, 0}, {600, 100}, {200, 100}}, "upper level"},
         {"hit_hatch", "shut", boxOutline(330, 360, 560, 470), "hatch lid"},
         // The raised lid and the door's open leaf have no pictures of their own: words beside them, on
-        // bare deck wall. The ways in are marks on the backdrop where the shut door and lid lie over them.
+        // bare deck wall.
         wordsBeside({"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "the raised hatch lid"},
                     {430, 166, 150, 40}),
         {"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "down the hatch"},

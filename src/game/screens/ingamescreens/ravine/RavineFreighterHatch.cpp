@@ -34,9 +34,7 @@ const MediaPlan RavineFreighterHatch::plan = [] {
                          "RavineFreighterHatch_Sprite_02.png", "RavineFreighterHatch_Sprite_02.xml"});
     const std::string s = "RavineFreighterHatch_Sprite";
     p.pictures = {
-        // The way down is a mark where the shut lid lies over it.
-        {"ravineFreighterHatch_bg", {0, 0}, {800, 512}, "", "the hatch from above, its lid raised over the open hatchway",
-         {}, {}, PlanArt::Auto, false, {{"down the hatch", {400, 300}, 20}}},
+        {"ravineFreighterHatch_bg", {0, 0}, {800, 512}, "", "the hatch from above, its lid raised over the open hatchway"},
         {"lid_clean", kLidPos, kLidSize, s, "the lid, shut and clean"},
         {"lid_clean_rust", kLidPos, kLidSize, s, "the lid, shut, half the rust gone"},
         {"lid_rust", kLidPos, kLidSize, s, "the lid, rusted shut"},

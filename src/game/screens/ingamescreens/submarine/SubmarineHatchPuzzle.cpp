@@ -22,12 +22,15 @@ constexpr float kColumns[][2] = {{16, 108},  {109, 204}, {205, 295}, {296, 391},
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 std::string wheelKey(int i) { return "tBlock" + two(i + 1); }
 
-// "up" over each wheel and "down" under it, clear of the symbol the wheel shows.
+// "up" over each wheel and "down" under it, clear of the symbol the wheel shows and of the heads-up
+// layers at the lower right.
 std::vector<PlanMark> wheelMarks() {
     std::vector<PlanMark> marks;
-    for (const auto& [x0, x1] : kColumns) {
-        marks.push_back({"up", {(x0 + x1) / 2, 150}, 18, 0x1A1A1A});
-        marks.push_back({"down", {(x0 + x1) / 2, 370}, 18, 0x1A1A1A});
+    for (int i = 0; i < 8; ++i) {
+        const float mid = (kColumns[i][0] + kColumns[i][1]) / 2;
+        marks.push_back({"up", {mid, 150}, 18});
+        const vel::Point down = i == 6 ? vel::Point{mid, 343} : i == 7 ? vel::Point{mid + 2, 384} : vel::Point{mid, 370};
+        marks.push_back({"down", down, i < 6 ? 18.0f : 15.0f});
     }
     return marks;
 }
@@ -41,10 +44,7 @@ const MediaPlan SubmarineHatchPuzzle::plan = [] {
                         {"submarineHatchPuzzle_Sprite.png", "submarineHatchPuzzle_Sprite.xml"});
     const std::string s = "submarineHatchPuzzle_Sprite";
     p.pictures = {
-        // Without power the buttons under the lid are the lid's to answer: their names are marks on the
-        // dark panel, hidden while the lid is shut.
-        {"submarineHatchPuzzle_black_bg", {0, 0}, {800, 512}, s, "keypad, no power", {}, {}, PlanArt::Auto, false,
-         {{"ENTER", {143, 72}, 18, 0xD0D0D0}, {"RESET", {262, 72}, 14, 0xD0D0D0}}},
+        {"submarineHatchPuzzle_black_bg", {0, 0}, {800, 512}, s, "keypad, no power"},
         // Powered, the keypad answers at its eight wheels: each wheel's halves carry their way.
         backdropOfAnotherState({"submarineHatchPuzzle_yello_bg", {0, 0}, {800, 512}, s, "keypad, power on", {}, {},
                                 PlanArt::Auto, false, wheelMarks()}),
