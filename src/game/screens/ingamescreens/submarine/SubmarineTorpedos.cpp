@@ -40,10 +40,10 @@ const MediaPlan SubmarineTorpedos::plan = [] {
                          "SubmarineTorpedos_Sprite.png", "SubmarineTorpedos_Sprite.xml"});
     const std::string backs = "SubmarineTorpedos_Sprite_02", props = "SubmarineTorpedos_Sprite";
     p.pictures = {
-        // What an open tube door leaves: its leaf, and the tube behind it, marked where the shut door lies.
         {"submarineTorpedos_red_bg", {0, 0}, {800, 512}, backs,
-         "the torpedo room without power: two tube doors, signs, an intercom, tracks on the floor", {}, {},
-         PlanArt::Auto, false, tubeMarks()},
+         "the torpedo room without power: two tube doors, signs, an intercom, tracks on the floor"},
+        // The doors open only with the power on, and the lit room draws them shut as pictures: what an
+        // open door leaves (its leaf, the tube behind it) is marked where the shut door lies.
         {"submarineTorpedos_lit_bg", {0, 0}, {800, 512}, backs, "the torpedo room, lit; both tubes open behind", {}, {},
          PlanArt::Auto, false, tubeMarks()},
         {"wrench_red", {346, 297}, {120, 120}, props, "wrench (unlit)"},
