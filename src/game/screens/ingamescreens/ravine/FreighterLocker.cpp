@@ -30,7 +30,7 @@ constexpr float kLockerW = 140, kLeafW = 62;
 const MediaPlan FreighterLocker::plan = [] {
     MediaPlan p;
     p.name = "FreighterLocker";
-    p.title = "The crew's lockers";
+    p.title = "The freighter crew's lockers";
     p.files = roomFiles("FreighterLocker", "freighterLocker",
                         {"freighterLocker_bg.jpg", "FreighterLocker_Sprite.atf", "FreighterLocker_Sprite.xml",
                          "FreighterLocker_Sprite_02.png", "FreighterLocker_Sprite_02.xml"});

@@ -24,7 +24,7 @@ constexpr double kSongAfter = 0.4;
 const MediaPlan FreighterLower::plan = [] {
     MediaPlan p;
     p.name = "FreighterLower";
-    p.title = "The lower deck";
+    p.title = "The freighter's lower level";
     p.files = roomFiles("FreighterLower", "freighterLower",
                         {"freighterLower_bg.jpg", "FreighterLower_Sprite.png", "FreighterLower_Sprite.xml"});
     const std::string s = "FreighterLower_Sprite";
@@ -33,14 +33,16 @@ const MediaPlan FreighterLower::plan = [] {
          "the lower deck: tanks, a pump, the generator, a ledge with drums up at the right, a corroded hull wall"},
         {"ladder", {560, 190}, {90, 250}, s, "the ladder against the ledge"},
         {"oil_cap", {650, 96}, {50, 30}, s, "drum, cap off"},
-        {"wall_open", {330, 150}, {170, 250}, s, "the hull cut open: daylight"},
+        {"wall_open", {330, 150}, {170, 250}, s, "the hull cut open: out to the canyon behind the freighter"},
     };
     p.hotspots = {
         {"hit_RavineFreighterDeck", "", {{70, 0}, {250, 0}, {250, 130}, {70, 140}}, "the way up to the hatch"},
         {"hit_FreighterWall", "", boxOutline(330, 150, 500, 400), "corroded hull wall"},
         {"hit_Ladder", "", boxOutline(560, 300, 660, 460), "foot of the ledge"},
         {"hit_Oil", "", {{560, 60}, {790, 50}, {790, 190}, {560, 200}}, "ledge with drums"},
-        {"hit_engine", "", {{120, 420}, {620, 420}, {640, 512}, {110, 512}}, "generator"},
+        // The generator lies under the open inventory bar: its words stand above it, below the tanks.
+        wordsBeside({"hit_engine", "", {{120, 420}, {620, 420}, {640, 512}, {110, 512}}, "generator"},
+                    {120, 384, 200, 32}),
         {"hit_thing", "", boxOutline(0, 160, 70, 400), "pump"},
         {"hit_roof", "", {{260, 0}, {680, 0}, {680, 80}, {260, 110}}, "ceiling"},
         {"hit_tanks", "", boxOutline(90, 110, 300, 380), "tanks"},

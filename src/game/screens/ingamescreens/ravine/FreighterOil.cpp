@@ -19,7 +19,7 @@ constexpr double kFlowIn = 2.5, kFlowOut = 2.5, kLightAfter = 1.5;
 const MediaPlan FreighterOil::plan = [] {
     MediaPlan p;
     p.name = "FreighterOil";
-    p.title = "The fuel drums: empty, labelled and full";
+    p.title = "The fuel drums";
     p.files = roomFiles("FreighterOil", "freighterOil",
                         {"freighterOil_bg.jpg", "FreighterOil_Sprite.png", "FreighterOil_Sprite.xml"});
     p.pictures = {
@@ -37,7 +37,7 @@ const MediaPlan FreighterOil::plan = [] {
         {"hit_ladder", "", {{250, 400}, {460, 400}, {470, 512}, {240, 512}}, "top of the ladder"},
         {"hit_barrel_one", "", boxOutline(300, 130, 520, 420, 0.05f), "drum: " + std::string(kGasolineBrand) + " GASOLINE"},
         {"hit_barrel_two", "", boxOutline(80, 140, 330, 420, 0.05f), "empty drum"},
-        wordsBeside({"hit_barrel_three", "", boxOutline(525, 100, 710, 420, 0.05f), "full drum"}, {714, 200, 84, 44}),
+        wordsBeside({"hit_barrel_three", "", boxOutline(525, 100, 710, 420, 0.05f), "full drum"}, {714, 262, 84, 44}),
     };
     p.clues = {"The middle drum's label:", std::string(kGasolineBrand) + " - REFINED GASOLINE"};
     return p;

@@ -35,7 +35,8 @@ const MediaPlan FreighterTable::plan = [] {
         {"compass", {420, 292}, {116, 116}, s, "small compass"},
         {"needle", {470, 300}, {16, 100}, s, "needle"},
         // The needle sweeps all the dial but its rim: the view's name stands off both.
-        wordsNaming({"close_compass", {191, 5}, {416, 502}, s, "the compass, close up"}),
+        wordsNaming({"close_compass", {191, 5}, {416, 502}, s, "the compass, close up", {}, {}, PlanArt::Auto, false,
+                     {{"compass dial", {208, 56}, 12}}}),
         {"close_needle", {0, 0}, {26, 354}, s, "compass needle"},
     };
     // The needle's hotspot is in the needle holder's own frame: it turns with the needle about the pivot.

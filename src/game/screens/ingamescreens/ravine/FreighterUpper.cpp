@@ -16,7 +16,7 @@ constexpr vel::Point kLeverPos{352, 168}, kLeverSize{96, 110};
 const MediaPlan FreighterUpper::plan = [] {
     MediaPlan p;
     p.name = "FreighterUpper";
-    p.title = "The freighter's bridge";
+    p.title = "The freighter's upper level";
     p.files = roomFiles("FreighterUpper", "freighterUpper",
                         {"freighterUpper_bg.jpg", "FreighterUpper_Sprite.png", "FreighterUpper_Sprite.xml"});
     const std::string s = "FreighterUpper_Sprite";

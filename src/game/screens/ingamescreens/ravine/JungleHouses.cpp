@@ -23,7 +23,7 @@ constexpr double kCrowsAfter = 0.7;
 const MediaPlan JungleHouses::plan = [] {
     MediaPlan p;
     p.name = "JungleHouses";
-    p.title = "The hillside houses";
+    p.title = "The house in the ravine";
     p.files = roomFiles("JungleHouses", "jungleHouses",
                         {"jungleHouses_bg.jpg", "JungleHouse_Sprite.png", "JungleHouse_Sprite.xml"});
     const std::string s = "JungleHouse_Sprite";
@@ -44,7 +44,8 @@ const MediaPlan JungleHouses::plan = [] {
         {"hit_Temple", "", boxOutline(230, 20, 360, 100), "the temple entrance"},
         {"hit_house", "", {{280, 195}, {530, 190}, {530, 420}, {290, 420}}, "the house"},
         {"hit_burntTree", "", {{0, 100}, {200, 110}, {200, 280}, {0, 290}}, "burnt trees"},
-        {"hit_ground", "", boxOutline(0, 410, 260, 510), "bare ground"},
+        // The ground lies under the open inventory bar: its words stand above it, left of the dig.
+        wordsBeside({"hit_ground", "", boxOutline(0, 410, 260, 510), "bare ground"}, {0, 336, 58, 50}),
         {"hit_mountain", "", {{70, 0}, {220, 0}, {210, 90}, {70, 90}}, "precipice"},
         {"hit_tree", "", {{630, 120}, {790, 110}, {790, 500}, {640, 500}}, "jungle"},
     };

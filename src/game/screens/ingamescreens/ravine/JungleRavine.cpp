@@ -17,7 +17,7 @@ constexpr double kCrowsAfter = 0.7, kSongAfter = 0.5;
 const MediaPlan JungleRavine::plan = [] {
     MediaPlan p;
     p.name = "JungleRavine";
-    p.title = "Across the ravine";
+    p.title = "The ravine below the mountain";
     p.files = roomFiles("JungleRavine", "jungleRavine",
                         {"jungleRavine_bg.jpg", "JungleRavine_Sprite.png", "JungleRavine_Sprite.xml"});
     const std::string s = "JungleRavine_Sprite";
@@ -37,7 +37,7 @@ const MediaPlan JungleRavine::plan = [] {
         {"house_ladder", {700, 120}, {12, 50}, s, "ladder"},
     };
     p.hotspots = {
-        {"hit_JungleHouses", "", {{540, 90}, {780, 90}, {780, 200}, {540, 200}}, "the hillside houses and the dig"},
+        {"hit_JungleHouses", "", {{540, 90}, {780, 90}, {780, 200}, {540, 200}}, "the house in the ravine and the dig"},
         {"hit_RavineDig", "", boxOutline(300, 250, 440, 340), "the dig"},
         {"hit_RavineSpaceShip", "", {{60, 70}, {280, 60}, {290, 230}, {70, 240}}, "crashed spacecraft"},
         {"hit_Plane", "", boxOutline(60, 340, 260, 450), "plane wreck"},

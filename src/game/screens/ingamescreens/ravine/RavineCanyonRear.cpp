@@ -33,9 +33,12 @@ const MediaPlan RavineCanyonRear::plan = [] {
     };
     p.hotspots = {
         {"hit_FreighterLowerLevel", "", boxOutline(600, 160, 720, 390), "the cut opening"},
-        {"hit_ravine", "", {{120, 300}, {300, 260}, {330, 330}, {150, 420}}, "the canyon runs on"},
-        {"hit_drone", "", {{340, 280}, {500, 270}, {510, 360}, {350, 370}}, "crashed drone"},
-        {"hit_door", "", {{200, 440}, {700, 430}, {720, 505}, {180, 508}}, "the cut-out panel"},
+        {"hit_ravine", "", {{120, 300}, {300, 260}, {330, 330}, {150, 420}}, "on to the ravine below the mountain"},
+        {"hit_drone", "", {{340, 280}, {500, 270}, {510, 360}, {350, 370}}, "the drone crashed behind the freighter"},
+        // The panel lies under the open inventory bar: its words stand above it, between the drone and
+        // the freighter's side.
+        wordsBeside({"hit_door", "", {{200, 440}, {700, 430}, {720, 505}, {180, 508}}, "the cut-out panel"},
+                    {511, 300, 48, 124}),
         {"hit_ship", "", {{560, 60}, {790, 80}, {790, 420}, {560, 420}}, "the freighter's side"},
         {"hit_cliffOne", "", {{0, 40}, {110, 30}, {120, 420}, {0, 430}}, "canyon wall"},
         {"hit_cliffTwo", "", {{220, 60}, {540, 60}, {540, 300}, {220, 300}}, "overgrown rock face"},

@@ -28,18 +28,19 @@ const MediaPlan RavineDrone::plan = [] {
     };
     // The body runs under the engine, whose line wins there. The engine, the wing and the body answer
     // only while the nose lid is shut, and the lid's own picture lies beside them: they are named
-    // beside them, on open sky and ground.
+    // beside them, on open sky and ground, clear of the scene's own words under the back arrow and of
+    // the open inventory bar.
     p.hotspots = {
         {"hit_lid", "shut", boxOutline(150, 290, 360, 430), "nose lid"},
         // No picture shows the lid swung open: words beside the place it swings to say so in every state.
         wordsBeside({"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "the nose lid opens out to here"},
-                    {386, 452, 200, 44}),
+                    {494, 364, 104, 56}),
         {"hit_key", "", boxOutline(600, 296, 760, 362), "key"},
         {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
-        wordsBeside({"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"}, {628, 82, 130, 32}),
+        wordsBeside({"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"}, {236, 66, 120, 32}),
         wordsBeside({"hit_wing", "", {{0, 120}, {150, 150}, {140, 280}, {0, 300}}, "broken wing"}, {4, 306, 140, 34}),
         wordsBeside({"hit_body", "", {{150, 130}, {650, 120}, {660, 270}, {500, 280}, {160, 280}}, "fuselage"},
-                    {668, 170, 126, 36}),
+                    {498, 288, 96, 32}),
     };
     return p;
 }();

@@ -32,11 +32,15 @@ const MediaPlan RavineFreighterDeck::plan = [] {
         {"hit_plants", "", {{600, 150}, {790, 130}, {790, 500}, {610, 505}}, "plants"},
         {"hit_secondLevel", "", {{200, 0}, {600, 0}, {600, 100}, {200, 100}}, "upper level"},
         {"hit_hatch", "shut", boxOutline(330, 360, 560, 470), "hatch lid"},
-        {"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "raised lid"},
-        {"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "open hatchway"},
+        // The raised lid and the door's open leaf have no pictures of their own: words beside them, on
+        // bare deck wall.
+        wordsBeside({"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "the raised hatch lid"},
+                    {430, 166, 150, 40}),
+        {"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "down the hatch"},
         {"hit_door", "shut", boxOutline(200, 120, 300, 332, 0.05f), "cabin door"},
-        {"hit_door", "open", {{120, 110}, {198, 120}, {198, 335}, {120, 345}}, "door leaf, open"},
-        {"hit_FreighterInterior", "", boxOutline(202, 122, 298, 330, 0.05f), "doorway"},
+        wordsBeside({"hit_door", "open", {{120, 110}, {198, 120}, {198, 335}, {120, 345}}, "the open door"},
+                    {306, 166, 110, 40}),
+        {"hit_FreighterInterior", "", boxOutline(202, 122, 298, 330, 0.05f), "into the cabin"},
         {"hit_cliff", "", {{0, 80}, {160, 90}, {160, 420}, {0, 430}}, "the canyon beyond"},
     };
     return p;

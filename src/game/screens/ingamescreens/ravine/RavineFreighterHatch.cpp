@@ -38,12 +38,15 @@ const MediaPlan RavineFreighterHatch::plan = [] {
         {"lid_clean", kLidPos, kLidSize, s, "the lid, shut and clean"},
         {"lid_clean_rust", kLidPos, kLidSize, s, "the lid, shut, half the rust gone"},
         {"lid_rust", kLidPos, kLidSize, s, "the lid, rusted shut"},
-        {"dust", {250, 170}, {300, 230}, s + "_02", "white powder spread on the lid"},
+        // The powder lies on the lid while it is still shut: a tap on it reaches the lid.
+        wordsNaming({"dust", {250, 170}, {300, 230}, s + "_02", "white powder spread on the lid"}, {"hit_hatch", "shut"}),
     };
     p.hotspots = {
         {"hit_hatch", "shut", boxOutline(200, 118, 600, 452, 0.08f), "hatch lid"},
-        {"hit_hatch", "open", {{200, 100}, {600, 100}, {620, 20}, {180, 20}}, "raised lid"},
-        {"hit_lowerlevel", "", boxOutline(230, 150, 570, 440, 0.08f), "open hatchway"},
+        // No picture shows the lid raised (the backdrop does, in every state): its words stand beside it.
+        wordsBeside({"hit_hatch", "open", {{200, 100}, {600, 100}, {620, 20}, {180, 20}}, "the raised lid"},
+                    {20, 180, 150, 40}),
+        {"hit_lowerlevel", "", boxOutline(230, 150, 570, 440, 0.08f), "down the hatch"},
     };
     return p;
 }();

@@ -28,7 +28,8 @@ const MediaPlan RavinePlane::plan = [] {
         {"ravinePlane_bg", {0, 0}, {800, 512}, "", "a crashed propeller plane, its engine behind the nose cap"},
         {"right_off", {400, 395}, {190, 90}, s, "right panel, on the ground"},
         {"right_on", {450, 200}, {170, 170}, s, "right engine panel"},
-        {"hose", {240, 180}, {200, 165}, s, "dirty rubber hose"},
+        // The nose cap, tested first, takes the top of the hose: its words stand where a tap reaches it.
+        wordsNaming({"hose", {240, 180}, {200, 165}, s, "dirty rubber hose"}, {"hit_hose"}),
         {"left_off", {60, 400}, {200, 90}, s, "left panel, on the ground"},
         {"left_on", {220, 200}, {230, 170}, s, "left engine panel"},
     };
@@ -41,7 +42,7 @@ const MediaPlan RavinePlane::plan = [] {
         {"hit_propellerTwo", "", {{640, 150}, {760, 200}, {740, 300}, {630, 260}}, "propeller blade"},
         {"hit_cap", "", {{345, 110}, {455, 110}, {462, 195}, {338, 195}}, "nose cap"},
         {"hit_plant", "", boxOutline(0, 140, 55, 400), "plant"},
-        {"hit_dirt", "", {{650, 80}, {790, 80}, {790, 140}, {650, 140}}, "dirt"},
+        {"hit_dirt", "", {{650, 80}, {790, 80}, {790, 140}, {650, 140}}, "the way back to the ravine"},
         {"hit_hose", "", boxOutline(240, 180, 440, 345), "hose"},
     };
     return p;

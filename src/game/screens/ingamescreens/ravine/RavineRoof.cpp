@@ -32,7 +32,7 @@ constexpr double kWindAfter = 0.7, kSongAfter = 0.5, kFluteAfter = 0.5;
 const MediaPlan RavineRoof::plan = [] {
     MediaPlan p;
     p.name = "RavineRoof";
-    p.title = "The roof";
+    p.title = "The roof of the house in the ravine";
     p.files = roomFiles("RavineRoof", "ravineRoof", {"ravineRoof_bg.jpg", "RavineRoof_Sprite.atf", "RavineRoof_Sprite.xml"});
     const std::string s = "RavineRoof_Sprite";
     p.pictures = {

@@ -27,7 +27,7 @@ constexpr double kPowerUpAfter = 2, kHumAfter = 1, kDripsAfter = 1.5, kScreensFa
 const MediaPlan SubmarineConsole::plan = [] {
     MediaPlan p;
     p.name = "SubmarineConsole";
-    p.title = "The submarine's console";
+    p.title = "The navigation console";
     p.files = roomFiles("SubmarineConsole", "submarineConsole",
                         {"SubmarineConsole_Sprite.jpg", "SubmarineConsole_Sprite.xml", "SubmarineConsole_Sprite_02.png",
                          "SubmarineConsole_Sprite_02.xml"});
@@ -45,7 +45,9 @@ const MediaPlan SubmarineConsole::plan = [] {
     };
     p.hotspots = {
         {"hit_panel", "closed", {{378, 191}, {599, 227}, {551, 403}, {332, 336}}, "panel"},
-        {"hit_panel", "open", {{569, 235}, {734, 190}, {747, 387}, {643, 467}, {547, 464}}, "panel, taken off"},
+        // No picture shows the panel taken off: its words stand beside where it lies, at the right edge.
+        wordsBeside({"hit_panel", "open", {{569, 235}, {734, 190}, {747, 387}, {643, 467}, {547, 464}}, "the panel lies here when off"},
+                    {750, 196, 48, 180}),
         {"hit_lever", "", {{536, 71}, {553, 53}, {670, 50}, {706, 180}, {688, 193}, {536, 190}}, "lever"},
         {"hit_screens", "", {{27, 10}, {265, 48}, {300, 144}, {255, 277}, {16, 217}}, "screens"},
         {"hit_wires", "", {{385, 202}, {560, 236}, {553, 337}, {541, 387}, {348, 328}}, "wiring"},

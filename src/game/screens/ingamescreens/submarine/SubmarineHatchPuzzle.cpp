@@ -21,6 +21,19 @@ constexpr float kColumns[][2] = {{16, 108},  {109, 204}, {205, 295}, {296, 391},
 
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 std::string wheelKey(int i) { return "tBlock" + two(i + 1); }
+
+// "up" over each wheel and "down" under it, clear of the symbol the wheel shows and of the heads-up
+// layers at the lower right.
+std::vector<PlanMark> wheelMarks() {
+    std::vector<PlanMark> marks;
+    for (int i = 0; i < 8; ++i) {
+        const float mid = (kColumns[i][0] + kColumns[i][1]) / 2;
+        marks.push_back({"up", {mid, 150}, 18});
+        const vel::Point down = i == 6 ? vel::Point{mid, 343} : i == 7 ? vel::Point{mid + 2, 384} : vel::Point{mid, 370};
+        marks.push_back({"down", down, i < 6 ? 18.0f : 15.0f});
+    }
+    return marks;
+}
 }  // namespace
 
 const MediaPlan SubmarineHatchPuzzle::plan = [] {
@@ -32,11 +45,13 @@ const MediaPlan SubmarineHatchPuzzle::plan = [] {
     const std::string s = "submarineHatchPuzzle_Sprite";
     p.pictures = {
         {"submarineHatchPuzzle_black_bg", {0, 0}, {800, 512}, s, "keypad, no power"},
-        {"submarineHatchPuzzle_yello_bg", {0, 0}, {800, 512}, s, "keypad, power on"},
+        // Powered, the keypad answers at its eight wheels: each wheel's halves carry their way.
+        backdropOfAnotherState({"submarineHatchPuzzle_yello_bg", {0, 0}, {800, 512}, s, "keypad, power on", {}, {},
+                                PlanArt::Auto, false, wheelMarks()}),
         {"hatch_forward_", {0, 400}, {800, 60}, s, "the console's frame"},
         {"card", {470, 10}, {160, 90}, s, "the security card"},
-        {"button_enter", {80, 40}, {125, 65}, s, "ENTER"},
-        {"button_reset", {232, 40}, {60, 65}, s, "RESET"},
+        {"button_enter", {80, 40}, {125, 65}, s, "ENTER", {}, {}, PlanArt::Auto, false, {{"ENTER", {62, 32}, 18}}},
+        {"button_reset", {232, 40}, {60, 65}, s, "RESET", {}, {}, PlanArt::Auto, false, {{"RESET", {30, 32}, 14}}},
         // The status display answers no tap: it only reads out.
         {"access_star", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"* * *", {47, 35}, 16, 0xF0D000}}},
         {"access_x", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"DENIED", {47, 35}, 16, 0xE02020}}},

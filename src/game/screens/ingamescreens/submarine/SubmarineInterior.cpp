@@ -41,13 +41,16 @@ const MediaPlan SubmarineInterior::plan = [] {
     p.pictures = {
         {"submarineInterior_bg_red", {0, 0}, {800, 512}, backs,
          "control room in red emergency light: floor hatch, cabin door, periscope, console"},
-        {"submarineInterior_bg_lit", {0, 0}, {800, 512}, backs, "control room, lights on"},
-        {"console_lit", {337, 84}, {340, 380}, props, "the console lit"},
+        // The cabin door opens only with the lights on: the way in is a mark where the shut door lies.
+        {"submarineInterior_bg_lit", {0, 0}, {800, 512}, backs, "control room, lights on", {}, {}, PlanArt::Auto, false,
+         {{"into the cabin", {200, 175}, 13}}},
+        {"console_lit", {337, 84}, {340, 380}, props, "console, lit"},
         // The hatch standing open: its lid, and the way down it opens.
+        // The open hatch lies over the instruments, which still answer beside its lid.
         {"hatch_open_red", {164, 223}, {260, 230}, props, "floor hatch standing open (red light)", {},
-         {{"hit_hatch", "open"}, {"hit_SubmarineLowerLevel"}}},
+         {{"hit_hatch", "open"}, {"hit_SubmarineLowerLevel"}}, PlanArt::Auto, false, {{"instruments", {76, 32}, 12}}},
         {"hatch_open_lit", {164, 223}, {260, 230}, props, "floor hatch standing open", {},
-         {{"hit_hatch", "open"}, {"hit_SubmarineLowerLevel"}}},
+         {{"hit_hatch", "open"}, {"hit_SubmarineLowerLevel"}}, PlanArt::Auto, false, {{"instruments", {76, 32}, 12}}},
         {"door", {67, 69}, {200, 230}, props, "cabin door, shut"},
         wordsNaming({"rope_red_lidOpen", {46, 315}, {260, 130}, props, "rope from the pipe down the open hatch"},
                  {"hit_SubmarineLowerLevel"}),
@@ -56,7 +59,8 @@ const MediaPlan SubmarineInterior::plan = [] {
         {"wires_red", {565, 233}, {90, 120}, props, "loose console wiring (red light)"},
         {"wires_lit_off", {565, 233}, {90, 120}, props, "loose console wiring"},
         {"wires_lit_on", {565, 233}, {90, 120}, props, "console wiring joined"},
-        {"periscope", {290, 41}, {150, 180}, props, "periscope, lowered"},
+        // The periscope's top, tested first, takes the top of the lowered periscope.
+        wordsNaming({"periscope", {290, 41}, {150, 180}, props, "periscope, lowered"}, {"hit_periscopeDown"}),
     };
     p.hotspots = {
         {"hit_SubmarineDoor", "", {{658, 0}, {800, 0}, {800, 512}, {603, 512}, {697, 113}, {641, 71}}, "way out"},

@@ -37,17 +37,19 @@ const MediaPlan SubmarineLowerLevel::plan = [] {
     p.hotspots = {
         {"hit_SubmarineInterior", "",
          {{0, 0}, {146, 0}, {148, 68}, {92, 86}, {88, 254}, {94, 382}, {58, 384}, {35, 257}, {30, 90}, {0, 90}},
-         "rope up"},
+         "up to the control room"},
         {"hit_Torpedos", "",
          {{115, 216}, {143, 178}, {233, 118}, {375, 97}, {510, 154}, {525, 275}, {403, 326}, {320, 350}, {158, 354}},
-         "torpedo room"},
+         "into the torpedo bay"},
         {"hit_PowerMain", "",
          {{561, 142}, {585, 92}, {671, 72}, {675, 88}, {678, 133}, {695, 165}, {703, 174}, {714, 274}, {596, 261}},
-         "power main"},
+         "the power main"},
         {"hit_roof", "", {{155, 0}, {670, 0}, {661, 65}, {573, 91}, {540, 133}, {370, 86}, {223, 110}, {173, 140}},
          "ceiling"},
         {"hit_loader", "", {{341, 346}, {500, 307}, {614, 358}, {616, 422}, {409, 481}}, "torpedo loader"},
-        {"hit_ladder", "", {{8, 319}, {141, 419}, {295, 412}, {335, 451}, {184, 512}, {0, 512}}, "broken ladder"},
+        // The ladder lies mostly under the open inventory bar: its words stand above it, on bare floor.
+        wordsBeside({"hit_ladder", "", {{8, 319}, {141, 419}, {295, 412}, {335, 451}, {184, 512}, {0, 512}}, "broken ladder"},
+                    {150, 362, 180, 34}),
     };
     return p;
 }();

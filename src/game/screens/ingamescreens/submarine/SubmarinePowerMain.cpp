@@ -29,14 +29,16 @@ std::string leverPicture(int lever, int position) { return leverKey(lever) + "_0
 const MediaPlan SubmarinePowerMain::plan = [] {
     MediaPlan p;
     p.name = "SubmarinePowerMain";
-    p.title = "The main power panel";
+    p.title = "The submarine's power main";
     p.files = roomFiles("SubmarinePowerMain", "submarinePowerMain",
                         {"SubmarinePowerMain_Sprite_02.jpg", "SubmarinePowerMain_Sprite_02.xml",
                          "SubmarinePowerMain_Sprite.png", "SubmarinePowerMain_Sprite.xml"});
     const std::string dark = "SubmarinePowerMain_Sprite_02", levers = "SubmarinePowerMain_Sprite";
     p.pictures = {
-        {"submarinePowerMain_bg", {0, 0}, {800, 512}, dark, "the power panel, dead: six lever slots"},
-        {"submarinePowerMain_bg_lit", {0, 0}, {800, 512}, dark, "the power panel, lit"},
+        // The room keeps the dark panel up for the rest of a visit once it is lit: its words say nothing
+        // of the power.
+        {"submarinePowerMain_bg", {0, 0}, {800, 512}, dark, "six lever slots"},
+        {"submarinePowerMain_bg_lit", {0, 0}, {800, 512}, dark, "lit"},
     };
     const char* const kPositions[] = {"down", "middle", "up"};
     for (int l = 0; l < kLevers; ++l)

@@ -26,7 +26,7 @@ void turn(vel::DisplayObject& disc, float step) {
 const MediaPlan SubmarineSonar::plan = [] {
     MediaPlan p;
     p.name = "SubmarineSonar";
-    p.title = "The sonar screen";
+    p.title = "The submarine's sonar screen";
     p.files = roomFiles("SubmarineSonar", "submarineSonar",
                         {"submarineSonar_bg.jpg", "SubmarineSonar_Sprite.png", "SubmarineSonar_Sprite.xml"});
     const std::string chart = sonarChart();

@@ -25,10 +25,16 @@ constexpr const char* kWallLine = "Pipes and ventilation shafts cover the walls.
 constexpr double kSongAfter = 1;
 }  // namespace
 
+namespace {
+std::vector<PlanMark> tubeMarks() {
+    return {{"left tube", {205, 215}, 14}, {"open door", {52, 300}, 12}, {"right tube", {590, 215}, 14}};
+}
+}  // namespace
+
 const MediaPlan SubmarineTorpedos::plan = [] {
     MediaPlan p;
     p.name = "SubmarineTorpedos";
-    p.title = "The torpedo room";
+    p.title = "The torpedo bay";
     p.files = roomFiles("SubmarineTorpedos", "submarineTorpedos",
                         {"SubmarineTorpedos_Sprite_02.jpg", "SubmarineTorpedos_Sprite_02.xml",
                          "SubmarineTorpedos_Sprite.png", "SubmarineTorpedos_Sprite.xml"});
@@ -36,7 +42,10 @@ const MediaPlan SubmarineTorpedos::plan = [] {
     p.pictures = {
         {"submarineTorpedos_red_bg", {0, 0}, {800, 512}, backs,
          "the torpedo room without power: two tube doors, signs, an intercom, tracks on the floor"},
-        {"submarineTorpedos_lit_bg", {0, 0}, {800, 512}, backs, "the torpedo room, lit; both tubes open behind"},
+        // The doors open only with the power on, and the lit room draws them shut as pictures: what an
+        // open door leaves (its leaf, the tube behind it) is marked where the shut door lies.
+        {"submarineTorpedos_lit_bg", {0, 0}, {800, 512}, backs, "the torpedo room, lit; both tubes open behind", {}, {},
+         PlanArt::Auto, false, tubeMarks()},
         {"wrench_red", {346, 297}, {120, 120}, props, "wrench (unlit)"},
         {"wrench_lit", {346, 297}, {120, 120}, props, "wrench"},
         {"blowtorch", {103, 267}, {165, 130}, props, "blowtorch in the tube"},

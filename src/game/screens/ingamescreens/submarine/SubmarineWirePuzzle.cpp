@@ -47,11 +47,15 @@ const MediaPlan SubmarineWirePuzzle::plan = [] {
     const std::string props = "SubmarineWirePuzzle_Sprite", fx = "SubmarineWirePuzzle_Sprite_02";
     p.pictures = {
         {"submarineWirePuzzle_bg", {0, 0}, {800, 512}, "",
-         "four contacts along the top; below, the painted wiring with a red, a yellow, a green and a blue break"},
-        {"wire_red", {0, 0}, {64, 80}, props, "red wire"},
-        {"wire_yellow", {0, 0}, {72, 80}, props, "yellow wire"},
-        {"wire_green", {0, 0}, {82, 84}, props, "green wire"},
-        {"wire_blue", {0, 0}, {82, 86}, props, "blue wire"},
+         "four contacts along the top; below, the painted wiring with a red, a yellow, a green and a blue break", {},
+         {}, PlanArt::Auto, false,
+         // Each break is named on it, where its joint, once soldered, lies over the words.
+         {{"red break", {377, 131}, 12}, {"yellow break", {662, 205}, 12}, {"green break", {122, 315}, 12}}},
+        // A wire carries its colour where it goes as it is dragged.
+        {"wire_red", {0, 0}, {64, 80}, props, "red wire", {}, {}, PlanArt::Auto, false, {{"red", {32, 70}, 11}}},
+        {"wire_yellow", {0, 0}, {72, 80}, props, "yellow wire", {}, {}, PlanArt::Auto, false, {{"yellow", {35, 70}, 11}}},
+        {"wire_green", {0, 0}, {82, 84}, props, "green wire", {}, {}, PlanArt::Auto, false, {{"green", {37, 73}, 11}}},
+        {"wire_blue", {0, 0}, {82, 86}, props, "blue wire", {}, {}, PlanArt::Auto, false, {{"blue", {36, 73}, 11}}},
         {"solder_red", kSolderPos[0], {60, 40}, props, "red joined"},
         {"solder_yellow", kSolderPos[1], {50, 50}, props, "yellow joined"},
         {"solder_green", kSolderPos[2], {55, 45}, props, "green joined"},
