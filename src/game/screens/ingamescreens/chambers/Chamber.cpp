@@ -34,7 +34,7 @@ constexpr vel::Point kPortalPivot{67.5f, 67.5f}, kPortalAt{145, 175};
 const MediaPlan Chamber::plan = [] {
     MediaPlan p;
     p.name = "Chamber";
-    p.title = "The crystal chambers";
+    p.title = "The geometric chamber";
     p.files = roomFiles("Chamber", "chamber",
                         {"chamber_bg.jpg", "Chamber_Sprite.atf", "Chamber_Sprite.xml", "Chamber_Sprite_02.png",
                          "Chamber_Sprite_02.xml"});

@@ -39,7 +39,7 @@ PlanPicture sheer(PlanPicture p) {
 const MediaPlan SpaceShipOven::plan = [] {
     MediaPlan p;
     p.name = "SpaceShipOven";
-    p.title = "The oven";
+    p.title = "The machine at the rear of the craft";
     p.files = roomFiles("SpaceShipOven", "spaceShipOven",
                         {"SpaceShipOven_Sprite_01.jpg", "SpaceShipOven_Sprite_01.xml", "SpaceShipOven_Sprite_02.atf",
                          "SpaceShipOven_Sprite_02.xml", "SpaceShipOven_Sprite_03.png", "SpaceShipOven_Sprite_03.xml"});
