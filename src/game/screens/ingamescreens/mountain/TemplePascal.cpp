@@ -46,7 +46,7 @@ constexpr const char* kNull = "null";  // what the record holds for an empty com
 const MediaPlan TemplePascal::plan = [] {
     MediaPlan p;
     p.name = "TemplePascal";
-    p.title = "The number-triangle wall";
+    p.title = "The triangle wall";
     p.files = roomFiles("TemplePascal", "templePascal",
                         {"templePascal_bg.jpg", "TemplePascal_Sprite_02.png", "TemplePascal_Sprite_02.xml"}, {1, 4, 5});
     p.pictures = {
@@ -68,7 +68,10 @@ const MediaPlan TemplePascal::plan = [] {
         {"hit_clear_combo", "", {{640, 143}, {730, 150}, {740, 200}, {720, 243}, {630, 235}, {622, 190}}, "clear combo"},
         {"hit_clear_triangle", "", {{690, 212}, {775, 220}, {786, 270}, {760, 325}, {680, 318}, {665, 265}},
          "clear triangle"},
-        {"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}}, "the way on"},
+        // Open only once the wall is gone: named beside it, off the stones and the squares.
+        wordsBeside({"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}},
+                     "the way on, into the geometric chamber"},
+                    {4, 322, 136, 60}),
     };
     for (const auto& s : triangleSquares())
         p.hotspots.push_back({"hit_sq" + s.key, "",
