@@ -71,7 +71,7 @@ const MediaPlan TemplePascal::plan = [] {
         // Open only once the wall is gone: named beside it, off the stones and the squares.
         wordsBeside({"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}},
                      "the way on, into the geometric chamber"},
-                    {4, 322, 136, 60}),
+                    {4, 346, 130, 74}),
     };
     for (const auto& s : triangleSquares())
         p.hotspots.push_back({"hit_sq" + s.key, "",

@@ -29,7 +29,12 @@ const MediaPlan SpaceShipConsole::plan = [] {
     blue.sheer = true;
     blue.marks = lights.marks;
     p.pictures = {
-        {"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "the dark console"},
+        [] {
+            // The slot is named on the console itself, so that it shows with the sensor in it or not.
+            PlanPicture bg{"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "the dark console"};
+            bg.marks = {{"oblong slot", {400, 281}, 11, 0x1A1A1A}};
+            return bg;
+        }(),
         {"tricorder", {345, 225}, {110, 60}, "SpaceShipConsole_Sprite_02", "the sensor in its slot"},
         lights,
         blue,
