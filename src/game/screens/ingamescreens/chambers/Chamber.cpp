@@ -41,7 +41,7 @@ const MediaPlan Chamber::plan = [] {
     PlanPicture bg{"chamber_bg", {0, 0}, {800, 512}, "",
                    "a cavern of geometric forms: a pedestal on a mass at the left, stairs, ways up and down"};
     // The chamber itself, the broad thing under the title and the back button's way, named where only it answers.
-    bg.marks = {{"the chamber", {762, 345}, 10, 0x1A1A1A}};
+    bg.marks = {{"the chamber", {752, 392}, 10, 0x1A1A1A}};
     p.pictures = {
         bg,
         {"red", {310, 256}, {230, 150}, "Chamber_Sprite", "red light below"},

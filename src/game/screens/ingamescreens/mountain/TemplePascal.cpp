@@ -73,10 +73,11 @@ const MediaPlan TemplePascal::plan = [] {
                      "the way on, into the geometric chamber"},
                     {4, 346, 130, 74}),
     };
+    // The last square lies half under the armed item's box: its name is the short form there.
     for (const auto& s : triangleSquares())
         p.hotspots.push_back({"hit_sq" + s.key, "",
                               {s.pos, {s.pos.x + 67, s.pos.y}, {s.pos.x + 67, s.pos.y + 57}, {s.pos.x, s.pos.y + 57}},
-                              "square " + s.key});
+                              (s.key == "34" ? "sq. " : "square ") + s.key});
     return p;
 }();
 static const bool kTemplePascalPlan = PlanRegistry::add(TemplePascal::plan);
