@@ -52,10 +52,18 @@ const MediaPlan TemplePascal::plan = [] {
     p.pictures = {
         {"templePascal_bg", {0, 0}, {800, 512}, "",
          "behind the wall: the way on into the mountain; five ball stones marked 1, 2, 3, 5, 7 on the cave wall"},
-        {"outline", kHighlightStart, {71, 59}, kSheet, "selected"},
     };
+    // The frame round the selected square, and the numbers set in squares, carry their words as marks:
+    // the room moves them from square to square, and a tap on them reaches the square beneath.
+    PlanPicture highlight{"outline", kHighlightStart, {71, 59}, kSheet, "selected"};
+    highlight.sheer = true;
+    highlight.marks = {{"selected", {35, 51}, 11, 0x1A1A1A}};
+    p.pictures.push_back(highlight);
     for (const std::string& w : temple::numberWords()) {
-        p.pictures.push_back({"dot_" + w, {0, 0}, {67, 57}, kSheet, std::to_string(std::stoi(w))});
+        PlanPicture dot{"dot_" + w, {0, 0}, {67, 57}, kSheet, std::to_string(std::stoi(w))};
+        dot.art = PlanArt::Blank;
+        dot.marks = {{std::to_string(std::stoi(w)), {33, 26}, 22, 0x1A1A1A}};
+        p.pictures.push_back(dot);
         if (w != "01") p.pictures.push_back({"combo_" + w, {542, 42}, {150, 140}, kSheet, std::to_string(std::stoi(w))});
     }
     p.hotspots = {
