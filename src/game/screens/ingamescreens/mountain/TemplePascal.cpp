@@ -49,15 +49,10 @@ const MediaPlan TemplePascal::plan = [] {
     p.title = "The triangle wall";
     p.files = roomFiles("TemplePascal", "templePascal",
                         {"templePascal_bg.jpg", "TemplePascal_Sprite_02.png", "TemplePascal_Sprite_02.xml"}, {1, 4, 5});
-    // Behind the wall, seen once it is gone: the way on, and the stones and the display that still
-    // answer. The wall's picture covers these words while it stands.
-    PlanPicture bg{"templePascal_bg", {0, 0}, {800, 512}, "",
-                   "behind the wall: the way on into the mountain; five ball stones marked 1, 2, 3, 5, 7 on the cave wall"};
-    bg.marks = {{"the way on, into the geometric chamber", {400, 300}, 16, 0x1A1A1A},
-                {"stone 2", {182, 160}, 13, 0x1A1A1A},
-                {"stone 5", {229, 50}, 11, 0x1A1A1A},
-                {"combo display", {618, 110}, 13, 0x1A1A1A}};
-    p.pictures = {bg};
+    p.pictures = {
+        {"templePascal_bg", {0, 0}, {800, 512}, "",
+         "behind the wall: the way on into the mountain; five ball stones marked 1, 2, 3, 5, 7 on the cave wall"},
+    };
     // The frame round the selected square, and the numbers set in squares, carry their words as marks:
     // the room moves them from square to square, and a tap on them reaches the square beneath.
     PlanPicture highlight{"outline", kHighlightStart, {71, 59}, kSheet, "selected"};
@@ -82,7 +77,7 @@ const MediaPlan TemplePascal::plan = [] {
         {"hit_clear_triangle", "", {{690, 212}, {775, 220}, {786, 270}, {760, 325}, {680, 318}, {665, 265}},
          "clear triangle"},
         {"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}},
-         "the way on, into the geometric chamber"},
+         "on into the geometric chamber"},
     };
     // The last square lies half under the armed item's box: its name is the short form there.
     for (const auto& s : triangleSquares())
