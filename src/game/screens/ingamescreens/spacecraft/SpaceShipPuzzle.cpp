@@ -99,8 +99,19 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         {"oven", {150, 130}, {300, 300}, two, "the oven: power"},
         {"switch_open", {520, 200}, {140, 120}, two, "POWER: OFF"},
         {"switch_closed", {520, 200}, {140, 120}, two, "POWER: ON"},
-        {"yellow_Mark", {0, 0}, kMarkSize, two, "on"},
-        {"red_Mark", {0, 0}, kMarkSize, two, "off"},
+        // The room sets a mark's light over it and spins it: its state stands as a mark at its centre.
+        [&two] {
+            PlanPicture on{"yellow_Mark", {0, 0}, kMarkSize, two, "on"};
+            on.art = PlanArt::Blank;
+            on.marks = {{"on", {kMarkSize.x / 2, kMarkSize.y / 2}, 14, 0x1A1A1A}};
+            return on;
+        }(),
+        [&two] {
+            PlanPicture off{"red_Mark", {0, 0}, kMarkSize, two, "off"};
+            off.art = PlanArt::Blank;
+            off.marks = {{"off", {kMarkSize.x / 2, kMarkSize.y / 2}, 14, 0x1A1A1A}};
+            return off;
+        }(),
         highlight,
         ship,
     });
