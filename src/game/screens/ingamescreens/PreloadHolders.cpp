@@ -220,8 +220,16 @@ const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(
     sheetFiles("TemplePascal", {"TemplePascal_Sprite_01.atf"}),
     [] {
         const std::string s = "TemplePascal_Sprite_01";
+        // The wall of squares shows the squares a tap reaches while it stands, each with its number.
+        std::vector<PlanHotspotRef> squares;
+        for (int i = 1; i <= 34; ++i) squares.push_back({"hit_sq" + two(i)});
         return std::vector<PlanPicture>{
-            {"face_squares", {138, 1}, {551, 491}, s, "wall of squares"},
+            [&] {
+                PlanPicture face{"face_squares", {138, 1}, {551, 491}, s, "wall of squares", "", squares};
+                // The combo display is dark until a stone is pressed: its name stands on the wall there.
+                face.marks = {{"combo display", {482, 100}, 12, 0x1A1A1A}};
+                return face;
+            }(),
             {"face_triangle", {138, 1}, {551, 491}, s, "number triangle"},
             {"face_fade_02", {138, 1}, {551, 491}, s, "wall crumbling"},
             {"face_fade_03", {138, 1}, {551, 491}, s, "wall almost gone"},

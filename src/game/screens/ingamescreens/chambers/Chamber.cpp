@@ -34,13 +34,16 @@ constexpr vel::Point kPortalPivot{67.5f, 67.5f}, kPortalAt{145, 175};
 const MediaPlan Chamber::plan = [] {
     MediaPlan p;
     p.name = "Chamber";
-    p.title = "The crystal chambers";
+    p.title = "The geometric chamber";
     p.files = roomFiles("Chamber", "chamber",
                         {"chamber_bg.jpg", "Chamber_Sprite.atf", "Chamber_Sprite.xml", "Chamber_Sprite_02.png",
                          "Chamber_Sprite_02.xml"});
+    PlanPicture bg{"chamber_bg", {0, 0}, {800, 512}, "",
+                   "a cavern of geometric forms: a pedestal on a mass at the left, stairs, ways up and down"};
+    // The chamber itself, the broad thing under the title and the back button's way, named where only it answers.
+    bg.marks = {{"the chamber", {752, 392}, 10, 0x1A1A1A}};
     p.pictures = {
-        {"chamber_bg", {0, 0}, {800, 512}, "",
-         "a cavern of geometric forms: a pedestal on a mass at the left, stairs, ways up and down"},
+        bg,
         {"red", {310, 256}, {230, 150}, "Chamber_Sprite", "red light below"},
         {"green", {478, 1}, {200, 190}, "Chamber_Sprite", "green light above"},
         {"blue", {155, 1}, {190, 160}, "Chamber_Sprite", "blue light above"},

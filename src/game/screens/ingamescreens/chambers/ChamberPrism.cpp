@@ -102,17 +102,25 @@ const MediaPlan ChamberPrism::plan = [] {
     for (int i = 0; i < 4; ++i)
         p.pictures.push_back(
             {kDiamondKeys[i], diamondPos[i], diamondSize[i], s1, "diamond " + std::to_string(i + 1) + " lit"});
-    p.pictures.push_back({kWhiteOff, {320, 121}, {100, 150}, s1, "white crystal"});
-    p.pictures.push_back({kWhiteOn, {320, 121}, {100, 150}, s1, "white crystal glowing"});
+    // A crystal set in its socket answers as the socket does: its words name the socket.
+    p.pictures.push_back(wordsNaming({kWhiteOff, {320, 121}, {100, 150}, s1, "white crystal"}, {"hit_white"}));
+    p.pictures.push_back(wordsNaming({kWhiteOn, {320, 121}, {100, 150}, s1, "white crystal glowing"}, {"hit_white"}));
     const vel::Point crystalPos[] = {{411, 217}, {140, 208}, {480, 51}};
     const vel::Point crystalSize[] = {{130, 150}, {120, 140}, {110, 110}};
     const char* names[] = {"red", "green", "blue"};
     for (int c = 0; c < 3; ++c) {
-        p.pictures.push_back({kCrystalKeys[c][0], crystalPos[c], crystalSize[c], s1, std::string(names[c]) + " crystal"});
+        const PlanHotspotRef socket{std::string("hit_") + names[c]};
         p.pictures.push_back(
-            {kCrystalKeys[c][1], crystalPos[c], crystalSize[c], s1, std::string(names[c]) + " crystal glowing"});
+            wordsNaming({kCrystalKeys[c][0], crystalPos[c], crystalSize[c], s1, std::string(names[c]) + " crystal"}, socket));
+        p.pictures.push_back(wordsNaming(
+            {kCrystalKeys[c][1], crystalPos[c], crystalSize[c], s1, std::string(names[c]) + " crystal glowing"}, socket));
     }
-    for (const auto& b : kBeams) p.pictures.push_back({b.key, b.pos, b.size, s2, std::string("light beam ") + b.key});
+    // The beams are light, drawn as plain shapes with no words.
+    for (const auto& b : kBeams) {
+        PlanPicture beam{b.key, b.pos, b.size, s2, "light beam"};
+        beam.art = PlanArt::Effect;
+        p.pictures.push_back(beam);
+    }
     // In the order a tap tests them.
     p.hotspots = {
         {"hit_mirror", "", boxOutline(157, 0, 370, 161, 0.25f), "mirror mount"},

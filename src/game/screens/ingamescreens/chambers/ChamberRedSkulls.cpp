@@ -42,17 +42,20 @@ const MediaPlan ChamberRedSkulls::plan = [] {
     p.pictures = {
         {"chamberRedSkulls_bg", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, unlit"},
         {"chamberRedSkulls_bg_lit", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, in red light"},
-        {"triangle_red", {306, 190}, {180, 150}, s2, "a triangle on the wall, red"},
-        {"triangle_white", {306, 190}, {180, 150}, s2, "a triangle on the wall"},
-        {"slime_red", {306, 185}, {180, 170}, s2, "slime over the triangle, red"},
-        {"slime_white", {306, 185}, {180, 170}, s2, "slime over the triangle"},
+        // The triangle's pictures, and the slime over it, answer as the triangle.
+        wordsNaming({"triangle_red", {306, 190}, {180, 150}, s2, "a triangle on the wall, red"}, {"hit_triangle"}),
+        wordsNaming({"triangle_white", {306, 190}, {180, 150}, s2, "a triangle on the wall"}, {"hit_triangle"}),
+        wordsNaming({"slime_red", {306, 185}, {180, 170}, s2, "slime over the triangle, red"}, {"hit_triangle"}),
+        wordsNaming({"slime_white", {306, 185}, {180, 170}, s2, "slime over the triangle"}, {"hit_triangle"}),
     };
     for (int n = 0; n < 3; ++n)
         for (const auto& s : skulls())
             for (bool red : {true, false})
-                p.pictures.push_back({nicheKey(n, s.word, red), kNichePos[n], kNicheSize[n], s2,
-                                      std::string(s.word) + " skull in niche " + std::to_string(n + 1) +
-                                          (red ? ", red" : "")});
+                // A skull set in a niche answers as the niche.
+                p.pictures.push_back(wordsNaming({nicheKey(n, s.word, red), kNichePos[n], kNicheSize[n], s2,
+                                                  std::string(s.word) + " skull in niche " + std::to_string(n + 1) +
+                                                      (red ? ", red" : "")},
+                                                 {"hit_pos_0" + std::to_string(n + 1)}));
     // In the order a tap tests them.
     p.hotspots = {
         {"hit_pos_01", "", {{96, 471}, {207, 248}, {319, 471}}, "niche 1"},

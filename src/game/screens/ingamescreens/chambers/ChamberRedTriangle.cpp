@@ -28,7 +28,12 @@ const MediaPlan ChamberRedTriangle::plan = [] {
     const std::string s = "ChamberRedTriangle_Sprite";
     p.pictures = {
         {"chamberRedTriangle_bg", {0, 0}, {800, 512}, s, "a plain triangle juts out of a wall of geometric growths"},
-        {"chamberRedTriangle_bg_lit", {0, 0}, {800, 512}, s, "the triangle in red light", triangleClue()},
+        [&s] {
+            // The clue fills the top of the lit wall: the triangle and the wall are named below it.
+            PlanPicture lit{"chamberRedTriangle_bg_lit", {0, 0}, {800, 512}, s, "the triangle in red light", triangleClue()};
+            lit.marks = {{"the triangle", {384, 380}, 16, 0x1A1A1A}, {"the wall", {90, 300}, 16, 0x1A1A1A}};
+            return lit;
+        }(),
     };
     p.hotspots = {
         {"hit_triangle", "", {{156, 477}, {384, 28}, {613, 477}}, "the triangle"},

@@ -20,7 +20,7 @@ constexpr double kSongAfter = 0.4;
 const MediaPlan Lab::plan = [] {
     MediaPlan p;
     p.name = "Lab";
-    p.title = "The laboratory";
+    p.title = "The field laboratory";
     p.files = roomFiles("Lab", "lab", {"lab_bg.jpg", "Lab_Sprite.png", "Lab_Sprite.xml"});
     const std::string s = "Lab_Sprite";
     p.pictures = {

@@ -65,9 +65,10 @@ const MediaPlan LabComputer::plan = [] {
         {"iss_signal", {165, 135}, {600, 100}, s, "received signal: a wave"},
         {"iss_primes", {165, 250}, {290, 210}, s, "2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 ..."},
         {"iss_disk", {520, 280}, {100, 70}, s, "floppy in the drive"},
-        // The write's outcome stands on the write-to-disk area, which a tap on it reaches.
-        {"iss_fail", {630, 380}, {130, 80}, s, "WRITE FAILED: NO SIGNAL", "", {{"hit_iss_disc"}}},
-        {"iss_success", {630, 380}, {130, 80}, s, "FILE WRITTEN", "", {{"hit_iss_disc"}}},
+        // The write's outcome stands on the write-to-disk area, which a tap on it reaches; the
+        // heads-up boxes cover most of it, so its words name that area from the part left clear.
+        wordsNaming({"iss_fail", {630, 380}, {130, 80}, s, "FAILED"}, {"hit_iss_disc"}),
+        wordsNaming({"iss_success", {630, 380}, {130, 80}, s, "WRITTEN"}, {"hit_iss_disc"}),
         {"page_disc", {150, 90}, {630, 390}, s, "floppy window", kDiscPage},
         {"sound_icon", {180, 200}, {230, 50}, s, "algorithm.dat  1.4 MB"},
         pascal,

@@ -62,17 +62,24 @@ const MediaPlan LabDeskDetail::plan = [] {
         {"solder", {430, 130}, {270, 120}, s, "cordless soldering iron"},
         {"mortar_empty", {200, 200}, {180, 160}, s, "stone mortar"},
         {"computer_screen_corner", {10, 10}, {140, 110}, s, "screen corner, lit"},
-        {kPages[0], kPagePos[0], {300, 450}, "LabDeskDetail_Sprite_02", "the book, page one", kPageZero},
-        {kPages[1], kPagePos[1], {720, 400}, "LabDeskDetail_Sprite_02", "the book, pages two and three", kPageOne},
     };
+    // The open book answers a tap on its pages: each page says so at its foot.
+    PlanPicture pageOne{kPages[0], kPagePos[0], {300, 450}, "LabDeskDetail_Sprite_02", "the book, page one", kPageZero};
+    pageOne.marks = {{"the book's page", {150, 432}, 12, 0x1A1A1A}};
+    PlanPicture pagesTwoThree{kPages[1], kPagePos[1], {720, 400}, "LabDeskDetail_Sprite_02", "the book, pages two and three",
+                              kPageOne};
+    pagesTwoThree.marks = {{"the book's pages", {360, 382}, 12, 0x1A1A1A}};
+    p.pictures.insert(p.pictures.end(), {pageOne, pagesTwoThree});
     for (const auto& b : bowlStates()) p.pictures.push_back({b.closeUp, {230, 220}, {120, 70}, s, b.word});
+    // The open book takes every tap: the desk's words stand where the pages cover them.
+    const std::vector<std::string> bothPages{kPages[0], kPages[1]}, widePages{kPages[1]};
     p.hotspots = {
-        {"hit_solder", "", {{430, 120}, {700, 120}, {700, 260}, {430, 260}}, "soldering iron"},
-        {"hit_mortar", "", {{200, 200}, {380, 200}, {380, 360}, {200, 360}}, "mortar"},
-        {"hit_screen", "", {{10, 10}, {150, 10}, {150, 120}, {10, 120}}, "screen corner"},
-        {"hit_book", "", {{20, 280}, {190, 280}, {190, 400}, {20, 400}}, "book"},
-        {"hit_glasses", "", {{170, 10}, {640, 10}, {640, 150}, {170, 150}}, "glassware"},
-        {"hit_mat", "", {{150, 240}, {790, 240}, {790, 420}, {150, 420}}, "mat"},
+        {"hit_solder", "", {{430, 120}, {700, 120}, {700, 260}, {430, 260}}, "soldering iron", "", bothPages},
+        {"hit_mortar", "", {{200, 200}, {380, 200}, {380, 360}, {200, 360}}, "mortar", "", bothPages},
+        {"hit_screen", "", {{10, 10}, {150, 10}, {150, 120}, {10, 120}}, "screen corner", "", widePages},
+        {"hit_book", "", {{20, 280}, {190, 280}, {190, 400}, {20, 400}}, "book", "", widePages},
+        {"hit_glasses", "", {{170, 10}, {640, 10}, {640, 150}, {170, 150}}, "glassware", "", bothPages},
+        {"hit_mat", "", {{150, 240}, {790, 240}, {790, 420}, {150, 420}}, "mat", "", bothPages},
         {"hit_OpenBook", "0", {{250, 40}, {550, 40}, {550, 490}, {250, 490}}, "page"},
         {"hit_OpenBook", "1", {{40, 90}, {760, 90}, {760, 490}, {40, 490}}, "pages"},
     };

@@ -14,7 +14,7 @@ constexpr const char* kSheet = "MountainDig_Sprite";
 const MediaPlan MountainDig::plan = [] {
     MediaPlan p;
     p.name = "MountainDig";
-    p.title = "The dig site";
+    p.title = "The excavation site";
     p.files = roomFiles("MountainDig", "mountainDig", {"mountainDig_bg.jpg", "MountainDig_Sprite.png", "MountainDig_Sprite.xml"});
     p.pictures = {
         {"mountainDig_bg", {0, 0}, {800, 512}, "",

@@ -19,7 +19,7 @@ constexpr const char* kMountainLine = "The slope falls away into the distance.";
 const MediaPlan MountainTemple::plan = [] {
     MediaPlan p;
     p.name = "MountainTemple";
-    p.title = "The temple mouth";
+    p.title = "The geometrically patterned cave";
     p.files = roomFiles("MountainTemple", "mountainTemple",
                         {"mountainTemple_bg.jpg", "MountainTemple_Sprite.png", "MountainTemple_Sprite.xml"});
     p.pictures = {

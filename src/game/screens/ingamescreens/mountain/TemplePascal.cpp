@@ -46,16 +46,24 @@ constexpr const char* kNull = "null";  // what the record holds for an empty com
 const MediaPlan TemplePascal::plan = [] {
     MediaPlan p;
     p.name = "TemplePascal";
-    p.title = "The number-triangle wall";
+    p.title = "The triangle wall";
     p.files = roomFiles("TemplePascal", "templePascal",
                         {"templePascal_bg.jpg", "TemplePascal_Sprite_02.png", "TemplePascal_Sprite_02.xml"}, {1, 4, 5});
     p.pictures = {
         {"templePascal_bg", {0, 0}, {800, 512}, "",
          "behind the wall: the way on into the mountain; five ball stones marked 1, 2, 3, 5, 7 on the cave wall"},
-        {"outline", kHighlightStart, {71, 59}, kSheet, "selected"},
     };
+    // The frame round the selected square, and the numbers set in squares, carry their words as marks:
+    // the room moves them from square to square, and a tap on them reaches the square beneath.
+    PlanPicture highlight{"outline", kHighlightStart, {71, 59}, kSheet, "selected"};
+    highlight.sheer = true;
+    highlight.marks = {{"selected", {35, 51}, 11, 0x1A1A1A}};
+    p.pictures.push_back(highlight);
     for (const std::string& w : temple::numberWords()) {
-        p.pictures.push_back({"dot_" + w, {0, 0}, {67, 57}, kSheet, std::to_string(std::stoi(w))});
+        PlanPicture dot{"dot_" + w, {0, 0}, {67, 57}, kSheet, std::to_string(std::stoi(w))};
+        dot.art = PlanArt::Blank;
+        dot.marks = {{std::to_string(std::stoi(w)), {33, 26}, 22, 0x1A1A1A}};
+        p.pictures.push_back(dot);
         if (w != "01") p.pictures.push_back({"combo_" + w, {542, 42}, {150, 140}, kSheet, std::to_string(std::stoi(w))});
     }
     p.hotspots = {
@@ -68,12 +76,14 @@ const MediaPlan TemplePascal::plan = [] {
         {"hit_clear_combo", "", {{640, 143}, {730, 150}, {740, 200}, {720, 243}, {630, 235}, {622, 190}}, "clear combo"},
         {"hit_clear_triangle", "", {{690, 212}, {775, 220}, {786, 270}, {760, 325}, {680, 318}, {665, 265}},
          "clear triangle"},
-        {"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}}, "the way on"},
+        {"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}},
+         "on into the geometric chamber"},
     };
+    // The last square lies half under the armed item's box: its name is the short form there.
     for (const auto& s : triangleSquares())
         p.hotspots.push_back({"hit_sq" + s.key, "",
                               {s.pos, {s.pos.x + 67, s.pos.y}, {s.pos.x + 67, s.pos.y + 57}, {s.pos.x, s.pos.y + 57}},
-                              "square " + s.key});
+                              (s.key == "34" ? "sq. " : "square ") + s.key});
     return p;
 }();
 static const bool kTemplePascalPlan = PlanRegistry::add(TemplePascal::plan);

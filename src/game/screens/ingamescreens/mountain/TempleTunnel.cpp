@@ -36,9 +36,12 @@ const MediaPlan TempleTunnel::plan = [] {
     p.name = "TempleTunnel";
     p.title = "The temple tunnel";
     p.files = roomFiles("TempleTunnel", "templeTunnel", {"templeTunnel_bg.jpg", "TempleTunnel_Sprite.png", "TempleTunnel_Sprite.xml"});
+    PlanPicture bg{"templeTunnel_bg", {0, 0}, {800, 512}, "",
+                   "the temple tunnel: a triangular wall at the far end, a side passage on either hand"};
+    // The way on names itself at the triangle's foot, below the door, so that it shows once the door is gone.
+    bg.marks = {{"on to the triangle wall", {415, 359}, 12, 0x1A1A1A}};
     p.pictures = {
-        {"templeTunnel_bg", {0, 0}, {800, 512}, "",
-         "the temple tunnel: a triangular wall at the far end, a side passage on either hand"},
+        bg,
         {"puzzle_door", {330, 188}, {170, 160}, kSheet, "the wall's closed door"},
     };
     for (const auto& b : kBalls) p.pictures.push_back({b.key, b.pos, {32, 32}, kSheet, std::string("ball ") + b.key});

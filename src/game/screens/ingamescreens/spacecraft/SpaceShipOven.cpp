@@ -34,12 +34,20 @@ PlanPicture sheer(PlanPicture p) {
     p.sheer = true;
     return p;
 }
+
+// A disc's face: it spins as the machine runs, so it carries the art's bold mark, and its name and
+// state stand as a mark at its centre, where the spin moves them least.
+PlanPicture discFace(const std::string& key, float size, const std::string& sheet, const std::string& words) {
+    PlanPicture d = turning({key, {0, 0}, {size, size}, sheet, words});
+    d.marks = {{words, {size / 2, size / 2}, 16, 0x1A1A1A}};
+    return d;
+}
 }  // namespace
 
 const MediaPlan SpaceShipOven::plan = [] {
     MediaPlan p;
     p.name = "SpaceShipOven";
-    p.title = "The oven";
+    p.title = "The machine at the rear of the craft";
     p.files = roomFiles("SpaceShipOven", "spaceShipOven",
                         {"SpaceShipOven_Sprite_01.jpg", "SpaceShipOven_Sprite_01.xml", "SpaceShipOven_Sprite_02.atf",
                          "SpaceShipOven_Sprite_02.xml", "SpaceShipOven_Sprite_03.png", "SpaceShipOven_Sprite_03.xml"});
@@ -57,15 +65,21 @@ const MediaPlan SpaceShipOven::plan = [] {
         {"on_bar_closed", {360, 305}, {100, 30}, two, "lid, bar inside", "", {{"hit_lid", "closed"}}},
         {"on_plasma", {370, 275}, {80, 60}, two, "plasma"},
         {"on_plasma_closed", {370, 275}, {80, 60}, two, "lid, plasma inside", "", {{"hit_lid", "closed"}}},
-        {kDiscA.off, {0, 0}, {308, 308}, three, "disc A: off"},
-        {kDiscA.on, {0, 0}, {308, 308}, three, "disc A: ON"},
-        {kDiscB.off, {0, 0}, {269, 269}, three, "disc B: off"},
-        {kDiscB.on, {0, 0}, {269, 269}, three, "disc B: ON"},
-        {kDiscC.off, {0, 0}, {290, 290}, three, "disc C"},
-        {kDiscC.on, {0, 0}, {290, 290}, three, "disc C: READY"},
+        discFace(kDiscA.off, 308, three, "disc A: off"),
+        discFace(kDiscA.on, 308, three, "disc A: ON"),
+        discFace(kDiscB.off, 269, three, "disc B: off"),
+        discFace(kDiscB.on, 269, three, "disc B: ON"),
+        discFace(kDiscC.off, 290, three, "disc C"),
+        discFace(kDiscC.on, 290, three, "disc C: READY"),
         sheer({"anima_lasers", {330, 140}, {160, 250}, three, "laser beams"}),
         sheer({"anima_glow", {330, 140}, {160, 250}, three, "glow"}),
-        sheer({"anima_red", {0, 0}, {800, 512}, three, "red light"}),
+        // The red light washes the whole machine: the discs and the tube are named on it.
+        [&three] {
+            PlanPicture red = sheer({"anima_red", {0, 0}, {800, 512}, three, "red light"});
+            red.marks = {{"disc A", kDiscA.at, 14, 0x1A1A1A}, {"disc B", kDiscB.at, 14, 0x1A1A1A},
+                         {"disc C", kDiscC.at, 14, 0x1A1A1A}, {"glass tube", {400, 104}, 13, 0x1A1A1A}};
+            return red;
+        }(),
         sheer({"anima_teleport", {330, 140}, {160, 250}, three, "teleport light"}),
     };
     p.hotspots = {

@@ -63,7 +63,7 @@ void place(vel::Image& img, vel::Point centre, float scale = 1) {
 const MediaPlan SpaceShipPuzzle::plan = [] {
     MediaPlan p;
     p.name = "SpaceShipPuzzle";
-    p.title = "The console screen";
+    p.title = "The control screen";
     p.files = roomFiles("SpaceShipPuzzle", "spaceShipPuzzle",
                         {"spaceShipPuzzle_bg.jpg", "SpaceShipPuzzle_Sprite.png", "SpaceShipPuzzle_Sprite.xml",
                          "SpaceShipPuzzle_Sprite_02.png", "SpaceShipPuzzle_Sprite_02.xml"});
@@ -85,7 +85,7 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         // A dial is there only while the puzzle is, so it carries its own hotspot and name (the room
         // turns it about its centre, which stands on the disc's: here is where it lies unturned).
         p.pictures.push_back({d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
-                              "dial " + std::to_string(i + 1), "", {{"hit_" + std::string(d.id)}}});
+                              "dial " + std::string(d.id), "", {{"hit_" + std::string(d.id)}}});
     }
     PlanPicture ship{"ship", kShipPos, {520, 340}, two, "the craft"};
     for (int m = 0; m < 3; ++m)
@@ -99,14 +99,25 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         {"oven", {150, 130}, {300, 300}, two, "the oven: power"},
         {"switch_open", {520, 200}, {140, 120}, two, "POWER: OFF"},
         {"switch_closed", {520, 200}, {140, 120}, two, "POWER: ON"},
-        {"yellow_Mark", {0, 0}, kMarkSize, two, "on"},
-        {"red_Mark", {0, 0}, kMarkSize, two, "off"},
+        // The room sets a mark's light over it and spins it: its state stands as a mark at its centre.
+        [&two] {
+            PlanPicture on{"yellow_Mark", {0, 0}, kMarkSize, two, "on"};
+            on.art = PlanArt::Blank;
+            on.marks = {{"on", {kMarkSize.x / 2, kMarkSize.y / 2}, 14, 0x1A1A1A}};
+            return on;
+        }(),
+        [&two] {
+            PlanPicture off{"red_Mark", {0, 0}, kMarkSize, two, "off"};
+            off.art = PlanArt::Blank;
+            off.marks = {{"off", {kMarkSize.x / 2, kMarkSize.y / 2}, 14, 0x1A1A1A}};
+            return off;
+        }(),
         highlight,
         ship,
     });
     for (std::size_t i = 0; i < craftDiscs().size(); ++i)
         p.hotspots.push_back({"hit_" + std::string(craftDiscs()[i].id), "", planCircle(craftDiscs()[i].centre, kDiscRadius),
-                              "dial " + std::to_string(i + 1)});
+                              "dial " + std::string(craftDiscs()[i].id)});
     p.hotspots.insert(p.hotspots.end(), {
         {"hit_ChangePage", "", planBox(kTab), "page tab"},
         {"hit_pageOne_switch", "", planBox({520, 200, 140, 120}), "switch"},
