@@ -214,11 +214,24 @@ public:
         const std::string at = room->className() + " (" + step + "): ";
         for (const auto& [h, what] : lyingOn)
             if (!named.count(h)) failures_.insert(at + "the " + what + " lies on " + h + ", which no other words name");
-        for (const auto& h : liveNames)
-            if (!named.count(h) && game_->hotspotPoint(h)) unnamed_.insert(at + h + " has no words a tap reaches it through");
+        for (const auto& h : live)
+            if (!named.count(h.name) && tapReaches(*room, h)) unnamed_.insert(at + h.name + " has no words a tap reaches it through");
         if (!titled) unnamed_.insert(at + "no title shows");
         if (!backNamed && game_->backButtonPoint() && !room->wayBack().empty())
             unnamed_.insert(at + "the back button's way (to " + room->wayBack() + ") is named nowhere");
+    }
+
+    // Somewhere a touch reaches the room, a tap reaches hotspot `h` as the room's own tests pick it
+    // (a live outline that an earlier test always takes, or that lies under a layer, answers nothing).
+    bool tapReaches(Room& room, const Room::LiveHotspot& h) const {
+        const vel::Rect b = h.shape->boundsIn(nullptr);
+        constexpr float kStep = 6;
+        for (float y = std::max(0.0f, b.y + kStep / 2); y < std::min(512.0f, b.y + b.h); y += kStep)
+            for (float x = std::max(0.0f, b.x + kStep / 2); x < std::min(800.0f, b.x + b.w); x += kStep)
+                if (h.shape->containsLocal(h.shape->globalToLocal({x, y})) && room.hitAt({x, y}) == h.name &&
+                    game_->reachesRoom({x, y}))
+                    return true;
+        return false;
     }
 
     const std::set<std::string>& failures() const { return failures_; }
