@@ -875,7 +875,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         // An outline in a turning container's own points has no fixed place on the backdrop.
         if (h.outline.size() < 3 || !stageBackdrop || !h.frame.empty()) continue;
         const vel::Rect hb = vel::boundsOf(h.outline);
-        if (area(intersect(hb, kStage)) >= 0.85f * area(kStage)) continue;  // "anywhere": nothing to point at
+        // A thing that covers the whole scene ("anywhere") is named like any other, where a tap reaches it.
         if (live.count(key(h)) && !onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
     }
     // A thing's later form that no picture shows (a lid swung open) may still have words beside it

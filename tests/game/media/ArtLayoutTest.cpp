@@ -106,6 +106,10 @@ std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& sce
     std::vector<vel::Rect> out;
     if (!backdrop.backdrop || !backdrop.shownAtStart) return out;
     const PlanHotspot* h = plan && !l.hotspot.empty() ? plan->hotspot(l.hotspot, l.hotspotState) : nullptr;
+    // A caption beside a thing goes by the form of the thing it stands beside.
+    if (plan && !h && l.what.starts_with("caption "))
+        for (const auto& g : plan->hotspots)
+            if (g.name == l.what.substr(8) && g.beside.w > 0) h = &g;
     for (const auto& p : scene.pictures) {
         if (&p == &backdrop || !p.shownAtStart || p.backdrop || !p.planned || p.planned->sheer) continue;
         if (h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end()) continue;

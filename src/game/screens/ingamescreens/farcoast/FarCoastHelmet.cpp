@@ -28,8 +28,10 @@ const MediaPlan FarCoastHelmet::plan = [] {
                     {"hit_lid", "shut"}),
     };
     p.hotspots = {
-        // Open, the window shows no picture of its own: words true in either state stand beside it.
-        wordsBeside({"hit_lid", "open", {{0, 84}, {150, 100}, {188, 300}, {160, 512}, {0, 512}}, "the window opens to here"},
+        // Open, the window shows no picture of its own: words beside it, which the shut window's
+        // picture paints over while it is shut.
+        wordsBeside({"hit_lid", "open", {{0, 84}, {150, 100}, {188, 300}, {160, 512}, {0, 512}}, "the window opens to here",
+                     "", {"d_lid"}},
                     {2, 4, 84, 40}),
         {"hit_lid", "shut",
          {{300, 21}, {450, 25}, {560, 110}, {591, 240}, {550, 380}, {440, 462}, {300, 460}, {190, 380}, {146, 240}, {190, 100}},
