@@ -1,0 +1,437 @@
+// The hints' and solutions' words for places are the screen's words. Every text of both chains that
+// sends the player somewhere names the place by words a room's title (or the way back to it) carries:
+// the plan's own title, or a phrase of the place-phrase table, which the placeholder art draws as the
+// room's title. Three checks: the table names real rooms by words the texts use; the art draws every
+// phrase of the table on its room; and a scan of every text finds the places it names and asks that
+// each is on the screen or in the table, so that a phrase added to a text later is caught (the scan
+// knows a place by the words the game's places go by: cave, deck, chamber, ship and so on).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "HeadlessGame.hpp"
+#include "Probe.hpp"
+#include "screens/MediaPlan.hpp"
+#include "screens/hints/HintChain.hpp"
+#include "screens/hints/PlacePhrases.hpp"
+
+namespace vellorin::testkit {
+namespace {
+
+namespace fs = std::filesystem;
+
+// --- Words
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }
+
+// Whether `text` carries `phrase` as whole words, whatever their case. A possessive after the phrase
+// still carries it ("The junk's deck" carries "junk"), and a name carries its plural ("The torpedo
+// bay" carries "torpedo bays").
+bool carriesExactly(std::string_view text, std::string_view phrase);
+bool carries(std::string_view text, std::string_view phrase) {
+    if (carriesExactly(text, phrase)) return true;
+    return phrase.size() > 3 && phrase.ends_with('s') && !phrase.ends_with("'s") && !phrase.ends_with("ss") &&
+           carriesExactly(text, phrase.substr(0, phrase.size() - 1));
+}
+bool carriesExactly(std::string_view text, std::string_view phrase) {
+    const std::string t = lower(text), p = lower(phrase);
+    if (p.empty()) return false;
+    for (std::size_t at = t.find(p); at != std::string::npos; at = t.find(p, at + 1)) {
+        const std::size_t end = at + p.size();
+        const bool startsWord = at == 0 || !(wordChar(t[at - 1]) || t[at - 1] == '\'');
+        const bool endsWord = end == t.size() || (!wordChar(t[end]) && t[end] != '\'') ||
+                              (t.compare(end, 2, "'s") == 0 && (end + 2 == t.size() || !wordChar(t[end + 2])));
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+// The text's words and marks, lower case: "the junk's deck." is "the", "junk's", "deck", ".".
+std::vector<std::string> tokens(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (std::isspace(static_cast<unsigned char>(text[i]))) { ++i; continue; }
+        std::size_t j = i;
+        while (j < text.size() && (wordChar(text[j]) || text[j] == '\'')) ++j;
+        if (j == i) ++j;  // a mark
+        out.push_back(lower(text.substr(i, j - i)));
+        i = j;
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string out;
+    for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+// --- The scan for the places a text names
+
+// "the X" after these words names where something is or where to go.
+const std::set<std::string> kPlacePrepositions = {"in",     "at",   "on",    "to",    "near",  "around", "behind",
+                                                  "inside", "from", "into",  "under", "beside", "below", "above"};
+// Words that end the name that follows "the": what comes after them is another thing or place
+// ("the cave above the waterfall" names the cave, and the waterfall after "above").
+const std::set<std::string> kNameEnds = {"in",    "at",    "on",     "to",     "near",  "around", "behind", "inside",
+                                         "from",  "into",  "under",  "beside", "below", "above",  "by",     "with",
+                                         "for",   "onto",  "aboard", "before", "close", "up",     "down",   "over",
+                                         "across", "uphill", "and",  "or",     "then",  "until",  "so",     "that",
+                                         "there", "is",    "are",    "was",    "can",   "could",  "holds",  "hold",
+                                         "helps", "help",  "where",  "which",  "it",    "as",     "when",   "if",
+                                         "while", "now",   "wait",   "waits",  "belongs", "look", "looks",  "make",
+                                         "makes", "has",   "have",   "had",    "you",   "tells",  "name",   "names",
+                                         "show",  "shows", "set",    "again",  "first"};
+// Words before the name that say which of several, not what it is called ("the other dig site").
+const std::set<std::string> kRelativeWords = {"other", "nearby"};
+// The words that make a name a place's: its last word (or its owner's, "the sea cave's painting").
+const std::set<std::string> kPlaceNouns = {
+    "cave",   "caves",     "cavern",   "chamber",   "sub-chamber", "wing",  "ship",       "vessel",   "boat",
+    "craft",  "yacht",     "raft",     "lifeboat",  "deck",        "decks", "level",      "levels",   "hold",
+    "cabin",  "quarters",  "interior", "room",      "bridge",      "bay",   "bays",       "corridor", "tunnel",
+    "temple", "jungle",    "forest",   "coast",     "shore",       "beach", "island",     "ravine",   "canyon",
+    "mountain", "mountainside", "slope", "hill",    "cliff",       "ledge", "overlook",   "waterfall", "excavation",
+    "dig",    "digs",      "site",     "sites",     "laboratory",  "house", "hut",        "roof",     "lair",
+    "area",   "enclave",   "clearing", "crater"};
+
+bool isMark(const std::string& w) { return w.empty() || !std::isalnum(static_cast<unsigned char>(w[0])); }
+
+// The place a name stands for, if it names one: the whole name when its last word is a place's
+// ("the freighter's lower level"), else its owner when that is a place ("the sea cave's fire pit"
+// is in the sea cave); for "A of the B", A when it is a place ("the roof of the house"), else B
+// ("the floor of the torpedo bay").
+std::optional<std::vector<std::string>> placeOf(const std::vector<std::string>& name) {
+    if (name.empty()) return std::nullopt;
+    // A word of place after the name says where it lies, as "other" says which: "the dig below" is the dig.
+    if (name.size() > 1 && kPlacePrepositions.count(name.back())) return placeOf({name.begin(), name.end() - 1});
+    std::vector<std::string> a = name, b;
+    for (std::size_t k = 0; k + 1 < name.size(); ++k)
+        if (name[k] == "of" && name[k + 1] == "the") {
+            a.assign(name.begin(), name.begin() + static_cast<long>(k));
+            b.assign(name.begin() + static_cast<long>(k) + 2, name.end());
+            break;
+        }
+    if (!a.empty() && kPlaceNouns.count(a.back())) return name;
+    for (std::size_t k = 0; k + 1 < a.size(); ++k) {
+        std::string w = a[k];
+        if (w.ends_with("'s")) w.resize(w.size() - 2);
+        else if (w.ends_with("s'")) w.pop_back();
+        else continue;
+        if (!kPlaceNouns.count(w)) break;
+        std::vector<std::string> owner(a.begin(), a.begin() + static_cast<long>(k));
+        owner.push_back(w);
+        return owner;
+    }
+    if (!b.empty()) return placeOf(b);
+    return std::nullopt;
+}
+
+struct Named {
+    std::string phrase;  // the place as the text names it, lower case
+    bool known = false;  // one of the known phrases, matched whole
+};
+
+// Every place `text` names by "the X" after a word of place: a known phrase first (the longest that
+// the words begin with), else the name up to where it ends, read as placeOf reads it.
+std::vector<Named> placesNamedIn(std::string_view text, const std::vector<std::string>& knownPhrases) {
+    std::vector<std::vector<std::string>> table;
+    for (const auto& k : knownPhrases) table.push_back(tokens(k));
+    const std::vector<std::string> t = tokens(text);
+    std::vector<Named> out;
+    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+        if (!kPlacePrepositions.count(t[i]) || t[i + 1] != "the") continue;
+        std::size_t at = i + 2;
+        const std::vector<std::string>* best = nullptr;
+        // A known phrase may stand as the owner of a thing ("the Viking ship's TV").
+        auto begins = [&](const std::vector<std::string>& p) {
+            if (p.empty() || at + p.size() > t.size()) return false;
+            for (std::size_t k = 0; k < p.size(); ++k)
+                if (t[at + k] != p[k] && !(k + 1 == p.size() && t[at + k] == p[k] + "'s")) return false;
+            return true;
+        };
+        for (const auto& p : table)
+            if (begins(p) && (!best || p.size() > best->size())) best = &p;
+        if (best) {
+            out.push_back({joined(*best), true});
+            i = at + best->size() - 1;  // its own words are read as part of it
+            continue;
+        }
+        while (at < t.size() && kRelativeWords.count(t[at])) ++at;
+        std::vector<std::string> name;
+        for (std::size_t k = at; k < t.size(); ++k) {
+            const std::string& w = t[k];
+            if (isMark(w)) break;
+            if (w == "of" && k + 1 < t.size() && (t[k + 1] == "the" || t[k + 1] == "this")) {
+                name.insert(name.end(), {"of", "the"});  // "of this cave" reads as "of the cave"
+                ++k;
+                continue;
+            }
+            if (kNameEnds.count(w)) {
+                // A word of place that closes the sentence's part goes with the name ("the dig below,").
+                if (kPlacePrepositions.count(w) && (k + 1 == t.size() || isMark(t[k + 1])) && !name.empty())
+                    name.push_back(w);
+                break;
+            }
+            name.push_back(w);
+        }
+        if (const auto place = placeOf(name)) out.push_back({joined(*place), false});
+    }
+    return out;
+}
+
+// --- What the game says and what the screen shows
+
+struct Text {
+    std::string chain;  // "hint" or "solution"
+    int milestone = 0;
+    std::string words;
+};
+
+std::vector<Text> chainTexts() {
+    std::vector<Text> out;
+    const std::pair<const char*, const hints::Chain*> chains[] = {{"hint", &hints::hintChain()},
+                                                                   {"solution", &hints::solutionChain()}};
+    for (const auto& [name, chain] : chains) {
+        auto add = [&](const hints::Table& t) {
+            for (const auto& r : t.rows)
+                if (r.result.kind == hints::Result::Kind::Text) out.push_back({name, t.milestone, r.result.text});
+        };
+        for (const auto& [m, t] : chain->steps()) add(t);
+        for (const auto& [n, t] : chain->helpers()) add(t);
+    }
+    return out;
+}
+
+struct ScreenWords {
+    std::map<std::string, std::vector<std::string>> titles;  // by plan: every title the art drew
+    std::map<std::string, std::vector<std::string>> backs;   // by plan: its back button's words
+};
+
+const ScreenWords& screenWords() {
+    static const ScreenWords words = [] {
+        ScreenWords w;
+        for (const auto& e : fs::directory_iterator(defaultMedia() / "labels")) {
+            if (e.path().extension() != ".json") continue;
+            std::ifstream in(e.path());
+            const auto j = nlohmann::json::parse(in, nullptr, false);
+            if (j.is_discarded() || !j.contains("plan")) continue;
+            const std::string plan = j["plan"];
+            for (const auto& p : j["pictures"])
+                for (const auto& l : p["labels"]) {
+                    if (l["what"] == "title") w.titles[plan].push_back(l["text"]);
+                    if (l["what"] == "back") w.backs[plan].push_back(l["text"]);
+                }
+        }
+        return w;
+    }();
+    return words;
+}
+
+// Where each room's back button leads, as the room itself says on a fresh game.
+const std::map<std::string, media::StartView>& roomStarts() {
+    static const auto starts = media::probeRoomStarts();
+    return starts;
+}
+
+// Whether the screen shows `phrase` as `room`'s name: on a title the art drew for it, or on the back
+// button of a room whose way back leads to it.
+bool roomShows(const std::string& room, std::string_view phrase) {
+    const ScreenWords& w = screenWords();
+    if (auto it = w.titles.find(room); it != w.titles.end())
+        for (const auto& t : it->second)
+            if (carries(t, phrase)) return true;
+    for (const auto& [from, start] : roomStarts()) {
+        if (start.back != room) continue;
+        if (auto it = w.backs.find(from); it != w.backs.end())
+            for (const auto& b : it->second)
+                if (carries(b, phrase)) return true;
+    }
+    return false;
+}
+
+std::string where(const Text& t) { return t.chain + " of milestone " + std::to_string(t.milestone); }
+
+// ---------------------------------------------------------------------------------------------
+// The scan itself
+
+struct ScanCase {
+    const char* text;
+    std::vector<std::string> places;
+};
+
+TEST(PlacePhraseScan, FindsThePlacesASentenceNamesAndLeavesTheThings) {
+    const ScanCase cases[] = {
+        // a known phrase is taken whole, not cut where a name would end
+        {"There is something to do in the forest near the lifeboat.", {"forest near the lifeboat"}},
+        // the name ends at a word of place; what follows is read on its own
+        {"The monster in the cave above the waterfall is hungry.", {"cave", "waterfall"}},
+        // a word of place that closes the sentence's part says where the place lies, not what it is
+        {"Take the trowel to the dig below, clear the soil.", {"dig"}},
+        // a thing's owner is the place ("the sea cave's fire pit"); a thing alone is no place
+        {"Lay both in the sea cave's fire pit and the logs on the table.", {"sea cave"}},
+        // "A of the B": A when it is a place, else B
+        {"Climb onto the roof of the house in the ravine.", {"ravine"}},
+        {"Climb up to the roof of the house; take the wrench from the floor of the torpedo bay.",
+         {"roof of the house", "torpedo bay"}},
+        // which of several is not part of the name; a verb ends it
+        {"Look at the other excavation site, on the mountainside. Go to the lower level: there is a puzzle to find.",
+         {"excavation site", "mountainside", "lower level"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> got;
+        for (const auto& n : placesNamedIn(c.text, {"forest near the lifeboat"})) got.push_back(n.phrase);
+        EXPECT_EQ(got, c.places) << c.text;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table
+
+TEST(PlacePhrases, EveryEntryNamesARoomByWordsTheTextsUse) {
+    const auto texts = chainTexts();
+    ASSERT_FALSE(texts.empty());
+    std::set<std::string> seen;
+    for (const auto& pp : hints::placePhrases()) {
+        const std::string phrase(pp.phrase);
+        SCOPED_TRACE(phrase);
+        EXPECT_NE(PlanRegistry::find(pp.room), nullptr) << "no room " << pp.room;
+        EXPECT_TRUE(seen.insert(lower(phrase)).second) << "listed twice";
+        EXPECT_FALSE(lower(phrase).starts_with("the ") || lower(phrase).starts_with("a ")) << "keep the article out";
+        const bool used =
+            std::any_of(texts.begin(), texts.end(), [&](const Text& t) { return carries(t.words, phrase); });
+        EXPECT_TRUE(used) << "no hint or solution says it";
+    }
+}
+
+TEST(PlacePhrases, EveryEntryIsOnItsRoomsTitleOrItsWayBack) {
+    for (const auto& pp : hints::placePhrases()) {
+        const std::string room(pp.room);
+        const auto& titles = screenWords().titles;
+        std::string drawn;
+        if (auto it = titles.find(room); it != titles.end())
+            for (const auto& t : it->second) drawn += " \"" + t + "\"";
+        EXPECT_TRUE(roomShows(room, pp.phrase))
+            << "\"" << pp.phrase << "\" is not on " << room << "'s title"
+            << (drawn.empty() ? " (no title drawn)" : drawn) << " nor on a way back to it";
+    }
+}
+
+// Places the texts name that are no one room: the whole island, or a stretch of rooms that the
+// texts name together.
+const std::set<std::string> kNoOneRoom = {
+    "island",                    // "There is more to discover on the island."
+    "mountainside",              // the outside of the mountain: the dig, the ledge, the temple's mouth
+    "mountain slope",            // "the dig on the mountain slope", as above
+    "archaeological digs",       // the mountain's dig and the one below it
+    "decks of the merchant ship",  // the junk's decks
+    "ship's upper levels",       // the freighter's bridge and cabin
+    "submarine's upper decks",   // the submarine's control room and captain's cabin
+};
+
+// Places the texts name by two names, one of which the room's title carries ("the freighter's
+// bridge" and "the freighter's upper level"). The art draws a room's table phrases instead of its
+// plan's title, so an entry for the other name would take the title's words, which the texts use
+// too, off the screen; and a room with little room for its title keeps the shorter name. These wait
+// for a title that carries both names.
+struct SecondName {
+    const char* phrase;  // the name no title carries, as the texts say it
+    const char* room;
+    const char* title;   // the name the room's title carries, which the texts use as well
+};
+const SecondName kSecondNames[] = {
+    {"freighter's upper level", "FreighterUpper", "freighter's bridge"},
+    {"upper level of the pirate ship", "CavePirateTopDeck", "galleon's upper deck"},
+    {"galleon's upper level", "CavePirateTopDeck", "galleon's upper deck"},
+    {"top deck", "CavePirateTopDeck", "galleon's upper deck"},
+    {"junk's top deck", "JunkTopDeck", "junk's upper deck"},
+    {"pirate captain's quarters", "PirateCaptains", "pirate captain's cabin"},
+    {"old trireme", "TriremeDeck", "trireme's deck"},
+    {"old greek trireme", "TriremeDeck", "trireme's deck"},
+    {"old ship", "TriremeDeck", "trireme's deck"},
+    {"viking ship", "JungleViking", "viking longboat"},
+    {"blue-lit wing", "ChamberBlue", "blue chamber"},
+    {"topmost chamber", "ChamberBlue", "blue chamber"},
+    {"topmost chamber of the cavern", "ChamberBlue", "blue chamber"},
+    {"green wing", "ChamberGreen", "green chamber"},
+    {"green-lit wing", "ChamberGreen", "green chamber"},
+    {"red-lit wing", "ChamberRed", "red chamber"},
+    {"red-lit sub-chamber", "ChamberRed", "red chamber"},
+    {"skull chamber", "ChamberRed", "red chamber"},
+    {"skulls' sub-chamber", "ChamberRed", "red chamber"},
+    // Rooms whose title has room for one name only: the longer one leaves it out.
+    {"galleon's deck", "CavePirateDeck", "pirate ship's deck"},
+    {"ledge overlooking the waterfall", "FarCoastCliff", "overlook above the waterfall"},
+    {"geometrically patterned cave on the mountainside", "TempleTunnel", "geometric cave"},
+    {"submarine's torpedo bay", "SubmarineTorpedos", "torpedo bay"},
+};
+
+TEST(PlacePhrases, EverySecondNameStillWaitsForItsRoomsTitle) {
+    const auto texts = chainTexts();
+    auto said = [&](std::string_view phrase) {
+        return std::any_of(texts.begin(), texts.end(), [&](const Text& t) { return carries(t.words, phrase); });
+    };
+    for (const auto& n : kSecondNames) {
+        SCOPED_TRACE(n.phrase);
+        EXPECT_NE(PlanRegistry::find(n.room), nullptr) << "no room " << n.room;
+        EXPECT_TRUE(said(n.phrase)) << "no hint or solution says it";
+        EXPECT_TRUE(said(n.title)) << "no hint or solution says \"" << n.title << "\": the entry belongs in the table";
+        EXPECT_TRUE(roomShows(n.room, n.title)) << n.room << "'s title no longer says \"" << n.title << "\"";
+        EXPECT_FALSE(roomShows(n.room, n.phrase)) << n.room << " shows it now: it belongs in the table";
+    }
+}
+
+TEST(PlacePhrases, EveryPlaceAHintOrSolutionNamesIsOnTheScreenOrInTheTable) {
+    std::vector<std::string> tablePhrases;
+    for (const auto& pp : hints::placePhrases()) tablePhrases.emplace_back(pp.phrase);
+    auto shown = [&](const std::string& phrase) {
+        for (const auto& [room, titles] : screenWords().titles)
+            for (const auto& t : titles)
+                if (carries(t, phrase)) return true;
+        for (const auto& [room, backs] : screenWords().backs)
+            for (const auto& b : backs)
+                if (carries(b, phrase)) return true;
+        // The art draws the table's phrases as titles (the test above holds it to that).
+        return std::any_of(tablePhrases.begin(), tablePhrases.end(),
+                           [&](const std::string& p) { return carries(p, phrase); });
+    };
+    std::vector<std::string> known = tablePhrases;
+    for (const auto& n : kSecondNames) known.emplace_back(n.phrase);
+    std::map<std::string, std::set<std::string>> missing;  // phrase -> where the texts say it
+    std::set<std::string> named;
+    for (const Text& t : chainTexts())
+        for (const Named& n : placesNamedIn(t.words, known)) {
+            named.insert(n.phrase);
+            if (!n.known && !shown(n.phrase) && !kNoOneRoom.count(n.phrase))
+                missing[n.phrase].insert(where(t) + ": " + t.words);
+        }
+    for (const auto& phrase : kNoOneRoom) {
+        EXPECT_TRUE(named.count(phrase)) << "no text names \"the " << phrase << "\" any more";
+        EXPECT_FALSE(shown(phrase)) << "\"the " << phrase << "\" is on the screen: it need not be listed";
+    }
+    for (const auto& [phrase, texts] : missing) {
+        std::ostringstream o;
+        for (const auto& s : texts) o << "\n    " << s;
+        ADD_FAILURE() << "\"the " << phrase << "\" names a place no title, way back or table phrase carries:"
+                      << o.str();
+    }
+}
+
+}  // namespace
+}  // namespace vellorin::testkit
