@@ -210,15 +210,20 @@ std::string wayTo(std::string title) {
     return "to " + title;
 }
 
-// A scene's title as drawn: the plan's, or, where the hints call the place by words the plan's title
-// does not carry, those words ("The junk merchant ship"; a second phrase after a comma).
+// A scene's title as drawn: the plan's, with the words the hints call the place by that it does not
+// carry after it ("The galleon's upper deck, the top deck"); where it carries none of them, those
+// words alone ("The junk merchant ship").
 std::string titleOf(const MediaPlan& plan) {
     const std::string planned = plan.title.empty() ? plan.name : plan.title;
-    std::string title;
-    for (const auto& pp : hints::placePhrases())
-        if (pp.room == plan.name && lower(planned).find(lower(std::string(pp.phrase))) == std::string::npos)
-            title += (title.empty() ? "The " : ", the ") + std::string(pp.phrase);
-    return title.empty() ? planned : title;
+    std::string missing;
+    bool carriesOne = false;
+    for (const auto& pp : hints::placePhrases()) {
+        if (pp.room != plan.name) continue;
+        if (lower(planned).find(lower(std::string(pp.phrase))) != std::string::npos) carriesOne = true;
+        else missing += (missing.empty() ? "" : ", the ") + std::string(pp.phrase);
+    }
+    if (missing.empty()) return planned;
+    return carriesOne ? planned + ", the " + missing : "The " + missing;
 }
 
 // The back button's words: the plate of the back arrow's own colour.
