@@ -56,15 +56,19 @@ const MediaPlan JunkInterior::plan = [] {
         {"hit_vase", "", {{13, 359}, {36, 281}, {300, 280}, {356, 354}, {335, 410}, {148, 489}}, "floor"},
         {"hit_statue", "", {{244, 81}, {344, 77}, {380, 106}, {343, 281}, {292, 251}}, "statue"},
         // Its own place lies mostly under the heads-up areas: its name stands on the wall beside it.
-        wordsBeside({"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"}, {740, 266, 58, 110}),
+        wordsBeside({"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"},
+                    {740, 266, 58, 110}),
         // The shelves and the stone ball answer once the doors in front of them open.
-        {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "left shelf", "", {"garden_cabinet_left"}},
-        {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "right shelf", "", {"garden_cabinet_right"}},
+        {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "left shelf", "",
+         {"garden_cabinet_left"}},
+        {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "right shelf", "",
+         {"garden_cabinet_right"}},
         {"hit_potatoRight_Two", "",
          {{564, 308}, {636, 337}, {657, 373}, {627, 371}, {552, 357}, {528, 410}, {457, 417}, {439, 399}, {440, 352},
           {556, 325}, {565, 307}},
          "below the cabinet"},
-        {"hit_dragonBall", "", {{118, 116}, {203, 120}, {214, 192}, {129, 201}}, "stone ball", "", {"dragon_cabinet_lid"}},
+        {"hit_dragonBall", "", {{118, 116}, {203, 120}, {214, 192}, {129, 201}}, "stone ball", "",
+         {"dragon_cabinet_lid"}},
     };
     return p;
 }();

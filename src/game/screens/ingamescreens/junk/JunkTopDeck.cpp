@@ -43,7 +43,8 @@ const MediaPlan JunkTopDeck::plan = [] {
         // The painting's parts, each of which the room answers, named where they are painted.
         {"tigerScroll", {0, 0}, {800, 512}, "JunkTopDeck_Sprite_02", "the scroll's painting", tigerPicture(), {},
          PlanArt::Auto, false,
-         {{"the tiger's head", {300, 178}}, {"the tiger", {500, 110}}, {"her cubs", {190, 360}}, {"the silk", {672, 320}}}},
+         {{"the tiger's head", {300, 178}}, {"the tiger", {500, 110}}, {"her cubs", {190, 360}},
+          {"the silk", {672, 320}}}},
     };
     p.hotspots = {
         {"hit_letter_tigerHead", "",

@@ -41,7 +41,8 @@ const MediaPlan CavePirateChest::plan = [] {
         {"hit_skull", "", boxOutline(271, 108, 546, 378), "skull: two coin sockets"},
         {"hit_lid", "closed", boxOutline(58, 12, 752, 327), "the chest's lid"},
         // No picture shows the lid raised: words below the chest, where nothing answers, say where it goes.
-        wordsBeside({"hit_lid", "open", boxOutline(156, 0, 683, 220), "the lid swings up to here"}, {578, 332, 110, 46}),
+        wordsBeside({"hit_lid", "open", boxOutline(156, 0, 683, 220), "the lid swings up to here"},
+                    {578, 332, 110, 46}),
     };
     return p;
 }();

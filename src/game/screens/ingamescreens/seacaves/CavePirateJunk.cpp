@@ -23,7 +23,9 @@ const MediaPlan CavePirateJunk::plan = [] {
         {"barrel_hole", {345, 90}, {45, 40}, s, "hole in the barrel"},
         {"powder", {250, 190}, {200, 110}, s, "black powder poured out"},
         {"rope", {495, 150}, {150, 160}, s, "bucket on a rope"},
-        {"powder_corner", {470, 420}, {120, 70}, s, "spilled powder"},
+        // A trace of the pour by the cannon, wholly under the inventory bar and tapped as the cannon: a
+        // plain shape, its words would only stand under the bar.
+        {"powder_corner", {470, 420}, {120, 70}, s, "spilled powder", {}, {}, PlanArt::Effect},
         {"cannon_torch", {95, 170}, {85, 185}, s, "cannon torch"},
     };
     p.hotspots = {

@@ -38,7 +38,8 @@ const MediaPlan CavePirateTopDeck::plan = [] {
         {"hit_CabinDoor", "closed", {{234, 5}, {374, 5}, {374, 191}, {234, 191}}, "cabin door"},
         // No picture shows the door swung open: words on the deck below, where nothing answers, say where it
         // goes and where the doorway leads.
-        wordsBeside({"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}}, "the cabin door swings open to here; the doorway leads into the captain's cabin"},
+        wordsBeside({"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}},
+                     "the cabin door swings open to here; the doorway leads into the captain's cabin"},
                     {398, 292, 86, 100}),
         {"hit_ropes", "", {{0, 0}, {253, 0}, {236, 8}, {236, 144}, {0, 144}}, "ropes"},
         // The turning wheel is drawn over its own place: its name stands on the deck below it.

@@ -43,7 +43,9 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"cushion_ry_center_down", {280, 250}, {180, 100}, s, "red and yellow pillow, sunk in"},
         {"center_off", {355, 350}, {295, 150}, s, "centre seat open"},
         {"center_on", {305, 240}, {330, 255}, s, "centre seat"},
-        {"left_on", {40, 270}, {325, 240}, s, "left seat"},
+        // The shut left seat answers only in what the pick-axe and the pillow leave of it: its words stand
+        // there, above the inventory bar.
+        wordsNaming({"left_on", {40, 270}, {325, 240}, s, "left seat"}, {"hit_left", "closed"}),
         // A pillow sunk into its open home seat is tapped as its place.
         wordsNaming({"cushion_gb_left_down", {540, 210}, {220, 100}, s, "green and blue pillow, sunk in"}, {"hit_cushion_right"}),
         wordsNaming({"cushion_ry_right_down", {15, 250}, {245, 140}, s, "red and yellow pillow, sunk in"}, {"hit_cushion_left"}),

@@ -54,9 +54,9 @@ const MediaPlan PirateCaptainsPainting::plan = [] {
     p.hotspots = {
         {"hit_left", "closed", boxOutline(190, 30, 373, 427), "left door"},
         // No picture shows a door swung open: words above the wall, where nothing answers, say where it goes.
-        wordsBeside({"hit_left", "open", boxOutline(0, 12, 193, 440), "left door opens to here"}, {200, 2, 170, 28}),
+        wordsBeside({"hit_left", "open", boxOutline(0, 12, 193, 440), "left door opens here"}, {200, 0, 170, 30}),
         {"hit_right", "closed", boxOutline(378, 32, 564, 426), "right door"},
-        wordsBeside({"hit_right", "open", boxOutline(552, 30, 739, 429), "right door opens to here"}, {566, 2, 122, 28}),
+        wordsBeside({"hit_right", "open", boxOutline(552, 30, 739, 429), "right door opens here"}, {566, 0, 122, 30}),
         {"hit_winterPicture", "", boxOutline(561, 115, 795, 397), "winter picture"},
         {"hit_smallPictureLower", "", boxOutline(80, 252, 193, 412), "small picture"},
         {"hit_smallPictureUpper", "", boxOutline(24, 92, 190, 245), "small picture"},
