@@ -131,7 +131,7 @@ TEST_F(Prism, ThePedestalIsDrawnFromTheMirrorUpToTheCrystalsRedBlueGreenAndTheBe
         ASSERT_TRUE(o->parent()) << k;
         ASSERT_EQ(o->parent(), room()) << k;
         ASSERT_TRUE(room());
-        order.push_back(room()->childIndex(o));
+        order.push_back(roomView()->childIndex(o));
     }
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
 }

@@ -181,7 +181,7 @@ TEST_F(Deck, ABookOpenedAgainDuringTheFadeOutIsANewOneThatStays) {
     EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
     ASSERT_TRUE(game->backButtonPoint()) << "the new book keeps the arrow";
     ASSERT_TRUE(room());
-    EXPECT_FLOAT_EQ(room()->backButton()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(backArrow()->alpha, 1.0f);
     tapBack();
     game->wait(0.6);
     EXPECT_EQ(books(), 0);

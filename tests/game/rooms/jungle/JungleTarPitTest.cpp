@@ -278,7 +278,7 @@ TEST_F(TarPit, TheRibbonIsTakenOnceAndItsPlaceThenPassesNothingOn) {
             for (float x = 50; x < 140; x += 4) {
                 const vel::Point p{x, y};
                 bool ribbon = false, wall = false;
-                for (const auto& h : theRoom().liveHotspots()) {
+                for (const auto& h : liveOutlines()) {
                     if (h.name == "hit_Ribbon" && h.shape->containsGlobal(p)) ribbon = true;
                     if (h.name == "hit_WallOne" && h.shape->containsGlobal(p)) wall = true;
                 }

@@ -204,7 +204,7 @@ TEST_F(Desktop, TheCricketsFallToHalfTheMusicLevelAndTheDeskBringsThemBack) {
 TEST_F(Desktop, ThePascalPageShowsRowsOfTheTriangle) {
     enter("LabComputer");
     ASSERT_TRUE(room());
-    const PlanPicture* page = room()->plan().picture("page_pascal");
+    const PlanPicture* page = plannedPicture("page_pascal");
     ASSERT_TRUE(page);
     ASSERT_GE(page->marks.size(), 6u);
     std::vector<long> row{1};

@@ -207,7 +207,7 @@ TEST_F(DeskDetail, AGameResumedWithTheBookOpenShowsItsPageAndTheBackButtonCloses
 TEST_F(DeskDetail, TheBooksPagesCarryTheRecipe) {
     enter("LabDeskDetail");
     ASSERT_TRUE(room());
-    const PlanPicture* recipe = room()->plan().picture("mandelbrot_page_01");
+    const PlanPicture* recipe = plannedPicture("mandelbrot_page_01");
     ASSERT_TRUE(recipe);
     for (const char* word : {"flower", "mushroom", "water", "pestle", "petrified wood", "print check"})
         EXPECT_NE(recipe->text.find(word), std::string::npos) << word;

@@ -28,7 +28,7 @@ TEST_P(LowerRestores, FromItsOwnRecordTheDrumsAndTheWalls) {
     EXPECT_EQ(shows("oil_cap"), c.cap);
     EXPECT_EQ(shows("wall_open"), c.opening);
     ASSERT_TRUE(room());
-    EXPECT_FALSE(room()->backButton() && room()->backButton()->parent());
+    EXPECT_FALSE(backArrow() && backArrow()->parent());
     expectWayOut(at("hit_FreighterWall"), c.opening ? "RavineCanyonRear" : "FreighterWall");
 }
 
@@ -110,7 +110,7 @@ TEST_P(LowerOverlaps, AreWonByTheEarlierTest) {
     enter("FreighterLower");
     int inside = 0;
     ASSERT_TRUE(room());
-    for (const auto& h : room()->liveHotspots()) inside += h.shape->containsGlobal(GetParam().p);
+    for (const auto& h : liveOutlines()) inside += h.shape->containsGlobal(GetParam().p);
     ASSERT_EQ(inside, 2);
     game->tap(GetParam().p);
     const std::string wins = GetParam().wins;

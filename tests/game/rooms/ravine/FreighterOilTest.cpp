@@ -99,7 +99,7 @@ class DrumOverlaps : public Drums, public ::testing::WithParamInterface<Overlap>
 TEST_P(DrumOverlaps, AreDecidedByTheRoomsOrder) {
     enter("FreighterOil");
     ASSERT_TRUE(room());
-    for (const auto& h : room()->liveHotspots())
+    for (const auto& h : liveOutlines())
         if (h.name == GetParam().wins) { ASSERT_TRUE(h.shape->containsGlobal(GetParam().p)); }
     game->tap(GetParam().p);
     if (std::string(GetParam().wins) == "hit_ladder") {

@@ -4,6 +4,7 @@
 // with the sea cave's flames still loaded.
 #include "RavineFixture.hpp"
 #include "engine/assets/AssetManager.hpp"
+#include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin {
 namespace {

@@ -170,7 +170,7 @@ class RearCanyon : public testing::RavinePlay {};
 TEST_F(RearCanyon, IntoTheFreighterIsABlackCutAndOnAndToTheDroneAreSilentCrossFades) {
     enter("RavineCanyonRear");
     ASSERT_TRUE(room());
-    EXPECT_FALSE(room()->backButton() && room()->backButton()->parent());
+    EXPECT_FALSE(backArrow() && backArrow()->parent());
     game->tap(within("hit_FreighterLowerLevel"));
     EXPECT_EQ(sceneName(), "FreighterLower");
     EXPECT_FALSE(game->find("crossFadeSnapshot"));
@@ -207,7 +207,7 @@ TEST_P(RearOverlaps, AreWonByTheEarlierTest) {
     enter("RavineCanyonRear");
     int inside = 0;
     ASSERT_TRUE(room());
-    for (const auto& h : room()->liveHotspots()) inside += h.shape->containsGlobal(GetParam().p);
+    for (const auto& h : liveOutlines()) inside += h.shape->containsGlobal(GetParam().p);
     ASSERT_EQ(inside, 2);
     if (GetParam().target) {
         game->tap(GetParam().p);

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Galleon, TheDecksHotspotsDoNotOverlap) {
     enter("CavePirateDeck");
     ASSERT_TRUE(room());
-    const auto hits = room()->liveHotspots();
+    const auto hits = liveOutlines();
     ASSERT_EQ(hits.size(), 7u);
     for (float y = 1; y < 512; y += 3)
         for (float x = 1; x < 800; x += 3) {

@@ -65,7 +65,7 @@ TEST_P(PaintingsRestore, FromTheirRecord) {
         EXPECT_FLOAT_EQ(page()->alpha, 1);
         EXPECT_FALSE(busy());
         ASSERT_TRUE(room());
-        EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(page()));
+        EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(page()));
     }
 }
 

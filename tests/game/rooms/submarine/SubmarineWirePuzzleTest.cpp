@@ -199,7 +199,7 @@ TEST_F(Wires, TheSmokeOfASolderingPuffsUpAndClears) {
     tapFirst("hit_solder_yellow", {});
     const vel::DisplayObject* smoke = nullptr;
     ASSERT_TRUE(room());
-    for (const auto& c : room()->children())
+    for (const auto& c : roomView()->children())
         if (c->name == "smoke" && c->x == 620) smoke = c.get();
     ASSERT_TRUE(smoke);
     game->wait(1);
