@@ -55,6 +55,7 @@ struct LockCase {
     std::array<int, 3> frames;
     bool third;
 };
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.what; }
 
 class FlagLockRestores : public FlagLock, public ::testing::WithParamInterface<LockCase> {};
 

@@ -42,6 +42,7 @@ struct Restore {
     bool shell;
     const char* page;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class SkeletonRestores : public Skeleton, public ::testing::WithParamInterface<Restore> {};
 

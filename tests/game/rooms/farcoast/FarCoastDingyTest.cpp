@@ -128,6 +128,7 @@ struct Restore {
     Record record;
     const char* page;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class BoatRestores : public Boat, public ::testing::WithParamInterface<Restore> {};
 

@@ -39,6 +39,7 @@ struct View {
     bool fish, ladder, lid;
     const char* page;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class DeckRestores : public Deck, public ::testing::WithParamInterface<View> {};
 

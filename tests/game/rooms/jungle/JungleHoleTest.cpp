@@ -37,6 +37,7 @@ struct HoleCase {
     const char* cover;
     const char* page;
 };
+void PrintTo(const HoleCase& c, std::ostream* os) { *os << c.what; }
 
 class HoleRestores : public Hole, public ::testing::WithParamInterface<HoleCase> {};
 

@@ -24,6 +24,7 @@ struct Restore {
     Record record;
     bool coin, lever, scroll, picture;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class TopDeckRestores : public TopDeck, public ::testing::WithParamInterface<Restore> {};
 

@@ -30,6 +30,7 @@ struct View {
     Record record;
     bool seven, five;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class RightTunnelRestores : public RightTunnel, public ::testing::WithParamInterface<View> {};
 

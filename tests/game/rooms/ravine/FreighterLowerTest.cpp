@@ -15,6 +15,7 @@ struct LowerCase {
     Record own, oil, wall;
     bool ladder, cap, opening;
 };
+void PrintTo(const LowerCase& c, std::ostream* os) { *os << c.what; }
 
 class LowerRestores : public LowerDeck, public ::testing::WithParamInterface<LowerCase> {};
 
@@ -102,6 +103,7 @@ struct Overlap {
     vel::Point p;
     const char* wins;
 };
+void PrintTo(const Overlap& c, std::ostream* os) { *os << c.what; }
 
 class LowerOverlaps : public LowerDeck, public ::testing::WithParamInterface<Overlap> {};
 

@@ -93,6 +93,7 @@ struct Overlap {
     vel::Point p;
     const char* wins;  // the hotspot that answers
 };
+void PrintTo(const Overlap& c, std::ostream* os) { *os << c.what; }
 
 class DrumOverlaps : public Drums, public ::testing::WithParamInterface<Overlap> {};
 

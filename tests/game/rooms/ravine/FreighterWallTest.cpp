@@ -33,6 +33,7 @@ struct WallCase {
     bool open;
     int pieces;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.what; }
 
 class WallRestores : public HullWall, public ::testing::WithParamInterface<WallCase> {};
 

@@ -14,6 +14,7 @@ struct DroneRoomCase {
     bool lid, dish, key;
     const char* lidForm;
 };
+void PrintTo(const DroneRoomCase& c, std::ostream* os) { *os << c.what; }
 
 class DroneRestores : public testing::RavinePlay, public ::testing::WithParamInterface<DroneRoomCase> {};
 
@@ -146,6 +147,7 @@ struct DroneCase {
     Record drone;
     bool lid, dish;
 };
+void PrintTo(const DroneCase& c, std::ostream* os) { *os << c.what; }
 
 class RearDrone : public testing::RavinePlay, public ::testing::WithParamInterface<DroneCase> {};
 
@@ -200,6 +202,7 @@ struct Overlap {
     const char* target;  // the room it leads to, or nullptr for a line
     const char* sameLineAs;
 };
+void PrintTo(const Overlap& c, std::ostream* os) { *os << c.what; }
 
 class RearOverlaps : public RearCanyon, public ::testing::WithParamInterface<Overlap> {};
 

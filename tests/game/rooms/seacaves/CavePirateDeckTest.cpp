@@ -20,6 +20,7 @@ struct DeckCase {
     Record junk;
     bool rope, powder, torch;
 };
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.what; }
 
 class DeckMirrors : public Galleon, public ::testing::WithParamInterface<DeckCase> {};
 
@@ -95,6 +96,7 @@ struct JunkCase {
     Record junk;
     bool open, rope, torch;
 };
+void PrintTo(const JunkCase& c, std::ostream* os) { *os << c.what; }
 
 class JunkRestores : public Galleon, public ::testing::WithParamInterface<JunkCase> {};
 

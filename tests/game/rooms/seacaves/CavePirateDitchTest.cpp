@@ -33,6 +33,7 @@ struct DitchCase {
     Record ditch;
     bool plank, ditchShown, plankEnd, jug, coin, coinHit;
 };
+void PrintTo(const DitchCase& c, std::ostream* os) { *os << c.what; }
 
 class DitchRestores : public Ditch, public ::testing::WithParamInterface<DitchCase> {};
 

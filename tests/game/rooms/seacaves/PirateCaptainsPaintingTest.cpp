@@ -43,6 +43,7 @@ struct WallCase {
     const char* turtle;
     bool pageOpen;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.what; }
 
 class PaintingsRestore : public Paintings, public ::testing::WithParamInterface<WallCase> {};
 

@@ -32,6 +32,7 @@ struct DeskCase {
     Record desk;
     bool skull, tools, letterOpen;
 };
+void PrintTo(const DeskCase& c, std::ostream* os) { *os << c.what; }
 
 class DeskRestores : public Desk, public ::testing::WithParamInterface<DeskCase> {};
 

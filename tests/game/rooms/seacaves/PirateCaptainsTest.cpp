@@ -32,6 +32,7 @@ struct CouchCase {
     Record couch;
     std::vector<const char*> shown;
 };
+void PrintTo(const CouchCase& c, std::ostream* os) { *os << c.what; }
 
 class CabinDrawsTheCouch : public Cabin, public ::testing::WithParamInterface<CouchCase> {};
 
@@ -74,6 +75,7 @@ struct DeskAndTriptychCase {
     Record desk, triptych;
     bool skull, tools, left, right;
 };
+void PrintTo(const DeskAndTriptychCase& c, std::ostream* os) { *os << c.what; }
 
 class CabinDrawsTheDeskAndTheTriptych : public Cabin, public ::testing::WithParamInterface<DeskAndTriptychCase> {};
 

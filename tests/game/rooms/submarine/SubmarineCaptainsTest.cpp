@@ -36,6 +36,7 @@ struct CabinCase {
     std::vector<std::pair<const char*, const char*>> bed, desk;
     bool pillow, coin, lid, cutters, floppy, screen;
 };
+void PrintTo(const CabinCase& c, std::ostream* os) { *os << c.what; }
 
 class SubCabinMirrors : public SubCabin, public ::testing::WithParamInterface<CabinCase> {};
 
@@ -142,6 +143,7 @@ struct OpenCase {
     Record cabin;
     const char* page;
 };
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.what; }
 
 class SubCabinOpenBook : public SubCabin, public ::testing::WithParamInterface<OpenCase> {};
 

@@ -75,6 +75,7 @@ struct KeypadCase {
     bool power, lid;
     const char* row;  // what the wheels show (while shown)
 };
+void PrintTo(const KeypadCase& c, std::ostream* os) { *os << c.what; }
 
 class KeypadRestores : public Keypad, public ::testing::WithParamInterface<KeypadCase> {};
 

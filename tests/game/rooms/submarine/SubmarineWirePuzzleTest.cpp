@@ -47,6 +47,7 @@ struct Restore {
     std::array<double, 4> xs;  // red, yellow, green, blue
     std::array<bool, 4> joined;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class WiresRestore : public Wires, public ::testing::WithParamInterface<Restore> {};
 
