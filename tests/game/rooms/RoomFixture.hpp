@@ -19,7 +19,7 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/Polygon.hpp"
 #include "screens/GamePlayHandler.hpp"
-#include "screens/hud/GoBackButton.hpp"
+#include "screens/MediaPlan.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
