@@ -11,6 +11,8 @@
 #include <sstream>
 #include <type_traits>
 
+#include "mediagen/XmlAttribute.hpp"
+
 namespace vel::fontbake {
 namespace {
 
@@ -132,20 +134,6 @@ bool pack(std::vector<Glyph>& glyphs, const std::vector<std::size_t>& order, int
     return true;
 }
 
-std::string escapeAttribute(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 // Renders every requested code point the font has, or can compose; the rest go to `missing`.
 bool rasterise(FT_Face face, const BakeRequest& request, std::vector<Glyph>& glyphs,
                std::vector<char32_t>& missing, std::string& error) {
@@ -227,14 +215,14 @@ std::string describe(FT_Face face, const BakeRequest& request, const std::vector
 
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\"?>\n<font>\n";
-    xml << "  <info face=\"" << escapeAttribute(request.face) << "\" size=\"" << request.pixelSize
+    xml << "  <info face=\"" << mediagen::xmlAttribute(request.face) << "\" size=\"" << request.pixelSize
         << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\""
         << " padding=\"" << p << ',' << p << ',' << p << ',' << p << "\" spacing=\"" << request.spacing
         << ',' << request.spacing << "\" outline=\"0\"/>\n";
     xml << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << page.width
         << "\" scaleH=\"" << page.height << "\" pages=\"1\" packed=\"0\" alphaChnl=\"0\" redChnl=\"4\""
         << " greenChnl=\"4\" blueChnl=\"4\"/>\n";
-    xml << "  <pages>\n    <page id=\"0\" file=\"" << escapeAttribute(request.pageFile) << "\"/>\n  </pages>\n";
+    xml << "  <pages>\n    <page id=\"0\" file=\"" << mediagen::xmlAttribute(request.pageFile) << "\"/>\n  </pages>\n";
     xml << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (const Glyph& g : glyphs) {
         const Raster& r = g.raster;

@@ -27,6 +27,7 @@ struct Mp3Case {
     const char* what;
     test::Mp3Encoding enc;
 };
+void PrintTo(const Mp3Case& c, std::ostream* os) { *os << c.what; }
 
 class Mp3Length : public testing::TestWithParam<Mp3Case> {};
 
@@ -123,6 +124,7 @@ struct WavCase {
     Bytes bytes;
     double lengthMs;
 };
+void PrintTo(const WavCase& c, std::ostream* os) { *os << c.what; }
 
 class WavLength : public testing::TestWithParam<WavCase> {};
 
@@ -160,6 +162,7 @@ struct BadCase {
     Bytes bytes;
     const char* why;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 
 class Unreadable : public testing::TestWithParam<BadCase> {};
 

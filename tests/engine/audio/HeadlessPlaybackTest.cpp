@@ -22,6 +22,7 @@ struct CountCase {
     int storedLoops;
     int passes;  // 0: endless
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.loops << " loops"; }
 
 class PlayCount : public testing::TestWithParam<CountCase> {};
 
@@ -85,6 +86,7 @@ struct EmptyCase {
     double startMs;
     int loops;
 };
+void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.lengthMs << " ms from " << c.startMs << ", " << c.loops << " loops"; }
 
 class EmptyPass : public testing::TestWithParam<EmptyCase> {};
 
@@ -252,6 +254,7 @@ struct ClampCase {
     double in;
     double out;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.in << " to " << c.out; }
 
 class VolumeClamp : public testing::TestWithParam<ClampCase> {};
 class PanClamp : public testing::TestWithParam<ClampCase> {};

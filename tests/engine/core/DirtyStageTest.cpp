@@ -105,6 +105,7 @@ struct Change {
     std::function<void(Screen&)> make;
     bool draws;
 };
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class AChange : public Screen, public ::testing::WithParamInterface<Change> {};
 

@@ -90,6 +90,7 @@ struct NotAFile {
     const char* what;  // what the line says it is
     bool fifo;
 };
+void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.what; }
 
 class SomethingElseInAFilesPlace : public HostileMedia, public ::testing::WithParamInterface<NotAFile> {};
 
@@ -140,6 +141,7 @@ struct BadPicture {
     std::vector<std::uint8_t> (*make)(const fs::path& dir);
     const char* says;  // a piece of the line
 };
+void PrintTo(const BadPicture& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::uint8_t> hugePng(const fs::path& dir) {
     EXPECT_TRUE(test::savePng(dir / "src.png", 16, 16, noise));
@@ -228,6 +230,7 @@ struct BadRegion {
     bool standIn;       // refused (else clipped)
     float width, height;  // its size on the stage either way
 };
+void PrintTo(const BadRegion& c, std::ostream* os) { *os << c.name; }
 
 class AtlasRegion : public HostileMedia, public ::testing::WithParamInterface<BadRegion> {};
 

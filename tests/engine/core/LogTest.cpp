@@ -13,6 +13,7 @@ struct Quoting {
     std::string text;
     std::string want;
 };
+void PrintTo(const Quoting& c, std::ostream* os) { *os << c.name; }
 
 class QuotedText : public ::testing::TestWithParam<Quoting> {};
 

@@ -426,6 +426,7 @@ struct Leftover {
     bool folder;                       // "game.json.tmp" is a folder
     const char* says;                  // a piece of the one line at opening
 };
+void PrintTo(const Leftover& c, std::ostream* os) { *os << c.name; }
 
 class Leftovers : public LocalStoreTest, public ::testing::WithParamInterface<Leftover> {};
 

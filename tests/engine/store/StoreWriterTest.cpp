@@ -92,6 +92,7 @@ struct Order {
     bool everySave;
     std::vector<std::string> landed;
 };
+void PrintTo(const Order& c, std::ostream* os) { *os << c.name; }
 
 class TheWriter : public ::testing::TestWithParam<Order> {};
 
@@ -143,6 +144,7 @@ struct Wait {
     void (*ask)(std::unique_ptr<LocalStore>&);
     bool fileLeft;  // the store's file is there afterwards
 };
+void PrintTo(const Wait& c, std::ostream* os) { *os << c.name; }
 
 class WaitingForTheDevice : public ::testing::TestWithParam<Wait> {};
 

@@ -8,6 +8,7 @@
 #include "engine/store/LocalStore.hpp"
 #include "screens/hints/Hint.hpp"
 #include "screens/hud/Menu.hpp"
+#include "screens/hud/ReadOut.hpp"
 
 namespace vellorin::testing {
 namespace {

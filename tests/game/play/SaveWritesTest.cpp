@@ -292,6 +292,7 @@ struct KillCase {
     const char* name;
     bool (Step::*is)() const;
 };
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class KilledAtTheSave : public ::testing::TestWithParam<KillCase> {};
 

@@ -19,11 +19,8 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/Polygon.hpp"
 #include "screens/GamePlayHandler.hpp"
-#include "screens/hud/GoBackButton.hpp"
-#include "screens/hud/ReadOut.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/MediaPlan.hpp"
 #include "screens/inventory/Inventory.hpp"
-#include "screens/inventory/ItemCatalogue.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -86,36 +83,7 @@ protected:
     vel::Point at(const std::string& name) { return atOver(name, {}); }
     // The same, but the point may also lie in the hotspots `under` (those the room tests after `name`,
     // such as a catch-all it lies over).
-    vel::Point atOver(const std::string& name, std::initializer_list<std::string_view> under) {
-        Room* room = game->room();
-        if (!room) {
-            ADD_FAILURE() << "no room on screen";
-            return {};
-        }
-        const auto live = room->liveHotspots();
-        const vel::Polygon* target = nullptr;
-        for (const auto& h : live)
-            if (h.name == name) target = h.shape;
-        if (!target) {
-            ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
-            return {};
-        }
-        const vel::Rect b = target->boundsIn(nullptr);
-        constexpr int n = 40;
-        for (int j = 1; j < n; ++j)
-            for (int i = 1; i < n; ++i) {
-                const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
-                if (!target->containsGlobal(p)) continue;
-                if (std::any_of(live.begin(), live.end(), [&](const auto& h) {
-                        return h.shape != target && std::find(under.begin(), under.end(), h.name) == under.end() &&
-                               h.shape->containsGlobal(p);
-                    }))
-                    continue;
-                if (reachesRoom(p)) return p;
-            }
-        ADD_FAILURE() << "no free point of " << name;
-        return {};
-    }
+    vel::Point atOver(const std::string& name, std::initializer_list<std::string_view> under);
     void tapOn(const std::string& hotspot) { game->tap(at(hotspot)); }
     // A stage point inside the live hotspot `name` and outside `before` (the hotspots the room tests
     // before it; `name` itself among them is ignored), where a touch reaches the room: for a hotspot
@@ -159,12 +127,7 @@ protected:
         const vel::Rect b = button->boundsIn(nullptr);
         game->tap({b.x + b.w / 2, b.y + b.h / 2});
     }
-    bool reachesRoom(vel::Point p) {
-        const vel::DisplayObject* hit = game->engine().stage().hitTest(p);
-        for (const vel::DisplayObject* o = hit; o; o = o->parent())
-            if (o == scene()) return !theRoom().backButton() || !isIn(hit, theRoom().backButton());
-        return false;
-    }
+    bool reachesRoom(vel::Point p);
 
     // Ends the program and forgets everything it stored: the next launch starts from nothing.
     void freshGame() {
@@ -175,10 +138,7 @@ protected:
     }
 
     // A quiet narration bar for the next tap.
-    void hushLine() {
-        manager().ReadOutObj->HideReadOut();
-        game->wait(0.3);
-    }
+    void hushLine();
 
     // The ids that `player` ("sfx", "music", "ambient") plays now.
     std::vector<std::string> sounding(const std::string& player) {
@@ -219,20 +179,23 @@ protected:
     Ambient& ambient() { return *game->game().AmbientObj; }
 
     // The picture of the room named after its texture key, and whether it shows.
-    vel::DisplayObject* pictureOf(const std::string& key) {
-        Room* r = room();
-        return r ? findIn(r, key) : nullptr;
-    }
+    vel::DisplayObject* pictureOf(const std::string& key);
     bool shows(const std::string& key) {
         const vel::DisplayObject* o = pictureOf(key);
         return o && o->visible && o->alpha > 0;
     }
-    std::vector<std::string> liveHotspots() {
-        std::vector<std::string> names;
-        if (Room* r = room())
-            for (const auto& h : r->liveHotspots()) names.push_back(h.name);
-        return names;
-    }
+    std::vector<std::string> liveHotspots();
+    // The live hotspots of the room on screen with their outlines, in the order laid (none without a room).
+    struct Outline {
+        std::string name;
+        const vel::Polygon* shape;
+    };
+    std::vector<Outline> liveOutlines();
+    // The room on screen as a display container, its back arrow and a picture of its plan (nullptr when
+    // there is none).
+    vel::Container* roomView();
+    vel::DisplayObject* backArrow();
+    const PlanPicture* plannedPicture(const std::string& key);
     bool live(const std::string& hotspot) {
         const auto names = liveHotspots();
         return std::find(names.begin(), names.end(), hotspot) != names.end();
@@ -242,11 +205,8 @@ protected:
     }
     vel::MapPtr recordOf(const std::string& room) { return game->game().SavedGame.record(room); }
     // The room on screen, for helpers that return a value; with none the case fails (by a throw) alone.
-    Room& theRoom() {
-        if (Room* r = room()) return *r;
-        throw std::runtime_error("no room on screen");
-    }
-    bool busy() { return theRoom().busy(); }
+    Room& theRoom();
+    bool busy();
     // For helpers that return a value, where an ASSERT cannot end the case: the record of `room`, the
     // picture `key`, the picture `key` as a `T`; a missing one throws, which fails that case alone, not
     // the whole test program.
@@ -267,19 +227,7 @@ protected:
     // Taps `p` and checks the way out: a cross-fade to `target` when that room is in the build, else the
     // request for it (a room of an area this program does not link) while this room stays on screen
     // and keeps answering.
-    void expectWayOut(vel::Point p, const std::string& target) {
-        const std::string here = sceneName();
-        testkit::RoomRequests asked;
-        game->tap(p);
-        if (GamePlayHandler::hasScene(target)) {
-            EXPECT_EQ(sceneName(), target) << "from " << here;
-            EXPECT_TRUE(game->find("crossFadeSnapshot")) << "not a cross-fade from " << here << " to " << target;
-        } else {
-            EXPECT_EQ(sceneName(), here);
-            EXPECT_EQ(asked.last(), target) << "from " << here;
-            EXPECT_TRUE(room() && room()->touchable);
-        }
-    }
+    void expectWayOut(vel::Point p, const std::string& target);
 
     // Taps `p` and checks a black cut to `target`: the black rectangle comes over everything, the room
     // changes at full black half a second in, and the view comes back over the next half second. A
@@ -336,14 +284,7 @@ protected:
 
 private:
     // The shape of the live hotspot `name` (a failure when it is not live and `needed`).
-    const vel::Polygon* liveShape(const std::string& name, bool needed = true) {
-        Room* r = room();
-        if (r)
-            for (const auto& h : r->liveHotspots())
-                if (h.name == name) return h.shape;
-        if (needed) ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
-        return nullptr;
-    }
+    const vel::Polygon* liveShape(const std::string& name, bool needed = true);
     static bool isIn(const vel::DisplayObject* o, const vel::DisplayObject* ancestor) {
         for (; o; o = o->parent())
             if (o == ancestor) return true;

@@ -12,7 +12,7 @@ protected:
     static std::string touchLine(vel::Point p) { return "touch " + std::to_string(p.x) + ", " + std::to_string(p.y); }
     // A point where a touch reaches the room and lies in none of its live hotspots.
     vel::Point emptyPoint() {
-        const auto live = room() ? room()->liveHotspots() : std::vector<Room::LiveHotspot>{};
+        const auto live = liveOutlines();
         for (float y = 4; y < 512; y += 12)
             for (float x = 4; x < 800; x += 12) {
                 const vel::Point p{x, y};

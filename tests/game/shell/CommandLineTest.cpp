@@ -108,6 +108,7 @@ struct BadOption {
     std::vector<std::string> args;
     const char* says;
 };
+void PrintTo(const BadOption& c, std::ostream* os) { *os << c.name; }
 
 std::vector<BadOption> badOptions() {
     return {{"EmptyData", {"--data", ""}, "--data \"\""},
@@ -175,6 +176,7 @@ struct BadCommand {
     std::string line;
     const char* says;
 };
+void PrintTo(const BadCommand& c, std::ostream* os) { *os << c.name; }
 
 class ScriptCommand : public ::testing::TestWithParam<BadCommand> {};
 

@@ -40,6 +40,7 @@ struct DamagedFile {
     Damage damage;
     const char* picture;  // a picture that must then show the stand-in ("" for none)
 };
+void PrintTo(const DamagedFile& c, std::ostream* os) { *os << c.name; }
 
 class DamagedMedia : public ::testing::TestWithParam<DamagedFile> {
 protected:

@@ -18,6 +18,7 @@ struct BadInventory {
     const char* says;        // a piece of the one line
     std::size_t kept;        // entries the bag then holds
 };
+void PrintTo(const BadInventory& c, std::ostream* os) { *os << c.name; }
 
 vel::Value entry(const std::string& item, vel::Value slot) {
     vel::Value e = vel::Value::newList();

@@ -20,8 +20,6 @@
 #include "screens/PreLoader.hpp"
 #include "screens/Scene.hpp"
 #include "screens/StartUpScreen.hpp"
-#include "screens/hud/ReadOut.hpp"
-#include "screens/ingamescreens/Room.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
@@ -126,23 +124,10 @@ protected:
         ASSERT_FALSE(bag().closeUpOpen());
     }
     // The line the narration bar shows, "" while it is hidden.
-    std::string line() {
-        const ReadOut& r = *manager().ReadOutObj;
-        return r.shown() ? r.text() : std::string();
-    }
+    std::string line();
 
     // The state of the plan whose outline the live hotspot `name` has; none when it is not live.
-    std::optional<std::string> form(const std::string& name) {
-        Room* room = game->room();
-        if (!room) return std::nullopt;
-        for (const auto& h : room->liveHotspots()) {
-            if (h.name != name) continue;
-            for (const auto& planned : room->plan().hotspots)
-                if (planned.name == name && planned.outline == h.shape->points()) return planned.state;
-            return "?";
-        }
-        return std::nullopt;
-    }
+    std::optional<std::string> form(const std::string& name);
 
     // The display object named `name` at or below `o`.
     static vel::DisplayObject* findIn(vel::DisplayObject* o, const std::string& name) {

@@ -299,6 +299,7 @@ struct NotARoom {
     vel::Value stored;
     std::string named;  // how the line names it
 };
+void PrintTo(const NotARoom& c, std::ostream* os) { *os << c.name; }
 
 class StoredNonRoom : public RoomLife, public ::testing::WithParamInterface<NotARoom> {};
 

@@ -65,6 +65,7 @@ struct Undeclared {
     std::optional<Value> declare;  // none: the key is absent
     bool records;                  // the store holds a current room and a record besides
 };
+void PrintTo(const Undeclared& c, std::ostream* os) { *os << c.name; }
 
 class UndeclaredStore : public SaveTest, public ::testing::WithParamInterface<Undeclared> {};
 

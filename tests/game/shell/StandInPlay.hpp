@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PlayFixture.hpp"
+#include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin::testing {
 

@@ -23,6 +23,7 @@ struct PolygonCase {
     std::string name;
     std::vector<Point> points;
 };
+void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Point> star(Point c, float r) {
     std::vector<Point> pts;

@@ -65,6 +65,7 @@ struct Mp3Case {
     float seconds;
     int kbps;
 };
+void PrintTo(const Mp3Case& c, std::ostream* os) { *os << c.name; }
 
 class Mp3Cues : public Mp3Decode, public ::testing::WithParamInterface<Mp3Case> {};
 

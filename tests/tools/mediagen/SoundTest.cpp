@@ -46,6 +46,7 @@ struct CueCase {
     float seconds;
     int channels;
 };
+void PrintTo(const CueCase& c, std::ostream* os) { *os << "kind " << static_cast<int>(c.kind) << ", " << c.seconds << " s, " << c.channels << " channels"; }
 
 class Cues : public ::testing::TestWithParam<CueCase> {};
 

@@ -49,6 +49,7 @@ struct InkCase {
     TextStyle style;
     bool expectInk = true;
 };
+void PrintTo(const InkCase& c, std::ostream* os) { *os << c.name; }
 
 class TextInk : public ::testing::TestWithParam<InkCase> {};
 

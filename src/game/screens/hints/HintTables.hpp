@@ -1,7 +1,14 @@
 #pragma once
 // The tables of the two chains, a stretch of milestones per file.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "screens/hints/HintChain.hpp"
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+
+namespace vellorin {
+enum class Colour;  // a chamber's light (chambers/ChambersShared.hpp)
+}
 
 namespace vellorin::hints {
 

@@ -3,6 +3,7 @@
 // the red chamber's niches, the slide of slime, and the first half of the laboratory (microscope,
 // satellite dish, floppy disk, hose).
 #include "screens/hints/HintTables.hpp"
+#include "screens/ingamescreens/chambers/ChambersShared.hpp"
 
 namespace vellorin::hints {
 

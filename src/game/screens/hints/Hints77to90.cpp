@@ -3,6 +3,7 @@
 // control system and oven), the green chamber's tree and the blue crystal, the shell spiral, the white
 // crystal and full light, and the final hint.
 #include "screens/hints/HintTables.hpp"
+#include "screens/ingamescreens/chambers/ChambersShared.hpp"
 
 namespace vellorin::hints {
 

@@ -1,6 +1,8 @@
 #pragma once
 // The narration bar: waits above the stage, slides down to show one line, holds it 3.25 s and
 // slides back up. A touch on the shown bar clears it.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/display/Polygon.hpp"

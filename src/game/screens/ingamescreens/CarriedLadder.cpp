@@ -9,9 +9,7 @@ namespace vellorin {
 
 void CarriedLadder::take(Room& room, vel::Image& standing, const char* takenWord) {
     room.sfx().PlaySFX_Thump();
-    standing.visible = false;
-    room.save("Ladder", takenWord);
-    room.inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
+    room.pickUp(&standing, "Ladder", "item_Ladder", "inven_ladder_sm", takenWord);
 }
 
 void CarriedLadder::setUp(Room& room, vel::Image& standing) {

@@ -330,11 +330,22 @@ void Room::markSeen() {
     if (!is("SeenIt", "Yes")) save("SeenIt", "Yes");
 }
 
-bool Room::pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey) {
-    if (is(key, "PickedUp")) return false;
+bool Room::pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey,
+                  const std::string& takenWord) {
+    if (is(key, takenWord)) return false;
     if (prop) prop->visible = false;
-    save(key, "PickedUp");
+    save(key, takenWord);
     if (auto* inv = inventory()) inv->AddItemToInventory(item, item, barKey);
+    return true;
+}
+
+bool Room::handedOver(const std::string& key, vel::Point p, std::initializer_list<Beneath> beneath) {
+    if (!is(key, "PickedUp")) return false;
+    for (const Beneath& b : beneath)
+        if (hits(b.hit, p)) {
+            say(std::string(b.line));
+            break;
+        }
     return true;
 }
 

@@ -10,10 +10,10 @@
 // Parts a room opts into, each in its own file: documents over the room (DocumentOverlay.hpp, with a
 // Book.hpp and a Letter.hpp on top of it), made on first use; songs and calls that outlive the room
 // (TimedMusic.hpp), mixed into every room. The ladder carried between rooms is CarriedLadder.hpp.
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/MovieClip.hpp"
@@ -181,9 +181,20 @@ protected:
     void saveInto(const std::string& room, std::initializer_list<std::pair<const char*, vel::Value>> kv);
     // "SeenIt" = "Yes", once.
     void markSeen();
-    // The usual pick-up: unless `key` already holds "PickedUp", hides `prop` (when there is one), writes
-    // "PickedUp" under `key` and adds `item` with its bar picture. False when it was taken before.
-    bool pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey);
+    // The usual pick-up: unless `key` already holds `takenWord`, hides `prop` (when there is one), writes
+    // `takenWord` under `key` and adds `item` with its bar picture. False when it was taken before. A
+    // prop that must stay shown, or that fades by its alpha, is passed as nullptr (the room hides it).
+    bool pickUp(vel::Image* prop, const std::string& key, const std::string& item, const std::string& barKey,
+                const std::string& takenWord = "PickedUp");
+    // A hotspot that answers in a taken prop's place, with its line.
+    struct Beneath {
+        const std::shared_ptr<vel::Polygon>& hit;
+        std::string_view line;
+    };
+    // Once `key` holds "PickedUp" the prop's place is handed over to what lies beneath it: a tap at `p`
+    // says the line of the first of `beneath` that holds it, and nothing elsewhere. False while the
+    // prop is still there (the tap is the prop's).
+    bool handedOver(const std::string& key, vel::Point p, std::initializer_list<Beneath> beneath);
 
     // --- leaving
     // To `loadClass` by a black cut (fade false) or a cross-fade. A room class that does not exist

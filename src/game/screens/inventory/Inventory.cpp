@@ -9,6 +9,7 @@
 #include "screens/hud/ReadOut.hpp"
 #include "screens/inventory/InventoryBar.hpp"
 #include "screens/inventory/InventoryDetail.hpp"
+#include "screens/inventory/ItemCatalogue.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
 namespace vellorin {

@@ -23,13 +23,13 @@
 #include "engine/store/Value.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Screen.hpp"
-#include "screens/inventory/ItemCatalogue.hpp"
 
 namespace vellorin {
 
 class InventoryBar;
 class InventoryDetail;
 class ReadOut;
+struct ItemCombination;
 
 class Inventory : public Screen {
 public:

@@ -12,7 +12,8 @@ constexpr vel::Rect kGourd{180, 25, 390, 382};
 constexpr vel::Rect kWide{125, 35, 512, 382};
 constexpr vel::Rect kStandard{180, 35, 390, 382};
 
-constexpr std::array<ItemInfo, 99> kItems{{
+// The count follows the table.
+constexpr auto kItems = std::to_array<ItemInfo>({
     {"item_Mushroom", "inven_mushroom_sm", "inven_detail_mushroom", kTop, "a mushroom",
      "A pale mushroom with a speckled cap. Best not to eat it raw."},
     {"item_Sticks", "inven_sticks_sm", "inven_detail_sticks", kTop, "a bundle of twigs", "A bundle of dry twigs. Good kindling."},
@@ -168,9 +169,9 @@ constexpr std::array<ItemInfo, 99> kItems{{
     {"item_Alcohol", "inven_alcohol_sm", "inven_detail_alcohol", kStandard, "a bottle of rubbing alcohol", "A bottle of rubbing alcohol."},
     {"item_Slide", "inven_slide_sm", "inven_detail_slide", kStandard, "a glass slide of slime", "I made a slide from the glass and the slime."},
     {"item_Shell", "inven_shell_sm", "inven_detail_shell", kStandard, "a nautilus shell", "A nautilus shell, its spiral perfect."},
-}};
+});
 
-constexpr std::array<ItemCombination, 7> kCombinations{{
+constexpr auto kCombinations = std::to_array<ItemCombination>({
     {"item_PirateTubeEmpty", "item_PirateDisc", "item_PirateTube", "pirateTube"},
     {"item_Flint", "item_Marcasite", "item_FlintAndMarcasite", "flintAndMarcasite"},
     {"item_Ribbon", "item_TorchStick", "item_Torch", "torch"},
@@ -178,7 +179,7 @@ constexpr std::array<ItemCombination, 7> kCombinations{{
     {"item_Wires", "item_Potatoes", "item_PotatoesWired", "PotatoesWired"},
     {"item_Glass", "item_Slime", "item_Slide", "SlideMade"},
     {"item_Hose", "item_Alcohol", "item_HoseClean", "HoseCleaned"},
-}};
+});
 
 }  // namespace
 

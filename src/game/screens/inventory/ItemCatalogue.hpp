@@ -1,5 +1,5 @@
 #pragma once
-// The 99 items of the game, in catalogue order, and the seven combinations made in the bar.
+// The items of the game, in catalogue order, and the combinations made in the bar.
 //
 // An item is known by its item name (`item_` and its word, such as "item_Ladder"): rooms pass it to
 // the inventory, the saved inventory stores it, and the bar keeps the item's picture under it.

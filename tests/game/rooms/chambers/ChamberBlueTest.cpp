@@ -38,6 +38,7 @@ struct SpiralCase {
     bool shell, sections;
     std::array<int, 6> indices;
 };
+void PrintTo(const SpiralCase& c, std::ostream* os) { *os << c.what; }
 
 class SpiralRestores : public BlueWing, public ::testing::WithParamInterface<SpiralCase> {};
 
@@ -241,6 +242,7 @@ struct BlueCase {
     Record spiral, own;
     bool shell, sections, formation, crystal;
 };
+void PrintTo(const BlueCase& c, std::ostream* os) { *os << c.what; }
 
 class BlueChamberRestores : public BlueWing, public ::testing::WithParamInterface<BlueCase> {};
 

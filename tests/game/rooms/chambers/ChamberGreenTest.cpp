@@ -15,6 +15,7 @@ struct TreeCase {
     Record tree;
     bool tube, treeShown, sparks;
 };
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.what; }
 
 class TreeRestores : public GreenWing, public ::testing::WithParamInterface<TreeCase> {};
 
@@ -117,6 +118,7 @@ struct ChamberCase {
     Record tree, own;
     bool tube, sparks, cluster, crystal;
 };
+void PrintTo(const ChamberCase& c, std::ostream* os) { *os << c.what; }
 
 class GreenChamberRestores : public GreenWing, public ::testing::WithParamInterface<ChamberCase> {};
 

@@ -19,6 +19,7 @@ struct HubCase {
     std::optional<int> pos;
     bool red, green, blue, portal;
 };
+void PrintTo(const HubCase& c, std::ostream* os) { *os << c.what; }
 
 class HubLights : public Hub, public ::testing::WithParamInterface<HubCase> {};
 

@@ -19,6 +19,7 @@ struct LightCase {
     bool hubRed, hubGreen, hubBlue;  // the hub's lights
     bool full;
 };
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.what; }
 
 class LightRule : public testing::ChamberPlay, public ::testing::WithParamInterface<LightCase> {};
 

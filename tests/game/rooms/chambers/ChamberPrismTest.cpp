@@ -76,6 +76,7 @@ struct EntryCase {
     const char* mirror;
     Keys diamonds, beams, crystals;
 };
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
 
 class PrismEntry : public Prism, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -131,7 +132,7 @@ TEST_F(Prism, ThePedestalIsDrawnFromTheMirrorUpToTheCrystalsRedBlueGreenAndTheBe
         ASSERT_TRUE(o->parent()) << k;
         ASSERT_EQ(o->parent(), room()) << k;
         ASSERT_TRUE(room());
-        order.push_back(room()->childIndex(o));
+        order.push_back(roomView()->childIndex(o));
     }
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
 }
@@ -209,6 +210,7 @@ struct WaveCase {
     Record prism;  // the mirror one turn before
     bool wave;
 };
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.what; }
 
 class PrismTurnWave : public Prism, public ::testing::WithParamInterface<WaveCase> {};
 
@@ -286,6 +288,7 @@ struct AnswerCase {
     const char* item;  // "" for none
     bool line;         // a refusal or look line (else the ping of a seated crystal)
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.socket << " with " << (*c.item ? c.item : "nothing"); }
 
 class PrismSocketAnswers : public Prism, public ::testing::WithParamInterface<AnswerCase> {};
 

@@ -33,6 +33,7 @@ struct WallCase {
     Record wall;
     std::vector<std::string> shown;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.what; }
 
 class SkullWallRestores : public Skulls, public ::testing::WithParamInterface<WallCase> {};
 

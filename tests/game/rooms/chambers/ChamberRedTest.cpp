@@ -87,10 +87,10 @@ TEST_F(RedWing, TheLitTriangleCarriesTheClueAndMarksItSeen) {
     EXPECT_TRUE(showsKey("chamberRedTriangle_bg_lit"));
     EXPECT_TRUE(recorded("ChamberRedTriangle", "SeenIt", "Yes"));
     ASSERT_TRUE(room());
-    const PlanPicture* art = room()->plan().picture("chamberRedTriangle_bg_lit");
+    const PlanPicture* art = plannedPicture("chamberRedTriangle_bg_lit");
     ASSERT_TRUE(art);
     EXPECT_EQ(art->text, triangleClue());
-    const PlanPicture* dark = room()->plan().picture("chamberRedTriangle_bg");
+    const PlanPicture* dark = plannedPicture("chamberRedTriangle_bg");
     EXPECT_TRUE(dark->text.empty());
 }
 

@@ -33,7 +33,7 @@ TEST_F(Ending, TheFirstVisitOfTheStarsTakesNoTapAndGivesWayToTheSurfaceOutOfTheW
     EXPECT_EQ(stored("CurrentRoomClass").asString(), "Chamber");
     EXPECT_EQ(stored("CurrentRoomName").asString(), "ChamberObj");
     ASSERT_TRUE(room());
-    EXPECT_FALSE(room()->backButton());
+    EXPECT_FALSE(backArrow());
     ASSERT_TRUE(pictureOf("white"));
     EXPECT_FLOAT_EQ(pictureOf("white")->alpha, 1);
     game->wait(2.1);

@@ -21,6 +21,7 @@ struct StageCase {
     bool stone, panels, wires;
     const char* liveAtTheBuoy;  // the one of hit_solarPanels and hit_wires that is live
 };
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
 
 class CoastBuoyRestores : public CoastBuoyPlay, public ::testing::WithParamInterface<StageCase> {};
 

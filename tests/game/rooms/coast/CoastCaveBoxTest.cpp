@@ -24,6 +24,7 @@ struct BoxCase {
     bool lid, celtic, stone;
     const char* lidForm;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveBoxRestores : public CaveBox, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -58,6 +59,7 @@ struct LockedCase {
     const char* armed;
     bool refusal;  // the refusal of the rocks, not the locked line
 };
+void PrintTo(const LockedCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveBoxLocked : public CaveBox, public ::testing::WithParamInterface<LockedCase> {};
 

@@ -40,7 +40,7 @@ TEST_F(FlagLock, EachRingCarriesItsFlagsInFrameOrder) {
         for (std::size_t i = 0; i < table.flags.size(); ++i) {
             const std::string key = clipFrameName(table.prefix, i);
             ASSERT_TRUE(room());
-            const PlanPicture* art = room()->plan().picture(key);
+            const PlanPicture* art = plannedPicture(key);
             ASSERT_TRUE(art) << key;
             EXPECT_NE(art->label.find(table.flags[i]), std::string::npos) << key;
             ring(r).setCurrentFrame(static_cast<int>(i));
@@ -55,6 +55,7 @@ struct LockCase {
     std::array<int, 3> frames;
     bool third;
 };
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.what; }
 
 class FlagLockRestores : public FlagLock, public ::testing::WithParamInterface<LockCase> {};
 

@@ -23,6 +23,7 @@ struct SlotCase {
     Record door, combo;
     const char* cylinder;
 };
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveDoorRestores : public CaveDoorSlot, public ::testing::WithParamInterface<SlotCase> {};
 
@@ -151,6 +152,7 @@ struct BedCase {
     Record cave;
     const char* bed;
 };
+void PrintTo(const BedCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveDoorBeds : public CaveDoorSlot, public ::testing::WithParamInterface<BedCase> {};
 

@@ -15,6 +15,7 @@ struct ShellCase {
     std::vector<std::pair<const char*, const char*>> skeleton;
     bool shell;
 };
+void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.what; }
 
 class ExteriorShell : public CaveExterior, public ::testing::WithParamInterface<ShellCase> {};
 

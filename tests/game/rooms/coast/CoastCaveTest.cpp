@@ -32,6 +32,7 @@ struct DoorCase {
     const char* doorForm;
     bool passage, busy;
 };
+void PrintTo(const DoorCase& c, std::ostream* os) { *os << c.what; }
 
 class StoneDoorRestores : public SeaCave, public ::testing::WithParamInterface<DoorCase> {};
 
@@ -155,6 +156,7 @@ struct PileCase {
     const char* pile;  // the pile's picture, or nullptr for none
     bool burning;
 };
+void PrintTo(const PileCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveFireRestores : public SeaCave, public ::testing::WithParamInterface<PileCase> {};
 
@@ -187,6 +189,7 @@ struct PitCase {
     const char* effect;        // the effect played, or nullptr
     bool usedUp, line;
 };
+void PrintTo(const PitCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveFirePit : public SeaCave, public ::testing::WithParamInterface<PitCase> {};
 
@@ -264,6 +267,7 @@ struct TorchCase {
     const char* burning;
     const char* key;
 };
+void PrintTo(const TorchCase& c, std::ostream* os) { *os << c.torch; }
 
 class CaveTorches : public SeaCave, public ::testing::WithParamInterface<TorchCase> {};
 
@@ -291,7 +295,13 @@ INSTANTIATE_TEST_SUITE_P(Torches, CaveTorches,
                          [](const auto& info) { return std::string(info.param.key); });
 
 // Sticks and logs in either order, then the flint and marcasite.
-class CaveFireScenario : public SeaCave, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct FireOrder {
+    const char* first;
+    const char* second;
+};
+void PrintTo(const FireOrder& c, std::ostream* os) { *os << c.first << " first"; }
+
+class CaveFireScenario : public SeaCave, public ::testing::WithParamInterface<FireOrder> {};
 
 TEST_P(CaveFireScenario, FillAndLightThePit) {
     const auto [first, second] = GetParam();
@@ -337,7 +347,7 @@ TEST_P(CaveFireScenario, FillAndLightThePit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, CaveFireScenario,
-                         ::testing::Values(std::pair{"item_Sticks", "item_Logs"}, std::pair{"item_Logs", "item_Sticks"}),
+                         ::testing::Values(FireOrder{"item_Sticks", "item_Logs"}, FireOrder{"item_Logs", "item_Sticks"}),
                          [](const auto& info) { return std::string(info.param.first).substr(5) + "_first"; });
 
 TEST_F(SeaCave, LightingTheFireOverASongStartsNoOtherButTheFireBedAtOnce) {
@@ -360,6 +370,7 @@ struct BoxCase {
     Record box;
     bool open, celtic;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveBoxShown : public SeaCave, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -439,6 +450,7 @@ struct KeptSheets {
     const char* leave;     // a hotspot, or "back"
     const char* comeBack;  // the same, in the room left to
 };
+void PrintTo(const KeptSheets& c, std::ostream* os) { *os << c.room; }
 
 class CaveSheets : public SeaCave, public ::testing::WithParamInterface<KeptSheets> {};
 

@@ -12,6 +12,7 @@ struct StatueCase {
     Record eyes, statue;  // the eyes puzzle's record and the statue's (empty: absent)
     bool left, right, mouthShut, disc;
 };
+void PrintTo(const StatueCase& c, std::ostream* os) { *os << c.name; }
 
 class CoastCornerStatue : public testing::RoomPlay, public ::testing::WithParamInterface<StatueCase> {};
 

@@ -11,6 +11,7 @@ struct BuoyCase {
     bool stone;
     const char* panelsPicture;  // the texture the panels' picture shows, nullptr when it is hidden
 };
+void PrintTo(const BuoyCase& c, std::ostream* os) { *os << c.name; }
 
 class CoastJungleBuoy : public testing::RoomPlay, public ::testing::WithParamInterface<BuoyCase> {};
 

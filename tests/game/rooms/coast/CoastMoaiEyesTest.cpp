@@ -77,6 +77,7 @@ struct SolveCase {
     const char* firstStone;
     const char* firstSide;
 };
+void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
 
 class CoastMoaiEyesSolve : public CoastMoaiEyesPlay, public ::testing::WithParamInterface<SolveCase> {};
 

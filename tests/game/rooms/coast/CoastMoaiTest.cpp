@@ -16,6 +16,7 @@ struct StatueCase {
     Record eyes, statue;  // empty: no record
     bool logs, left, right, mouth, disc;
 };
+void PrintTo(const StatueCase& c, std::ostream* os) { *os << c.name; }
 
 class CoastMoaiRestores : public CoastMoaiPlay, public ::testing::WithParamInterface<StatueCase> {};
 
@@ -164,6 +165,7 @@ struct SongCase {
     Record statue;
     double startsAfter;
 };
+void PrintTo(const SongCase& c, std::ostream* os) { *os << c.name; }
 
 class CoastMoaiSong : public CoastMoaiPlay, public ::testing::WithParamInterface<SongCase> {};
 

@@ -42,6 +42,7 @@ struct Restore {
     bool shell;
     const char* page;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class SkeletonRestores : public Skeleton, public ::testing::WithParamInterface<Restore> {};
 
@@ -61,8 +62,8 @@ TEST_P(SkeletonRestores, TheShellAndTheBookAsLeft) {
         EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
         EXPECT_FALSE(busy());
         ASSERT_TRUE(room());
-        EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
-        EXPECT_FLOAT_EQ(room()->backButton()->alpha, 1.0f);
+        EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(book()));
+        EXPECT_FLOAT_EQ(backArrow()->alpha, 1.0f);
         EXPECT_FALSE(sounds("sfx", "PageTurn"));
     }
 }
@@ -121,7 +122,7 @@ TEST_F(Skeleton, TheBookFadesInBusyAndIsSavedOpenAtOnce) {
     ASSERT_TRUE(book());
     EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
     ASSERT_TRUE(room());
-    EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
+    EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(book()));
 }
 
 TEST_F(Skeleton, EitherHalfTurnsThePageBackAndForthAndStoresItAsANumber) {

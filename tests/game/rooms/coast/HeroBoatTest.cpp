@@ -59,6 +59,7 @@ struct DeckRestore {
     bool screwdriver;
     const char* doorShape;
 };
+void PrintTo(const DeckRestore& c, std::ostream* os) { *os << c.what; }
 
 class HeroBoatDeckRestores : public HeroBoatDeck, public ::testing::WithParamInterface<DeckRestore> {};
 
@@ -161,6 +162,7 @@ struct DeckWay {
     vel::Point at;
     const char* to;
 };
+void PrintTo(const DeckWay& c, std::ostream* os) { *os << c.what; }
 
 class HeroBoatDeckWays : public HeroBoatDeck, public ::testing::WithParamInterface<DeckWay> {};
 
@@ -266,6 +268,7 @@ struct KeptSheet {
     const char* sheet;
     vel::Point leave, comeBack;  // into another room of the yacht and back again
 };
+void PrintTo(const KeptSheet& c, std::ostream* os) { *os << c.room; }
 
 class YachtSheets : public BoatPlay, public ::testing::WithParamInterface<KeptSheet> {};
 
@@ -377,6 +380,7 @@ struct HelmRestore {
     bool screwdriver;
     const char* nextPos;   // what the next tap on the lever writes
 };
+void PrintTo(const HelmRestore& c, std::ostream* os) { *os << c.what; }
 
 class HeroBoatHelmRestores : public HeroBoatHelm, public ::testing::WithParamInterface<HelmRestore> {};
 

@@ -57,6 +57,7 @@ struct RaftRestore {
     const char* boxShape;
     const char* latchShape;
 };
+void PrintTo(const RaftRestore& c, std::ostream* os) { *os << c.what; }
 
 class RaftRestores : public RaftRoom, public ::testing::WithParamInterface<RaftRestore> {};
 
@@ -171,6 +172,7 @@ struct Overlap {
     bool doorAfter;
     bool fittingsLine;  // the latch's own line (and not the sealed door's)
 };
+void PrintTo(const Overlap& c, std::ostream* os) { *os << c.what; }
 
 class RaftOverlap : public RaftRoom, public ::testing::WithParamInterface<Overlap> {};
 
@@ -301,6 +303,7 @@ struct BoxRestore {
     const char* lidShape;
     bool handleLive;
 };
+void PrintTo(const BoxRestore& c, std::ostream* os) { *os << c.what; }
 
 class RaftBoxRestores : public RaftBoxRoom, public ::testing::WithParamInterface<BoxRestore> {};
 
@@ -380,6 +383,7 @@ struct BoxLeft {
     Record box;
     bool lidOnRaft, handleOnRaft;
 };
+void PrintTo(const BoxLeft& c, std::ostream* os) { *os << c.what; }
 
 class RaftBoxLeaves : public RaftBoxRoom, public ::testing::WithParamInterface<BoxLeft> {};
 

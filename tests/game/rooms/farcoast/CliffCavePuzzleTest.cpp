@@ -46,6 +46,7 @@ struct Restore {
     std::array<int, 4> positions;
     bool seal;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class SealDoorRestores : public SealDoor, public ::testing::WithParamInterface<Restore> {};
 

@@ -37,6 +37,7 @@ struct View {
     const char* doorForm;
     bool passage, busy;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class CaveRestores : public Cave, public ::testing::WithParamInterface<View> {};
 

@@ -25,6 +25,7 @@ struct Restore {
     Record own, lair;
     std::vector<std::string> shown;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class MonsterCaveRestores : public MonsterCave, public ::testing::WithParamInterface<Restore> {};
 

@@ -38,6 +38,7 @@ struct View {
     Record record;
     bool potatoes, ball, eyes;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class LairRestores : public Lair, public ::testing::WithParamInterface<View> {};
 
@@ -122,6 +123,7 @@ struct Order {
     const char* what;
     std::vector<std::vector<const char*>> visits;  // the foods laid on each visit
 };
+void PrintTo(const Order& c, std::ostream* os) { *os << c.what; }
 
 class LairFeedings : public Lair, public ::testing::WithParamInterface<Order> {};
 

@@ -28,6 +28,7 @@ struct Restore {
     bool card, standing;
     const char* cut;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class CliffRestores : public Cliff, public ::testing::WithParamInterface<Restore> {};
 

@@ -128,6 +128,7 @@ struct Restore {
     Record record;
     const char* page;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class BoatRestores : public Boat, public ::testing::WithParamInterface<Restore> {};
 
@@ -139,7 +140,7 @@ TEST_P(BoatRestores, TheBookAsItWasLeft) {
         ASSERT_TRUE(pictureOf("document"));
         EXPECT_FLOAT_EQ(pictureOf("document")->alpha, 1);
         ASSERT_TRUE(room());
-        EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(pictureOf("document")));
+        EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(pictureOf("document")));
         EXPECT_FALSE(sounds("sfx", "PageTurn"));
     }
 }

@@ -22,6 +22,7 @@ struct View {
     bool lid, keyClosed, keyOpen;
     const char* lidForm;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class HelmetRestores : public Helmet, public ::testing::WithParamInterface<View> {};
 

@@ -23,6 +23,7 @@ struct View {
     Record helmet, sub, door;
     bool helmetShown, ladder, hatch;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class FarCoastRestores : public FarShore, public ::testing::WithParamInterface<View> {};
 

@@ -39,6 +39,7 @@ struct View {
     bool fish, ladder, lid;
     const char* page;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class DeckRestores : public Deck, public ::testing::WithParamInterface<View> {};
 
@@ -181,7 +182,7 @@ TEST_F(Deck, ABookOpenedAgainDuringTheFadeOutIsANewOneThatStays) {
     EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
     ASSERT_TRUE(game->backButtonPoint()) << "the new book keeps the arrow";
     ASSERT_TRUE(room());
-    EXPECT_FLOAT_EQ(room()->backButton()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(backArrow()->alpha, 1.0f);
     tapBack();
     game->wait(0.6);
     EXPECT_EQ(books(), 0);

@@ -86,6 +86,7 @@ struct Restore {
     Record record;
     bool moon, arm3, arm4, works, lidOpen, coin;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class DeviceRestores : public Device, public ::testing::WithParamInterface<Restore> {};
 
@@ -152,6 +153,7 @@ struct Part {
     const char* effect;
     int arm;  // the arm it shows, -1 for the moon
 };
+void PrintTo(const Part& c, std::ostream* os) { *os << c.item; }
 
 class DeviceTakesParts : public Device, public ::testing::WithParamInterface<Part> {};
 
@@ -261,6 +263,7 @@ struct Edge {
     double degrees;
     bool solves;
 };
+void PrintTo(const Edge& c, std::ostream* os) { *os << c.what; }
 
 class ArmSixEdges : public Device, public ::testing::WithParamInterface<Edge> {};
 

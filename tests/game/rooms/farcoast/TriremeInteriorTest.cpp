@@ -23,6 +23,7 @@ struct View {
     Record own, device;
     bool ladder, lid, corner, coin, rope;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class HoldRestores : public Hold, public ::testing::WithParamInterface<View> {};
 

@@ -19,6 +19,7 @@ struct ClearingCase {
     Rows clearing, submarine, door;
     bool flower, ladder, hatch;
 };
+void PrintTo(const ClearingCase& c, std::ostream* os) { *os << c.what; }
 
 class ClearingRestores : public Deep, public ::testing::WithParamInterface<ClearingCase> {};
 
@@ -192,6 +193,7 @@ struct BananaCase {
     const char* armed;
     bool line;  // a line at all
 };
+void PrintTo(const BananaCase& c, std::ostream* os) { *os << c.what; }
 
 class Bananas : public Deep, public ::testing::WithParamInterface<BananaCase> {};
 

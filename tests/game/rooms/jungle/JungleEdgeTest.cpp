@@ -14,6 +14,7 @@ struct EdgeCase {
     Rows hole, stump, puzzle;
     bool coverOff, mushroom, lidOpen;
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.what; }
 
 class EdgeRestores : public testing::JunglePlay, public ::testing::WithParamInterface<EdgeCase> {};
 
@@ -106,6 +107,7 @@ struct StumpCase {
     Rows stump, puzzle;
     bool mushroom, lidOpen;
 };
+void PrintTo(const StumpCase& c, std::ostream* os) { *os << c.what; }
 
 class StumpRestores : public testing::JunglePlay, public ::testing::WithParamInterface<StumpCase> {};
 

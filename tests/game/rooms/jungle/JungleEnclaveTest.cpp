@@ -21,6 +21,7 @@ struct HubCase {
     Rows rock, wall;
     bool lidOpen, seal, ball, arm;
 };
+void PrintTo(const HubCase& c, std::ostream* os) { *os << c.what; }
 
 class EnclaveRestores : public Enclave, public ::testing::WithParamInterface<HubCase> {};
 

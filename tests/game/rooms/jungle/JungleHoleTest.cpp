@@ -3,6 +3,7 @@
 // back button closing it first, and the pages drawn from the sea-flag table of the flag lock's chain.
 #include "JunglePlay.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/hud/ReadOut.hpp"
 
 namespace vellorin {
 namespace {
@@ -36,6 +37,7 @@ struct HoleCase {
     const char* cover;
     const char* page;
 };
+void PrintTo(const HoleCase& c, std::ostream* os) { *os << c.what; }
 
 class HoleRestores : public Hole, public ::testing::WithParamInterface<HoleCase> {};
 
@@ -55,7 +57,7 @@ TEST_P(HoleRestores, TheCoverAndTheBookAsLeft) {
         EXPECT_FLOAT_EQ(book()->alpha, 1.0f);
         EXPECT_FALSE(busy());
         ASSERT_TRUE(room());
-        EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
+        EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(book()));
         EXPECT_EQ(form("hit_OpenBook"), std::string(c.page) == "buc_page_zero" ? "single" : "spread");
     }
 }

@@ -35,7 +35,7 @@ protected:
 private:
     vel::Point pointOf(const std::string& a, const std::string& b, bool inside) {
         const vel::Polygon *pa = nullptr, *pb = nullptr;
-        for (const auto& h : theRoom().liveHotspots()) {
+        for (const auto& h : liveOutlines()) {
             if (h.name == a) pa = h.shape;
             if (h.name == b) pb = h.shape;
         }

@@ -72,6 +72,7 @@ struct Restore {
     bool lidOpen, disc;
     std::array<double, 4> degrees;  // ring 1 to ring 4
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class RingPuzzleRestores : public RingPuzzle, public ::testing::WithParamInterface<Restore> {};
 
@@ -219,6 +220,7 @@ struct SlowDrag {
     int ring;
     double by;
 };
+void PrintTo(const SlowDrag& c, std::ostream* os) { *os << "ring " << c.ring << " by " << c.by; }
 
 class RingPuzzleSlowDrags : public RingPuzzle, public ::testing::WithParamInterface<SlowDrag> {};
 

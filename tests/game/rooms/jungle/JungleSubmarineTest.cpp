@@ -31,6 +31,7 @@ struct SubCase {
     Rows sub, door;
     bool ladder, hatch;
 };
+void PrintTo(const SubCase& c, std::ostream* os) { *os << c.what; }
 
 class SubmarineRestores : public Submarine, public ::testing::WithParamInterface<SubCase> {};
 
@@ -157,6 +158,7 @@ struct DoorCase {
     const char* form;
     bool hatchway, busy;
 };
+void PrintTo(const DoorCase& c, std::ostream* os) { *os << c.what; }
 
 class DoorRestores : public Submarine, public ::testing::WithParamInterface<DoorCase> {};
 

@@ -36,6 +36,7 @@ struct PitCase {
     Rows record;
     bool stick, near, far;
 };
+void PrintTo(const PitCase& c, std::ostream* os) { *os << c.what; }
 
 class TarPitRestores : public TarPit, public ::testing::WithParamInterface<PitCase> {};
 
@@ -125,6 +126,7 @@ struct RockCase {
     const char* armed;  // "" for nothing
     bool refusal;
 };
+void PrintTo(const RockCase& c, std::ostream* os) { *os << c.what; }
 
 class TarPitRocks : public TarPit, public ::testing::WithParamInterface<RockCase> {};
 
@@ -238,6 +240,7 @@ struct BankCase {
     Rows pit, bank;
     bool ribbon, stick, near, far, crossing;
 };
+void PrintTo(const BankCase& c, std::ostream* os) { *os << c.what; }
 
 class BankRestores : public TarPit, public ::testing::WithParamInterface<BankCase> {};
 
@@ -278,7 +281,7 @@ TEST_F(TarPit, TheRibbonIsTakenOnceAndItsPlaceThenPassesNothingOn) {
             for (float x = 50; x < 140; x += 4) {
                 const vel::Point p{x, y};
                 bool ribbon = false, wall = false;
-                for (const auto& h : theRoom().liveHotspots()) {
+                for (const auto& h : liveOutlines()) {
                     if (h.name == "hit_Ribbon" && h.shape->containsGlobal(p)) ribbon = true;
                     if (h.name == "hit_WallOne" && h.shape->containsGlobal(p)) wall = true;
                 }

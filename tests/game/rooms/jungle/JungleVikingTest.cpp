@@ -27,6 +27,7 @@ struct DeckCase {
     const char* tvPicture;  // the potatoes' picture that shows, or nullptr
     bool panel, ball, screen, running;
 };
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.what; }
 
 class DeckRestores : public Viking, public ::testing::WithParamInterface<DeckCase> {};
 
@@ -115,6 +116,7 @@ struct TrunkCase {
     bool lid, pointer;
     const char* lidForm;
 };
+void PrintTo(const TrunkCase& c, std::ostream* os) { *os << c.what; }
 
 class TrunkRestores : public Viking, public ::testing::WithParamInterface<TrunkCase> {};
 
@@ -268,6 +270,7 @@ struct TVCase {
     const char* potatoes;  // the potatoes' picture that shows, or nullptr
     bool screen, panel, ball;
 };
+void PrintTo(const TVCase& c, std::ostream* os) { *os << c.what; }
 
 class TVRestores : public Viking, public ::testing::WithParamInterface<TVCase> {};
 
@@ -483,6 +486,7 @@ struct PageCase {
     const char* shown;
     const char* next;
 };
+void PrintTo(const PageCase& c, std::ostream* os) { *os << (c.stored ? c.stored : "none"); }
 
 class StaticRestores : public Viking, public ::testing::WithParamInterface<PageCase> {};
 

@@ -16,7 +16,13 @@ protected:
     }
 };
 
-class DeckRestores : public Deck, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+struct HatchWord {
+    const char* word;
+    bool open;
+};
+void PrintTo(const HatchWord& c, std::ostream* os) { *os << '"' << c.word << '"'; }
+
+class DeckRestores : public Deck, public ::testing::WithParamInterface<HatchWord> {};
 
 TEST_P(DeckRestores, OnlyTheWordOpenOpensTheHatch) {
     const auto& [word, open] = GetParam();
@@ -30,9 +36,9 @@ TEST_P(DeckRestores, OnlyTheWordOpenOpensTheHatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, DeckRestores,
-                         ::testing::Values(std::pair{"", false}, std::pair{"close", false}, std::pair{"open", true},
-                                           std::pair{"Open", false}),
-                         [](const auto& info) { return *info.param.first ? std::string(info.param.first) : "none"; });
+                         ::testing::Values(HatchWord{"", false}, HatchWord{"close", false}, HatchWord{"open", true},
+                                           HatchWord{"Open", false}),
+                         [](const auto& info) { return *info.param.word ? std::string(info.param.word) : "none"; });
 
 TEST_F(Deck, TheHatchOpensAndShutsAsOftenAsTappedEachChangeSaved) {
     enterQuietly();

@@ -30,6 +30,7 @@ struct Restore {
     std::vector<std::string> shown;
     std::vector<std::string> hits;  // of the potato and ball hotspots
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class HoldRestores : public Hold, public ::testing::WithParamInterface<Restore> {};
 

@@ -88,6 +88,7 @@ struct Restore {
     double rotor;
     const char* bottomMark;  // the rotor's mark of the selected section ("" for none)
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class DialRestores : public Dial, public ::testing::WithParamInterface<Restore> {};
 

@@ -24,6 +24,7 @@ struct Restore {
     Record record;
     bool coin, lever, scroll, picture;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class TopDeckRestores : public TopDeck, public ::testing::WithParamInterface<Restore> {};
 
@@ -43,7 +44,7 @@ TEST_P(TopDeckRestores, FromTheRecord) {
         ASSERT_TRUE(pictureOf("document"));
         EXPECT_FLOAT_EQ(pictureOf("document")->alpha, 1);
         ASSERT_TRUE(room());
-        EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(pictureOf("document")));
+        EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(pictureOf("document")));
     }
 }
 

@@ -31,6 +31,7 @@ struct WindowCase {
     const char* window;  // opens on entry
     std::vector<const char*> hits;
 };
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 class DesktopRestores : public Desktop, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -101,6 +102,7 @@ struct WriteCase {
     const char* fx;
     bool written;
 };
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class DesktopWrite : public Desktop, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -204,7 +206,7 @@ TEST_F(Desktop, TheCricketsFallToHalfTheMusicLevelAndTheDeskBringsThemBack) {
 TEST_F(Desktop, ThePascalPageShowsRowsOfTheTriangle) {
     enter("LabComputer");
     ASSERT_TRUE(room());
-    const PlanPicture* page = room()->plan().picture("page_pascal");
+    const PlanPicture* page = plannedPicture("page_pascal");
     ASSERT_TRUE(page);
     ASSERT_GE(page->marks.size(), 6u);
     std::vector<long> row{1};

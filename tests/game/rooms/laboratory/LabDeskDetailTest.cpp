@@ -27,10 +27,17 @@ protected:
 };
 
 // The ingredients in each of the six orders end full, each step stored and drawn.
-class MortarOrders : public DeskDetail, public ::testing::WithParamInterface<std::array<const char*, 3>> {};
+struct Ingredients {
+    std::array<const char*, 3> items;
+};
+void PrintTo(const Ingredients& c, std::ostream* os) {
+    for (const char* i : c.items) *os << i << (i == c.items.back() ? "" : ", ");
+}
+
+class MortarOrders : public DeskDetail, public ::testing::WithParamInterface<Ingredients> {};
 
 TEST_P(MortarOrders, EndInTheFullBowl) {
-    auto order = GetParam();
+    auto order = GetParam().items;
     seedItems({"item_Flower", "item_Mushroom", "item_GourdWater"});
     enter("LabDeskDetail");
     bool water = false, flower = false, mushroom = false;
@@ -57,15 +64,15 @@ TEST_P(MortarOrders, EndInTheFullBowl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, MortarOrders,
-    ::testing::Values(std::array<const char*, 3>{"item_Flower", "item_Mushroom", "item_GourdWater"},
-                      std::array<const char*, 3>{"item_Flower", "item_GourdWater", "item_Mushroom"},
-                      std::array<const char*, 3>{"item_Mushroom", "item_Flower", "item_GourdWater"},
-                      std::array<const char*, 3>{"item_Mushroom", "item_GourdWater", "item_Flower"},
-                      std::array<const char*, 3>{"item_GourdWater", "item_Flower", "item_Mushroom"},
-                      std::array<const char*, 3>{"item_GourdWater", "item_Mushroom", "item_Flower"}),
+    ::testing::Values(Ingredients{{"item_Flower", "item_Mushroom", "item_GourdWater"}},
+                      Ingredients{{"item_Flower", "item_GourdWater", "item_Mushroom"}},
+                      Ingredients{{"item_Mushroom", "item_Flower", "item_GourdWater"}},
+                      Ingredients{{"item_Mushroom", "item_GourdWater", "item_Flower"}},
+                      Ingredients{{"item_GourdWater", "item_Flower", "item_Mushroom"}},
+                      Ingredients{{"item_GourdWater", "item_Mushroom", "item_Flower"}}),
     [](const auto& info) {
         std::string n;
-        for (const char* i : info.param) n += std::string(i).substr(5, 3);
+        for (const char* i : info.param.items) n += std::string(i).substr(5, 3);
         return n;
     });
 
@@ -207,7 +214,7 @@ TEST_F(DeskDetail, AGameResumedWithTheBookOpenShowsItsPageAndTheBackButtonCloses
 TEST_F(DeskDetail, TheBooksPagesCarryTheRecipe) {
     enter("LabDeskDetail");
     ASSERT_TRUE(room());
-    const PlanPicture* recipe = room()->plan().picture("mandelbrot_page_01");
+    const PlanPicture* recipe = plannedPicture("mandelbrot_page_01");
     ASSERT_TRUE(recipe);
     for (const char* word : {"flower", "mushroom", "water", "pestle", "petrified wood", "print check"})
         EXPECT_NE(recipe->text.find(word), std::string::npos) << word;

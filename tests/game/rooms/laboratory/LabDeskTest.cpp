@@ -30,6 +30,7 @@ struct BowlCase {
     const char* mix;  // nullptr: no contents shown
     bool mortar;
 };
+void PrintTo(const BowlCase& c, std::ostream* os) { *os << c.name; }
 
 class DeskBowl : public Desk, public ::testing::WithParamInterface<BowlCase> {};
 

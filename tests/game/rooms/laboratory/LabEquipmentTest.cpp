@@ -48,6 +48,7 @@ struct BenchCase {
     Record bench, printer, machine;
     std::vector<const char*> shown;
 };
+void PrintTo(const BenchCase& c, std::ostream* os) { *os << c.name; }
 
 class BenchRestores : public Bench, public ::testing::WithParamInterface<BenchCase> {};
 

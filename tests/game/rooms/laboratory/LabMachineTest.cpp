@@ -148,7 +148,7 @@ TEST_F(Terminal, TheScreenTellsOfThePrinterBeforeAnyRunAndItsArtCarriesTheChecks
     EXPECT_NE(line(), "");
     for (int n = 0; n < 5; ++n) {
         ASSERT_TRUE(room());
-        const PlanPicture* ok = room()->plan().picture("term_line_0" + std::to_string(n) + "_success");
+        const PlanPicture* ok = plannedPicture("term_line_0" + std::to_string(n) + "_success");
         ASSERT_TRUE(ok);
         EXPECT_NE(ok->label.find("OK"), std::string::npos);
     }

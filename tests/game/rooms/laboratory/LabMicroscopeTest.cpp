@@ -100,7 +100,7 @@ TEST_F(Microscope, TheLookLinesAlternateOnOneCounterAcrossTheAnalysis) {
 TEST_F(Microscope, TheStructuresArtShowsTheSpiralColoursFromTheCentreOut) {
     enter("LabMicroscope");
     ASSERT_TRUE(room());
-    const PlanPicture* dna = room()->plan().picture("dna");
+    const PlanPicture* dna = plannedPicture("dna");
     ASSERT_TRUE(dna);
     ASSERT_EQ(dna->marks.size(), spiralColours().size());
     const vel::Point centre{dna->size.x / 2, dna->size.y / 2};

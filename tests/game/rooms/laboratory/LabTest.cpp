@@ -23,6 +23,7 @@ struct HubCase {
     Record desk, detail, bench, printer;
     std::vector<const char*> shown;  // every overlay that shows
 };
+void PrintTo(const HubCase& c, std::ostream* os) { *os << c.name; }
 
 class LabHubRestores : public LabHub, public ::testing::WithParamInterface<HubCase> {};
 

@@ -27,6 +27,7 @@ struct View {
     const char* skull;  // its picture, or nullptr when hidden
     const char* sphere;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class ExcavationRestores : public Excavation, public ::testing::WithParamInterface<View> {};
 
@@ -83,6 +84,7 @@ struct PickAxe {
     Record cave;
     bool kept;
 };
+void PrintTo(const PickAxe& c, std::ostream* os) { *os << c.what; }
 
 class ExcavationPickAxe : public Excavation, public ::testing::WithParamInterface<PickAxe> {};
 

@@ -34,6 +34,7 @@ struct View {
     bool trowel, lid, marble, marbleHit;
     const char* page;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class CrateRestores : public Crate, public ::testing::WithParamInterface<View> {};
 
@@ -96,6 +97,7 @@ struct Barrels {
     Record barrels;
     bool hammerStays;
 };
+void PrintTo(const Barrels& c, std::ostream* os) { *os << c.what; }
 
 class CrateHammer : public Crate, public ::testing::WithParamInterface<Barrels> {};
 

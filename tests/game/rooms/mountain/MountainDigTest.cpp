@@ -23,6 +23,7 @@ struct View {
     const char* sphere;  // the sphere's picture when shown, else nullptr
     const char* skull;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class DigMirrors : public Dig, public ::testing::WithParamInterface<View> {};
 

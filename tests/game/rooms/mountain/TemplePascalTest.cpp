@@ -78,6 +78,7 @@ struct Stones {
     Record left, right;
     std::array<bool, 5> lit;
 };
+void PrintTo(const Stones& c, std::ostream* os) { *os << c.what; }
 
 class WallStones : public Wall, public ::testing::WithParamInterface<Stones> {};
 

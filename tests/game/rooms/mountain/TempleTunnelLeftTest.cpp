@@ -31,6 +31,7 @@ struct Niche {
     const char* black;
     const char* red;
 };
+void PrintTo(const Niche& c, std::ostream* os) { *os << c.key; }
 constexpr Niche kNiches[] = {{"hit_ballThree", "BallThree", "item_DragonBallThree", "three_black", "three_red"},
                              {"hit_ballTwo", "BallTwo", "item_DragonBallTwo", "two_black", "two_red"},
                              {"hit_ballOne", "BallOne", "item_DragonBallOne", "one_black", "one_red"}};
@@ -40,6 +41,7 @@ struct View {
     Record record;
     std::array<bool, 3> seated;  // three, two, one
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class LeftTunnelRestores : public LeftTunnel, public ::testing::WithParamInterface<View> {};
 

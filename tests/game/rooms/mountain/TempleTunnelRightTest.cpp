@@ -30,6 +30,7 @@ struct View {
     Record record;
     bool seven, five;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class RightTunnelRestores : public RightTunnel, public ::testing::WithParamInterface<View> {};
 
@@ -39,7 +40,7 @@ TEST_P(RightTunnelRestores, ASeatedBallShowsDarkAndRedTheRedOnTop) {
     for (const char* k : {"seven_black", "seven_red"}) EXPECT_FLOAT_EQ(alphaOf(k), c.seven ? 1.0f : 0.0f) << k;
     for (const char* k : {"five_black", "five_red"}) EXPECT_FLOAT_EQ(alphaOf(k), c.five ? 1.0f : 0.0f) << k;
     ASSERT_TRUE(room());
-    EXPECT_GT(room()->childIndex(pictureOf("seven_red")), room()->childIndex(pictureOf("seven_black")));
+    EXPECT_GT(roomView()->childIndex(pictureOf("seven_red")), roomView()->childIndex(pictureOf("seven_black")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RightTunnelRestores,

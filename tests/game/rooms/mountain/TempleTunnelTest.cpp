@@ -24,6 +24,7 @@ struct View {
     std::array<bool, 5> balls;  // one, two, three, five, seven
     bool door;
 };
+void PrintTo(const View& c, std::ostream* os) { *os << c.what; }
 
 class TunnelRestores : public Tunnel, public ::testing::WithParamInterface<View> {};
 

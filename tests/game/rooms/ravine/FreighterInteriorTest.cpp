@@ -13,6 +13,7 @@ struct CabinCase {
     std::array<bool, 3> doorsShut;
     bool celtic, lever;
 };
+void PrintTo(const CabinCase& c, std::ostream* os) { *os << c.what; }
 
 class CabinRestores : public testing::RavinePlay, public ::testing::WithParamInterface<CabinCase> {};
 

@@ -37,6 +37,7 @@ struct LockerCase {
     std::array<bool, 3> open;
     bool celtic;
 };
+void PrintTo(const LockerCase& c, std::ostream* os) { *os << c.what; }
 
 class LockersRestore : public Lockers, public ::testing::WithParamInterface<LockerCase> {};
 

@@ -15,6 +15,7 @@ struct LowerCase {
     Record own, oil, wall;
     bool ladder, cap, opening;
 };
+void PrintTo(const LowerCase& c, std::ostream* os) { *os << c.what; }
 
 class LowerRestores : public LowerDeck, public ::testing::WithParamInterface<LowerCase> {};
 
@@ -28,7 +29,7 @@ TEST_P(LowerRestores, FromItsOwnRecordTheDrumsAndTheWalls) {
     EXPECT_EQ(shows("oil_cap"), c.cap);
     EXPECT_EQ(shows("wall_open"), c.opening);
     ASSERT_TRUE(room());
-    EXPECT_FALSE(room()->backButton() && room()->backButton()->parent());
+    EXPECT_FALSE(backArrow() && backArrow()->parent());
     expectWayOut(at("hit_FreighterWall"), c.opening ? "RavineCanyonRear" : "FreighterWall");
 }
 
@@ -102,6 +103,7 @@ struct Overlap {
     vel::Point p;
     const char* wins;
 };
+void PrintTo(const Overlap& c, std::ostream* os) { *os << c.what; }
 
 class LowerOverlaps : public LowerDeck, public ::testing::WithParamInterface<Overlap> {};
 
@@ -110,7 +112,7 @@ TEST_P(LowerOverlaps, AreWonByTheEarlierTest) {
     enter("FreighterLower");
     int inside = 0;
     ASSERT_TRUE(room());
-    for (const auto& h : room()->liveHotspots()) inside += h.shape->containsGlobal(GetParam().p);
+    for (const auto& h : liveOutlines()) inside += h.shape->containsGlobal(GetParam().p);
     ASSERT_EQ(inside, 2);
     game->tap(GetParam().p);
     const std::string wins = GetParam().wins;

@@ -93,13 +93,14 @@ struct Overlap {
     vel::Point p;
     const char* wins;  // the hotspot that answers
 };
+void PrintTo(const Overlap& c, std::ostream* os) { *os << c.what; }
 
 class DrumOverlaps : public Drums, public ::testing::WithParamInterface<Overlap> {};
 
 TEST_P(DrumOverlaps, AreDecidedByTheRoomsOrder) {
     enter("FreighterOil");
     ASSERT_TRUE(room());
-    for (const auto& h : room()->liveHotspots())
+    for (const auto& h : liveOutlines())
         if (h.name == GetParam().wins) { ASSERT_TRUE(h.shape->containsGlobal(GetParam().p)); }
     game->tap(GetParam().p);
     if (std::string(GetParam().wins) == "hit_ladder") {

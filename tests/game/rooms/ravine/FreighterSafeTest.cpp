@@ -24,6 +24,7 @@ struct SafeCase {
     bool door, tube, tubeSpot;
     const char* safeForm;
 };
+void PrintTo(const SafeCase& c, std::ostream* os) { *os << c.what; }
 
 class SafeRestores : public Safe, public ::testing::WithParamInterface<SafeCase> {};
 

@@ -30,6 +30,7 @@ struct TableCase {
     Record table;
     bool lever, needle;
 };
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.what; }
 
 class TableRestores : public Compass, public ::testing::WithParamInterface<TableCase> {};
 

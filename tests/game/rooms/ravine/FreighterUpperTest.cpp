@@ -13,6 +13,7 @@ struct LeverCase {
     Record wheel;
     const char* picture;  // the lever's picture when it shows, else nullptr
 };
+void PrintTo(const LeverCase& c, std::ostream* os) { *os << c.what; }
 
 class BridgeLever : public testing::RavinePlay, public ::testing::WithParamInterface<LeverCase> {};
 
@@ -44,6 +45,7 @@ struct SafeCase {
     Record wheel, safe;
     bool door, tube;
 };
+void PrintTo(const SafeCase& c, std::ostream* os) { *os << c.what; }
 
 class BridgeSafe : public testing::RavinePlay, public ::testing::WithParamInterface<SafeCase> {};
 

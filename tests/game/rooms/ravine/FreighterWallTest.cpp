@@ -4,6 +4,7 @@
 // with the sea cave's flames still loaded.
 #include "RavineFixture.hpp"
 #include "engine/assets/AssetManager.hpp"
+#include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin {
 namespace {
@@ -32,6 +33,7 @@ struct WallCase {
     bool open;
     int pieces;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.what; }
 
 class WallRestores : public HullWall, public ::testing::WithParamInterface<WallCase> {};
 

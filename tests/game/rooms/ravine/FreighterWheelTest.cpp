@@ -175,6 +175,7 @@ struct Attempt {
     std::vector<std::pair<int, bool>> atZero;  // turns made at position 0: (count, to the left)
     bool right;
 };
+void PrintTo(const Attempt& c, std::ostream* os) { *os << c.what; }
 
 class HelmAttempts : public Helm, public ::testing::WithParamInterface<Attempt> {};
 

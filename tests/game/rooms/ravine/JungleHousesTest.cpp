@@ -17,6 +17,7 @@ struct HousesCase {
     Record record;
     std::vector<std::pair<const char*, bool>> shown;
 };
+void PrintTo(const HousesCase& c, std::ostream* os) { *os << c.what; }
 
 class HousesRestore : public Houses, public ::testing::WithParamInterface<HousesCase> {};
 
@@ -245,6 +246,7 @@ struct RoofCase {
     const char* area;  // the roof picture shown, or nullptr
     bool dish;
 };
+void PrintTo(const RoofCase& c, std::ostream* os) { *os << c.what; }
 
 class RoofRestores : public Roof, public ::testing::WithParamInterface<RoofCase> {};
 

@@ -24,7 +24,12 @@ struct Take {
     const char* picture;
 };
 
-class CanoeFinds : public Canoe, public ::testing::WithParamInterface<std::pair<Take, Take>> {};
+struct TakeOrder {
+    Take first, second;
+};
+void PrintTo(const TakeOrder& c, std::ostream* os) { *os << c.first.item << " first"; }
+
+class CanoeFinds : public Canoe, public ::testing::WithParamInterface<TakeOrder> {};
 
 TEST_P(CanoeFinds, AreTakenInEitherOrderOnceEach) {
     const auto [first, second] = GetParam();
@@ -53,7 +58,7 @@ const Take kGourd{"hit_Gourd", "Gourd", "item_Gourd", "gourd"};
 const Take kPestle{"hit_Motor", "Motor", "item_Pestle", "pestal"};
 
 INSTANTIATE_TEST_SUITE_P(Orders, CanoeFinds,
-                         ::testing::Values(std::pair{kGourd, kPestle}, std::pair{kPestle, kGourd}),
+                         ::testing::Values(TakeOrder{kGourd, kPestle}, TakeOrder{kPestle, kGourd}),
                          [](const auto& info) { return std::string(info.param.first.key) + "_first"; });
 
 TEST_F(Canoe, TheBirdIsThePhoenixInItsColourAndTheCanoeHasTwoLines) {

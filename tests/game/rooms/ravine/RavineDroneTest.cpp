@@ -14,6 +14,7 @@ struct DroneRoomCase {
     bool lid, dish, key;
     const char* lidForm;
 };
+void PrintTo(const DroneRoomCase& c, std::ostream* os) { *os << c.what; }
 
 class DroneRestores : public testing::RavinePlay, public ::testing::WithParamInterface<DroneRoomCase> {};
 
@@ -146,6 +147,7 @@ struct DroneCase {
     Record drone;
     bool lid, dish;
 };
+void PrintTo(const DroneCase& c, std::ostream* os) { *os << c.what; }
 
 class RearDrone : public testing::RavinePlay, public ::testing::WithParamInterface<DroneCase> {};
 
@@ -170,7 +172,7 @@ class RearCanyon : public testing::RavinePlay {};
 TEST_F(RearCanyon, IntoTheFreighterIsABlackCutAndOnAndToTheDroneAreSilentCrossFades) {
     enter("RavineCanyonRear");
     ASSERT_TRUE(room());
-    EXPECT_FALSE(room()->backButton() && room()->backButton()->parent());
+    EXPECT_FALSE(backArrow() && backArrow()->parent());
     game->tap(within("hit_FreighterLowerLevel"));
     EXPECT_EQ(sceneName(), "FreighterLower");
     EXPECT_FALSE(game->find("crossFadeSnapshot"));
@@ -200,6 +202,7 @@ struct Overlap {
     const char* target;  // the room it leads to, or nullptr for a line
     const char* sameLineAs;
 };
+void PrintTo(const Overlap& c, std::ostream* os) { *os << c.what; }
 
 class RearOverlaps : public RearCanyon, public ::testing::WithParamInterface<Overlap> {};
 
@@ -207,7 +210,7 @@ TEST_P(RearOverlaps, AreWonByTheEarlierTest) {
     enter("RavineCanyonRear");
     int inside = 0;
     ASSERT_TRUE(room());
-    for (const auto& h : room()->liveHotspots()) inside += h.shape->containsGlobal(GetParam().p);
+    for (const auto& h : liveOutlines()) inside += h.shape->containsGlobal(GetParam().p);
     ASSERT_EQ(inside, 2);
     if (GetParam().target) {
         game->tap(GetParam().p);

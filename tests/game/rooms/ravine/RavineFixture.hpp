@@ -28,7 +28,7 @@ protected:
     // A point of the live hotspot `name` where a touch reaches the room, whatever other hotspots lie
     // there too: for a spot tested before the one it lies in.
     vel::Point within(const std::string& name) {
-        for (const auto& h : theRoom().liveHotspots()) {
+        for (const auto& h : liveOutlines()) {
             if (h.name != name) continue;
             const vel::Rect b = h.shape->boundsIn(nullptr);
             for (int j = 1; j < 20; ++j)

@@ -13,6 +13,7 @@ struct DeckCase {
     Record deck, hatch;
     bool doorShut, hatchShut;
 };
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.what; }
 
 class DeckRestores : public testing::RavinePlay, public ::testing::WithParamInterface<DeckCase> {};
 

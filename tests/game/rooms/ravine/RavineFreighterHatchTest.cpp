@@ -25,6 +25,7 @@ struct LookCase {
     const char* hatchForm;
     bool hatchway;
 };
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.what; }
 
 class HatchRestores : public Hatch, public ::testing::WithParamInterface<LookCase> {};
 
@@ -58,6 +59,7 @@ struct StepCase {
     bool consumed;
     double fade;  // seconds the room is busy (0: none)
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.what; }
 
 class HatchSteps : public Hatch, public ::testing::WithParamInterface<StepCase> {};
 

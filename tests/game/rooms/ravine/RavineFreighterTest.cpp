@@ -12,6 +12,7 @@ struct OutsideCase {
     Record deck, hatch, own;
     bool door, hatch_, sticks;
 };
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.what; }
 
 class OutsideRestores : public testing::RavinePlay, public ::testing::WithParamInterface<OutsideCase> {};
 

@@ -13,6 +13,7 @@ struct PlaneCase {
     Record plane;
     bool leftOn, rightOn, hose;
 };
+void PrintTo(const PlaneCase& c, std::ostream* os) { *os << c.what; }
 
 class PlaneRestores : public testing::RavinePlay, public ::testing::WithParamInterface<PlaneCase> {};
 
@@ -142,6 +143,7 @@ struct ViewCase {
     Record record;
     std::vector<std::pair<const char*, bool>> shown;  // overlay texture key, shown
 };
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.what; }
 
 class ViewAcross : public testing::RavinePlay, public ::testing::WithParamInterface<ViewCase> {};
 

@@ -21,6 +21,7 @@ struct CorridorCase {
     Record corridor;
     bool marcasite, lit;
 };
+void PrintTo(const CorridorCase& c, std::ostream* os) { *os << c.what; }
 
 class CorridorRestores : public Corridor, public ::testing::WithParamInterface<CorridorCase> {};
 

@@ -25,6 +25,7 @@ struct BarrelsCase {
     Record barrels;
     bool leftOff, rightOff, apple;
 };
+void PrintTo(const BarrelsCase& c, std::ostream* os) { *os << c.what; }
 
 class BarrelsRestore : public Barrels, public ::testing::WithParamInterface<BarrelsCase> {};
 
@@ -95,6 +96,7 @@ struct HammerCase {
     bool crateFirst;
     bool hammerAfterFirst, hammerAfterSecond;
 };
+void PrintTo(const HammerCase& c, std::ostream* os) { *os << c.what; }
 
 class HammerLeaves : public Barrels, public ::testing::WithParamInterface<HammerCase> {};
 

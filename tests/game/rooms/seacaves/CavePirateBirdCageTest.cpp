@@ -28,6 +28,7 @@ struct CageCase {
     const char* coin;
     const char* gateForm;
 };
+void PrintTo(const CageCase& c, std::ostream* os) { *os << c.what; }
 
 class BirdCageRestores : public BirdCage, public ::testing::WithParamInterface<CageCase> {};
 

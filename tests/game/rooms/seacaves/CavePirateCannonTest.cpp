@@ -27,6 +27,7 @@ struct CannonCase {
     bool lid, powder, spent, wick;
     const char* lidForm;
 };
+void PrintTo(const CannonCase& c, std::ostream* os) { *os << c.what; }
 
 class CannonRestores : public Cannon, public ::testing::WithParamInterface<CannonCase> {};
 

@@ -22,6 +22,7 @@ struct ChestCase {
     // After one tap on the lid: the lid and the two coins shown.
     bool lidThen, coinRightThen, coinLeftThen;
 };
+void PrintTo(const ChestCase& c, std::ostream* os) { *os << c.what; }
 
 class ChestRestores : public Chest, public ::testing::WithParamInterface<ChestCase> {};
 

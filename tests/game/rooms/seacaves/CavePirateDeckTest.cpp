@@ -20,6 +20,7 @@ struct DeckCase {
     Record junk;
     bool rope, powder, torch;
 };
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.what; }
 
 class DeckMirrors : public Galleon, public ::testing::WithParamInterface<DeckCase> {};
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Galleon, TheDecksHotspotsDoNotOverlap) {
     enter("CavePirateDeck");
     ASSERT_TRUE(room());
-    const auto hits = room()->liveHotspots();
+    const auto hits = liveOutlines();
     ASSERT_EQ(hits.size(), 7u);
     for (float y = 1; y < 512; y += 3)
         for (float x = 1; x < 800; x += 3) {
@@ -95,6 +96,7 @@ struct JunkCase {
     Record junk;
     bool open, rope, torch;
 };
+void PrintTo(const JunkCase& c, std::ostream* os) { *os << c.what; }
 
 class JunkRestores : public Galleon, public ::testing::WithParamInterface<JunkCase> {};
 

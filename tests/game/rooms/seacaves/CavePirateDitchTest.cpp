@@ -17,7 +17,7 @@ protected:
             for (float x = 5; x < 800; x += 4) {
                 const vel::Point p{x, y};
                 bool inA = false, inB = false;
-                for (const auto& h : theRoom().liveHotspots()) {
+                for (const auto& h : liveOutlines()) {
                     inA = inA || (h.name == a && h.shape->containsGlobal(p));
                     inB = inB || (h.name == b && h.shape->containsGlobal(p));
                 }
@@ -33,6 +33,7 @@ struct DitchCase {
     Record ditch;
     bool plank, ditchShown, plankEnd, jug, coin, coinHit;
 };
+void PrintTo(const DitchCase& c, std::ostream* os) { *os << c.what; }
 
 class DitchRestores : public Ditch, public ::testing::WithParamInterface<DitchCase> {};
 

@@ -14,6 +14,7 @@ struct NicheCase {
     Record chest, barrels;
     bool lid, coinLeft, coinRight, leftLid, rightOpen;
 };
+void PrintTo(const NicheCase& c, std::ostream* os) { *os << c.what; }
 
 class NicheMirrors : public Niche, public ::testing::WithParamInterface<NicheCase> {};
 

@@ -22,6 +22,7 @@ struct ShoreCase {
     Record ditch, junk, barrels, topDeck;
     std::vector<const char*> shown;  // of the eight pictures, those that show
 };
+void PrintTo(const ShoreCase& c, std::ostream* os) { *os << c.what; }
 
 class PirateCaveMirrors : public PirateCave, public ::testing::WithParamInterface<ShoreCase> {};
 

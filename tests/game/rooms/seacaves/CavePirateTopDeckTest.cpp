@@ -54,6 +54,7 @@ struct DeckCase {
     bool cage, door, doorway, cannonLid;
     const char* doorForm;
 };
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.what; }
 
 class UpperDeckRestores : public UpperDeck, public ::testing::WithParamInterface<DeckCase> {};
 

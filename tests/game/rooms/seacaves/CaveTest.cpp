@@ -23,6 +23,7 @@ struct HubCase {
     Record bones, corridor;
     bool flint, jaw, marcasite, torch;
 };
+void PrintTo(const HubCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveHubMirrors : public CavePlay, public ::testing::WithParamInterface<HubCase> {};
 
@@ -108,6 +109,7 @@ struct HoleCase {
     const char* armed;  // nullptr: nothing armed
     int line;           // 0 the hole's look line, 1 the ladder's, 2 the rope's
 };
+void PrintTo(const HoleCase& c, std::ostream* os) { *os << (c.armed ? c.armed : "nothing armed"); }
 
 class CaveHole : public CavePlay, public ::testing::WithParamInterface<HoleCase> {};
 
@@ -195,6 +197,7 @@ struct BonesCase {
     Record bones;
     bool flint, jaw;
 };
+void PrintTo(const BonesCase& c, std::ostream* os) { *os << c.what; }
 
 class CaveBonesRestores : public CavePlay, public ::testing::WithParamInterface<BonesCase> {};
 

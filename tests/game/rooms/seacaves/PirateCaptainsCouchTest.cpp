@@ -81,6 +81,7 @@ struct CouchCase {
     const char *left, *centre, *right, *ry, *gb;
     bool coin;
 };
+void PrintTo(const CouchCase& c, std::ostream* os) { *os << c.what; }
 
 class CouchRestores : public Couch, public ::testing::WithParamInterface<CouchCase> {};
 

@@ -43,6 +43,7 @@ struct WallCase {
     const char* turtle;
     bool pageOpen;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.what; }
 
 class PaintingsRestore : public Paintings, public ::testing::WithParamInterface<WallCase> {};
 
@@ -65,7 +66,7 @@ TEST_P(PaintingsRestore, FromTheirRecord) {
         EXPECT_FLOAT_EQ(page()->alpha, 1);
         EXPECT_FALSE(busy());
         ASSERT_TRUE(room());
-        EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(page()));
+        EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(page()));
     }
 }
 

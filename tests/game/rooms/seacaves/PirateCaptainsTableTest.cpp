@@ -32,6 +32,7 @@ struct DeskCase {
     Record desk;
     bool skull, tools, letterOpen;
 };
+void PrintTo(const DeskCase& c, std::ostream* os) { *os << c.what; }
 
 class DeskRestores : public Desk, public ::testing::WithParamInterface<DeskCase> {};
 
@@ -50,7 +51,7 @@ TEST_P(DeskRestores, FromItsRecord) {
         EXPECT_FLOAT_EQ(letter()->alpha, 1);
         EXPECT_FALSE(busy());
         ASSERT_TRUE(room());
-        EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(letter()));
+        EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(letter()));
         EXPECT_FALSE(sounds("sfx", "PageTurn"));
     }
 }
@@ -87,7 +88,7 @@ TEST_F(Desk, TheSkullIsTakenOnceThenItsPlaceShowsTheLampOrTheFalconBehindIt) {
         for (float y = 194; y < 360; y += 2)
             for (float x = 506; x < 679; x += 2) {
                 bool s = false, l = false, b = false, other = false;
-                for (const auto& h : theRoom().liveHotspots()) {
+                for (const auto& h : liveOutlines()) {
                     const bool in = h.shape->containsGlobal({x, y});
                     s = s || (h.name == "hit_skull" && in);
                     l = l || (h.name == "hit_lantern" && in);

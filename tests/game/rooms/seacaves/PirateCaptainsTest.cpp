@@ -32,6 +32,7 @@ struct CouchCase {
     Record couch;
     std::vector<const char*> shown;
 };
+void PrintTo(const CouchCase& c, std::ostream* os) { *os << c.what; }
 
 class CabinDrawsTheCouch : public Cabin, public ::testing::WithParamInterface<CouchCase> {};
 
@@ -74,6 +75,7 @@ struct DeskAndTriptychCase {
     Record desk, triptych;
     bool skull, tools, left, right;
 };
+void PrintTo(const DeskAndTriptychCase& c, std::ostream* os) { *os << c.what; }
 
 class CabinDrawsTheDeskAndTheTriptych : public Cabin, public ::testing::WithParamInterface<DeskAndTriptychCase> {};
 
@@ -114,12 +116,12 @@ TEST_F(Cabin, ThePokerIsTakenOnceAndItsPlaceThenStaysDeafOverTheBust) {
     closeCloseUp();
     hushLine();
     const vel::Point overTheBust = [&] {
-        for (const auto& h : theRoom().liveHotspots())
+        for (const auto& h : liveOutlines())
             if (h.name == "hit_bust")
                 for (float y = 403; y < 503; y += 2)
                     for (float x = 495; x < 551; x += 2)
                         if (h.shape->containsGlobal({x, y})) {
-                            for (const auto& p : theRoom().liveHotspots())
+                            for (const auto& p : liveOutlines())
                                 if (p.name == "hit_poker" && p.shape->containsGlobal({x, y}) && reachesRoom({x, y}))
                                     return vel::Point{x, y};
                         }

@@ -15,6 +15,7 @@ struct DigCase {
     Record dig;
     std::vector<const char*> shown;
 };
+void PrintTo(const DigCase& c, std::ostream* os) { *os << c.name; }
 
 class DigRestores : public Dig, public ::testing::WithParamInterface<DigCase> {};
 

@@ -117,7 +117,7 @@ TEST_F(RockFace, NoSongAtTheEndOfTheRevealWhileOnePlays) {
 TEST_F(RockFace, TheMessagesArtShowsTheFiveSymbolsInTheirOrder) {
     enter("RavineRockFace");
     ASSERT_TRUE(room());
-    const PlanPicture* message = room()->plan().picture("full_message");
+    const PlanPicture* message = plannedPicture("full_message");
     ASSERT_TRUE(message);
     ASSERT_EQ(message->marks.size(), craftDoorGlyphs().size());
     for (std::size_t i = 0; i < message->marks.size(); ++i)

@@ -19,6 +19,7 @@ struct HatchCase {
     float panelAlpha, doorAlpha;
     bool busy, plank;
 };
+void PrintTo(const HatchCase& c, std::ostream* os) { *os << c.name; }
 
 class HatchRestores : public Hatch, public ::testing::WithParamInterface<HatchCase> {};
 

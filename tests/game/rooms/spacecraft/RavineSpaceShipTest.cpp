@@ -14,6 +14,7 @@ struct SiteCase {
     Record rock, door;
     bool message, open;
 };
+void PrintTo(const SiteCase& c, std::ostream* os) { *os << c.name; }
 
 class CrashSiteRestores : public CrashSite, public ::testing::WithParamInterface<SiteCase> {};
 

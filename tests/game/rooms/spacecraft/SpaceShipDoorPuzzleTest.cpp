@@ -220,7 +220,7 @@ TEST_F(Panel, TheWakingWhileASongPlaysStartsNone) {
 TEST_F(Panel, TheWheelArtBringsEachLetterToTheMarkInItsWindow) {
     enter("SpaceShipDoorPuzzle");
     ASSERT_TRUE(room());
-    const PlanPicture* art = room()->plan().picture("wheels");
+    const PlanPicture* art = plannedPicture("wheels");
     ASSERT_TRUE(art);
     auto angleOf = [&](const PlanMark& m) {
         return std::atan2(m.at.y - kWheelPivot.y, m.at.x - kWheelPivot.x) * 180 / std::numbers::pi;

@@ -28,6 +28,7 @@ struct PowerCase {
     const char* lid;
     const char* hum;
 };
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.name; }
 
 class InteriorPower : public Interior, public ::testing::WithParamInterface<PowerCase> {};
 
@@ -104,6 +105,7 @@ struct OvenCase {
     const char* bar;     // nullptr: hidden
     const char* plasma;  // nullptr: hidden
 };
+void PrintTo(const OvenCase& c, std::ostream* os) { *os << c.name; }
 
 class InteriorOven : public Interior, public ::testing::WithParamInterface<OvenCase> {};
 

@@ -126,6 +126,7 @@ struct RefusalCase {
     const char* name;
     Record oven;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class OvenRefuses : public Oven, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -158,6 +158,7 @@ struct WindowCase {
     std::array<int, 6> angles;
     bool solves;
 };
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 class ScreenWindows : public Screen, public ::testing::WithParamInterface<WindowCase> {};
 

@@ -21,6 +21,7 @@ struct Restore {
     std::vector<std::string> shown;
     bool coinHit, cuttersHit;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class BunkRestores : public Bunk, public ::testing::WithParamInterface<Restore> {};
 

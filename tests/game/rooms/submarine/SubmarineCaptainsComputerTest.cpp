@@ -28,19 +28,28 @@ TEST_F(CaptainsLog, EachOfTheSixPagesCarriesItsEntryInTheArt) {
     }
 }
 
-class CaptainsLogRestores : public CaptainsLog, public ::testing::WithParamInterface<std::pair<vel::Value, const char*>> {};
+struct LogCase {
+    const char* what;
+    vel::Value stored;  // LogNum
+    const char* page;
+};
+void PrintTo(const LogCase& c, std::ostream* os) { *os << c.what; }
+
+class CaptainsLogRestores : public CaptainsLog, public ::testing::WithParamInterface<LogCase> {};
 
 TEST_P(CaptainsLogRestores, ThePageLastChosen) {
-    if (!GetParam().first.isNull()) seedRecord("SubmarineCaptainsComputer", {{"LogNum", GetParam().first}});
+    if (!GetParam().stored.isNull()) seedRecord("SubmarineCaptainsComputer", {{"LogNum", GetParam().stored}});
     enter("SubmarineCaptainsComputer");
-    EXPECT_EQ(page(), GetParam().second);
+    EXPECT_EQ(page(), GetParam().page);
     EXPECT_TRUE(sounding("ambient").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CaptainsLogRestores,
-                         ::testing::Values(std::pair{vel::Value(), "page_01"}, std::pair{vel::Value("4"), "page_04"},
-                                           std::pair{vel::Value("6"), "page_06"}, std::pair{vel::Value("7"), "page_01"},
-                                           std::pair{vel::Value("x"), "page_01"}));
+                         ::testing::Values(LogCase{"none", vel::Value(), "page_01"}, LogCase{"four", vel::Value("4"), "page_04"},
+                                           LogCase{"six", vel::Value("6"), "page_06"},
+                                           LogCase{"seven_past_the_last", vel::Value("7"), "page_01"},
+                                           LogCase{"not_a_number", vel::Value("x"), "page_01"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CaptainsLog, EachEntryShowsItsPageAndSavesItsNumberEvenWhenShownAlready) {
     enter("SubmarineCaptainsComputer");

@@ -3,6 +3,7 @@
 // close dropping only the room's own pending steps, the look lines, the beds, the song and the ways out.
 #include "../RoomFixture.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/hud/ReadOut.hpp"
 
 namespace vellorin {
 namespace {
@@ -35,6 +36,7 @@ struct CabinCase {
     std::vector<std::pair<const char*, const char*>> bed, desk;
     bool pillow, coin, lid, cutters, floppy, screen;
 };
+void PrintTo(const CabinCase& c, std::ostream* os) { *os << c.what; }
 
 class SubCabinMirrors : public SubCabin, public ::testing::WithParamInterface<CabinCase> {};
 
@@ -86,7 +88,7 @@ TEST_F(SubCabin, TheBookFadesInDeafAndTurnsBothWaysRoundItsThreePages) {
     game->wait(0.55);
     EXPECT_FALSE(busy());
     ASSERT_TRUE(room());
-    EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
+    EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(book()));
     tapFirst("hit_openBookBack", {"hit_openBookNext"});
     EXPECT_EQ(page(), "chinese_page_03");
     ASSERT_TRUE(recordOf("SubmarineCaptains"));
@@ -141,6 +143,7 @@ struct OpenCase {
     Record cabin;
     const char* page;
 };
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.what; }
 
 class SubCabinOpenBook : public SubCabin, public ::testing::WithParamInterface<OpenCase> {};
 
@@ -152,7 +155,7 @@ TEST_P(SubCabinOpenBook, IsShownAtOnceAtItsStoredPage) {
     EXPECT_FALSE(busy());
     EXPECT_TRUE(live("hit_openBookNext"));
     ASSERT_TRUE(room());
-    EXPECT_GT(room()->childIndex(room()->backButton()), room()->childIndex(book()));
+    EXPECT_GT(roomView()->childIndex(backArrow()), roomView()->childIndex(book()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,6 +27,7 @@ struct Stage {
     const char* panel;  // its picture, shown or not
     bool panelShown, screens, wires;
 };
+void PrintTo(const Stage& c, std::ostream* os) { *os << c.what; }
 
 class ConsoleRestores : public Console, public ::testing::WithParamInterface<Stage> {};
 

@@ -7,6 +7,7 @@
 #include "engine/display/TextField.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/submarine/SubmarineShared.hpp"
+#include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin {
 namespace {
@@ -74,6 +75,7 @@ struct KeypadCase {
     bool power, lid;
     const char* row;  // what the wheels show (while shown)
 };
+void PrintTo(const KeypadCase& c, std::ostream* os) { *os << c.what; }
 
 class KeypadRestores : public Keypad, public ::testing::WithParamInterface<KeypadCase> {};
 
@@ -226,7 +228,7 @@ TEST_F(Keypad, TheCardGivesPowerAndTakingItBackBlanksTheWheelsOnScreenAndInTheRe
     EXPECT_TRUE(sounds("sfx", "TVBlip"));
     EXPECT_TRUE(shows("submarineHatchPuzzle_yello_bg"));
     ASSERT_TRUE(room());
-    EXPECT_FLOAT_EQ(room()->childIndex(pictureOf("submarineHatchPuzzle_yello_bg")), 0);
+    EXPECT_FLOAT_EQ(roomView()->childIndex(pictureOf("submarineHatchPuzzle_yello_bg")), 0);
     ASSERT_TRUE(pictureOf("submarineHatchPuzzle_yello_bg"));
     EXPECT_FLOAT_EQ(pictureOf("submarineHatchPuzzle_yello_bg")->width(), 800);
     EXPECT_TRUE(shows("card"));

@@ -31,6 +31,7 @@ struct Stage {
     bool periscope;
     std::vector<const char*> ways;  // the hotspots that depend on the state
 };
+void PrintTo(const Stage& c, std::ostream* os) { *os << c.what; }
 
 class ControlRoomRestores : public ControlRoom, public ::testing::WithParamInterface<Stage> {};
 

@@ -36,6 +36,7 @@ struct Deck {
     const char* bg;
     std::vector<std::string> tubes;
 };
+void PrintTo(const Deck& c, std::ostream* os) { *os << c.what; }
 
 class LowerDeckRestores : public LowerDeck, public ::testing::WithParamInterface<Deck> {};
 

@@ -56,6 +56,7 @@ struct PanelCase {
     const char* positions;  // what levers 0 to 5 show, '-' for no picture
     bool lit;
 };
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.what; }
 
 class PowerLeversRestore : public PowerLevers, public ::testing::WithParamInterface<PanelCase> {};
 

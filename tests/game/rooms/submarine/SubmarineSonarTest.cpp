@@ -33,7 +33,7 @@ TEST_F(Sonar, WithoutARecordTheDiscsTurnAboutTheScreensMiddleTheSymbolsTwiceAsFa
     EXPECT_FLOAT_EQ(symbols.y, 255);
     EXPECT_FLOAT_EQ(symbols.pivotX, 255);
     ASSERT_TRUE(room());
-    EXPECT_GT(room()->childIndex(pictureOf("constels")), room()->childIndex(pictureOf("symbols")));
+    EXPECT_GT(roomView()->childIndex(pictureOf("constels")), roomView()->childIndex(pictureOf("symbols")));
     const auto [s, c] = turnOver(10);
     EXPECT_NEAR(s, 20, 1e-3);
     EXPECT_NEAR(c, 10, 1e-3);

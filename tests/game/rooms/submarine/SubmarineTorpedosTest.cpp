@@ -25,6 +25,7 @@ struct Restore {
     std::vector<std::string> ways;   // live hotspots inside the tubes
     const char* leftDoor;            // the left door's polygon
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 const char* const kProps[] = {"wrench_red", "wrench_lit", "blowtorch", "door_left", "door_right",
                               "closed_left", "open_left",  "closed_right", "open_right"};

@@ -47,6 +47,7 @@ struct Restore {
     std::array<double, 4> xs;  // red, yellow, green, blue
     std::array<bool, 4> joined;
 };
+void PrintTo(const Restore& c, std::ostream* os) { *os << c.what; }
 
 class WiresRestore : public Wires, public ::testing::WithParamInterface<Restore> {};
 
@@ -199,7 +200,7 @@ TEST_F(Wires, TheSmokeOfASolderingPuffsUpAndClears) {
     tapFirst("hit_solder_yellow", {});
     const vel::DisplayObject* smoke = nullptr;
     ASSERT_TRUE(room());
-    for (const auto& c : room()->children())
+    for (const auto& c : roomView()->children())
         if (c->name == "smoke" && c->x == 620) smoke = c.get();
     ASSERT_TRUE(smoke);
     game->wait(1);

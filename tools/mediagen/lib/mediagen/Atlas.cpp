@@ -8,6 +8,7 @@
 #include "mediagen/FileWrite.hpp"
 #include "mediagen/ImageFile.hpp"
 #include "mediagen/Report.hpp"
+#include "mediagen/XmlAttribute.hpp"
 
 namespace vel::mediagen {
 namespace {
@@ -57,20 +58,6 @@ bool skylinePack(const std::vector<std::pair<int, int>>& cells, const std::vecto
         }
     }
     return true;
-}
-
-void appendAttribute(std::string& out, std::string_view value) {
-    for (char c : value) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\t': out += "&#9;"; break;
-            default: out += c;
-        }
-    }
 }
 
 }  // namespace
@@ -188,11 +175,11 @@ Canvas AtlasBuilder::render() const {
 
 std::string AtlasBuilder::xml(std::string_view imagePath) const {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"";
-    appendAttribute(out, imagePath);
+    appendXmlAttribute(out, imagePath);
     out += "\">\n";
     for (const AtlasRegion& r : placed_) {
         out += "  <SubTexture name=\"";
-        appendAttribute(out, r.name);
+        appendXmlAttribute(out, r.name);
         out += "\" x=\"" + std::to_string(r.x) + "\" y=\"" + std::to_string(r.y) + "\" width=\"" + std::to_string(r.width) +
                "\" height=\"" + std::to_string(r.height) + "\"/>\n";
     }

@@ -175,8 +175,7 @@ void ChamberRedSkulls::SlimePickerUpper() {
         return;
     }
     if (!music().currentSong) songLater(kSongAfter, [&m = music()] { m.LoadTenseOut(true, 1); });
-    save("Slime", "PickedUp");
-    inventory()->AddItemToInventory("item_Slime", "item_Slime", "inven_slime_sm");
+    pickUp(nullptr, "Slime", "item_Slime", "inven_slime_sm");  // the slime stays on the wall
 }
 
 VELLORIN_SCENE(ChamberRedSkulls);

@@ -209,9 +209,7 @@ bool ChamberRoom::takeCrystal(vel::Image& crystal, const char* item, const char*
         return false;
     }
     sfx().PlaySFX_CrystalPing();
-    crystal.visible = false;
-    save("Crystal", "PickedUp");
-    inventory()->AddItemToInventory(item, item, barKey);
+    pickUp(&crystal, "Crystal", item, barKey);
     return true;
 }
 

@@ -99,8 +99,7 @@ void CoastBuoy::SolarPanelHandler() {
         clearHit(hit_solarPanels);
         hit_wires = CreateHit("hit_wires");
         inventory()->removeItemFromInventory("item_Wrench", "item_Wrench");
-        save("SolarPanels", "PickedUp");
-        inventory()->AddItemToInventory("item_SolarPanels", "item_SolarPanels", "inven_solarPanals_sm");
+        pickUp(nullptr, "SolarPanels", "item_SolarPanels", "inven_solarPanals_sm");  // the panels are hidden above
     } else if (armed("item_Screwdriver") && hadRecord) {
         say(kScrewdriverLine);
     } else {
@@ -114,6 +113,7 @@ void CoastBuoy::WiresHandler() {
         say(kWiresLine);
         return;
     }
+    // Not pickUp: the record is written before the cutters leave the bar, and the wires come after.
     wires->visible = false;
     save("Wires", "PickedUp");
     inventory()->removeItemFromInventory("item_WireCutters", "item_WireCutters");

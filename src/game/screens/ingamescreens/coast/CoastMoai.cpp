@@ -133,9 +133,7 @@ void CoastMoai::MouthHandler() {
 }
 
 void CoastMoai::WoodCircleHandler() {
-    wood_circle->visible = false;
-    save("WoodCircle", "PickedUp");
-    inventory()->AddItemToInventory("item_WoodCircle", "item_WoodCircle", "inven_woodCircle_sm");
+    pickUp(wood_circle.get(), "WoodCircle", "item_WoodCircle", "inven_woodCircle_sm");
 }
 
 void CoastMoai::LogsHandler() {

@@ -91,9 +91,7 @@ void CoastSkeleton::ShellHandler() {
         say(kShellGoneLine);
         return;
     }
-    shell->visible = false;
-    save("Shell", "PickedUp");
-    inventory()->AddItemToInventory("item_Shell", "item_Shell", "inven_shell_sm");
+    pickUp(shell.get(), "Shell", "item_Shell", "inven_shell_sm");
 }
 
 VELLORIN_SCENE(CoastSkeleton);

@@ -95,8 +95,7 @@ void HeroBoat::ShovelHandler() {
 }
 
 void HeroBoat::CreateDoorHit(bool open) {
-    clearHit(hit_door);
-    hit_door = CreateHit("hit_door", open ? "open" : "closed");
+    layCover(hit_door, "hit_door", open, nullptr, {}, "open", "closed");
 }
 
 VELLORIN_SCENE(HeroBoat);

@@ -67,8 +67,7 @@ void RaftBox::HandleHandler() {
 }
 
 void RaftBox::CreateBoxHit(bool open) {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "shut");
+    layCover(hit_lid, "hit_lid", open);
 }
 
 VELLORIN_SCENE(RaftBox);

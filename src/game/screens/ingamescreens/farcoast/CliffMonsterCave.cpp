@@ -138,9 +138,7 @@ void CliffMonsterCave::CrystalPickerUpper() {
     }
     sfx().PlaySFX_Thump();
     sfx().PlaySFX_ClinkOne();
-    crystal->visible = false;
-    save("Crystal", "PickedUp");
-    inventory()->AddItemToInventory("item_CrystalRed", "item_CrystalRed", "inven_crystalRed_sm");
+    pickUp(crystal.get(), "Crystal", "item_CrystalRed", "inven_crystalRed_sm");
 }
 
 void CliffMonsterCave::PoolHandler() {

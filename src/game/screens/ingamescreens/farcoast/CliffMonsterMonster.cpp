@@ -283,18 +283,14 @@ void CliffMonsterMonster::whenPlayed(vel::MovieClip& clip, std::function<void()>
 
 void CliffMonsterMonster::DragonBallHandler() {
     sfx().PlaySFX_Thump();
-    dragonball->visible = false;
     DragonBallAttached = false;
-    save("DragonBall", "PickedUp");
-    inventory()->AddItemToInventory("item_DragonBallSeven", "item_DragonBallSeven", "inven_dragonBallSeven_sm");
+    pickUp(dragonball.get(), "DragonBall", "item_DragonBallSeven", "inven_dragonBallSeven_sm");
 }
 
 void CliffMonsterMonster::PotatoHandler() {
     sfx().PlaySFX_Thump();
-    potatoes->visible = false;
     PotatoesAttached = false;
-    save("Potatoes", "PickedUp");
-    inventory()->AddItemToInventory("item_Potatoes", "item_Potatoes", "inven_potatoes_sm");
+    pickUp(potatoes.get(), "Potatoes", "item_Potatoes", "inven_potatoes_sm");
 }
 
 // --- the hole

@@ -139,9 +139,7 @@ void FarCoastCliff::onTap(vel::Point p) {
 void FarCoastCliff::CardHandler() {
     if (is("Card", "PickedUp")) return;
     sfx().PlaySFX_Thump();
-    card->visible = false;
-    save("Card", "PickedUp");
-    inventory()->AddItemToInventory("item_Card", "item_Card", "inven_card_sm");
+    pickUp(card.get(), "Card", "item_Card", "inven_card_sm");
 }
 
 // Each tap with the jaw bone cuts once; it stays armed, so four taps in a row fell the tree.

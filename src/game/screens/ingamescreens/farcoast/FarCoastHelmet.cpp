@@ -99,14 +99,11 @@ void FarCoastHelmet::KeyHandler() {
         return;
     }
     sfx().PlaySFX_Thump();
-    key->visible = false;
-    save("Key", "PickedUp");
-    inventory()->AddItemToInventory("item_PirateKey", "item_PirateKey", "inven_pirateKey_sm");
+    pickUp(key.get(), "Key", "item_PirateKey", "inven_pirateKey_sm");
 }
 
 void FarCoastHelmet::CreateLidHit(bool open) {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "shut");
+    layCover(hit_lid, "hit_lid", open);
 }
 
 VELLORIN_SCENE(FarCoastHelmet);

@@ -109,9 +109,7 @@ void TriremeDeck::onBack() { bookPart().close(); }
 
 void TriremeDeck::FishHandler() {
     sfx().PlaySFX_Thump();
-    fish->visible = false;
-    save("Fish", "PickedUp");
-    inventory()->AddItemToInventory("item_Fish", "item_Fish", "inven_fish_sm");
+    pickUp(fish.get(), "Fish", "item_Fish", "inven_fish_sm");
 }
 
 VELLORIN_SCENE(TriremeDeck);

@@ -333,17 +333,14 @@ void TriremeDevice::LidHandler() {
 void TriremeDevice::CoinHandler() {
     if (is("Coin", "PickedUp")) return;
     sfx().PlaySFX_Thump();
-    coin->visible = false;
-    save("Coin", "PickedUp");
-    inventory()->AddItemToInventory("item_CoinTurtle", "item_CoinTurtle", "inven_coinTurtle_sm");
+    pickUp(coin.get(), "Coin", "item_CoinTurtle", "inven_coinTurtle_sm");
 }
 
 // --- hotspots
 
 // Shut, the face lies under a faint blue veil, above everything else.
 void TriremeDevice::CreateFaceHit(bool lidOpen) {
-    clearHit(hit_face);
-    hit_face = CreateHit("hit_face", lidOpen ? "open" : "closed");
+    layCover(hit_face, "hit_face", lidOpen, nullptr, {}, "open", "closed");
     if (hit_face && !lidOpen) {
         hit_face->color = 0x0000FF;
         hit_face->alpha = 0.1f;

@@ -126,23 +126,18 @@ void TriremeInterior::emptyPlace(vel::Point p) {
 
 void TriremeInterior::LadderHandler() {
     sfx().PlaySFX_SplashOut();
-    ladder->visible = false;
     lid_corner->visible = false;
-    save("Ladder", "PickedUp");
-    inventory()->AddItemToInventory("item_Ladder", "item_Ladder", "inven_ladder_sm");
+    pickUp(ladder.get(), "Ladder", "item_Ladder", "inven_ladder_sm");
 }
 
 void TriremeInterior::RopeHandler() {
     sfx().PlaySFX_Thump();
-    rope->visible = false;
     rope_corner->visible = false;
-    save("Rope", "PickedUp");
-    inventory()->AddItemToInventory("item_Rope", "item_Rope", "inven_rope_sm");
+    pickUp(rope.get(), "Rope", "item_Rope", "inven_rope_sm");
 }
 
 void TriremeInterior::CreateLidHit(bool open) {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "closed");
+    layCover(hit_lid, "hit_lid", open, nullptr, {}, "open", "closed");
 }
 
 VELLORIN_SCENE(TriremeInterior);

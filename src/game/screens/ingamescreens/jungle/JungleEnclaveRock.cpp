@@ -57,8 +57,7 @@ void JungleEnclaveRock::onLoadAssets() {
 }
 
 void JungleEnclaveRock::CreateLidHit() {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", LidOpen ? "open" : "closed");
+    layCover(hit_lid, "hit_lid", LidOpen, nullptr, {}, "open", "closed");
 }
 
 void JungleEnclaveRock::onTap(vel::Point p) {
@@ -110,9 +109,7 @@ void JungleEnclaveRock::SealHandler() {
         return;
     }
     sfx().PlaySFX_Thump();
-    seal->visible = false;
-    save("Seal", "PickedUp");
-    inventory()->AddItemToInventory("item_Seal", "item_Seal", "inven_seal_sm");
+    pickUp(seal.get(), "Seal", "item_Seal", "inven_seal_sm");
 }
 
 VELLORIN_SCENE(JungleEnclaveRock);

@@ -57,14 +57,9 @@ void JungleEnclaveWall::onTap(vel::Point p) {
 }
 
 void JungleEnclaveWall::take(const char* key, vel::Image& picture, const char* item, const char* barKey, vel::Point p) {
-    if (is(key, "PickedUp")) {
-        if (hits(hit_shelf, p)) say(kShelfLine);
-        return;
-    }
+    if (handedOver(key, p, {{hit_shelf, kShelfLine}})) return;
     sfx().PlaySFX_Thump();
-    picture.visible = false;
-    save(key, "PickedUp");
-    inventory()->AddItemToInventory(item, item, barKey);
+    pickUp(&picture, key, item, barKey);
 }
 
 VELLORIN_SCENE(JungleEnclaveWall);

@@ -68,8 +68,7 @@ void JungleSubmarineDoor::onLoadAssets() {
 }
 
 void JungleSubmarineDoor::CreateHitDoorHit() {
-    clearHit(hit_Door);
-    hit_Door = CreateHit("hit_Door", doorOpen ? "open" : "closed");
+    layCover(hit_Door, "hit_Door", doorOpen, nullptr, {}, "open", "closed");
 }
 
 void JungleSubmarineDoor::CreateInteriorHit() { hit_interior = CreateHit("hit_interior"); }

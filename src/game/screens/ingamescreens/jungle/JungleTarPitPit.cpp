@@ -139,9 +139,7 @@ void JungleTarPitPit::TorchStickHandler() {
         TarHandler();
         return;
     }
-    stick->visible = false;
-    save("TorchStick", "PickedUp");
-    inventory()->AddItemToInventory("item_TorchStick", "item_TorchStick", "inven_torchStick_sm");
+    pickUp(stick.get(), "TorchStick", "item_TorchStick", "inven_torchStick_sm");
     sfx().PlaySFX_Gurgles();
 }
 

@@ -87,8 +87,7 @@ void JungleVikingTV::onLoadAssets() {
 }
 
 void JungleVikingTV::CreateLidHit() {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", LidOpen ? "open" : "closed");
+    layCover(hit_lid, "hit_lid", LidOpen, nullptr, {}, "open", "closed");
 }
 
 void JungleVikingTV::onTap(vel::Point p) {

@@ -60,8 +60,7 @@ void JungleVikingTrunk::onLoadAssets() {
 }
 
 void JungleVikingTrunk::CreateidHit() {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", LidOpen ? "open" : "closed");
+    layCover(hit_lid, "hit_lid", LidOpen, nullptr, {}, "open", "closed");
 }
 
 void JungleVikingTrunk::CreateHitHandle() { hit_handle = CreateHit("hit_handle"); }
@@ -125,9 +124,7 @@ void JungleVikingTrunk::LidHandler() {
 void JungleVikingTrunk::HandleHandler() {
     if (is("Handle", "PickedUp")) return;
     sfx().PlaySFX_Thump();
-    handle->visible = false;
-    save("Handle", "PickedUp");
-    inventory()->AddItemToInventory("item_ArmSun", "item_ArmSun", "inven_armSun_sm");
+    pickUp(handle.get(), "Handle", "item_ArmSun", "inven_armSun_sm");
 }
 
 VELLORIN_SCENE(JungleVikingTrunk);

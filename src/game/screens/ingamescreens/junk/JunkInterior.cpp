@@ -144,18 +144,15 @@ void JunkInterior::OpenDragonCabinetOnSolve() {
 }
 
 void JunkInterior::CreateLeftDoorHit() {
-    clearHit(hit_GardenCabinetLeftDoor);
-    hit_GardenCabinetLeftDoor = CreateHit("hit_GardenCabinetLeftDoor", GardenLeftOpen ? "open" : "closed");
+    layCover(hit_GardenCabinetLeftDoor, "hit_GardenCabinetLeftDoor", GardenLeftOpen, nullptr, {}, "open", "closed");
 }
 
 void JunkInterior::CreateRightDoorHit() {
-    clearHit(hit_GardenCabinetRightDoor);
-    hit_GardenCabinetRightDoor = CreateHit("hit_GardenCabinetRightDoor", GardenRightOpen ? "open" : "closed");
+    layCover(hit_GardenCabinetRightDoor, "hit_GardenCabinetRightDoor", GardenRightOpen, nullptr, {}, "open", "closed");
 }
 
 void JunkInterior::CreateDragonCabinetHit() {
-    clearHit(hit_dragonCabinet);
-    hit_dragonCabinet = CreateHit("hit_dragonCabinet", DragonCabinetOpen ? "open" : "closed");
+    layCover(hit_dragonCabinet, "hit_dragonCabinet", DragonCabinetOpen, nullptr, {}, "open", "closed");
 }
 
 void JunkInterior::onTap(vel::Point p) {
@@ -230,10 +227,8 @@ void JunkInterior::PotatoHandler() {
         return;
     }
     sfx().PlaySFX_Thump();
-    potatoes->visible = false;
     PotatoesPickedUp = true;
-    save("Potatoes", "PickedUp");
-    inventory()->AddItemToInventory("item_Potatoes", "item_Potatoes", "inven_potatoes_sm");
+    pickUp(potatoes.get(), "Potatoes", "item_Potatoes", "inven_potatoes_sm");
 }
 
 // The tap that opens the cabinet only opens it: the ball is taken by a later tap.

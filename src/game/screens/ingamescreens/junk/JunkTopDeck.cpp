@@ -165,14 +165,9 @@ void JunkTopDeck::CoinHandler() {
 
 // Taken, its place is the rudder's where the two overlap.
 void JunkTopDeck::LeverHandler(vel::Point p) {
-    if (is("Lever", "PickedUp")) {
-        if (hits(hit_steering, p)) say(kSteeringLine);
-        return;
-    }
+    if (handedOver("Lever", p, {{hit_steering, kSteeringLine}})) return;
     sfx().PlaySFX_Thump();
-    lever->visible = false;
-    save("Lever", "PickedUp");
-    inventory()->AddItemToInventory("item_Lever", "item_Lever", "inven_lever_sm");
+    pickUp(lever.get(), "Lever", "item_Lever", "inven_lever_sm");
 }
 
 void JunkTopDeck::ScrollHandler(bool open, bool restoring) {

@@ -95,8 +95,7 @@ void LabDesk::onLoadAssets() {
 }
 
 void LabDesk::CreateCabinetHit() {
-    clearHit(hit_cabinet);
-    hit_cabinet = CreateHit("hit_cabinet", CabinetOpen ? "open" : "closed");
+    layCover(hit_cabinet, "hit_cabinet", CabinetOpen, nullptr, {}, "open", "closed");
 }
 
 void LabDesk::onTap(vel::Point p) {
@@ -128,9 +127,7 @@ void LabDesk::AlcoholHandler() {
         return;
     }
     sfx().PlaySFX_Thump();
-    alcohol->visible = false;
-    save("Alcohol", "PickedUp");
-    inventory()->AddItemToInventory("item_Alcohol", "item_Alcohol", "inven_alcohol_sm");
+    pickUp(alcohol.get(), "Alcohol", "item_Alcohol", "inven_alcohol_sm");
 }
 
 void LabDesk::ComputerHandler() {
@@ -146,10 +143,8 @@ void LabDesk::ComputerHandler() {
         save("Disk", "Out");
     } else if (DiscAttached) {
         sfx().PlaySFX_Thump();
-        disk->visible = false;
         DiscAttached = DiscState = false;
-        save("Disk", "PickedUp");
-        inventory()->AddItemToInventory("item_Floppy", "item_Floppy", "inven_floppy_sm");
+        pickUp(disk.get(), "Disk", "item_Floppy", "inven_floppy_sm");
     } else if (floppyArmed) {
         sfx().PlaySFX_TVBlip();
         DiscAttached = true;

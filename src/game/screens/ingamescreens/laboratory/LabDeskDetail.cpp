@@ -147,9 +147,7 @@ void LabDeskDetail::onBack() {
 void LabDeskDetail::SolderHandler(vel::Point p) {
     if (!is("Solder", "PickedUp")) {
         sfx().PlaySFX_Thump();
-        solder->visible = false;
-        save("Solder", "PickedUp");
-        inventory()->AddItemToInventory("item_Solder", "item_Solder", "inven_solder_sm");
+        pickUp(solder.get(), "Solder", "item_Solder", "inven_solder_sm");
     } else if (hits(hit_glasses, p)) {
         say(kGlassesLine);
     } else if (hits(hit_mat, p)) {
@@ -202,14 +200,9 @@ void LabDeskDetail::showBowl() {
 
 // Whatever is armed. Once taken, only the mat answers where it lies under the touch.
 void LabDeskDetail::MortarPickerUpper(vel::Point p) {
-    if (is("Mortar", "PickedUp")) {
-        if (hits(hit_mat, p)) say(kMatLine);
-        return;
-    }
+    if (handedOver("Mortar", p, {{hit_mat, kMatLine}})) return;
     mortar->visible = false;
-    contents->visible = false;
-    save("Mortar", "PickedUp");
-    inventory()->AddItemToInventory("item_Motor", "item_Motor", "inven_motor_sm");
+    pickUp(contents.get(), "Mortar", "item_Motor", "inven_motor_sm");
     songIfQuiet(kSongAfter, [&m = music()] { m.LoadBeatDownOne(true, 1); });
 }
 

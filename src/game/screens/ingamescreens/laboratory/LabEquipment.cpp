@@ -218,9 +218,7 @@ void LabEquipment::MachineHandler() {
     } else if (DiscState) {
         sfx().PlaySFX_TVBlip();
         DiscAttached = DiscState = false;
-        disk->visible = false;
-        save("Disk", "PickedUp");
-        inventory()->AddItemToInventory("item_Floppy", "item_Floppy", "inven_floppy_sm");
+        pickUp(disk.get(), "Disk", "item_Floppy", "inven_floppy_sm");
     } else {
         sayInTurn({"The equipment hums and beeps quietly.", "Several pieces of locally networked computer equipment."});
     }

@@ -102,6 +102,7 @@ void LabPrinter::LeftHandler() {
         CrystalAvailable = false;
         CrystalPickedUp = true;
         crystal->visible = false;
+        // Not pickUp: the crystal joins the bar before its record is written.
         inventory()->AddItemToInventory("item_CrystalGreen", "item_CrystalGreen", "inven_crystalGreen_sm");
         save("Crystal", "PickedUp");
     } else {

@@ -80,9 +80,7 @@ void MountainDigExcavate::HominidHandler() {
     if (is("Hominid", "PickedUp")) {
         say(kSkullHoleLine);
     } else if (is("Hominid", "Opened")) {
-        hominid->visible = false;
-        save("Hominid", "PickedUp");
-        inventory()->AddItemToInventory("item_Hominid", "item_Hominid", "inven_hominid_sm");
+        pickUp(hominid.get(), "Hominid", "item_Hominid", "inven_hominid_sm");
     } else {
         HominidItemHandler();
     }
@@ -109,9 +107,7 @@ void MountainDigExcavate::DragonBallHandler() {
         say(kSphereHoleLine);
     } else if (is("DragonBall", "Opened")) {
         sfx().PlaySFX_Thump();
-        dragonBall->visible = false;
-        save("DragonBall", "PickedUp");
-        inventory()->AddItemToInventory("item_DragonBallFive", "item_DragonBallFive", "inven_dragonBallFive_sm");
+        pickUp(dragonBall.get(), "DragonBall", "item_DragonBallFive", "inven_dragonBallFive_sm");
     } else {
         DragonBallItemHandler();
     }

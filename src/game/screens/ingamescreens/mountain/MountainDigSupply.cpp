@@ -106,9 +106,7 @@ void MountainDigSupply::onBack() {
 }
 
 void MountainDigSupply::TrowelHandler() {
-    trowel->visible = false;
-    save("Trowel", "PickedUp");
-    inventory()->AddItemToInventory("item_Trowel", "item_Trowel", "inven_trowel_sm");
+    pickUp(trowel.get(), "Trowel", "item_Trowel", "inven_trowel_sm");
 }
 
 // The hammer leaves the bag here only when both of the pirate cave's barrels are open already.
@@ -156,14 +154,11 @@ void MountainDigSupply::MarbleHandler() {
         return;
     }
     sfx().PlaySFX_Thump();
-    marble->visible = false;
-    save("Marble", "PickedUp");
-    inventory()->AddItemToInventory("item_Marble", "item_Marble", "inven_marble_sm");
+    pickUp(marble.get(), "Marble", "item_Marble", "inven_marble_sm");
 }
 
 void MountainDigSupply::CreateLidHit(bool open) {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "closed");
+    layCover(hit_lid, "hit_lid", open, nullptr, {}, "open", "closed");
 }
 
 VELLORIN_SCENE(MountainDigSupply);

@@ -66,7 +66,8 @@ void MountainLedge::onTap(vel::Point p) {
     else if (hits(hit_ocean, p)) say(kOceanLine);
 }
 
-// Once the ball is gone, its place answers as the pedestal or the sky beneath it.
+// Once the ball is gone, its place answers as the pedestal or the sky beneath it (not handedOver: the
+// pedestal cycles its lines, and the rest of the place is sky).
 void MountainLedge::DragonBallHandler(vel::Point p) {
     if (is("DragonBall", "PickedUp")) {
         if (hits(hit_pedestal, p)) cycleLine(kPedestal);
@@ -74,9 +75,7 @@ void MountainLedge::DragonBallHandler(vel::Point p) {
         return;
     }
     sfx().PlaySFX_StoneDrag();
-    dragonBall->visible = false;
-    save("DragonBall", "PickedUp");
-    inventory()->AddItemToInventory("item_DragonBallTwo", "item_DragonBallTwo", "inven_dragonBallTwo_sm");
+    pickUp(dragonBall.get(), "DragonBall", "item_DragonBallTwo", "inven_dragonBallTwo_sm");
 }
 
 void MountainLedge::cycleLine(int hotspot) {

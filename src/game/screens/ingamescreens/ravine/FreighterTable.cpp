@@ -158,9 +158,7 @@ void FreighterTable::stopNeedle() {
 
 void FreighterTable::takeNeedle() {
     close_needle->visible = false;
-    needle->visible = false;
-    save("Needle", "PickedUp");
-    inventory()->AddItemToInventory("item_Compass", "item_Compass", "inven_compass_sm");
+    pickUp(needle.get(), "Needle", "item_Compass", "inven_compass_sm");
 }
 
 void FreighterTable::putBack() {

@@ -119,8 +119,7 @@ void CavePirateBirdCage::showGate(bool open) {
 }
 
 void CavePirateBirdCage::CreateLidHit(bool open) {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "closed");
+    layCover(hit_lid, "hit_lid", open, nullptr, {}, "open", "closed");
 }
 
 void CavePirateBirdCage::CoinHandler() {

@@ -159,8 +159,7 @@ void CavePirateCannon::WickHandler() {
 }
 
 void CavePirateCannon::CreateLidHit(bool open) {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "closed");
+    layCover(hit_lid, "hit_lid", open, nullptr, {}, "open", "closed");
 }
 
 // --- the firing sequence: each step starts when the animation before it ends. Its steps live on the

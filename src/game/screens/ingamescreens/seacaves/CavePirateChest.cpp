@@ -148,8 +148,7 @@ void CavePirateChest::CloseLid() {
 }
 
 void CavePirateChest::CreateLidHit(bool open) {
-    clearHit(hit_lid);
-    hit_lid = CreateHit("hit_lid", open ? "open" : "closed");
+    layCover(hit_lid, "hit_lid", open, nullptr, {}, "open", "closed");
 }
 
 VELLORIN_SCENE(CavePirateChest);

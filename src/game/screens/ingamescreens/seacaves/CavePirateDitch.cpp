@@ -81,10 +81,7 @@ void CavePirateDitch::onTap(vel::Point p) {
 
 // Once the plank is gone its place answers only where it lay over the sea.
 void CavePirateDitch::PlankHandler(vel::Point p) {
-    if (is("Plank", "PickedUp")) {
-        if (hits(hit_ocean, p)) say(kOceanLine);
-        return;
-    }
+    if (handedOver("Plank", p, {{hit_ocean, kOceanLine}})) return;
     sfx().PlaySFX_ShovelOne();
     ditch_plank->visible = false;
     pickUp(plank.get(), "Plank", "item_PlankOne", "inven_plankOne_sm");

@@ -72,10 +72,7 @@ void CavePirateEnclave::onTap(vel::Point p) {
 }
 
 void CavePirateEnclave::PlankHandler(vel::Point p) {
-    if (is("Plank", "PickedUp")) {
-        if (hits(hit_wall, p)) say(kWallLine);
-        return;
-    }
+    if (handedOver("Plank", p, {{hit_wall, kWallLine}})) return;
     sfx().PlaySFX_ShovelOne();
     pickUp(plank.get(), "Plank", "item_PlankTwo", "inven_plankTwo_sm");
 }

@@ -132,8 +132,7 @@ void CavePirateTopDeck::openDoor() {
 }
 
 void CavePirateTopDeck::CreateCabinDoorHit(bool open) {
-    clearHit(hit_CabinDoor);
-    hit_CabinDoor = CreateHit("hit_CabinDoor", open ? "open" : "closed");
+    layCover(hit_CabinDoor, "hit_CabinDoor", open, nullptr, {}, "open", "closed");
 }
 
 // A turn holds the busy flag from the tap to its last frame. The record says where the cage goes from

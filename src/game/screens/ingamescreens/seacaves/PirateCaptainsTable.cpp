@@ -111,11 +111,7 @@ void PirateCaptainsTable::onBack() {
 
 // Once the skull is gone its place shows what stands behind it: the lamp, else the falcon.
 void PirateCaptainsTable::SkullHandler(vel::Point p) {
-    if (is("Skull", "PickedUp")) {
-        if (hits(hit_lantern, p)) say(kLanternLine);
-        else if (hits(hit_bird, p)) say(kBirdLine);
-        return;
-    }
+    if (handedOver("Skull", p, {{hit_lantern, kLanternLine}, {hit_bird, kBirdLine}})) return;
     sfx().PlaySFX_Thump();
     skull->alpha = 0;
     pickUp(nullptr, "Skull", "item_Human", "inven_human_sm");

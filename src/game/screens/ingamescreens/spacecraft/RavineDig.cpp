@@ -105,9 +105,7 @@ void RavineDig::FindHandler(std::size_t which) {
         say(f.takenLine);
     } else if (is(f.key, "Opened")) {
         sfx().PlaySFX_Thump();
-        img->visible = false;
-        save(f.key, "PickedUp");
-        inventory()->AddItemToInventory(f.item, f.item, f.barKey);
+        pickUp(img.get(), f.key, f.item, f.barKey);
     } else if (armed("item_Trowel")) {
         sfx().PlaySFX_ShovelTwo();
         showPicture(*img, f.half);
@@ -130,9 +128,7 @@ void RavineDig::TricorderHandler() {
         return;
     }
     sfx().PlaySFX_ShovelOne();
-    device->visible = false;
-    save("Tricorder", "PickedUp");
-    inventory()->AddItemToInventory("item_Tricorder", "item_Tricorder", "inven_tricorder_sm");
+    pickUp(device.get(), "Tricorder", "item_Tricorder", "inven_tricorder_sm");
 }
 
 VELLORIN_SCENE(RavineDig);

@@ -165,14 +165,9 @@ void SpaceShipOven::showBar() {
 
 // The chamber and the tube can be reached only with the lid open.
 void SpaceShipOven::setLidHits() {
-    clearHit(hit_lid);
-    clearHit(hit_chamber);
+    layCover(hit_lid, "hit_lid", LidOpen, &hit_chamber, "hit_chamber", "open", "closed");
     clearHit(hit_tube);
-    hit_lid = CreateHit("hit_lid", LidOpen ? "open" : "closed");
-    if (LidOpen) {
-        hit_chamber = CreateHit("hit_chamber");
-        hit_tube = CreateHit("hit_tube");
-    }
+    if (LidOpen) hit_tube = CreateHit("hit_tube");
 }
 
 // Two chains on every tap: a disc toggled after the lid closed in the same tap sees the lid closed.
@@ -231,6 +226,7 @@ void SpaceShipOven::ChamberHandler() {
         sfx().PlaySFX_Thump();
         bar->alpha = 0;
         BarAttached = false;
+        // Not pickUp: the bar joins the bag before its record is written.
         inventory()->AddItemToInventory("item_Iridium", "item_Iridium", "inven_iridium_sm");
         save("Bar", "PickedUp");
     } else if (BarProcessed) {
@@ -243,9 +239,8 @@ void SpaceShipOven::ChamberHandler() {
 void SpaceShipOven::PlasmaHandler() {
     if (is("Plasma", "PickedUp")) return;
     sfx().PlaySFX_Thump();
-    plasma->alpha = 0;
-    save("Plasma", "PickedUp");
-    inventory()->AddItemToInventory("item_Plasma", "item_Plasma", "inven_plasma_sm");
+    plasma->alpha = 0;  // the oven's pictures are hidden by their alpha
+    pickUp(nullptr, "Plasma", "item_Plasma", "inven_plasma_sm");
 }
 
 void SpaceShipOven::TubeHandler() {

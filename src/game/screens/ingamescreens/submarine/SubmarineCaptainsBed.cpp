@@ -138,21 +138,14 @@ void SubmarineCaptainsBed::PillowHandler() {
 void SubmarineCaptainsBed::CoinHandler() {
     if (is("Coin", "PickedUp")) return;
     sfx().PlaySFX_ItemPlace();
-    coin->visible = false;
-    save("Coin", "PickedUp");
-    inventory()->AddItemToInventory("item_CoinPhoenix", "item_CoinPhoenix", "inven_coinPhoenix_sm");
+    pickUp(coin.get(), "Coin", "item_CoinPhoenix", "inven_coinPhoenix_sm");
 }
 
 // Once the cutters are taken their place is the fan's, where the two overlap.
 void SubmarineCaptainsBed::WireCuttersHandler(vel::Point p) {
-    if (is("WireCutters", "PickedUp")) {
-        if (hits(hit_fan, p)) say(kFanLine);
-        return;
-    }
+    if (handedOver("WireCutters", p, {{hit_fan, kFanLine}})) return;
     sfx().PlaySFX_Thump();
-    wire_cutters->visible = false;
-    save("WireCutters", "PickedUp");
-    inventory()->AddItemToInventory("item_WireCutters", "item_WireCutters", "inven_wireCutters_sm");
+    pickUp(wire_cutters.get(), "WireCutters", "item_WireCutters", "inven_wireCutters_sm");
 }
 
 VELLORIN_SCENE(SubmarineCaptainsBed);

@@ -86,9 +86,8 @@ void SubmarineCaptainsTable::onTap(vel::Point p) {
 void SubmarineCaptainsTable::FloppyHandler() {
     if (is("Floppy", "PickedUp")) return;
     sfx().PlaySFX_Thump();
-    floppy->alpha = 0;
-    save("Floppy", "PickedUp");
-    inventory()->AddItemToInventory("item_Floppy", "item_Floppy", "inven_floppy_sm");
+    floppy->alpha = 0;  // hidden by its alpha, as it was laid
+    pickUp(nullptr, "Floppy", "item_Floppy", "inven_floppy_sm");
 }
 
 void SubmarineCaptainsTable::ScreenHandler() {

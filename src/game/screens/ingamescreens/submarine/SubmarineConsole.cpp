@@ -99,8 +99,7 @@ void SubmarineConsole::onLoadAssets() {
 }
 
 void SubmarineConsole::CreatePanelHit() {
-    clearHit(hit_panel);
-    hit_panel = CreateHit("hit_panel", PanelOpen ? "open" : "closed");
+    layCover(hit_panel, "hit_panel", PanelOpen, nullptr, {}, "open", "closed");
 }
 
 void SubmarineConsole::TurnOnPower() {

@@ -218,6 +218,7 @@ void SubmarineHatchPuzzle::CardHandler(bool in) {
         save("Card", "Attached");
         inventory()->removeItemFromInventory("item_Card", "item_Card");
     } else {
+        // Not pickUp: the one write also blanks the wheels.
         save({{"Card", "PickedUp"}, {"tBlock01", "*"}, {"tBlock02", "*"}, {"tBlock03", "*"}, {"tBlock04", "*"},
               {"tBlock05", "*"}, {"tBlock06", "*"}, {"tBlock07", "*"}, {"tBlock08", "*"}});
         inventory()->AddItemToInventory("item_Card", "item_Card", "inven_card_sm");

@@ -127,13 +127,11 @@ void SubmarineTorpedos::onLoadAssets() {
 }
 
 void SubmarineTorpedos::CreateDoorLeftHit(bool open) {
-    clearHit(hit_door_left);
-    hit_door_left = CreateHit("hit_door_left", open ? "open" : "shut");
+    layCover(hit_door_left, "hit_door_left", open);
 }
 
 void SubmarineTorpedos::CreateDoorRightHit(bool open) {
-    clearHit(hit_door_right);
-    hit_door_right = CreateHit("hit_door_right", open ? "open" : "shut");
+    layCover(hit_door_right, "hit_door_right", open);
 }
 
 void SubmarineTorpedos::onTap(vel::Point p) {
@@ -172,9 +170,7 @@ void SubmarineTorpedos::onTap(vel::Point p) {
 void SubmarineTorpedos::WrenchHandler() {
     if (is("Wrench", "PickedUp")) return;
     sfx().PlaySFX_Thump();
-    wrench->visible = false;
-    save("Wrench", "PickedUp");
-    inventory()->AddItemToInventory("item_Wrench", "item_Wrench", "inven_wrench_sm");
+    pickUp(wrench.get(), "Wrench", "item_Wrench", "inven_wrench_sm");
 }
 
 void SubmarineTorpedos::BlowtorchHandler() {
@@ -183,9 +179,7 @@ void SubmarineTorpedos::BlowtorchHandler() {
         return;
     }
     sfx().PlaySFX_Thump();
-    blowtorch->visible = false;
-    save("Blowtorch", "PickedUp");
-    inventory()->AddItemToInventory("item_BlowTorch", "item_BlowTorch", "inven_blowtorch_sm");
+    pickUp(blowtorch.get(), "Blowtorch", "item_BlowTorch", "inven_blowtorch_sm");
     if (!music().currentSong) delayedCall(kSongAfter, [&m = music()] { m.LoadSunShine(true, 1); });
 }
 

@@ -1,0 +1,137 @@
+// The play fixtures' parts that reach into the room base and the narration bar, built once for every
+// program that plays, so that a change to those headers rebuilds this file and not every test.
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/rooms/RoomFixture.hpp"
+#include "screens/hud/GoBackButton.hpp"
+#include "screens/hud/ReadOut.hpp"
+#include "screens/ingamescreens/Room.hpp"
+
+namespace vellorin::testing {
+
+std::string PlayFixture::line() {
+    const ReadOut& r = *manager().ReadOutObj;
+    return r.shown() ? r.text() : std::string();
+}
+
+std::optional<std::string> PlayFixture::form(const std::string& name) {
+    Room* room = game->room();
+    if (!room) return std::nullopt;
+    for (const auto& h : room->liveHotspots()) {
+        if (h.name != name) continue;
+        for (const auto& planned : room->plan().hotspots)
+            if (planned.name == name && planned.outline == h.shape->points()) return planned.state;
+        return "?";
+    }
+    return std::nullopt;
+}
+
+vel::Point RoomPlay::atOver(const std::string& name, std::initializer_list<std::string_view> under) {
+    Room* room = game->room();
+    if (!room) {
+        ADD_FAILURE() << "no room on screen";
+        return {};
+    }
+    const auto live = room->liveHotspots();
+    const vel::Polygon* target = nullptr;
+    for (const auto& h : live)
+        if (h.name == name) target = h.shape;
+    if (!target) {
+        ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
+        return {};
+    }
+    const vel::Rect b = target->boundsIn(nullptr);
+    constexpr int n = 40;
+    for (int j = 1; j < n; ++j)
+        for (int i = 1; i < n; ++i) {
+            const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
+            if (!target->containsGlobal(p)) continue;
+            if (std::any_of(live.begin(), live.end(), [&](const auto& h) {
+                    return h.shape != target && std::find(under.begin(), under.end(), h.name) == under.end() &&
+                           h.shape->containsGlobal(p);
+                }))
+                continue;
+            if (reachesRoom(p)) return p;
+        }
+    ADD_FAILURE() << "no free point of " << name;
+    return {};
+}
+
+bool RoomPlay::reachesRoom(vel::Point p) {
+    const vel::DisplayObject* hit = game->engine().stage().hitTest(p);
+    for (const vel::DisplayObject* o = hit; o; o = o->parent())
+        if (o == scene()) return !theRoom().backButton() || !isIn(hit, theRoom().backButton());
+    return false;
+}
+
+void RoomPlay::hushLine() {
+    manager().ReadOutObj->HideReadOut();
+    game->wait(0.3);
+}
+
+vel::DisplayObject* RoomPlay::pictureOf(const std::string& key) {
+    Room* r = room();
+    return r ? findIn(r, key) : nullptr;
+}
+
+std::vector<std::string> RoomPlay::liveHotspots() {
+    std::vector<std::string> names;
+    if (Room* r = room())
+        for (const auto& h : r->liveHotspots()) names.push_back(h.name);
+    return names;
+}
+
+std::vector<RoomPlay::Outline> RoomPlay::liveOutlines() {
+    std::vector<Outline> outlines;
+    if (Room* r = room())
+        for (const auto& h : r->liveHotspots()) outlines.push_back({h.name, h.shape});
+    return outlines;
+}
+
+vel::Container* RoomPlay::roomView() { return room(); }
+
+vel::DisplayObject* RoomPlay::backArrow() {
+    Room* r = room();
+    return r ? r->backButton() : nullptr;
+}
+
+const PlanPicture* RoomPlay::plannedPicture(const std::string& key) {
+    Room* r = room();
+    return r ? r->plan().picture(key) : nullptr;
+}
+
+Room& RoomPlay::theRoom() {
+    if (Room* r = room()) return *r;
+    throw std::runtime_error("no room on screen");
+}
+
+bool RoomPlay::busy() { return theRoom().busy(); }
+
+void RoomPlay::expectWayOut(vel::Point p, const std::string& target) {
+    const std::string here = sceneName();
+    testkit::RoomRequests asked;
+    game->tap(p);
+    if (GamePlayHandler::hasScene(target)) {
+        EXPECT_EQ(sceneName(), target) << "from " << here;
+        EXPECT_TRUE(game->find("crossFadeSnapshot")) << "not a cross-fade from " << here << " to " << target;
+    } else {
+        EXPECT_EQ(sceneName(), here);
+        EXPECT_EQ(asked.last(), target) << "from " << here;
+        EXPECT_TRUE(room() && room()->touchable);
+    }
+}
+
+const vel::Polygon* RoomPlay::liveShape(const std::string& name, bool needed) {
+    Room* r = room();
+    if (r)
+        for (const auto& h : r->liveHotspots())
+            if (h.name == name) return h.shape;
+    if (needed) ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
+    return nullptr;
+}
+
+}  // namespace vellorin::testing
