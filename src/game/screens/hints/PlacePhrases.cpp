@@ -30,11 +30,14 @@ constexpr PlacePhrase kPhrases[] = {
     {"junk merchant ship", "JungleJunk"},
     {"old merchant ship", "JungleJunk"},
     {"longboat's television", "JungleVikingTV"},
+    {"Viking longboat", "JungleViking"},
+    {"junk's deck", "JunkDeck"},
     // the junk
     {"junk's lower level", "JunkInterior"},
     // the ravine
     {"drone crashed behind the freighter", "RavineDrone"},
     {"outside deck", "RavineFreighterDeck"},
+    {"freighter's bridge", "FreighterUpper"},
     {"freighter's lower level", "FreighterLower"},
     {"freighter's lower deck", "FreighterLower"},
     {"laboratory's roof", "RavineRoof"},
