@@ -74,10 +74,7 @@ const MediaPlan SubmarineInterior::plan = [] {
         {"hit_door", "closed",
          {{116, 85}, {168, 55}, {243, 81}, {260, 120}, {236, 240}, {190, 237}, {173, 287}, {115, 277}, {87, 206}},
          "cabin door"},
-        // The leaf swung open has no picture: its words stand in the one gap the room leaves free.
-        wordsBeside({"hit_door", "open", {{123, 76}, {158, 67}, {170, 78}, {133, 260}, {116, 257}, {91, 221}},
-                     "the cabin door, when open"},
-                    {440, 124, 62, 96}),
+        {"hit_door", "open", {{123, 76}, {158, 67}, {170, 78}, {133, 260}, {116, 257}, {91, 221}}, "door leaf"},
         {"hit_periscopeTop", "", {{345, 51}, {378, 40}, {443, 56}, {416, 124}, {340, 110}}, "periscope"},
         {"hit_wires", "", {{509, 139}, {539, 0}, {585, 0}, {613, 135}}, "wiring"},
         {"hit_gage", "", {{46, 0}, {125, 8}, {58, 211}, {8, 197}}, "valves"},
