@@ -43,7 +43,9 @@ const MediaPlan JungleRavine::plan = [] {
         {"hit_Plane", "", boxOutline(60, 340, 260, 450), "plane wreck"},
         {"hit_plant", "", {{640, 260}, {790, 240}, {790, 440}, {650, 450}}, "plant"},
         {"hit_sky", "", {{300, 0}, {680, 0}, {680, 70}, {300, 80}}, "distant hills"},
-        {"hit_ground", "", {{280, 460}, {620, 455}, {630, 512}, {270, 512}}, "muddy ground"},
+        // The ground lies under the open inventory bar: its words stand above it, right of the dig.
+        wordsBeside({"hit_ground", "", {{280, 460}, {620, 455}, {630, 512}, {270, 512}}, "muddy ground"},
+                    {450, 300, 180, 36}),
     };
     return p;
 }();

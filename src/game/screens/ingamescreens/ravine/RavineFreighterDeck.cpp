@@ -34,11 +34,11 @@ const MediaPlan RavineFreighterDeck::plan = [] {
         {"hit_hatch", "shut", boxOutline(330, 360, 560, 470), "hatch lid"},
         // The raised lid and the door's open leaf have no pictures of their own: words beside them, on
         // bare deck wall.
-        wordsBeside({"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "the raised hatch lid"},
+        wordsBeside({"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "the hatch lid, when raised"},
                     {430, 166, 150, 40}),
         {"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "down the hatch"},
         {"hit_door", "shut", boxOutline(200, 120, 300, 332, 0.05f), "cabin door"},
-        wordsBeside({"hit_door", "open", {{120, 110}, {198, 120}, {198, 335}, {120, 345}}, "the open door"},
+        wordsBeside({"hit_door", "open", {{120, 110}, {198, 120}, {198, 335}, {120, 345}}, "the door, when open"},
                     {306, 166, 110, 40}),
         {"hit_FreighterInterior", "", boxOutline(202, 122, 298, 330, 0.05f), "into the cabin"},
         {"hit_cliff", "", {{0, 80}, {160, 90}, {160, 420}, {0, 430}}, "the canyon beyond"},

@@ -35,16 +35,20 @@ const MediaPlan RavineFreighterHatch::plan = [] {
     const std::string s = "RavineFreighterHatch_Sprite";
     p.pictures = {
         {"ravineFreighterHatch_bg", {0, 0}, {800, 512}, "", "the hatch from above, its lid raised over the open hatchway"},
-        {"lid_clean", kLidPos, kLidSize, s, "the lid, shut and clean"},
-        {"lid_clean_rust", kLidPos, kLidSize, s, "the lid, shut, half the rust gone"},
-        {"lid_rust", kLidPos, kLidSize, s, "the lid, rusted shut"},
+        // The three lids lie one over the other (the clean one under the half-cleaned one under the
+        // rusted one), each shown in the states it is true in: their words stand apart, and each stays
+        // true while the ones over it show.
+        {"lid_clean", kLidPos, kLidSize, s, "the hatch lid, shut"},
+        {"lid_clean_rust", kLidPos, kLidSize, s, "rust on the lid", {}, {}, PlanArt::Blank, false,
+         {{"rust on the lid", {200, 130}, 16}}},
+        {"lid_rust", kLidPos, kLidSize, s, "rusted shut", {}, {}, PlanArt::Blank, false, {{"rusted shut", {200, 200}, 16}}},
         // The powder lies on the lid while it is still shut: a tap on it reaches the lid.
         wordsNaming({"dust", {250, 170}, {300, 230}, s + "_02", "white powder spread on the lid"}, {"hit_hatch", "shut"}),
     };
     p.hotspots = {
         {"hit_hatch", "shut", boxOutline(200, 118, 600, 452, 0.08f), "hatch lid"},
         // No picture shows the lid raised (the backdrop does, in every state): its words stand beside it.
-        wordsBeside({"hit_hatch", "open", {{200, 100}, {600, 100}, {620, 20}, {180, 20}}, "the raised lid"},
+        wordsBeside({"hit_hatch", "open", {{200, 100}, {600, 100}, {620, 20}, {180, 20}}, "the lid, when raised"},
                     {20, 180, 150, 40}),
         {"hit_lowerlevel", "", boxOutline(230, 150, 570, 440, 0.08f), "down the hatch"},
     };

@@ -28,14 +28,21 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
          "the bunk: pillow, a lid over a fan, a model jet, photos, a hat, a lamp"},
         {"coin", {460, 305}, {120, 90}, props, "a heavy coin showing a phoenix"},
         {"cutters", {481, 80}, {80, 120}, props, "wire cutters"},
-        {"pillow", {62, 226}, {330, 240}, props, "pillow"},
-        {"lid", {245, 1}, {440, 230}, props, "lid over the fan"},
+        // The pillow and the lid are drawn over things the room answers beside them while they lie
+        // there (the hat and the photos, the lamp): those are named on them.
+        {"pillow", {62, 226}, {330, 240}, props, "pillow", {}, {}, PlanArt::Auto, false,
+         {{"photos", {240, 40}, 12}, {"hat", {70, 130}, 12}}},
+        {"lid", {245, 1}, {440, 230}, props, "lid over the fan", {}, {}, PlanArt::Auto, false, {{"lamp", {85, 179}, 12}}},
     };
     p.hotspots = {
         {"hit_lid", "on", {{457, 21}, {663, 33}, {687, 96}, {663, 221}, {438, 188}}, "lid"},
-        {"hit_lid", "off", {{367, 0}, {384, 0}, {474, 32}, {455, 189}, {365, 213}, {341, 209}}, "lid, off"},
+        // The lid taken off and the pillow lifted have no pictures: words beside where they lie then, in the
+        // strip right of the pillow clear of the heads-up layers.
+        wordsBeside({"hit_lid", "off", {{367, 0}, {384, 0}, {474, 32}, {455, 189}, {365, 213}, {341, 209}}, "the lid, when off"},
+                    {678, 288, 60, 46}),
         {"hit_pillow", "in place", {{290, 360}, {413, 236}, {676, 294}, {605, 458}}, "pillow"},
-        {"hit_pillow", "lifted", {{106, 255}, {320, 221}, {391, 379}, {183, 464}}, "pillow, lifted"},
+        wordsBeside({"hit_pillow", "lifted", {{106, 255}, {320, 221}, {391, 379}, {183, 464}}, "the pillow, when lifted"},
+                    {678, 336, 60, 46}),
         {"hit_mig", "", {{79, 0}, {301, 0}, {315, 43}, {291, 113}, {70, 103}}, "model jet"},
         {"hit_akuza", "", {{71, 145}, {258, 147}, {258, 216}, {69, 247}}, "inscription"},
         {"hit_bed", "", {{107, 448}, {298, 368}, {595, 463}, {586, 505}, {98, 506}}, "sheets"},

@@ -45,13 +45,20 @@ const MediaPlan SubmarineCaptainsComputer::plan = [] {
                          "SubmarineCaptainsComputer_Sprite.xml"});
     p.pictures = {{"submarineCaptainsComputer_bg", {0, 0}, {800, 512}, "",
                    "the computer's screen: the captain's log, six entries down the left"}};
-    // Each page carries the list of entries along its top, so the log reads whichever page shows.
+    // Each page carries the list of entries along its top, so the log reads whichever page shows, and
+    // the entries' numbers down its left edge, where a tap on each opens it (the page lies over them).
+    std::vector<PlanMark> numbers;
+    for (int i = 0; i < kEntries; ++i)
+        numbers.push_back({std::to_string(i + 1), {24, (kLog[i].y0 + kLog[i].y1) / 2}, 18});
     for (int i = 0; i < kEntries; ++i)
         p.pictures.push_back({pageKey(i + 1), {4, 0}, {796, 512}, "SubmarineCaptainsComputer_Sprite",
                               "log page " + std::to_string(i + 1),
                               "Entries 1 to 6 down the left; this is entry " + std::to_string(i + 1) + ".\n\n" +
-                                  kLog[i].text});
-    for (const LogEntry& e : kLog) p.hotspots.push_back({e.hit, "", boxOutline(16, e.y0, 187, e.y1, 0.1f), e.hit + 4});
+                                  kLog[i].text,
+                              {}, PlanArt::Auto, false, numbers});
+    for (int i = 0; i < kEntries; ++i)
+        p.hotspots.push_back(
+            {kLog[i].hit, "", boxOutline(16, kLog[i].y0, 187, kLog[i].y1, 0.1f), "entry " + std::to_string(i + 1)});
     return p;
 }();
 static const bool kSubmarineCaptainsComputerPlan = PlanRegistry::add(SubmarineCaptainsComputer::plan);
