@@ -45,7 +45,7 @@ const MediaPlan ChamberRedSkulls::plan = [] {
         // The triangle's pictures, and the slime over it, answer as the triangle.
         wordsNaming({"triangle_red", {306, 190}, {180, 150}, s2, "a triangle on the wall, red"}, {"hit_triangle"}),
         wordsNaming({"triangle_white", {306, 190}, {180, 150}, s2, "a triangle on the wall"}, {"hit_triangle"}),
-        wordsNaming({"slime_red", {306, 185}, {180, 170}, s2, "slime over the triangle, red"}, {"hit_triangle"}),
+        wordsNaming({"slime_red", {306, 185}, {180, 170}, s2, "slime, red"}, {"hit_triangle"}),
         wordsNaming({"slime_white", {306, 185}, {180, 170}, s2, "slime over the triangle"}, {"hit_triangle"}),
     };
     for (int n = 0; n < 3; ++n)
