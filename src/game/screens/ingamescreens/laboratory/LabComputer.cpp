@@ -56,9 +56,9 @@ const MediaPlan LabComputer::plan = [] {
     const std::string s = "LabComputer_Sprite";
     PlanPicture pascal{"page_pascal", {150, 90}, {630, 390}, s, "Pascal", "PASCAL'S TRIANGLE\nEach number is the sum of the two numbers above it."};
     pascal.marks = pascalRows();
-    // A window's title bar closes it; the notes' page answers a tap: each says so on the window.
+    // A window's title bar closes it; the notes' page answers a tap: each says so on the window (the
+    // Pascal page's marks are its rows alone).
     const PlanMark close{"close \u2715", {560, 17}, 12, 0x1A1A1A}, page{"the page", {560, 300}, 12, 0x1A1A1A};
-    pascal.marks.insert(pascal.marks.end(), {close, page});
     auto window = [&](const char* key, const char* words, const char* text, bool notes) {
         PlanPicture w{key, {150, 90}, {630, 390}, s, words, text};
         w.marks = {close};
