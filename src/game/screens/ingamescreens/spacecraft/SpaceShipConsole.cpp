@@ -31,8 +31,9 @@ const MediaPlan SpaceShipConsole::plan = [] {
     blue.marks = lights.marks;
     p.pictures = {
         [] {
-            // The slot is named on the console itself, so that it shows with the sensor in it or not.
-            PlanPicture bg{"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "the dark console"};
+            // The slot is named on the console itself, so that it shows with the sensor in it or not;
+            // the title says nothing of the power, which comes and goes on the pictures over it.
+            PlanPicture bg{"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "The craft's console"};
             bg.marks = {{"oblong slot", {400, 281}, 11, 0x1A1A1A}};
             return bg;
         }(),
