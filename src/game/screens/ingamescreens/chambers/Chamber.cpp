@@ -44,11 +44,17 @@ const MediaPlan Chamber::plan = [] {
     bg.marks = {{"the chamber", {752, 392}, 10, 0x1A1A1A}};
     p.pictures = {
         bg,
-        {"red", {310, 256}, {230, 150}, "Chamber_Sprite", "red light below"},
-        {"green", {478, 1}, {200, 190}, "Chamber_Sprite", "green light above"},
-        {"blue", {155, 1}, {190, 160}, "Chamber_Sprite", "blue light above"},
+        // Each wing's light lies over the way to it, and says where it leads.
+        wordsNaming({"red", {310, 256}, {230, 150}, "Chamber_Sprite", "red light: down to the red wing"}, {"hit_Red"}),
+        wordsNaming({"green", {478, 1}, {200, 190}, "Chamber_Sprite", "green light: up to the green wing"}, {"hit_Green"}),
+        wordsNaming({"blue", {155, 1}, {190, 160}, "Chamber_Sprite", "blue light: up to the blue wing"}, {"hit_Blue"}),
         {"lightbeam", {81, 0}, {150, 230}, "Chamber_Sprite_02", "a beam of white light on the pedestal"},
-        {"vortex", {0, 0}, {135, 135}, "Chamber_Sprite_02", "portal"},
+        [] {
+            // The portal spins about its centre over the pedestal: its name stands there.
+            PlanPicture v{"vortex", {0, 0}, {135, 135}, "Chamber_Sprite_02", "portal"};
+            v.marks = {{"the portal", {67.5f, 67.5f}, 12, 0x1A1A1A}};
+            return v;
+        }(),
     };
     // Listed in the order a tap tests them: the ways out first, the look areas last, the whole stage
     // as the fallback.

@@ -53,9 +53,13 @@ const MediaPlan ChamberBlueNautilus::plan = [] {
                         {"ChamberBlueNautilus_Sprite_03.jpg", "ChamberBlueNautilus_Sprite_03.xml",
                          "ChamberBlueNautilus_Sprite_02.png", "ChamberBlueNautilus_Sprite_02.xml"});
     const std::string s3 = "ChamberBlueNautilus_Sprite_03", s2 = "ChamberBlueNautilus_Sprite_02";
+    // The lowest section reaches under the open inventory bar: it is named again above it.
+    PlanPicture dark{"chamberBlueNautilus_bg", {0, 0}, {800, 512}, s3, "a great spiral carved into the rock, a hollow at its heart"};
+    PlanPicture lit{"chamberBlueNautilus_bg_lit", {0, 0}, {800, 512}, s3, "the spiral in blue light"};
+    dark.marks = lit.marks = {{"section 3", {262, 372}, 13, 0x1A1A1A}};
     p.pictures = {
-        {"chamberBlueNautilus_bg", {0, 0}, {800, 512}, s3, "a great spiral carved into the rock, a hollow at its heart"},
-        {"chamberBlueNautilus_bg_lit", {0, 0}, {800, 512}, s3, "the spiral in blue light"},
+        dark,
+        lit,
         {"shell_white", {298, 186}, {90, 110}, s2, "nautilus shell in the hollow"},
         {"shell_blue", {298, 186}, {90, 110}, s2, "nautilus shell in the hollow, blue light"},
     };

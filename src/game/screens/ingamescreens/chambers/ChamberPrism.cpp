@@ -115,10 +115,16 @@ const MediaPlan ChamberPrism::plan = [] {
         p.pictures.push_back(wordsNaming(
             {kCrystalKeys[c][1], crystalPos[c], crystalSize[c], s1, std::string(names[c]) + " crystal glowing"}, socket));
     }
-    // The beams are light, drawn as plain shapes with no words.
+    // The beams are light, drawn as plain shapes; a diamond a beam falls across keeps its name on it.
+    const vel::Point diamondMid[] = {{136, 150}, {340, 372}, {620, 218}, {430, 81}};
     for (const auto& b : kBeams) {
         PlanPicture beam{b.key, b.pos, b.size, s2, "light beam"};
         beam.art = PlanArt::Effect;
+        for (int i = 0; i < 4; ++i) {
+            const vel::Point m = diamondMid[i];
+            if (m.x > b.pos.x + 30 && m.x < b.pos.x + b.size.x - 30 && m.y > b.pos.y + 10 && m.y < b.pos.y + b.size.y - 10)
+                beam.marks.push_back({"diamond " + std::to_string(i + 1), {m.x - b.pos.x, m.y - b.pos.y}, 13, 0x1A1A1A});
+        }
         p.pictures.push_back(beam);
     }
     // In the order a tap tests them.

@@ -39,13 +39,18 @@ const MediaPlan ChamberRedSkulls::plan = [] {
                         {"ChamberRedSkulls_Sprite_01.jpg", "ChamberRedSkulls_Sprite_01.xml",
                          "ChamberRedSkulls_Sprite_02.png", "ChamberRedSkulls_Sprite_02.xml"});
     const std::string s1 = "ChamberRedSkulls_Sprite_01", s2 = "ChamberRedSkulls_Sprite_02";
+    // The triangle, before any picture of it shows, and the first niche above the open inventory bar.
+    const std::vector<PlanMark> wallMarks{{"the triangle", {382, 300}, 13, 0x1A1A1A}, {"niche 1", {207, 385}, 13, 0x1A1A1A}};
+    PlanPicture dark{"chamberRedSkulls_bg", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, unlit"};
+    PlanPicture lit{"chamberRedSkulls_bg_lit", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, in red light"};
+    dark.marks = lit.marks = wallMarks;
     p.pictures = {
-        {"chamberRedSkulls_bg", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, unlit"},
-        {"chamberRedSkulls_bg_lit", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, in red light"},
+        dark,
+        lit,
         // The triangle's pictures, and the slime over it, answer as the triangle.
         wordsNaming({"triangle_red", {306, 190}, {180, 150}, s2, "a triangle on the wall, red"}, {"hit_triangle"}),
         wordsNaming({"triangle_white", {306, 190}, {180, 150}, s2, "a triangle on the wall"}, {"hit_triangle"}),
-        wordsNaming({"slime_red", {306, 185}, {180, 170}, s2, "slime over the triangle, red"}, {"hit_triangle"}),
+        wordsNaming({"slime_red", {306, 185}, {180, 170}, s2, "slime, red"}, {"hit_triangle"}),
         wordsNaming({"slime_white", {306, 185}, {180, 170}, s2, "slime over the triangle"}, {"hit_triangle"}),
     };
     for (int n = 0; n < 3; ++n)

@@ -56,12 +56,21 @@ const MediaPlan LabComputer::plan = [] {
     const std::string s = "LabComputer_Sprite";
     PlanPicture pascal{"page_pascal", {150, 90}, {630, 390}, s, "Pascal", "PASCAL'S TRIANGLE\nEach number is the sum of the two numbers above it."};
     pascal.marks = pascalRows();
+    // A window's title bar closes it; the notes' page answers a tap: each says so on the window (the
+    // Pascal page's marks are its rows alone).
+    const PlanMark close{"close \u2715", {560, 17}, 12, 0x1A1A1A}, page{"the page", {560, 300}, 12, 0x1A1A1A};
+    auto window = [&](const char* key, const char* words, const char* text, bool notes) {
+        PlanPicture w{key, {150, 90}, {630, 390}, s, words, text};
+        w.marks = {close};
+        if (notes) w.marks.push_back(page);
+        return w;
+    };
     p.pictures = {
         {"labComputer_bg", {0, 0}, {800, 512}, "", "a desktop with four icons: satellite, Pascal, crystal, floppy"},
         // No words of its own: it stays on the desktop under an open window, which the room alone
         // answers then; its name stands beside it, with the other icons'.
         {"disk_icon", {25, 345}, {80, 60}, s, "floppy icon", "", {}, PlanArt::Blank},
-        {"page_iss", {150, 90}, {630, 390}, s, "satellite window", kIssPage},
+        window("page_iss", "satellite window", kIssPage, false),
         {"iss_signal", {165, 135}, {600, 100}, s, "received signal: a wave"},
         {"iss_primes", {165, 250}, {290, 210}, s, "2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 ..."},
         {"iss_disk", {520, 280}, {100, 70}, s, "floppy in the drive"},
@@ -69,10 +78,10 @@ const MediaPlan LabComputer::plan = [] {
         // heads-up boxes cover most of it, so its words name that area from the part left clear.
         wordsNaming({"iss_fail", {630, 380}, {130, 80}, s, "FAILED"}, {"hit_iss_disc"}),
         wordsNaming({"iss_success", {630, 380}, {130, 80}, s, "WRITTEN"}, {"hit_iss_disc"}),
-        {"page_disc", {150, 90}, {630, 390}, s, "floppy window", kDiscPage},
+        window("page_disc", "floppy window", kDiscPage, false),
         {"sound_icon", {180, 200}, {230, 50}, s, "algorithm.dat  1.4 MB"},
         pascal,
-        {"page_crystal", {150, 90}, {630, 390}, s, "crystal notes", kCrystalPage},
+        window("page_crystal", "crystal notes", kCrystalPage, true),
     };
     // An open window is all the room answers, so the icons are named beside them, where a window
     // covers their names while it is open (and nothing answers while none is).

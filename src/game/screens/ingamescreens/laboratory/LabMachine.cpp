@@ -41,16 +41,22 @@ const MediaPlan LabMachine::plan = [] {
         {"term_initialize", {40, 60}, {380, 36}, s, "INITIALISING PRINT CHECK..."},
         {"term_printing_progress", {40, 320}, {380, 36}, s, "PRINTING... PLEASE WAIT"},
         {"term_printing_complete", {40, 320}, {380, 36}, s, "PRINTING COMPLETE"},
-        {"screen_default", {450, 90}, {160, 120}, s, "PRINTER READY"},
     };
+    // Each face of the screen names the screen at its foot, which a tap there reaches.
+    auto screen = [&s](std::string key, std::string words) {
+        PlanPicture face{std::move(key), {450, 90}, {160, 120}, s, std::move(words)};
+        face.marks = {{"screen", {80, 108}, 11, 0x1A1A1A}};
+        return face;
+    };
+    p.pictures.push_back(screen("screen_default", "PRINTER READY"));
     const auto& checks = printChecks();
     for (int n = 0; n < 5; ++n) {
         const vel::Point at{40, 105 + 42.0f * static_cast<float>(n)};
         const std::string title = checks[static_cast<std::size_t>(n)].title;
         p.pictures.push_back({lineKey(n, true), at, {380, 36}, s, title + " ... OK"});
         p.pictures.push_back({lineKey(n, false), at, {380, 36}, s, title + " ... FAILED"});
-        p.pictures.push_back({screenKey(n, true), {450, 90}, {160, 120}, s, title.substr(3) + ": OK"});
-        p.pictures.push_back({screenKey(n, false), {450, 90}, {160, 120}, s, title.substr(3) + ": MISSING"});
+        p.pictures.push_back(screen(screenKey(n, true), title.substr(3) + ": OK"));
+        p.pictures.push_back(screen(screenKey(n, false), title.substr(3) + ": MISSING"));
     }
     p.clips = {{"screen_anima_", kAnimationFrames, {160, 120}, s, "PRINTING"}};
     p.hotspots = {

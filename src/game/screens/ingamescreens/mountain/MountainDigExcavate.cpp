@@ -34,12 +34,18 @@ const MediaPlan MountainDigExcavate::plan = [] {
     p.title = "The excavation wall";
     p.files = roomFiles("MountainDigExcavate", "mountainDigExcavate",
                         {"mountainDigExcavate_bg.jpg", "MountainDigExcavate_Sprite.atf", "MountainDigExcavate_Sprite.xml"});
+    // The wall itself answers wherever nothing else does: named where only it does.
+    PlanPicture bg{"mountainDigExcavate_bg", {0, 0}, {800, 512}, "", "layers of sediment full of shells and fossils"};
+    bg.marks = {{"the wall", {700, 345}, 12, 0x1A1A1A}};
+    // The skull and the sphere, embedded or freed, answer as themselves.
     p.pictures = {
-        {"mountainDigExcavate_bg", {0, 0}, {800, 512}, "", "layers of sediment full of shells and fossils"},
-        {"hominid_full", {56, 1}, {250, 290}, kSheet, "a skull embedded in the rock"},
-        {"hominid_half", {56, 1}, {250, 290}, kSheet, "the skull, freed"},
-        {"dragonball_full", {410, 209}, {230, 230}, kSheet, "a stone sphere embedded in the rock"},
-        {"dragonball_half", {410, 209}, {230, 230}, kSheet, "the sphere, freed: five smooth patches"},
+        bg,
+        wordsNaming({"hominid_full", {56, 1}, {250, 290}, kSheet, "a skull embedded in the rock"}, {"hit_hominid"}),
+        wordsNaming({"hominid_half", {56, 1}, {250, 290}, kSheet, "the skull, freed"}, {"hit_hominid"}),
+        wordsNaming({"dragonball_full", {410, 209}, {230, 230}, kSheet, "a stone sphere embedded in the rock"},
+                    {"hit_dragonBall"}),
+        wordsNaming({"dragonball_half", {410, 209}, {230, 230}, kSheet, "the sphere, freed: five smooth patches"},
+                    {"hit_dragonBall"}),
     };
     p.hotspots = {
         {"hit_dragonBall", "", {{460, 220}, {580, 225}, {636, 320}, {590, 430}, {470, 440}, {395, 330}}, "the sphere"},

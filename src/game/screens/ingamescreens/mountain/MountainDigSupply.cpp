@@ -32,9 +32,15 @@ const MediaPlan MountainDigSupply::plan = [] {
         {"marble", {165, 226}, {90, 90}, kSheetOne, "a marble"},
         {"lid", {0, 98}, {420, 330}, kSheetOne, "the crate's lid"},
         {"trowel", {295, 164}, {275, 85}, kSheetOne, "a trowel"},
-        {"doctor_book_page_00", {0, 0}, {730, 505}, kSheetTwo, "the doctor's diary, first page", temple::diaryPages()[0]},
-        {"doctor_book_page_01", {0, 0}, {730, 505}, kSheetTwo, "the doctor's diary, second page", temple::diaryPages()[1]},
     };
+    // The open diary answers only its two pages, each turning it one way: they say so at their foot.
+    for (int i = 0; i < 2; ++i) {
+        PlanPicture page{"doctor_book_page_0" + std::to_string(i), {0, 0}, {730, 505}, kSheetTwo,
+                         i == 0 ? "the doctor's diary, first page" : "the doctor's diary, second page",
+                         temple::diaryPages()[static_cast<std::size_t>(i)]};
+        page.marks = {{"\u25C0 left page", {215, 402}, 13, 0x1A1A1A}, {"right page \u25B6", {555, 402}, 13, 0x1A1A1A}};
+        p.pictures.push_back(page);
+    }
     p.hotspots = {
         {"hit_trowel", "", {{300, 180}, {540, 149}, {570, 200}, {330, 248}}, "trowel"},
         {"hit_lid", "closed", {{111, 200}, {380, 176}, {417, 300}, {390, 422}, {130, 400}}, "the crate's lid"},

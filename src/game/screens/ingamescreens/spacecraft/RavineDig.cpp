@@ -46,10 +46,11 @@ const MediaPlan RavineDig::plan = [] {
     const std::string s = "RavineDig_Sprite";
     p.pictures = {
         {"ravineDig_bg", {0, 0}, {800, 512}, "", "an excavation marked by posts; a skeleton in a strange suit"},
-        {"skull_full", {260, 190}, {100, 80}, s, "skull under soil"},
-        {"skull_half", {260, 190}, {100, 80}, s, "skull, freed"},
-        {"hand_full", {460, 300}, {100, 80}, s, "hand under soil"},
-        {"hand_half", {460, 300}, {100, 80}, s, "hand bones, freed"},
+        // Under soil or freed, the skull and the hand answer as themselves.
+        wordsNaming({"skull_full", {260, 190}, {100, 80}, s, "skull under soil"}, {"hit_skull"}),
+        wordsNaming({"skull_half", {260, 190}, {100, 80}, s, "skull, freed"}, {"hit_skull"}),
+        wordsNaming({"hand_full", {460, 300}, {100, 80}, s, "hand under soil"}, {"hit_hand"}),
+        wordsNaming({"hand_half", {460, 300}, {100, 80}, s, "hand bones, freed"}, {"hit_hand"}),
         {"tricorder", {600, 300}, {100, 80}, s, "a device in the sand"},
     };
     constexpr vel::Rect skull{260, 190, 100, 80}, hand{460, 300, 100, 80}, device{600, 300, 100, 80},

@@ -19,15 +19,20 @@ const MediaPlan RavineSpaceShip::plan = [] {
     p.files = roomFiles("RavineSpaceShip", "ravineSpaceShip",
                         {"ravineSpaceShip_bg.jpg", "RavineSpaceShip_Sprite.png", "RavineSpaceShip_Sprite.xml"});
     const std::string s = "RavineSpaceShip_Sprite";
+    // The doorway leads to the hatch, shut or open: it says so on the hull and on the open door.
+    PlanPicture bg{"ravineSpaceShip_bg", {0, 0}, {800, 512}, "", "a strange craft crashed on the ravine floor; a rock face right"};
+    bg.marks = {{"to the hatch", {350, 290}, 12, 0x1A1A1A}};
+    PlanPicture open = partOfThing({"spaceShip_door", {290, 210}, {120, 130}, s, "the craft's door, open"});
+    open.marks = {{"to the hatch", {60, 80}, 12, 0x1A1A1A}};
     p.pictures = {
-        {"ravineSpaceShip_bg", {0, 0}, {800, 512}, "", "a strange craft crashed on the ravine floor; a rock face right"},
+        bg,
         {"rockFace_message", {615, 175}, {130, 60}, s, "five glowing symbols"},
-        {"spaceShip_door", {290, 210}, {120, 130}, s, "the craft's door, open"},
+        open,
     };
     constexpr vel::Rect rockFace{600, 150, 160, 180}, door{300, 220, 100, 110};
     p.hotspots = {
         {"hit_rockface", "", planBox(rockFace), "rock face"},
-        {"hit_spaceshipDoor", "", planBox(door), "craft door"},
+        {"hit_spaceshipDoor", "", planBox(door), "to the craft's hatch"},
         {"hit_ship", "", planBoxWithout({120, 160, 440, 220}, {door}), "the craft"},
         {"hit_sky", "", {{100, 0}, {680, 0}, {680, 110}, {100, 110}}, "sky"},
         {"hit_root", "", {{0, 100}, {100, 100}, {100, 390}, {0, 390}}, "roots"},

@@ -23,8 +23,11 @@ const MediaPlan RavineSpaceShipDoor::plan = [] {
     p.pictures = {
         {"ravineSpaceShipDoor_bg", {0, 0}, {800, 512}, "", "the craft's hull with a shut hatch and a dark panel"},
         {"panel", {470, 200}, {70, 90}, s, "the hatch's panel, lit"},
-        {"door_open", {300, 150}, {170, 270}, s, "the open hatch, a walkway up into the craft"},
     };
+    // The open hatch leads into the craft; the walkway at its foot is named on it.
+    PlanPicture open{"door_open", {300, 150}, {170, 270}, s, "the open hatch: into the craft"};
+    open.marks = {{"walkway", {95, 232}, 14, 0x1A1A1A}};
+    p.pictures.push_back(open);
     constexpr vel::Rect hatch{300, 150, 160, 180};
     // Once the hatch stands open the room answers only the hatch and the walkway, and no picture of
     // the shut craft is left to carry the rest: the hull, the boulders and the walls are named

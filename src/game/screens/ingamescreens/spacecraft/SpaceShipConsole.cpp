@@ -22,16 +22,18 @@ const MediaPlan SpaceShipConsole::plan = [] {
                          "SpaceShipConsole_Sprite_02.xml"});
     PlanPicture lights{"lights", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite_02", "the console's lights"};
     lights.sheer = true;
-    // The lights and the glow wash the whole console: what answers under them is named on them.
-    lights.marks = {{"the station's face", {400, 130}, 16, 0x1A1A1A}, {"oblong slot", {400, 280}, 12, 0x1A1A1A},
-                    {"keyboard", {300, 395}, 16, 0x1A1A1A}};
+    // The lights and the glow wash the whole console, which then answers only at its face (the slot
+    // in it included), leading to the control screen: that is named on them; the keyboard is dead then.
+    lights.marks = {{"the station's face: to the control screen", {400, 130}, 15, 0x1A1A1A},
+                    {"oblong slot", {400, 281}, 11, 0x1A1A1A}};
     PlanPicture blue{"blue", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite_02", "the station's blue glow"};
     blue.sheer = true;
     blue.marks = lights.marks;
     p.pictures = {
         [] {
-            // The slot is named on the console itself, so that it shows with the sensor in it or not.
-            PlanPicture bg{"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "the dark console"};
+            // The slot is named on the console itself, so that it shows with the sensor in it or not;
+            // the title says nothing of the power, which comes and goes on the pictures over it.
+            PlanPicture bg{"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "The craft's console"};
             bg.marks = {{"oblong slot", {400, 281}, 11, 0x1A1A1A}};
             return bg;
         }(),

@@ -78,6 +78,8 @@ const MediaPlan SpaceShipDoorPuzzle::plan = [] {
     wheels.marks = wheelLetters();
     PlanPicture hood{"spaceShipDoorPuzzle_bg", {0, 0}, {800, 512}, "SpaceShipDoorPuzzle_Sprite_02", "the panel's face"};
     hood.marks = markPointers();
+    // The panel's face covers the whole scene: the hand-shaped panel is named on it until the bones lie there.
+    hood.marks.push_back({"hand-shaped panel", {670, 265}, 12, 0x1A1A1A});
     hood.sheer = true;
     PlanPicture halo{"outline", {10, 10}, {560, 490}, "SpaceShipDoorPuzzle_Sprite", "glowing outline"};
     halo.sheer = true;

@@ -70,8 +70,10 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
     const std::string one = "SpaceShipPuzzle_Sprite", two = "SpaceShipPuzzle_Sprite_02";
     p.pictures = {{"spaceShipPuzzle_bg", {0, 0}, {800, 512}, "", "the console's screen"}};
     for (const char* d : kDeep) {
+        // The deep discs and the sign rings turn by themselves: plain light, no words, so that only
+        // the dials a player turns carry names and notches.
         PlanPicture deep{d, {0, 0}, kDeepSize, one, "deep disc"};
-        deep.sheer = true;
+        deep.art = PlanArt::Effect;
         p.pictures.push_back(deep);
     }
     for (std::size_t i = 0; i < craftDiscs().size(); ++i) {
@@ -79,13 +81,16 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         if (!p.picture(d.ring)) {
             PlanPicture ring{d.ring, {0, 0}, kRingSize, one, "signs"};
             ring.marks = ringSigns(static_cast<int>(i));
-            ring.sheer = true;
+            ring.art = PlanArt::Effect;
             p.pictures.push_back(ring);
         }
         // A dial is there only while the puzzle is, so it carries its own hotspot and name (the room
         // turns it about its centre, which stands on the disc's: here is where it lies unturned).
-        p.pictures.push_back({d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
-                              "dial " + std::string(d.id), "", {{"hit_" + std::string(d.id)}}});
+        // Its notch, at its right edge unturned, turns with it: every notch pointing right solves it.
+        PlanPicture dial{d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
+                         "dial " + std::string(d.id), "", {{"hit_" + std::string(d.id)}}};
+        dial.marks = {{"\u25B6", {kDialSize.x - 11, kDialSize.y / 2}, 20, 0x1A1A1A}};
+        p.pictures.push_back(dial);
     }
     PlanPicture ship{"ship", kShipPos, {520, 340}, two, "the craft"};
     for (int m = 0; m < 3; ++m)
