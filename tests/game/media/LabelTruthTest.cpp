@@ -29,6 +29,7 @@
 #include "HeadlessGame.hpp"
 #include "ScriptCommands.hpp"
 #include "engine/display/Image.hpp"
+#include "engine/display/Polygon.hpp"
 #include "engine/display/Stage.hpp"
 #include "screens/ingamescreens/Room.hpp"
 
@@ -91,11 +92,20 @@ bool shown(const vel::DisplayObject& o, const vel::DisplayObject* top) {
     return false;
 }
 
-void visibleImages(const vel::DisplayObject& o, const vel::DisplayObject* top, std::vector<const vel::Image*>& out) {
+// The pictures drawn, in drawing order; `veiled` is how many of them a dark veil drawn after them
+// over the whole stage dims (a document's backing: the room behind it answers only the document).
+void visibleImages(const vel::DisplayObject& o, const vel::DisplayObject* top, std::vector<const vel::Image*>& out,
+                   std::size_t& veiled) {
     if (!o.visible || o.alpha <= 0.01f) return;
     if (auto* i = dynamic_cast<const vel::Image*>(&o); i && i->texture() && shown(*i, top)) out.push_back(i);
+    if (auto* v = dynamic_cast<const vel::Polygon*>(&o); v && !v->empty() && v->color == 0x000000 && shown(*v, top)) {
+        float a = 1;
+        for (const vel::DisplayObject* d = v; d; d = d->parent()) a *= d->alpha;
+        const vel::Rect b = v->boundsIn(nullptr);
+        if (a >= 0.45f && b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 512) veiled = out.size();
+    }
     if (auto* c = dynamic_cast<const vel::Container*>(&o))
-        for (const auto& ch : c->children()) visibleImages(*ch, top, out);
+        for (const auto& ch : c->children()) visibleImages(*ch, top, out, veiled);
 }
 
 class LabelWalk {
@@ -119,7 +129,8 @@ public:
         const auto readout = game_->readout();
         const bool narrating = readout.is_object() && readout.value("shown", false);
         std::vector<const vel::Image*> images;
-        visibleImages(*room, room, images);
+        std::size_t veiled = 0;
+        visibleImages(*room, room, images, veiled);
         std::ostringstream look;
         look << room->className();
         for (const auto& n : liveNames) look << " " << n;
@@ -136,7 +147,7 @@ public:
             }
             return false;
         };
-        for (std::size_t n = 0; n < images.size(); ++n) {
+        for (std::size_t n = veiled; n < images.size(); ++n) {
             const vel::Image* img = images[n];
             const std::string key = img->texture()->name();
             const auto [from, to] = labels_.equal_range(key);
@@ -216,8 +227,9 @@ public:
             if (!named.count(h)) failures_.insert(at + "the " + what + " lies on " + h + ", which no other words name");
         for (const auto& h : live)
             if (!named.count(h.name) && tapReaches(*room, h)) unnamed_.insert(at + h.name + " has no words a tap reaches it through");
-        if (!titled) unnamed_.insert(at + "no title shows");
-        if (!backNamed && game_->backButtonPoint() && !room->wayBack().empty())
+        // Under a document's veil the back button closes the document, the document is the scene.
+        if (!titled && veiled == 0) unnamed_.insert(at + "no title shows");
+        if (!backNamed && veiled == 0 && game_->backButtonPoint() && !room->wayBack().empty())
             unnamed_.insert(at + "the back button's way (to " + room->wayBack() + ") is named nowhere");
     }
 
