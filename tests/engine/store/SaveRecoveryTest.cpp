@@ -150,7 +150,7 @@ protected:
     LogCapture log;
 };
 
-TEST_P(SavesFailForAWhile, ThenTheStoreLandsWithoutAnotherChangeAndTheLogSaysSoTwice) {
+TEST_P(SavesFailForAWhile, ThenLandWithNoFurtherChange) {
     const auto& [trouble, recovery] = GetParam();
     std::optional<LocalStore> store;
     store.emplace(folder, "game", disk);
@@ -214,18 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(Trouble{"ReadOnlyFolder", {Fault::ReadOnly}}, Trouble{"FullDisk", {Fault::Full}},
                           Trouble{"FullThenReadOnly", {Fault::Full, Fault::ReadOnly}},
-                          Trouble{"TurnedReadOnlyBeforeTheRename", {Fault::ReadOnlyLater}},
-                          Trouble{"RealReadOnlyFolder", {Fault::RealReadOnly}}),
+                          Trouble{"ReadOnlyAtRename", {Fault::ReadOnlyLater}},
+                          Trouble{"RealReadOnly", {Fault::RealReadOnly}}),
         ::testing::Values(
             // Sent to the background (leaving play for the menu and quitting wait the same way).
-            Recovery{"GoingToTheBackground", [](auto&) {
+            Recovery{"Background", [](auto&) {
                          FlushBatch frame;
                          FlushBatch::flushPending();
                      }},
             // Quitting ends with the store closing.
-            Recovery{"TheStoreClosing", [](auto& s) { s.reset(); }},
+            Recovery{"Closing", [](auto& s) { s.reset(); }},
             // Play goes on, with no tap that writes, and a kill comes.
-            Recovery{"PlayGoingOn", [](auto&) { play(2 * FlushBatch::kRetrySeconds); }})),
+            Recovery{"PlayOn", [](auto&) { play(2 * FlushBatch::kRetrySeconds); }})),
     [](const auto& i) { return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param).name; });
 
 TEST(SaveRecovery, AStoreThatNeverFailedIsNotSavedAgain) {

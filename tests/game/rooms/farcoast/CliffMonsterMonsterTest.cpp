@@ -174,7 +174,7 @@ TEST_P(LairFeedings, InAnyOrderOverAnyVisitsTheThirdFoodBringsTheBall) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, LairFeedings,
                          ::testing::Values(Order{"fish_then_apple_and_bananas", {{"item_Fish"}, {"item_Apple", "item_Bananas"}}},
-                                           Order{"bananas_apple_fish_one_a_visit",
+                                           Order{"one_food_a_visit",
                                                  {{"item_Bananas"}, {"item_Apple"}, {"item_Fish"}}},
                                            Order{"all_in_one_visit", {{"item_Apple", "item_Fish", "item_Bananas"}}}),
                          [](const auto& info) { return std::string(info.param.what); });

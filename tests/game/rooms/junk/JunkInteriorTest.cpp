@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"potatos", "dragon_cabinet_lid"}, {"hit_potatoLeft", "hit_potatoRight", "hit_potatoRight_Two"}},
         Restore{"right_shut_again_potatoes_counted_taken", {{"GardenCabinetRight", "closed"}}, false,
                 {"garden_cabinet_left", "garden_cabinet_right", "dragon_cabinet_lid"}, {"hit_potatoRight_Two"}},
-        Restore{"cabinet_open_before_the_solution_counts_for_nothing", {{"DragonCabinet", "open"}}, false,
+        Restore{"cabinet_open_too_early", {{"DragonCabinet", "open"}}, false,
                 {"garden_cabinet_left", "garden_cabinet_right", "garden_cabinet_nub", "dragon_cabinet_lid"}, {}},
         Restore{"solved_cabinet_open", {{"DragonCabinet", "open"}}, true,
                 {"garden_cabinet_left", "garden_cabinet_right", "garden_cabinet_nub", "dragon_ball"}, {"hit_dragonBall"}},

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Goo", "Attached"}, {"Stone", "Attached"}},
                 {"desk_lid", "desk_alcohol_closed", "desk_solder", "desk_mortar", "equipment_slide", "equipment_hose",
                  "equipment_machine_machine_screen", "equipment_printer_goo", "equipment_printer_stone"}},
-        HubCase{"crystal_printed_printer_never_saved",
+        HubCase{"crystal_printed_unsaved",
                 {},
                 {},
                 {{"Crystal", "Printed"}},

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
     AtPositionZero, HelmAttempts,
     ::testing::Values(Attempt{"two_left", {{2, true}}, true}, Attempt{"three_left", {{3, true}}, false},
                       Attempt{"one_left", {{1, true}}, false}, Attempt{"none", {}, false},
-                      Attempt{"spoiled_by_a_right_turn", {{2, true}, {1, false}, {2, true}}, false},
+                      Attempt{"right_turn_spoils", {{2, true}, {1, false}, {2, true}}, false},
                       Attempt{"right_turns_instead", {{2, false}}, false}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"acid_on_the_rust", {}, "item_CausticJug", "Sizzle", "Unlocked", "1000", true, 3},
         StepCase{"acid_on_the_half", {{"Hatch", "Half"}}, "item_CausticJug", "MetalSteps", "Unlocked", "1000", true, 3},
         StepCase{"vinegar_over_the_powder", {{"Dust", "Applied"}}, "item_Jug", "WaterPour", "Unlocked", "1000", true, 3},
-        StepCase{"vinegar_over_powder_on_the_half", {{"Hatch", "Half"}, {"Dust", "Applied"}}, "item_Jug", "MetalSteps",
+        StepCase{"vinegar_on_powder", {{"Hatch", "Half"}, {"Dust", "Applied"}}, "item_Jug", "MetalSteps",
                  "Unlocked", "1000", true, 3},
         StepCase{"nothing_on_the_rust", {}, nullptr, "LockedDoorTwo", "", "1110", false, 0},
         StepCase{"glass_on_the_half", {{"Hatch", "Half"}}, "item_Glass", "LockedDoorTwo", "Half", "1100", false, 0},

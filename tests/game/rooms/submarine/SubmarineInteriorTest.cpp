@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         Stage{"lit_the_rope_is_in_the_painting", Power::Lights, {{"Hatch", "Open"}, {"Rope", "Attached"}},
               {{"Panel", "open"}}, "submarineInterior_bg_lit", false, false, true, "wires_lit_off", "hatch_open_lit", "",
               false, {}},
-        Stage{"lit_periscope_down_before_the_wires_counts_for_nothing", Power::Lights, {{"Periscope", "Down"}}, {},
+        Stage{"periscope_down_too_early", Power::Lights, {{"Periscope", "Down"}}, {},
               "submarineInterior_bg_lit", false, false, true, "", "", "", false, {}},
         Stage{"wires_solved_without_a_console_record", Power::Wires, {}, {}, "submarineInterior_bg_lit", true, true,
               true, "", "", "", false, {}},
