@@ -46,6 +46,7 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), surface_(targe
 Renderer::~Renderer() {
     cache_.clear();
     placeholder_.reset();
+    releaseRetiredTextures();  // while the renderer they belong to is still there
     if (r_) SDL_DestroyRenderer(r_);
     if (surface_) SDL_FreeSurface(surface_);
 }
