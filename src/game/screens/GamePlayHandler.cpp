@@ -197,8 +197,7 @@ void GamePlayHandler::prepareSnapshot(bool fresh) {
 
 void GamePlayHandler::takeSnapshot() {
     if (!PrevLoaded || !tmpLoadedTex) return;
-    tmpLoadedTex->clear();  // what the last cross-fade left in it
-    tmpLoadedTex->draw(*PrevLoaded);
+    tmpLoadedTex->redraw(*PrevLoaded);  // over what the last cross-fade left in it
     snapshotTaken_ = true;
 }
 
