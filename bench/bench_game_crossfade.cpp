@@ -11,7 +11,7 @@
 //   each transition gives its worst frame over the median plain frame of the costlier of its two
 //   rooms (both are on screen during the fade; the snapshot frame draws the one left), and the
 //   figure is the median of those over the transitions in one direction, the worse direction's.
-//   The largest of them is printed too, as is the same figure for the plain frames themselves
+//   The smallest and the largest of them are printed too, as is the same figure for the plain frames themselves
 //   (their own worst beside their median), which shows what the machine alone makes of a frame;
 // - entering a room from the tap to the room built, wall time, beside reading, decoding and
 //   uploading the same files directly on the same worker threads; goal: at most 1.3x, for the raft
@@ -264,6 +264,9 @@ BENCHMARK(BM_PlainDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Figures (see the top of this file), for wall time and for the main thread's CPU time (`_cpu_`):
 // worst_over_plain, the median over the transitions of one direction of the transition's worst
 // frame over the plain frames' median of the costlier of its two rooms, the worse direction's;
+// least_worst_over_plain, the smallest of those over the fades of one direction, the worse
+// direction's (what every fade cost at least: the machine's noise only adds to a frame, so a frame
+// that is heavy by itself shows here, one the machine made heavy mostly does not);
 // max_worst_over_plain, the largest of those; plain_worst_over_plain, the median of the plain
 // frames' own worst over their median. `second` empty: the largest room (largestRoom) and the raft.
 void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::string second) {
@@ -329,6 +332,12 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
         cpuRatio[d].push_back(worst[k].cpu / std::max(plain[k].cpu, plain[k + 1].cpu));
     }
     const auto worseDirection = [](const std::vector<double> (&r)[2]) { return std::max(medianOf(r[0]), medianOf(r[1])); };
+    const auto least = [](const std::vector<double> (&r)[2]) {
+        double m = 0;
+        for (const auto& v : r)
+            if (!v.empty()) m = std::max(m, *std::min_element(v.begin(), v.end()));
+        return m;
+    };
     const auto largest = [](const std::vector<double> (&r)[2]) {
         double m = 0;
         for (const auto& v : r)
@@ -341,6 +350,8 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     state.counters["plain_cpu_ms"] = medianOf(plainCpu);
     state.counters["worst_over_plain"] = worseDirection(wallRatio);
     state.counters["worst_cpu_over_plain"] = worseDirection(cpuRatio);
+    state.counters["least_worst_over_plain"] = least(wallRatio);
+    state.counters["least_worst_cpu_over_plain"] = least(cpuRatio);
     state.counters["max_worst_over_plain"] = largest(wallRatio);
     state.counters["max_worst_cpu_over_plain"] = largest(cpuRatio);
     state.counters["plain_worst_over_plain"] = medianOf(plainWallRatio);

@@ -40,6 +40,8 @@ void releaseRetiredTextures(std::size_t bytes) {
     }
 }
 
+std::size_t retiredTextureCount() { return retired().size(); }
+
 TextureSource::TextureSource(SDL_Texture* tex, int w, int h, bool placeholder)
     : tex_(tex), w_(w), h_(h), placeholder_(placeholder), id_(nextSourceId()) {}
 

@@ -86,5 +86,7 @@ void deferTextureRelease(bool on);
 // Destroys retired textures, oldest first, until about `bytes` of pixels are freed (at least one;
 // 0: all of them). A renderer calls it with 0 before it goes.
 void releaseRetiredTextures(std::size_t bytes = 0);
+// How many wait to be destroyed (for tests and diagnostics).
+std::size_t retiredTextureCount();
 
 }  // namespace vel
