@@ -267,7 +267,8 @@ BENCHMARK(BM_PlainDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 // least_worst_over_plain, the smallest of those over the fades of one direction, the worse
 // direction's (what every fade cost at least: the machine's noise only adds to a frame, so a frame
 // that is heavy by itself shows here, one the machine made heavy mostly does not);
-// max_worst_over_plain, the largest of those; plain_worst_over_plain, the median of the plain
+// max_worst_over_plain, the largest of those; typical_worst_cpu_over_plain, frame by frame of the
+// transition the median CPU time over the transitions of one direction, the worst such frame; plain_worst_over_plain, the median of the plain
 // frames' own worst over their median. `second` empty: the largest room (largestRoom) and the raft.
 void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::string second) {
     if (second.empty()) {
@@ -284,6 +285,8 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     // transition brought in are the next one's), and each transition's worst frame and direction.
     std::vector<FrameTime> plain, worst;
     std::vector<int> direction;
+    // Per direction, frame by frame of the transition, the CPU times over the transitions.
+    std::vector<std::vector<double>> byFrame[2];
     std::vector<double> plainWallRatio, plainCpuRatio;
     const auto paced = [](Clock::time_point start, int i) {
         std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * (i + 1)));
@@ -314,6 +317,9 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
             const FrameTime t = play.frame();
             if (t.wall > w.wall) w.wall = t.wall, wallAt = i;
             if (t.cpu > w.cpu) w.cpu = t.cpu, cpuAt = i;
+            auto& frames = byFrame[direction.back()];
+            if (frames.size() <= static_cast<std::size_t>(i)) frames.resize(static_cast<std::size_t>(i) + 1);
+            frames[static_cast<std::size_t>(i)].push_back(t.cpu);
             if (profile) std::fprintf(stderr, "%d: %.2f ms, cpu %.2f ms\n", i, t.wall, t.cpu);
             paced(start, i);
         }
@@ -346,6 +352,16 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     };
     std::vector<double> plainWall, plainCpu;
     for (const FrameTime& t : plain) plainWall.push_back(t.wall), plainCpu.push_back(t.cpu);
+    // Frame by frame, the median over the transitions of one direction: a frame heavy by what it
+    // does stays, the machine's bursts (a few frames in a row, at random) mostly go. Beside the
+    // costlier room's median plain frame (the plain frames' medians alternate between the rooms).
+    std::vector<double> roomCpu[2];
+    for (std::size_t k = 0; k < plain.size(); ++k) roomCpu[k % 2].push_back(plain[k].cpu);
+    const double costlier = std::max(medianOf(roomCpu[0]), medianOf(roomCpu[1]));
+    double typical = 0;
+    for (const auto& frames : byFrame)
+        for (const auto& f : frames)
+            if (f.size() * 2 > worst.size() / 2) typical = std::max(typical, medianOf(f));
     state.counters["plain_ms"] = medianOf(plainWall);
     state.counters["plain_cpu_ms"] = medianOf(plainCpu);
     state.counters["worst_over_plain"] = worseDirection(wallRatio);
@@ -354,6 +370,7 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     state.counters["least_worst_cpu_over_plain"] = least(cpuRatio);
     state.counters["max_worst_over_plain"] = largest(wallRatio);
     state.counters["max_worst_cpu_over_plain"] = largest(cpuRatio);
+    state.counters["typical_worst_cpu_over_plain"] = costlier > 0 ? typical / costlier : 0;
     state.counters["plain_worst_over_plain"] = medianOf(plainWallRatio);
     state.counters["plain_worst_cpu_over_plain"] = medianOf(plainCpuRatio);
 }

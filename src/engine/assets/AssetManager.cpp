@@ -72,7 +72,12 @@ struct AssetManager::Prepared {
     std::string problem;                   // why the file is broken ("" when it is not)
 };
 
-std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesystem::path& file, const Renderer* renderer) {
+std::vector<std::uint32_t> AssetManager::textureFormats() const {
+    return ctx_.renderer ? ctx_.renderer->textureFormats() : std::vector<std::uint32_t>{};
+}
+
+std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesystem::path& file,
+                                                              const std::vector<std::uint32_t>& formats) {
     auto p = std::make_shared<Prepared>();
     const MediaKind kind = mediaKindOf(file);
     p->file = readMediaFile(file, mediaSizeLimit(kind));
@@ -83,8 +88,8 @@ std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesys
         p->problem = std::move(d.problem);
         p->file.bytes = {};
         // The conversion the upload would make on the main thread is made here.
-        if (p->picture && renderer) {
-            const Uint32 want = renderer->textureFormatFor(p->picture->format->format);
+        if (p->picture && !formats.empty()) {
+            const Uint32 want = Renderer::textureFormatFor(formats, p->picture->format->format);
             if (want != p->picture->format->format)
                 if (SDL_Surface* c = SDL_ConvertSurfaceFormat(p->picture.get(), want, 0))
                     p->picture = std::shared_ptr<SDL_Surface>(c, SDL_FreeSurface);
@@ -105,17 +110,17 @@ void AssetManager::startAhead() {
         ++started;
         if (it->started) continue;
         it->started = true;
-        it->job = ctx_.workers->submit([file = resolve(it->path), r = ctx_.renderer] { return prepare(file, r); });
+        it->job = ctx_.workers->submit([file = resolve(it->path), formats = textureFormats()] { return prepare(file, formats); });
     }
 }
 
 std::shared_ptr<AssetManager::Prepared> AssetManager::takePrepared(Item& item, bool wait) {
-    if (!item.started) return prepare(resolve(item.path), ctx_.renderer);
+    if (!item.started) return prepare(resolve(item.path), textureFormats());
     if (!wait && item.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
     try {
         return item.job.get();
     } catch (const std::future_error&) {
-        return prepare(resolve(item.path), ctx_.renderer);  // the workers went first: read it here
+        return prepare(resolve(item.path), textureFormats());  // the workers went first: read it here
     }
 }
 

@@ -126,9 +126,10 @@ private:
         bool guarded = false;
         std::size_t reported = 0;
     };
-    // Reads and decodes `file`; a picture comes in the format `renderer` makes its texture in, so
-    // that the upload is a plain copy.
-    static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file, const Renderer* renderer);
+    // Reads and decodes `file`; a picture comes in the format a renderer taking `formats` makes its
+    // texture in (none: as decoded), so that the upload is a plain copy.
+    static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file, const std::vector<std::uint32_t>& formats);
+    std::vector<std::uint32_t> textureFormats() const;
     // Sends the next files of the queue to the workers, a few ahead of the one the queue waits for.
     void startAhead();
     // The file read and decoded: from the workers (waiting for them when `wait`), or here and now

@@ -74,16 +74,15 @@ std::shared_ptr<TextureSource> Renderer::createTexture(std::span<const std::uint
     return src;
 }
 
-std::uint32_t Renderer::textureFormatFor(std::uint32_t surfaceFormat) const {
+std::uint32_t Renderer::textureFormatFor(const std::vector<std::uint32_t>& formats, std::uint32_t surfaceFormat) {
     // SDL_CreateTextureFromSurface's choice: the surface's own format when the renderer takes it,
     // else the first the renderer lists with an alpha channel exactly when the surface has one.
-    if (textureFormats_.empty()) return surfaceFormat;
-    if (std::find(textureFormats_.begin(), textureFormats_.end(), surfaceFormat) != textureFormats_.end())
-        return surfaceFormat;
+    if (formats.empty()) return surfaceFormat;
+    if (std::find(formats.begin(), formats.end(), surfaceFormat) != formats.end()) return surfaceFormat;
     const bool alpha = SDL_ISPIXELFORMAT_ALPHA(surfaceFormat);
-    for (const std::uint32_t f : textureFormats_)
+    for (const std::uint32_t f : formats)
         if (!SDL_ISPIXELFORMAT_FOURCC(f) && static_cast<bool>(SDL_ISPIXELFORMAT_ALPHA(f)) == alpha) return f;
-    return textureFormats_.front();
+    return formats.front();
 }
 
 std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface) {

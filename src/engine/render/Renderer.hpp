@@ -46,9 +46,11 @@ public:
     std::shared_ptr<TextureSource> createTexture(SDL_Surface* surface);  // does not free the surface
     std::shared_ptr<TextureSource> createTexture(std::span<const std::uint8_t> rgba, int w, int h);
     // The pixel format createTexture gives a picture of `surfaceFormat` (without a colour key), as
-    // SDL chooses it: a surface already in it is copied as it is, with no conversion. Reads only
-    // what the renderer fixed when it was made, so any thread may ask.
-    std::uint32_t textureFormatFor(std::uint32_t surfaceFormat) const;
+    // SDL chooses it: a surface already in it is copied as it is, with no conversion. The static
+    // one chooses from a copy of textureFormats(), on any thread.
+    std::uint32_t textureFormatFor(std::uint32_t surfaceFormat) const { return textureFormatFor(textureFormats_, surfaceFormat); }
+    static std::uint32_t textureFormatFor(const std::vector<std::uint32_t>& formats, std::uint32_t surfaceFormat);
+    const std::vector<std::uint32_t>& textureFormats() const { return textureFormats_; }
     // A texture made in parts, for a large picture whose upload would stall a frame: beginTexture
     // makes it, empty, for `surface` (already in textureFormatFor its format); uploadRows copies
     // `rows` rows from `y` on. What is not in yet is undefined: hand it out once every row is.
