@@ -4,7 +4,15 @@
 //   window runs it (drawn only when its picture changed), beside a plain drawn frame of a room;
 //   goal: at most 1.25x; for the raft and its box, for the freighter's wheel (a room drawn from
 //   the preloaded sheets, on top of the heads-up layers' own) and its deck, and for the room with
-//   the most bytes of files of its own and the raft;
+//   the most bytes of files of its own and the raft. Each frame is timed twice: the wall time, and
+//   the main thread's own CPU time (what the frame itself costs, whatever else the machine runs;
+//   the decoding on the worker threads does not count, the uploads and the drawing do). A shared
+//   machine lands its hiccups on random frames, so the worst frame of one transition says little:
+//   each transition gives its worst frame over the median plain frame of the costlier of its two
+//   rooms (both are on screen during the fade; the snapshot frame draws the one left), and the
+//   figure is the median of those over the transitions in one direction, the worse direction's.
+//   The smallest and the largest of them are printed too, as is the same figure for the plain frames themselves
+//   (their own worst beside their median), which shows what the machine alone makes of a frame;
 // - entering a room from the tap to the room built, wall time, beside reading, decoding and
 //   uploading the same files directly on the same worker threads; goal: at most 1.3x, for the raft
 //   and for the heads-up layers.
@@ -20,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <utility>
@@ -45,6 +54,33 @@ using Clock = std::chrono::steady_clock;
 using vellorin::testkit::HeadlessGame;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The calling thread's CPU time so far, in milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A frame's cost: wall time and the main thread's CPU time, in milliseconds.
+struct FrameTime {
+    double wall = 0, cpu = 0;
+};
+
+// Times `f` both ways.
+template <class F>
+FrameTime timed(F&& f) {
+    const double c0 = threadCpuMs();
+    const auto t0 = Clock::now();
+    f();
+    return {ms(Clock::now() - t0), threadCpuMs() - c0};
+}
+
+double medianOf(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
 
 // A frame as a window would run it at whatever rate the machine allows: game time moves on by the
 // wall time since the last such frame, so that what the frame clock schedules (the cross-fade's
@@ -113,25 +149,21 @@ struct Play {
         }
         game.frame();
     }
-    // One frame as the window runs it (drawn when its picture changed); `drawMs` gets the drawing's
-    // share.
-    double frame(double* drawMs = nullptr) {
-        const auto t0 = Clock::now();
-        game.platform().setHasScreen(false);
-        game.frame();
-        const auto t1 = Clock::now();
-        game.engine().renderIfChanged();
-        game.platform().setHasScreen(true);
-        const auto t2 = Clock::now();
-        if (drawMs) *drawMs = ms(t2 - t1);
-        return ms(t2 - t0);
+    // One frame as the window runs it (drawn when its picture changed).
+    FrameTime frame() {
+        return timed([&] {
+            game.platform().setHasScreen(false);
+            game.frame();
+            game.engine().renderIfChanged();
+            game.platform().setHasScreen(true);
+        });
     }
     // One frame that draws the stage whatever changed: what the window paid every frame before.
-    double drawnFrame() {
-        const auto t0 = Clock::now();
-        game.frame();
-        game.engine().render();
-        return ms(Clock::now() - t0);
+    FrameTime drawnFrame() {
+        return timed([&] {
+            game.frame();
+            game.engine().render();
+        });
     }
     // Taps `p`, then runs frames back to back until `room` is built and stored as the current room.
     double enter(vel::Point p, const std::string& room) {
@@ -221,18 +253,23 @@ std::string largestRoom() {
 
 void BM_PlainDrawnFrame(benchmark::State& state) {
     Play play("Raft", true);
-    for (auto _ : state) state.SetIterationTime(play.drawnFrame() / 1000.0);
+    for (auto _ : state) state.SetIterationTime(play.drawnFrame().wall / 1000.0);
 }
 BENCHMARK(BM_PlainDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Each iteration: a plain drawn frame's median, then the worst frame of a whole cross-fade from one
-// room of the pair to the other (1.5 s and the loading of the next room; the next iteration fades
-// back), frames paced at 60 a second as the window paces them, so that the workers have the time
-// between frames they have there (only each frame's own work counts). The machine's own hiccups land
-// on random frames: typical_worst_over_plain takes, frame by frame of the transition, the median over
-// the iterations, and its worst frame; plain_worst_over_plain is the worst of the plain frames
-// themselves beside their median, what the machine's hiccups alone make of a frame that does the
-// same work every time. `second` empty: the largest room (largestRoom) and the raft.
+// Each iteration: 31 plain drawn frames, then a whole cross-fade from one room of the pair to the
+// other (1.5 s and the loading of the next room; the next iteration fades back), frames paced at 60
+// a second as the window paces them, so that the workers have the time between frames they have
+// there (only each frame's own work counts); after the last, plain frames of the room it brought in.
+// Figures (see the top of this file), for wall time and for the main thread's CPU time (`_cpu_`):
+// worst_over_plain, the median over the transitions of one direction of the transition's worst
+// frame over the plain frames' median of the costlier of its two rooms, the worse direction's;
+// least_worst_over_plain, the smallest of those over the fades of one direction, the worse
+// direction's (what every fade cost at least: the machine's noise only adds to a frame, so a frame
+// that is heavy by itself shows here, one the machine made heavy mostly does not);
+// max_worst_over_plain, the largest of those; typical_worst_cpu_over_plain, frame by frame of the
+// transition the median CPU time over the transitions of one direction, the worst such frame; plain_worst_over_plain, the median of the plain
+// frames' own worst over their median. `second` empty: the largest room (largestRoom) and the raft.
 void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::string second) {
     if (second.empty()) {
         second = largestRoom();
@@ -242,62 +279,107 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     Play play(first.c_str(), true);
     const std::string rooms[] = {second, first};
     constexpr int kFrames = 100;
+    const bool profile = std::getenv("VELLORIN_BENCH_PROFILE") != nullptr;
     int next = 0;
-    double worstRatio = 0, plainWorstRatio = 0;
-    std::vector<double> plains;
-    std::vector<std::vector<double>> byFrame(kFrames);
+    // The plain frames' medians before each transition and after the last (those of the room the
+    // transition brought in are the next one's), and each transition's worst frame and direction.
+    std::vector<FrameTime> plain, worst;
+    std::vector<int> direction;
+    // Per direction, frame by frame of the transition, the CPU times over the transitions.
+    std::vector<std::vector<double>> byFrame[2];
+    std::vector<double> plainWallRatio, plainCpuRatio;
     const auto paced = [](Clock::time_point start, int i) {
         std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * (i + 1)));
     };
-    for (auto _ : state) {
-        std::vector<double> plain;
-        auto start = Clock::now();
+    const auto plainFrames = [&] {
+        std::vector<double> wall, cpu;
+        const auto start = Clock::now();
         for (int i = 0; i < 31; ++i) {
-            plain.push_back(play.drawnFrame());
+            const FrameTime t = play.drawnFrame();
+            wall.push_back(t.wall);
+            cpu.push_back(t.cpu);
             paced(start, i);
         }
-        const double plainWorst = *std::max_element(plain.begin(), plain.end());
-        std::nth_element(plain.begin(), plain.begin() + 15, plain.end());
-        const double median = plain[15];
-        plainWorstRatio = std::max(plainWorstRatio, plainWorst / median);
-        plains.push_back(median);
+        const FrameTime median{medianOf(wall), medianOf(cpu)};
+        plainWallRatio.push_back(*std::max_element(wall.begin(), wall.end()) / median.wall);
+        plainCpuRatio.push_back(*std::max_element(cpu.begin(), cpu.end()) / median.cpu);
+        plain.push_back(median);
+    };
+    for (auto _ : state) {
+        plainFrames();
+        direction.push_back(next);
         play.crossFadeTo(rooms[next].c_str());
         next ^= 1;
-        double worst = 0;
-        std::vector<double> drawing;
-        start = Clock::now();
+        FrameTime w;
+        int wallAt = 0, cpuAt = 0;
+        const auto start = Clock::now();
         for (int i = 0; i < kFrames || play.loading(); ++i) {
-            double d = 0;
-            const double t = play.frame(&d);
-            if (i < kFrames) byFrame[static_cast<std::size_t>(i)].push_back(t);
-            drawing.push_back(d);
-            worst = std::max(worst, t);
-            if (std::getenv("VELLORIN_BENCH_PROFILE")) std::fprintf(stderr, "%d: %.2f (drawing %.2f)\n", i, t, d);
+            const FrameTime t = play.frame();
+            if (t.wall > w.wall) w.wall = t.wall, wallAt = i;
+            if (t.cpu > w.cpu) w.cpu = t.cpu, cpuAt = i;
+            auto& frames = byFrame[direction.back()];
+            if (frames.size() <= static_cast<std::size_t>(i)) frames.resize(static_cast<std::size_t>(i) + 1);
+            frames[static_cast<std::size_t>(i)].push_back(t.cpu);
+            if (profile) std::fprintf(stderr, "%d: %.2f ms, cpu %.2f ms\n", i, t.wall, t.cpu);
             paced(start, i);
         }
-        worstRatio = std::max(worstRatio, worst / median);
-        state.SetIterationTime(worst / 1000.0);
+        if (profile)
+            std::fprintf(stderr, "to %s: worst %.2f ms at frame %d, cpu %.2f ms at frame %d; plain before %.2f ms, cpu %.2f ms\n",
+                         rooms[direction.back()].c_str(), w.wall, wallAt, w.cpu, cpuAt, plain.back().wall, plain.back().cpu);
+        worst.push_back(w);
+        state.SetIterationTime(w.wall / 1000.0);
     }
-    const auto medianOf = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2];
+    plainFrames();
+    // A cross-fade shows both rooms: its frames are set beside the plain frames of the costlier one.
+    std::vector<double> wallRatio[2], cpuRatio[2];
+    for (std::size_t k = 0; k < worst.size(); ++k) {
+        const auto d = static_cast<std::size_t>(direction[k]);
+        wallRatio[d].push_back(worst[k].wall / std::max(plain[k].wall, plain[k + 1].wall));
+        cpuRatio[d].push_back(worst[k].cpu / std::max(plain[k].cpu, plain[k + 1].cpu));
+    }
+    const auto worseDirection = [](const std::vector<double> (&r)[2]) { return std::max(medianOf(r[0]), medianOf(r[1])); };
+    const auto least = [](const std::vector<double> (&r)[2]) {
+        double m = 0;
+        for (const auto& v : r)
+            if (!v.empty()) m = std::max(m, *std::min_element(v.begin(), v.end()));
+        return m;
     };
-    double typicalWorst = 0;
-    for (auto& f : byFrame)
-        if (!f.empty()) typicalWorst = std::max(typicalWorst, medianOf(f));
-    const double plain = medianOf(plains);
-    state.counters["plain_ms"] = plain;
-    state.counters["typical_worst_ms"] = typicalWorst;
-    state.counters["typical_worst_over_plain"] = typicalWorst / plain;
-    state.counters["worst_over_plain"] = worstRatio;
-    state.counters["plain_worst_over_plain"] = plainWorstRatio;
+    const auto largest = [](const std::vector<double> (&r)[2]) {
+        double m = 0;
+        for (const auto& v : r)
+            for (double x : v) m = std::max(m, x);
+        return m;
+    };
+    std::vector<double> plainWall, plainCpu;
+    for (const FrameTime& t : plain) plainWall.push_back(t.wall), plainCpu.push_back(t.cpu);
+    // Frame by frame, the median over the transitions of one direction: a frame heavy by what it
+    // does stays, the machine's bursts (a few frames in a row, at random) mostly go. Beside the
+    // costlier room's median plain frame (the plain frames' medians alternate between the rooms).
+    std::vector<double> roomCpu[2];
+    for (std::size_t k = 0; k < plain.size(); ++k) roomCpu[k % 2].push_back(plain[k].cpu);
+    const double costlier = std::max(medianOf(roomCpu[0]), medianOf(roomCpu[1]));
+    double typical = 0;
+    for (const auto& frames : byFrame)
+        for (const auto& f : frames)
+            if (f.size() * 2 > worst.size() / 2) typical = std::max(typical, medianOf(f));
+    state.counters["plain_ms"] = medianOf(plainWall);
+    state.counters["plain_cpu_ms"] = medianOf(plainCpu);
+    state.counters["worst_over_plain"] = worseDirection(wallRatio);
+    state.counters["worst_cpu_over_plain"] = worseDirection(cpuRatio);
+    state.counters["least_worst_over_plain"] = least(wallRatio);
+    state.counters["least_worst_cpu_over_plain"] = least(cpuRatio);
+    state.counters["max_worst_over_plain"] = largest(wallRatio);
+    state.counters["max_worst_cpu_over_plain"] = largest(cpuRatio);
+    state.counters["typical_worst_cpu_over_plain"] = costlier > 0 ? typical / costlier : 0;
+    state.counters["plain_worst_over_plain"] = medianOf(plainWallRatio);
+    state.counters["plain_worst_cpu_over_plain"] = medianOf(plainCpuRatio);
 }
 BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, raft, std::string("Raft"), std::string("RaftBox"))
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
 BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, preloaded_sheets, std::string("FreighterWheel"), std::string("FreighterUpper"))
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
 BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, largest_room, std::string("Raft"), std::string())
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
 
 // Entering the raft from its box's back button, until the raft is built and stored, beside loading
 // the raft's own files directly on the same worker threads; in turn within each iteration.

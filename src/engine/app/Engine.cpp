@@ -15,6 +15,7 @@ Engine::Engine(Platform& platform, std::filesystem::path mediaDir, Size stage)
     : platform_(platform), mediaDir_(std::move(mediaDir)), stageSize_(stage),
       stage_(std::make_shared<Stage>(stage.w, stage.h)) {
     keepLargeBlocksApart();
+    deferTextureRelease(true);
     loadPolicy_ = platform_.hasScreen() ? LoadPolicy::timed() : LoadPolicy::exact();
     const Size s = platform_.screenSize();
     setViewport({0, 0, static_cast<float>(s.w), static_cast<float>(s.h)});
@@ -27,6 +28,7 @@ Engine::~Engine() {
     releaseDeferred();
     stage_.reset();
     releaseDeferred();
+    deferTextureRelease(false);
 }
 
 Renderer& Engine::renderer() { return platform_.renderer(); }
@@ -79,6 +81,9 @@ void Engine::tick(double dt) {
     // the frame does not wait for the device.
     FlushBatch batch;
     ++frames_;
+    // The textures let go of in earlier frames (a room that went, with its pictures), a few
+    // megabytes of them a frame.
+    releaseRetiredTextures(4u << 20);
     events_.clear();
     platform_.poll(events_);
     for (const auto& e : events_) handle(e);

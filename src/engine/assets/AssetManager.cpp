@@ -72,7 +72,12 @@ struct AssetManager::Prepared {
     std::string problem;                   // why the file is broken ("" when it is not)
 };
 
-std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesystem::path& file) {
+std::vector<std::uint32_t> AssetManager::textureFormats() const {
+    return ctx_.renderer ? ctx_.renderer->textureFormats() : std::vector<std::uint32_t>{};
+}
+
+std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesystem::path& file,
+                                                              const std::vector<std::uint32_t>& formats) {
     auto p = std::make_shared<Prepared>();
     const MediaKind kind = mediaKindOf(file);
     p->file = readMediaFile(file, mediaSizeLimit(kind));
@@ -82,6 +87,13 @@ std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesys
         p->picture = std::move(d.surface);
         p->problem = std::move(d.problem);
         p->file.bytes = {};
+        // The conversion the upload would make on the main thread is made here.
+        if (p->picture && !formats.empty()) {
+            const Uint32 want = Renderer::textureFormatFor(formats, p->picture->format->format);
+            if (want != p->picture->format->format)
+                if (SDL_Surface* c = SDL_ConvertSurfaceFormat(p->picture.get(), want, 0))
+                    p->picture = std::shared_ptr<SDL_Surface>(c, SDL_FreeSurface);
+        }
     }
     return p;
 }
@@ -98,17 +110,17 @@ void AssetManager::startAhead() {
         ++started;
         if (it->started) continue;
         it->started = true;
-        it->job = ctx_.workers->submit([file = resolve(it->path)] { return prepare(file); });
+        it->job = ctx_.workers->submit([file = resolve(it->path), formats = textureFormats()] { return prepare(file, formats); });
     }
 }
 
 std::shared_ptr<AssetManager::Prepared> AssetManager::takePrepared(Item& item, bool wait) {
-    if (!item.started) return prepare(resolve(item.path));
+    if (!item.started) return prepare(resolve(item.path), textureFormats());
     if (!wait && item.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
     try {
         return item.job.get();
     } catch (const std::future_error&) {
-        return prepare(resolve(item.path));  // the workers went first: read it here
+        return prepare(resolve(item.path), textureFormats());  // the workers went first: read it here
     }
 }
 
@@ -118,7 +130,7 @@ void AssetManager::step() {
     missingNow_.flush();
     const auto t0 = std::chrono::steady_clock::now();
     const LoadPolicy& policy = ctx_.policy;
-    int taken = 0;
+    int taken = 0, slices = 0;
     startAhead();
     while (!work_.empty()) {
         auto item = work_.front();
@@ -127,13 +139,21 @@ void AssetManager::step() {
             continue;
         }
         if (policy.filesPerFrame > 0 && taken >= policy.filesPerFrame) break;
-        if (policy.budgetMs > 0 && taken > 0 &&
+        if (policy.budgetMs > 0 && (taken > 0 || slices > 0) &&
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() >= policy.budgetMs)
             break;
-        std::shared_ptr<Prepared> prepared = takePrepared(*item, policy.waitForNext);
-        if (!prepared) break;  // still decoding: a later frame takes it
+        if (!item->prepared) {
+            item->prepared = takePrepared(*item, policy.waitForNext);
+            if (!item->prepared) break;  // still decoding: a later frame takes it
+        }
+        if (uploadSlice(*item)) {
+            ++slices;
+            continue;
+        }
         work_.pop_front();
+        const std::shared_ptr<Prepared> prepared = std::move(item->prepared);
         loadItem(*item, *prepared);
+        item->partial.reset();
         item->done = true;
         ++taken;
         startAhead();
@@ -167,6 +187,27 @@ bool AssetManager::report() {
     return true;
 }
 
+bool AssetManager::uploadSlice(Item& item) {
+    SDL_Surface* pic = item.prepared->picture.get();
+    if (ctx_.policy.budgetMs <= 0 || !pic || !ctx_.renderer) return false;
+    const auto bytes = static_cast<std::size_t>(pic->pitch) * static_cast<std::size_t>(pic->h);
+    if (bytes <= kSliceBytes && !item.partial) return false;
+    if (!item.partial) {
+        // Made empty this frame (its pixels allocated), filled in the next slices.
+        item.partial = ctx_.renderer->beginTexture(pic);
+        item.rowsIn = 0;
+        return item.partial != nullptr;  // none: the whole upload below, which says why it fails
+    }
+    if (item.rowsIn >= pic->h) return false;
+    const int rows = std::clamp(static_cast<int>(kSliceBytes / static_cast<std::size_t>(pic->pitch)), 1, pic->h - item.rowsIn);
+    if (!ctx_.renderer->uploadRows(*item.partial, pic, item.rowsIn, rows)) {
+        item.partial.reset();  // the whole upload below instead
+        return false;
+    }
+    item.rowsIn += rows;
+    return true;
+}
+
 void AssetManager::loadItem(Item& item, Prepared& prepared) {
     const std::filesystem::path file = resolve(item.path);
     const std::string key = file.stem().string();
@@ -194,8 +235,8 @@ void AssetManager::loadItem(Item& item, Prepared& prepared) {
         return;
     }
     // Everything else is a picture, decoded by its content.
-    std::shared_ptr<TextureSource> src;
-    if (prepared.picture && ctx_.renderer) src = ctx_.renderer->createTexture(prepared.picture.get());
+    std::shared_ptr<TextureSource> src = item.partial;  // every row already in
+    if (!src && prepared.picture && ctx_.renderer) src = ctx_.renderer->createTexture(prepared.picture.get());
     if (!src) {
         if (prepared.file.status == MediaRead::Status::Read) broken(prepared.problem.empty() ? "cannot make a texture of it" : prepared.problem);
         textures_[key] = ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;

@@ -114,6 +114,10 @@ private:
         bool done = false;
         bool started = false;
         std::future<std::shared_ptr<Prepared>> job;  // on the workers (none without them)
+        // A large picture taken in over several frames: the file, its texture and the rows in.
+        std::shared_ptr<Prepared> prepared;
+        std::shared_ptr<TextureSource> partial;
+        int rowsIn = 0;
     };
     struct Batch {
         std::vector<std::shared_ptr<Item>> items;
@@ -122,16 +126,24 @@ private:
         bool guarded = false;
         std::size_t reported = 0;
     };
-    static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file);
+    // Reads and decodes `file`; a picture comes in the format a renderer taking `formats` makes its
+    // texture in (none: as decoded), so that the upload is a plain copy.
+    static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file, const std::vector<std::uint32_t>& formats);
+    std::vector<std::uint32_t> textureFormats() const;
     // Sends the next files of the queue to the workers, a few ahead of the one the queue waits for.
     void startAhead();
     // The file read and decoded: from the workers (waiting for them when `wait`), or here and now
     // without workers. nullptr when it is not ready and `wait` is false.
     std::shared_ptr<Prepared> takePrepared(Item& item, bool wait);
+    // With a time budget, a picture larger than kSliceBytes goes up in bands of about that size,
+    // as many a frame as the budget allows; true while rows are left.
+    bool uploadSlice(Item& item);
     void loadItem(Item& item, Prepared& prepared);
     void resolveAtlases(const Batch* finished);
     // Runs the progress callbacks; false when one of them destroyed this manager.
     bool report();
+
+    static constexpr std::size_t kSliceBytes = 512 * 1024;
 
     AssetContext ctx_;
     std::string label_;

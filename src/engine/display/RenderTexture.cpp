@@ -25,11 +25,24 @@ void RenderTexture::clear() {
     src_->changed();
 }
 
-void RenderTexture::draw(DisplayObject& obj) {
-    if (!src_ || !obj.visible) return;
+void RenderTexture::draw(DisplayObject& obj) { drawInto(obj, false); }
+
+void RenderTexture::redraw(DisplayObject& obj) { drawInto(obj, true); }
+
+void RenderTexture::drawInto(DisplayObject& obj, bool replace) {
+    if (!src_) return;
+    if (!obj.visible) {
+        if (replace) clear();
+        return;
+    }
     r_.pushTarget(src_, scale_, false);
     // A snapshot of a scene that hides its whole area is itself opaque.
-    src_->setOpaque(opaque_ || (obj.alpha >= 1.0f && obj.covers(Matrix{}, r_.targetArea())));
+    const bool covers = obj.alpha >= 1.0f && obj.covers(Matrix{}, r_.targetArea());
+    if (replace && !covers) {
+        r_.popTarget();
+        r_.pushTarget(src_, scale_, true);
+    }
+    src_->setOpaque(opaque_ || covers);
     obj.render(r_, Matrix{}, 1.0f);
     r_.popTarget();
     src_->changed();

@@ -14,11 +14,16 @@ public:
     RenderTexture(Renderer& r, float width, float height, float scale = 1, bool opaque = false);
     // Draws `obj` where it stands in its parent (its own transform and alpha apply).
     void draw(DisplayObject& obj);
+    // Replaces the content with `obj` drawn as draw() does: cleared first, unless `obj` hides the
+    // whole area anyway (then clearing would change no pixel and cost a full fill).
+    void redraw(DisplayObject& obj);
     void clear();
     const TexturePtr& texture() const { return tex_; }
     bool valid() const { return src_ != nullptr; }
 
 private:
+    void drawInto(DisplayObject& obj, bool replace);
+
     Renderer& r_;
     std::shared_ptr<TextureSource> src_;
     TexturePtr tex_;

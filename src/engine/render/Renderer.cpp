@@ -34,7 +34,10 @@ Rgba Rgba::fromRgb(std::uint32_t rgb, float alpha) {
 
 Renderer::Renderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), surface_(target) {
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(r_, &info) == 0;
+    software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (known)
+        textureFormats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     verts_.reserve(4096);
     idx_.reserve(6144);
@@ -43,6 +46,7 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* target) : r_(r), surface_(targe
 Renderer::~Renderer() {
     cache_.clear();
     placeholder_.reset();
+    releaseRetiredTextures();  // while the renderer they belong to is still there
     if (r_) SDL_DestroyRenderer(r_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -68,6 +72,44 @@ std::shared_ptr<TextureSource> Renderer::createTexture(std::span<const std::uint
     auto src = createTexture(s);
     SDL_FreeSurface(s);
     return src;
+}
+
+std::uint32_t Renderer::textureFormatFor(const std::vector<std::uint32_t>& formats, std::uint32_t surfaceFormat) {
+    // SDL_CreateTextureFromSurface's choice: the surface's own format when the renderer takes it,
+    // else the first the renderer lists with an alpha channel exactly when the surface has one.
+    if (formats.empty()) return surfaceFormat;
+    if (std::find(formats.begin(), formats.end(), surfaceFormat) != formats.end()) return surfaceFormat;
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(surfaceFormat);
+    for (const std::uint32_t f : formats)
+        if (!SDL_ISPIXELFORMAT_FOURCC(f) && static_cast<bool>(SDL_ISPIXELFORMAT_ALPHA(f)) == alpha) return f;
+    return formats.front();
+}
+
+std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface) {
+    if (!surface || textureFormatFor(surface->format->format) != surface->format->format) return nullptr;
+    Uint32 key = 0;
+    if (SDL_GetColorKey(surface, &key) == 0 || SDL_MUSTLOCK(surface)) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r_, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (!t) {
+        logLine(std::string("cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
+    src->setOpaque(!SDL_ISPIXELFORMAT_ALPHA(surface->format->format));
+    return src;
+}
+
+bool Renderer::uploadRows(TextureSource& texture, SDL_Surface* surface, int y, int rows) {
+    if (!surface || !texture.sdl() || y < 0 || rows <= 0 || y + rows > surface->h) return false;
+    const SDL_Rect band{0, y, surface->w, rows};
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    if (SDL_UpdateTexture(texture.sdl(), &band, pixels, surface->pitch) != 0) {
+        logLine(std::string("cannot upload a texture: ") + SDL_GetError());
+        return false;
+    }
+    texture.changed();
+    return true;
 }
 
 std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h, bool opaque) {

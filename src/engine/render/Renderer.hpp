@@ -45,6 +45,18 @@ public:
     // --- textures
     std::shared_ptr<TextureSource> createTexture(SDL_Surface* surface);  // does not free the surface
     std::shared_ptr<TextureSource> createTexture(std::span<const std::uint8_t> rgba, int w, int h);
+    // The pixel format createTexture gives a picture of `surfaceFormat` (without a colour key), as
+    // SDL chooses it: a surface already in it is copied as it is, with no conversion. The static
+    // one chooses from a copy of textureFormats(), on any thread.
+    std::uint32_t textureFormatFor(std::uint32_t surfaceFormat) const { return textureFormatFor(textureFormats_, surfaceFormat); }
+    static std::uint32_t textureFormatFor(const std::vector<std::uint32_t>& formats, std::uint32_t surfaceFormat);
+    const std::vector<std::uint32_t>& textureFormats() const { return textureFormats_; }
+    // A texture made in parts, for a large picture whose upload would stall a frame: beginTexture
+    // makes it, empty, for `surface` (already in textureFormatFor its format); uploadRows copies
+    // `rows` rows from `y` on. What is not in yet is undefined: hand it out once every row is.
+    // The result matches createTexture's for the same surface.
+    std::shared_ptr<TextureSource> beginTexture(SDL_Surface* surface);
+    bool uploadRows(TextureSource& texture, SDL_Surface* surface, int y, int rows);
     // A render target; an opaque one has no alpha channel (it always shows its black backdrop
     // where nothing was drawn), which makes drawing it translucent much cheaper in software.
     std::shared_ptr<TextureSource> createTarget(int w, int h, bool opaque = false);
@@ -106,6 +118,7 @@ private:
     SDL_Renderer* r_;
     SDL_Surface* surface_;
     bool software_ = false;
+    std::vector<std::uint32_t> textureFormats_;  // as the renderer lists them
     std::shared_ptr<TextureSource> placeholder_;
     Rect viewport_{0, 0, 800, 512};
     Size stage_{800, 512};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <deque>
 
 namespace vel {
 
@@ -11,13 +12,43 @@ std::uint64_t nextSourceId() {
     static std::atomic<std::uint64_t> n{0};
     return ++n;
 }
+
+struct Retired {
+    SDL_Texture* tex;
+    std::size_t bytes;
+};
+bool deferring = false;
+std::deque<Retired>& retired() {
+    static std::deque<Retired> r;
+    return r;
+}
 }  // namespace
+
+void deferTextureRelease(bool on) {
+    deferring = on;
+    if (!on) releaseRetiredTextures();
+}
+
+void releaseRetiredTextures(std::size_t bytes) {
+    std::size_t freed = 0;
+    auto& r = retired();
+    while (!r.empty() && (bytes == 0 || freed == 0 || freed + r.front().bytes <= bytes)) {
+        const Retired t = r.front();
+        r.pop_front();
+        SDL_DestroyTexture(t.tex);
+        freed += t.bytes;
+    }
+}
+
+std::size_t retiredTextureCount() { return retired().size(); }
 
 TextureSource::TextureSource(SDL_Texture* tex, int w, int h, bool placeholder)
     : tex_(tex), w_(w), h_(h), placeholder_(placeholder), id_(nextSourceId()) {}
 
 TextureSource::~TextureSource() {
-    if (tex_) SDL_DestroyTexture(tex_);
+    if (!tex_) return;
+    if (deferring) retired().push_back({tex_, static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_) * 4});
+    else SDL_DestroyTexture(tex_);
 }
 
 Texture::Texture(std::shared_ptr<TextureSource> src)

@@ -1,6 +1,7 @@
 #pragma once
 // Textures: a GPU (or software) image, and sub-regions of it as handed out by atlases.
 // Textures are shared: an image keeps its texture alive even after the asset manager forgot it.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,5 +78,15 @@ private:
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// Freeing a large texture costs time too: while deferral is on (the engine turns it on), a texture
+// whose last user goes is destroyed later, by releaseRetiredTextures, so that a room that goes with
+// all its pictures does not weigh on the frame it goes in. Main thread only.
+void deferTextureRelease(bool on);
+// Destroys retired textures, oldest first, until about `bytes` of pixels are freed (at least one;
+// 0: all of them). A renderer calls it with 0 before it goes.
+void releaseRetiredTextures(std::size_t bytes = 0);
+// How many wait to be destroyed (for tests and diagnostics).
+std::size_t retiredTextureCount();
 
 }  // namespace vel

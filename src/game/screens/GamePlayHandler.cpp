@@ -90,6 +90,7 @@ void GamePlayHandler::onAddedToStage() {
     queueTagged(hudFiles());
     loadQueue([this] {
         if (auto room = storedRoom()) {
+            prepareSnapshot();  // under the fade from black, not in the first cross-fade
             addInventory();
             show(std::move(room), true);
             BlackOutRectangleFade(0, 1);
@@ -168,10 +169,10 @@ void GamePlayHandler::show(std::shared_ptr<Scene> scene, bool SetPrev) {
 bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::function<void()> callback, bool SetPrev) {
     if (!LoadScene(ToLoad, SetPrev)) return false;
     if (!callback) return true;
-    const float scale = std::min(1.0f, game().engine().contentScaleFactor());
-    // A room covers the stage, so its snapshot is opaque: black wherever the room drew nothing, as
-    // the screen itself would show.
-    tmpLoadedTex = std::make_unique<vel::RenderTexture>(game().engine().renderer(), 800.0f, 512.0f, scale, true);
+    // The snapshot's texture is made once and drawn into again by each cross-fade (a fresh one only
+    // while an earlier fade still shows its own), so that no fade pays for making and first
+    // filling a full-screen texture.
+    prepareSnapshot(tmpLoaded != nullptr);
     tmpLoaded = vel::make<vel::Image>(tmpLoadedTex->texture());
     tmpLoaded->name = "crossFadeSnapshot";
     tmpLoaded->alpha = 0;  // empty until the old room is drawn into it; it already takes the touches
@@ -185,9 +186,18 @@ bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::functio
     return true;
 }
 
+void GamePlayHandler::prepareSnapshot(bool fresh) {
+    const float scale = std::min(1.0f, game().engine().contentScaleFactor());
+    if (!fresh && tmpLoadedTex && snapshotScale_ == scale) return;
+    // A room covers the stage, so its snapshot is opaque: black wherever the room drew nothing, as
+    // the screen itself would show.
+    tmpLoadedTex = std::make_unique<vel::RenderTexture>(game().engine().renderer(), 800.0f, 512.0f, scale, true);
+    snapshotScale_ = scale;
+}
+
 void GamePlayHandler::takeSnapshot() {
     if (!PrevLoaded || !tmpLoadedTex) return;
-    tmpLoadedTex->draw(*PrevLoaded);
+    tmpLoadedTex->redraw(*PrevLoaded);  // over what the last cross-fade left in it
     snapshotTaken_ = true;
 }
 
@@ -202,8 +212,7 @@ void GamePlayHandler::AlphaFade(double FadeTo, double duration, std::function<vo
                          .onComplete([this, cb = std::move(OnComplateCallback)] {
                              if (cb) cb();
                              if (tmpLoaded) removeChild(tmpLoaded.get(), true);
-                             tmpLoaded.reset();
-                             tmpLoadedTex.reset();
+                             tmpLoaded.reset();  // the texture stays for the next cross-fade
                          })
                          .id();
 }

@@ -73,9 +73,13 @@ private:
     std::shared_ptr<Scene> PrevLoaded;
     // Draws the room being left into the snapshot (the frame before AlphaFade shows it).
     void takeSnapshot();
+    // Makes the snapshot's texture unless it is there at the current scale; `fresh`: a new one
+    // whatever (an earlier cross-fade still shows the one there).
+    void prepareSnapshot(bool fresh = false);
 
     std::unique_ptr<vel::RenderTexture> tmpLoadedTex;
     std::shared_ptr<vel::Image> tmpLoaded;
+    float snapshotScale_ = 0;
     bool snapshotTaken_ = false;
     vel::TaskId AlphaFadeTween = 0;
     bool leavingPlay_ = false;

@@ -1,7 +1,8 @@
 // Decoding on the engine's worker pool: the same results as decoding in the frame, with progress
 // still reported once per file and exactly one 1, nothing lost when the owner goes first, and the
 // two settings in use: one file a frame in queue order (exact frame counts), or whatever is
-// decoded as far as the frame's time budget allows.
+// decoded as far as the frame's time budget allows, a large picture going up in bands over several
+// frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "engine/core/CoreTestSupport.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/WorkerPool.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -112,6 +115,52 @@ TEST_F(BackgroundAssets, TheTimedSettingTakesWhatIsDecodedAsFarAsItsBudgetAllows
         const std::size_t before = am.textureCount();
         am.step();
         EXPECT_EQ(am.textureCount(), before + 1) << "a spent budget still takes one file a frame";
+    }
+}
+
+// A picture whose pixels tell every row and column apart.
+std::uint32_t pattern(int x, int y) {
+    return (static_cast<std::uint32_t>(x * 7 % 256) << 24) | (static_cast<std::uint32_t>(y * 5 % 256) << 16) |
+           (static_cast<std::uint32_t>((x + y) % 256) << 8) | 0xFF;
+}
+
+TEST_F(BackgroundAssets, ALargePictureGoesUpOverSeveralFramesAndDrawsAsIfTakenWhole) {
+    // Larger than a band both ways, one that keeps its alpha and one that does not.
+    ASSERT_TRUE(test::savePng(media / "big.png", 700, 500, pattern));
+    ASSERT_TRUE(test::saveJpg(media / "big.jpg", 700, 500, pattern));
+    for (const char* name : {"big.png", "big.jpg"}) {
+        const std::string key = fs::path(name).stem().string();
+        const auto drawn = [&](LoadPolicy policy, int* frames) {
+            AssetManager am(context(policy), "big");
+            am.enqueue(std::string("./media/") + name);
+            bool done = false;
+            am.loadQueue([&](double p) { done = p >= 1.0; });
+            *frames = 0;
+            for (; *frames < 5000 && am.loading(); ++*frames) {
+                am.step();
+                if (am.loading()) EXPECT_FALSE(am.getTexture(key)) << name << ": handed out before every row is in";
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_TRUE(done) << name;
+            const TexturePtr t = am.getTexture(key);
+            EXPECT_TRUE(t && !t->placeholder()) << name;
+            if (t) EXPECT_EQ(t->source()->opaque(), fs::path(name).extension() == ".jpg") << name;
+            auto stage = make<Stage>(800, 512);
+            if (t) stage->addChild(make<Image>(t));
+            return test::screenshot(*stage, platform.renderer(), root);
+        };
+        int wholeFrames = 0, slicedFrames = 0;
+        const test::Picture whole = drawn(LoadPolicy::exact(), &wholeFrames);
+        // A spent budget: one band a frame.
+        const test::Picture sliced = drawn(LoadPolicy::timed(1e-6), &slicedFrames);
+        EXPECT_EQ(wholeFrames, 1) << name;
+        EXPECT_GT(slicedFrames, 3) << name << ": taken in bands";
+        ASSERT_EQ(sliced.width(), whole.width());
+        int differing = 0;
+        for (int y = 0; y < 512; y += 3)
+            for (int x = 0; x < 800; x += 3) differing += sliced.at(x, y) == whole.at(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << name;
+        EXPECT_EQ(whole.at(699, 499), sliced.at(699, 499)) << name << ": the last row and column are in";
     }
 }
 

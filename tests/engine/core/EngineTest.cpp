@@ -129,5 +129,31 @@ TEST_F(EngineFixture, DrawsIntoAnEightHundredBy512SurfaceWhateverTheScreen) {
     EXPECT_EQ(pic.at(789, 511), (test::Color{0, 0, 0, 255}));
 }
 
+TEST(TextureRelease, TexturesLetGoOfInAFrameAreFreedOverTheNextFramesAFewMegabytesAFrame) {
+    HeadlessPlatform platform;
+    Renderer& r = platform.renderer();
+    const std::vector<std::uint8_t> big(1024 * 1024 * 4, 0x80), small(4 * 4 * 4, 0x80);
+    {
+        Engine engine(platform, "media");
+        std::vector<std::shared_ptr<TextureSource>> held;
+        for (int i = 0; i < 3; ++i) held.push_back(r.createTexture(big, 1024, 1024));  // 4 MB of pixels each
+        for (int i = 0; i < 2; ++i) held.push_back(r.createTexture(small, 4, 4));
+        for (const auto& h : held) ASSERT_TRUE(h);
+        held.clear();
+        EXPECT_EQ(retiredTextureCount(), 5u) << "none destroyed in the frame that lets them go";
+        std::vector<std::size_t> left;
+        for (int frame = 0; frame < 5; ++frame) {
+            engine.step();
+            left.push_back(retiredTextureCount());
+        }
+        EXPECT_EQ(left, (std::vector<std::size_t>{4, 3, 2, 0, 0})) << "one large texture a frame, then the small ones together";
+        r.createTexture(small, 4, 4);  // let go of at once
+        EXPECT_EQ(retiredTextureCount(), 1u);
+    }
+    EXPECT_EQ(retiredTextureCount(), 0u) << "the engine frees what is left as it goes";
+    r.createTexture(small, 4, 4);
+    EXPECT_EQ(retiredTextureCount(), 0u) << "without an engine, a texture goes at once";
+}
+
 }  // namespace
 }  // namespace vel

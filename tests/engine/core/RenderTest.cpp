@@ -324,6 +324,33 @@ TEST_F(Render, ARenderTextureKeepsTheSubtreeAsItLookedThen) {
     EXPECT_EQ(shot().at(315, 105), kBlack);
 }
 
+TEST_F(Render, ARedrawReplacesWhatTheRenderTextureHeld) {
+    // Drawn into again and again, as the cross-fade's snapshot is: nothing of an earlier picture
+    // stays, whether the new one hides the whole area or not.
+    RenderTexture rt(r, 64, 64, 1, true);
+    ASSERT_TRUE(rt.valid());
+    auto whole = make<Quad>(64, 64, 0xFF0000);
+    rt.redraw(*whole);
+    auto small = make<Quad>(20, 20, 0x00FF00);
+    small->x = 10;
+    auto part = make<Container>();
+    part->addChild(small);
+    rt.redraw(*part);
+    auto snap = make<Image>(rt.texture());
+    snap->x = 300;
+    snap->y = 100;
+    stage->addChild(snap);
+    auto pic = shot();
+    EXPECT_EQ(pic.at(315, 105), kGreen);
+    EXPECT_EQ(pic.at(305, 105), kBlack) << "the earlier picture is gone where the new one draws nothing";
+    EXPECT_EQ(pic.at(360, 160), kBlack);
+    whole->setColor(0x0000FF);
+    rt.redraw(*whole);
+    pic = shot();
+    EXPECT_EQ(pic.at(315, 105), kBlue);
+    EXPECT_EQ(pic.at(363, 163), kBlue);
+}
+
 TEST_F(Render, AScreenshotThatCannotBeWrittenSaysSoInOneLine) {
     LogCapture log;
     EXPECT_FALSE(r.writePng(dir / "no such folder" / "shot.png"));
