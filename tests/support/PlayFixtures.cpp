@@ -31,19 +31,10 @@ std::optional<std::string> PlayFixture::form(const std::string& name) {
 }
 
 vel::Point RoomPlay::atOver(const std::string& name, std::initializer_list<std::string_view> under) {
+    const vel::Polygon* target = liveShape(name);
+    if (!target) return {};
     Room* room = game->room();
-    if (!room) {
-        ADD_FAILURE() << "no room on screen";
-        return {};
-    }
     const auto live = room->liveHotspots();
-    const vel::Polygon* target = nullptr;
-    for (const auto& h : live)
-        if (h.name == name) target = h.shape;
-    if (!target) {
-        ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
-        return {};
-    }
     const vel::Rect b = target->boundsIn(nullptr);
     constexpr int n = 40;
     for (int j = 1; j < n; ++j)

@@ -282,9 +282,10 @@ protected:
 
     Room* room() { return game->room(); }
 
-private:
     // The shape of the live hotspot `name` (a failure when it is not live and `needed`).
     const vel::Polygon* liveShape(const std::string& name, bool needed = true);
+
+private:
     static bool isIn(const vel::DisplayObject* o, const vel::DisplayObject* ancestor) {
         for (; o; o = o->parent())
             if (o == ancestor) return true;

@@ -42,19 +42,10 @@ protected:
 
     // A point of the live hotspot `name` that no hotspot tested before it takes, reaching the room.
     vel::Point first(const std::string& name) {
+        const vel::Polygon* target = liveShape(name);
+        if (!target) return {};
         Room* r = room();
-        if (!r) {
-            ADD_FAILURE() << "no room on screen";
-            return {};
-        }
         const auto live = r->liveHotspots();
-        const vel::Polygon* target = nullptr;
-        for (const auto& h : live)
-            if (h.name == name) target = h.shape;
-        if (!target) {
-            ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
-            return {};
-        }
         std::vector<const vel::Polygon*> before;
         for (const auto& planned : r->plan().hotspots) {
             if (planned.name == name) break;
