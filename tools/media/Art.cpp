@@ -226,36 +226,19 @@ std::string titleOf(const MediaPlan& plan) {
     return carriesOne ? planned + ", the " + missing : "The " + missing;
 }
 
+// A plate of `plate`, its words in `ink`, framed by `edge`.
+mg::LabelLook lookOf(std::uint32_t plate, std::uint32_t ink, std::uint32_t edge) {
+    mg::LabelLook l;
+    l.plate = mg::Color::rgb(plate);
+    l.ink = mg::Color::rgb(ink);
+    l.edge = mg::Color::rgb(edge);
+    return l;
+}
 // The back button's words: the plate of the back arrow's own colour.
-mg::LabelLook backLook() {
-    mg::LabelLook l;
-    l.plate = mg::Color::rgb(0xE8F0FA);
-    l.ink = mg::Color::rgb(0x102030);
-    l.edge = mg::Color::rgb(0x3060A0);
-    return l;
-}
-
-mg::LabelLook titleLook() {
-    mg::LabelLook l;
-    l.plate = mg::Color::rgb(0x1C1C22);
-    l.ink = mg::Color::rgb(0xFFFFFF);
-    l.edge = mg::Color::rgb(0x6A6A78);
-    return l;
-}
-mg::LabelLook clueLook() {
-    mg::LabelLook l;
-    l.plate = mg::Color::rgb(0xFFF8DC);
-    l.ink = mg::Color::rgb(0x1A1A1A);
-    l.edge = mg::Color::rgb(0x9A8A60);
-    return l;
-}
-mg::LabelLook paperLook() {
-    mg::LabelLook l;
-    l.plate = mg::Color::rgb(0xF4EBD0);
-    l.ink = mg::Color::rgb(0x222222);
-    l.edge = mg::Color::rgb(0xF4EBD0);
-    return l;
-}
+mg::LabelLook backLook() { return lookOf(0xE8F0FA, 0x102030, 0x3060A0); }
+mg::LabelLook titleLook() { return lookOf(0x1C1C22, 0xFFFFFF, 0x6A6A78); }
+mg::LabelLook clueLook() { return lookOf(0xFFF8DC, 0x1A1A1A, 0x9A8A60); }
+mg::LabelLook paperLook() { return lookOf(0xF4EBD0, 0x222222, 0xF4EBD0); }
 
 // --- drawing
 
