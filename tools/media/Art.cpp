@@ -863,7 +863,6 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     for (const auto& h : plan.hotspots) {
         // An outline in a turning container's own points has no fixed place on the backdrop.
         if (h.outline.size() < 3 || !stageBackdrop || !h.frame.empty()) continue;
-        const vel::Rect hb = vel::boundsOf(h.outline);
         // A thing that covers the whole scene ("anywhere") is named like any other, where a tap reaches it.
         if (live.count(key(h)) && !onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
     }
@@ -1138,11 +1137,12 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // room, so that they show, and stay true, whatever the room and the layers do. First the column
     // under the back arrow, the same place in every room; else wherever the scene leaves room.
     const vel::Rect kSideColumn{672, 82, 126, 224};
-    auto sceneWordsFree = [&](vel::Rect w) {
-        mg::Region free = mg::Region::of(w).meet(kStage).minus(anyHotspot).minus(shownOver);
+    auto seenAlways = [&](mg::Region free) {
+        free = free.minus(shownOver);
         for (const auto& r : keepClear) free = free.minus(r);
         return free.minus(kNarrationBar).minus(kOpenInventoryBar);
     };
+    auto sceneWordsFree = [&](vel::Rect w) { return seenAlways(mg::Region::of(w).meet(kStage).minus(anyHotspot)); };
     // Where a scene covered by its hotspots leaves no such place: the column under the back arrow,
     // over the broad things there (the sky, the ground, a wall) but off the smaller ones, which need
     // their place for their own words. A tap there reaches the broad thing, which is named elsewhere.
@@ -1151,10 +1151,22 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         if (h.outline.size() >= 3 && h.frame.empty())
             if (const mg::Region r = mg::Region::of(h.outline).meet(kStage); r.area() < 0.12 * kStage.w * kStage.h)
                 smallThings = smallThings.join(r);
-    auto overBroadThings = [&](vel::Rect w) {
-        mg::Region free = mg::Region::of(w).minus(smallThings).minus(shownOver);
-        for (const auto& r : keepClear) free = free.minus(r);
-        return free.minus(kNarrationBar).minus(kOpenInventoryBar);
+    auto overBroadThings = [&](vel::Rect w) { return seenAlways(mg::Region::of(w).minus(smallThings)); };
+    // The scene's words in the column (`side`), else anywhere on the scene (`anywhere`): first where
+    // a tap reaches nothing, then over the broad things.
+    auto placeSceneWords = [&](mg::LabelBoard& b, const mg::LabelRequest& side, const mg::LabelRequest& anywhere) {
+        std::optional<mg::PlacedLabel> placed;
+        for (int t = 0; t < 4 && !placed; ++t) {
+            const bool inColumn = t % 2 == 0;
+            const vel::Rect w = inColumn ? kSideColumn : kStage;
+            const mg::Region free = t >= 2 ? overBroadThings(w) : sceneWordsFree(w);
+            if (free.empty()) continue;
+            mg::LabelRequest r = inColumn ? side : anywhere;
+            r.within = w;
+            r.tapArea = free;
+            placed = b.place(r);
+        }
+        return placed;
     };
     // The back button's way, named beside it.
     if (room && stageBackdrop && !start->back.empty()) {
@@ -1166,15 +1178,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
         q.layer = 0;
         q.avoid = allOverlays;
-        std::optional<mg::PlacedLabel> placed;
-        for (int t = 0; t < 4 && !placed; ++t) {
-            const vel::Rect w = t == 1 || t == 3 ? kStage : kSideColumn;
-            const mg::Region free = t >= 2 ? overBroadThings(w) : sceneWordsFree(w);
-            if (free.empty()) continue;
-            q.within = w;
-            q.tapArea = free;
-            placed = board.place(q);
-        }
+        const std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q);
         for (auto& p : pics)
             if (p.kind == Kind::Backdrop && p.onBoard) add(p, placed, backLook(), "back");
     }
@@ -1212,15 +1216,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 mg::LabelRequest side = q;
                 side.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
                 side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
-                for (int t = 0; t < 4 && !placed; ++t) {
-                    const vel::Rect w = t == 1 || t == 3 ? kStage : kSideColumn;
-                    const mg::Region free = t >= 2 ? overBroadThings(w) : sceneWordsFree(w);
-                    if (free.empty()) continue;
-                    mg::LabelRequest r = t == 1 || t == 3 ? q : side;
-                    r.within = w;
-                    r.tapArea = free;
-                    placed = b.place(r);
-                }
+                placed = placeSceneWords(b, side, q);
             } else if (p.onBoard && stagePlan) {
                 // Along the top where it can, else anywhere on the picture.
                 for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
@@ -1338,16 +1334,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         if (!p.plan->text.empty()) area.h = within.h * 0.45f;
         else if (p.kind == Kind::Sheer) area.h = std::min(within.h, 40.0f);
         else if (p.control && p.w >= 4 * p.h) area.h = std::min(within.h, 22.0f);  // the bar: above its items
-        // The inventory's tiles are small, and the armed item's wash lies over its tile: the item's
-        // name in the lower part of the tile, smaller where it must be, the wash's word along the top.
-        const bool tile = plan.name == "Inventory" && p.w == 70 && p.h == 70;
-        if (tile) area = p.kind == Kind::Sheer ? vel::Rect{within.x, within.y, within.w, 19}
-                                               : vel::Rect{within.x, within.y + 20, within.w, within.h - 20};
-        // The armed box's frame: its word above the armed item's tile, which stands in its lower part.
-        if (plan.name == "Inventory" && p.plan->keepClear && p.w == 94) area.h = std::min(area.h, 48.0f);
+        // Where the plan keeps the words to a part of the picture, there, as small as that part needs.
+        const vel::Rect& part = p.plan->wordsIn;
+        const bool kept = part.w > 0 && part.h > 0;
+        if (kept) area = {within.x + part.x, within.y + part.y, part.w, part.h};
         auto q = request(text, corners(area));
         q.nearOnly = false;
-        if (tile) q.within = area, q.minSize = 6.5f, q.maxSize = 11, q.maxWidth = within.w - 2;
+        if (kept) q.within = area, q.minSize = 6.5f, q.maxSize = std::min(q.maxSize, 11.0f), q.maxWidth = part.w - 2;
         q.mayShorten = p.plan->text.empty();
         q.maxSize = p.plan->text.empty() ? q.maxSize : 20;
         const mg::LabelLook look = p.plan->text.empty() ? mg::tintedLook(hueOf(p.key)) : titleLook();

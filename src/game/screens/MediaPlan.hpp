@@ -77,6 +77,10 @@ struct PlanPicture {
     // A backdrop the room shows instead of its opening one, in a state whose hotspots are not the
     // opening's (the machine once lit): the opening's hotspots are neither outlined nor named on it.
     bool otherState = false;
+    // Where on the picture its own words stand, in its own pixels (empty: the layout decides): a
+    // small picture shared with something drawn over it (a tile under the armed item's wash) keeps
+    // its words to its part, set as small as that part needs.
+    vel::Rect wordsIn = {};
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).

@@ -226,11 +226,11 @@ public:
         for (const auto& [h, what] : lyingOn)
             if (!named.count(h)) failures_.insert(at + "the " + what + " lies on " + h + ", which no other words name");
         for (const auto& h : live)
-            if (!named.count(h.name) && tapReaches(*room, h)) unnamed_.insert(at + h.name + " has no words a tap reaches it through");
+            if (!named.count(h.name) && tapReaches(*room, h)) noWords(*room, step, h.name + " has no words a tap reaches it through");
         // Under a document's veil the back button closes the document, the document is the scene.
-        if (!titled && veiled == 0) unnamed_.insert(at + "no title shows");
+        if (!titled && veiled == 0) noWords(*room, step, "no title shows");
         if (!backNamed && veiled == 0 && game_->backButtonPoint() && !room->wayBack().empty())
-            unnamed_.insert(at + "the back button's way (to " + room->wayBack() + ") is named nowhere");
+            noWords(*room, step, "the back button's way (to " + room->wayBack() + ") is named nowhere");
     }
 
     // Somewhere a touch reaches the room, a tap reaches hotspot `h` as the room's own tests pick it
@@ -247,18 +247,9 @@ public:
     }
 
     const std::set<std::string>& failures() const { return failures_; }
-    // What answers a tap, or where the scene is, that no words show, by room and hotspot (the first
-    // step each was seen at).
-    std::vector<std::string> unnamed() const {
-        std::map<std::string, std::string> first;
-        for (const auto& u : unnamed_) {
-            const auto open = u.find(" ("), close = u.find("): ");
-            first.emplace(u.substr(0, open) + ": " + u.substr(close + 3), u);
-        }
-        std::vector<std::string> out;
-        for (const auto& [k, v] : first) out.push_back(v);
-        return out;
-    }
+    // What answers a tap, or where the scene is, that no words show: "Room: what", with the first
+    // step it was seen at.
+    const std::map<std::string, std::string>& unnamed() const { return unnamed_; }
     int looksChecked() const { return looksChecked_; }
     int labelsChecked() const { return labelsChecked_; }
 
@@ -266,7 +257,12 @@ private:
     HeadlessGame* game_ = nullptr;
     std::multimap<std::string, MapLabel> labels_;
     std::set<std::string> looks_;
-    std::set<std::string> failures_, unnamed_;
+    void noWords(const Room& room, const std::string& step, const std::string& what) {
+        unnamed_.emplace(room.className() + ": " + what, room.className() + " (" + step + "): " + what);
+    }
+
+    std::set<std::string> failures_;
+    std::map<std::string, std::string> unnamed_;
     int looksChecked_ = 0, labelsChecked_ = 0;
 };
 
@@ -366,11 +362,9 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
             if (!line.empty() && line[0] != '#') known.insert(line);
     }
     std::vector<std::string> fresh;
-    for (const auto& u : walk.unnamed()) {
-        const auto open = u.find(" ("), close = u.find("): ");
-        const std::string key = u.substr(0, open) + ": " + u.substr(close + 3);
+    for (const auto& [key, first] : walk.unnamed()) {
         found.insert(key);
-        if (!known.count(key)) fresh.push_back(u);
+        if (!known.count(key)) fresh.push_back(first);
     }
     std::vector<std::string> namedNow;
     for (const auto& k : known)

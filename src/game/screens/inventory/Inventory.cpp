@@ -60,22 +60,32 @@ const MediaPlan Inventory::kPlan = [] {
         {kToggleClosed, {0, 400}, {65, 112}, kSheetOne, "bar: open"},
         {kToggleOpen, {0, 400}, {65, 112}, kSheetOne, "bar: close"},
         // A light wash over the armed item's tile, its word along the top, clear of the item's name.
-        {kHighlight, {0, 0}, kItemSize, kSheetOne, "armed", {}, {}, PlanArt::Auto, false, {}, true},
+        [] {
+            PlanPicture wash{kHighlight, {0, 0}, kItemSize, kSheetOne, "armed"};
+            wash.sheer = true;
+            wash.wordsIn = {0, 0, kItemSize.x, 19};
+            return wash;
+        }(),
         // The armed box's frame, where the box lies on the stage: as wide as the armed item's picture
         // needs, so that it ends where the menu button begins.
         {kArmedFrame, {601, 382}, {94, 130}, "", "armed item"},
     };
+    // The armed box's word stands above the armed item's tile, which lies in its lower part.
+    p.pictures.back().wordsIn = {0, 0, 94, 48};
     // The toggle button and the armed box stay fixed on the stage: no room lays a label under them.
     for (auto& pic : p.pictures)
         if (pic.key == kToggleClosed || pic.key == kToggleOpen || pic.key == kArmedFrame) pic.keepClear = true;
     // The first half of the catalogue shares the first sheet with the bar's own pictures.
     const auto items = itemCatalogue();
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = 0; i < items.size(); ++i) {
         p.pictures.push_back({std::string(items[i].barKey),
                               {0, 0},
                               kItemSize,
                               i < items.size() / 2 ? kSheetOne : kSheetTwo,
                               std::string(itemWords(items[i]))});
+        // Its name below the armed wash's word.
+        p.pictures.back().wordsIn = {0, 20, kItemSize.x, kItemSize.y - 20};
+    }
     p.hotspots = {
         {"hit_Detail", "", {{10, 80}, {30, 40}, {100, 40}, {100, 150}, {10, 150}}, "armed box"},
         {"hit_LeftArrow", "", {{20, 18}, {55, 18}, {55, 88}, {20, 88}}, "previous page"},
