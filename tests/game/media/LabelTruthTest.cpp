@@ -12,6 +12,7 @@
 // button has words saying where it leads, and the scene shows its title. The same is asked along
 // seeded random play from saves taken along the walkthrough, since players reach states the
 // walkthrough never does.
+#include <iostream>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,6 +85,16 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder) {
     return out;
 }
 
+// A document (a page over the room) part way through its half-second fade: the look is on its way
+// to another by itself, and taps already go where the look it is becoming says.
+bool documentFading(const vel::DisplayObject& o) {
+    if (o.name == "document" && o.alpha > 0.01f && o.alpha < 0.99f) return true;
+    if (auto* c = dynamic_cast<const vel::Container*>(&o))
+        for (const auto& ch : c->children())
+            if (documentFading(*ch)) return true;
+    return false;
+}
+
 bool shown(const vel::DisplayObject& o, const vel::DisplayObject* top) {
     for (const vel::DisplayObject* d = &o; d; d = d->parent()) {
         if (!d->visible || d->alpha <= 0.01f) return false;
@@ -119,7 +130,7 @@ public:
         Room* room = game_->room();
         if (!room || room->busy() || !room->onStage()) return;
         const auto live = room->liveHotspots();
-        if (live.empty()) return;
+        if (live.empty() || documentFading(*room)) return;
         std::set<std::string> liveNames;
         for (const auto& h : live) liveNames.insert(h.name);
         // The hotspots some shown words lead a tap to, and whether a title and a back caption show.
@@ -366,6 +377,10 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
         found.insert(key);
         if (!known.count(key)) fresh.push_back(first);
     }
+    // VELLORIN_SHOW_UNNAMED=1 prints every unnamed thing with the step it was first seen at, to
+    // find the state it is in.
+    if (const char* w = std::getenv("VELLORIN_SHOW_UNNAMED"); w && std::string(w) == "1")
+        for (const auto& [key, first] : walk.unnamed()) std::cout << "unnamed: " << first << "\n";
     std::vector<std::string> namedNow;
     for (const auto& k : known)
         if (!found.count(k)) namedNow.push_back(k);
