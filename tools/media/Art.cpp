@@ -227,6 +227,19 @@ std::string titleOf(const MediaPlan& plan) {
     return carriesOne ? planned + ", the " + missing : "The " + missing;
 }
 
+// The first of a scene's names as its title gives them, for a caption that leads there: "back: to the
+// red chamber" (its title carries the rest).
+std::string firstNameOf(const MediaPlan& plan) {
+    const std::string planned = plan.title.empty() ? plan.name : plan.title;
+    std::string first;
+    for (const auto& pp : hints::placePhrases()) {
+        if (pp.room != plan.name) continue;
+        if (lower(planned).find(lower(std::string(pp.phrase))) != std::string::npos) return planned;
+        if (first.empty()) first = "The " + std::string(pp.phrase);
+    }
+    return first.empty() ? planned : first;
+}
+
 // A plate of `plate`, its words in `ink`, framed by `edge`.
 mg::LabelLook lookOf(std::uint32_t plate, std::uint32_t ink, std::uint32_t edge) {
     mg::LabelLook l;
@@ -1171,7 +1184,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // The back button's way, named beside it.
     if (room && stageBackdrop && !start->back.empty()) {
         const MediaPlan* to = PlanRegistry::find(start->back);
-        const std::string words = "back: " + wayTo(to ? titleOf(*to) : start->back);
+        const std::string words = "back: " + wayTo(to ? firstNameOf(*to) : start->back);
         mg::LabelRequest q;
         q.text = words;
         q.anchor = corners({690, 80, 110, 4});
