@@ -1157,6 +1157,12 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             const bool placedPage = (p.kind == Kind::Page || p.kind == Kind::Blank) && !p.unplaced && p.plan &&
                                     (p.seen || p.plan->pos != vel::Point{0, 0}) &&
                                     shareInside(stageRect(p), kStage) > 0.2f;
+            // A page that makes the scene's things inert while it shows (an open book) is a document
+            // the room lays over a veil: the scene's words are not asked for then.
+            const bool document = p.kind == Kind::Page && std::any_of(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& h) {
+                return std::find(h.inertUnder.begin(), h.inertUnder.end(), p.key) != h.inertUnder.end();
+            });
+            if (document) continue;
             if (!turns && (p.onBoard || placedPage)) {
                 stills.push_back({&p, stageRect(p)});
                 continue;
@@ -1188,17 +1194,27 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         mg::Region all = moving;
         for (const auto& c : stills) all = all.join(mg::Region::of(c.rect));
         if (stageBackdrop) places.push_back(mg::Region::of(kStage).minus(all));
-        std::vector<const Carrier*> order;
+        // Wholly on a still picture (or on where two of them meet), off the others that lie across it.
+        std::vector<vel::Rect> areas;
         for (const auto& c : stills)
-            if (stageBackdrop || alwaysThere(c)) order.push_back(&c);
+            if (stageBackdrop || alwaysThere(c)) areas.push_back(c.rect);
+        const std::size_t single = areas.size();
+        for (std::size_t i = 0; i < single; ++i)
+            for (std::size_t j = i + 1; j < single; ++j)
+                if (const vel::Rect m = intersect(areas[i], areas[j]);
+                    area(m) > 0 && !holdsRect(areas[i], areas[j]) && !holdsRect(areas[j], areas[i]))
+                    areas.push_back(m);
         // The larger first: their words are the likelier to stay seen.
-        std::stable_sort(order.begin(), order.end(), [](const Carrier* a, const Carrier* b) { return area(a->rect) > area(b->rect); });
-        for (const Carrier* c : order) {
-            mg::Region on = mg::Region::of(c->rect).meet(kStage).minus(moving);
+        std::stable_sort(areas.begin(), areas.end(), [](vel::Rect a, vel::Rect b) { return area(a) > area(b); });
+        for (const vel::Rect& r : areas) {
+            mg::Region on = mg::Region::of(r).meet(kStage).minus(moving);
             for (const auto& d : stills) {
-                if (!holdsRect(d.rect, c->rect)) on = on.minus(d.rect);
+                if (!holdsRect(d.rect, r)) {
+                    on = on.minus(d.rect);
+                    continue;
+                }
                 // A page's words already laid out (its marks, its text) are kept clear of.
-                if (d.pic->onBoard || !holdsRect(d.rect, c->rect)) continue;
+                if (d.pic->onBoard) continue;
                 for (const auto& l : d.pic->labels) on = on.minus(shifted(l.placed.box, d.pic->offset));
                 if (d.pic->kind == Kind::Page) on = on.minus(shifted(pageText(*d.pic).placed.box, d.pic->offset));
             }
