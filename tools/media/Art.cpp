@@ -1095,6 +1095,22 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 b.occupy(l->box, q.layer);
             }
             p.labels.push_back({*l, markLook(m.rgb), "mark " + m.text, {}});
+            // A round part's name at its pivot would read upside down at its half turn: it stands
+            // just below the pivot, and again a half turn round just above it, so that one of the
+            // two reads upright at either setting (the part turns them about the pivot with it).
+            const PlanTurn& turn = p.plan->turn;
+            const vel::Point pivot = turn.pivot.x < 0 || turn.pivot.y < 0 ? vel::Point{p.w / 2.0f, p.h / 2.0f} : turn.pivot;
+            const bool round = turn.turns && std::abs(p.w - p.h) < std::max(p.w, p.h) * 0.35f &&
+                               std::abs(pivot.x - p.w / 2.0f) < p.w * 0.1f && std::abs(pivot.y - p.h / 2.0f) < p.h * 0.1f;
+            if (round && !p.onBoard && std::hypot(m.at.x - pivot.x, m.at.y - pivot.y) < std::min(p.w, p.h) * 0.1f) {
+                ArtLabel& upright = p.labels.back();
+                vel::Rect& r = upright.placed.box;
+                r.x = std::round(pivot.x - r.w / 2), r.y = std::round(pivot.y + 2);
+                ArtLabel turned = upright;
+                turned.placed.box = {2 * pivot.x - (r.x + r.w), 2 * pivot.y - (r.y + r.h), r.w, r.h};
+                turned.upsideDown = true;
+                p.labels.push_back(turned);
+            }
         }
     }
 
@@ -1768,7 +1784,21 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     break;
             }
             for (const auto& l : labels) mg::drawLabelLeader(c, l.placed, l.look);
-            for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look, {0, 0}, false);
+            for (const auto& l : labels) {
+                if (!l.upsideDown) {
+                    mg::drawPlacedLabel(c, l.placed, l.look, {0, 0}, false);
+                    continue;
+                }
+                // Drawn on its own, then laid on the picture a half turn round its middle.
+                const vel::Rect b = l.placed.box;
+                const int w = static_cast<int>(std::ceil(b.w)), h = static_cast<int>(std::ceil(b.h));
+                mg::Canvas own(w, h);
+                mg::drawPlacedLabel(own, l.placed, l.look, {-b.x, -b.y}, false);
+                mg::Canvas turned(w, h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) turned.setPixel(w - 1 - x, h - 1 - y, own.pixel(x, y));
+                c.drawCanvas(turned, static_cast<int>(std::round(b.x)), static_cast<int>(std::round(b.y)));
+            }
         };
         out.pictures.push_back(std::move(a));
     }
