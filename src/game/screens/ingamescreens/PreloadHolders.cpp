@@ -189,7 +189,13 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
               {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12},
               {"hole", {399, 262}, 11}}},
             {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
-            {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
+            // The cap over the pin is the face's: its name stands at its middle, nearer the pin than
+            // any pointer's strip begins.
+            [&s] {
+                PlanPicture cap = wordsNaming({"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"}, {"hit_face", "closed"});
+                cap.wordsIn = {22, 30, 46, 28};
+                return cap;
+            }(),
         };
         // Each arm hangs from its pin at (30, 0) down to its tip, the first the shortest.
         const vel::Point armSizes[] = {{60, 125}, {60, 148}, {62, 177}, {60, 200}, {60, 225}, {60, 248}};
