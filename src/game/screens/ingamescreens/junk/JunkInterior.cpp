@@ -29,13 +29,7 @@ const MediaPlan JunkInterior::plan = [] {
         {"potatos", {566, 312}, {110, 70}, sheet, "potatoes"},
         {"garden_cabinet_left", {450, 80}, {180, 230}, sheet, "garden cabinet, left door"},
         {"garden_cabinet_right", {544, 106}, {195, 240}, sheet, "garden cabinet, right door"},
-        // The sprouts' words keep to their top, leaving the rest of them for the words of what lies
-        // below the cabinet once the door has opened and they are gone.
-        [&] {
-            PlanPicture nub{"garden_cabinet_nub", {424, 302}, {140, 120}, sheet, "potato sprouts under the door"};
-            nub.wordsIn = {0, 0, 140, 40};
-            return nub;
-        }(),
+        {"garden_cabinet_nub", {424, 302}, {140, 120}, sheet, "potato sprouts under the door"},
         // The ball's words keep to its top, leaving room beneath them for the words of its place.
         [&] {
             PlanPicture ball{"dragon_ball", {140, 134}, {60, 60}, sheet, "stone ball"};
@@ -77,7 +71,7 @@ const MediaPlan JunkInterior::plan = [] {
         {"hit_potatoRight_Two", "",
          {{564, 308}, {636, 337}, {657, 373}, {627, 371}, {552, 357}, {528, 410}, {457, 417}, {439, 399}, {440, 352},
           {556, 325}, {565, 307}},
-         "below the cabinet", "", {"garden_cabinet_nub"}},
+         "below the cabinet"},
         {"hit_dragonBall", "", {{118, 116}, {203, 120}, {214, 192}, {129, 201}}, "ball's place", "",
          {"dragon_cabinet_lid"}},
     };
