@@ -26,7 +26,7 @@ const MediaPlan RavineFreighterDeck::plan = [] {
         {"ravineFreighterDeck_bg", {0, 0}, {800, 512}, "",
          "the deck: the cabin door and the deck hatch standing open, plants, the canyon beyond"},
         {"door", {200, 118}, {102, 216}, s, "the cabin door, shut"},
-        {"hatch", {330, 356}, {232, 118}, s, "the hatch lid, shut"},
+        {"hatch", {330, 356}, {232, 118}, s, "hatch"},
     };
     p.hotspots = {
         {"hit_plants", "", {{600, 150}, {790, 130}, {790, 500}, {610, 505}}, "plants"},
