@@ -41,7 +41,9 @@ const MediaPlan Chamber::plan = [] {
     PlanPicture bg{"chamber_bg", {0, 0}, {800, 512}, "",
                    "a cavern of geometric forms: a pedestal on a mass at the left, stairs, ways up and down"};
     // The chamber itself, the broad thing under the title and the back button's way, named where only it answers.
-    bg.marks = {{"the chamber", {752, 392}, 10, 0x1A1A1A}};
+    // The stairway is named again below the turning portal's reach, as the portal's square turns
+    // over its other words.
+    bg.marks = {{"the chamber", {752, 392}, 10, 0x1A1A1A}, {"the stairway", {175, 392}, 11, 0x1A1A1A}};
     p.pictures = {
         bg,
         // Each wing's light lies over the way to it, and says where it leads.

@@ -33,8 +33,11 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
     p.files = roomFiles("JungleStumpPuzzle", "jungleStumpPuzzle",
                         {"jungleStumpPuzzle_bg.jpg", "jungleStumpPuzzle_Sprite.png", "jungleStumpPuzzle_Sprite.xml",
                          "jungleStumpPuzzle_Sprite_02.atf", "jungleStumpPuzzle_Sprite_02.xml"});
+    // The strip on the left is the opened lid's place, whose picture names it while it lies there.
+    PlanPicture bg{"jungleStumpPuzzle_bg", {0, 0}, {800, 512}, "", "four wooden rings set in the stump's face"};
+    bg.marks = {{"the lid swings", {73, 190}, 11, 0x1A1A1A}, {"open to here", {73, 210}, 11, 0x1A1A1A}};
     p.pictures = {
-        {"jungleStumpPuzzle_bg", {0, 0}, {800, 512}, "", "four wooden rings set in the stump's face"},
+        bg,
         {"pirateDisc", {259, 153}, {290, 220}, "jungleStumpPuzzle_Sprite", "pirate disc"},
         // Each ring shows beyond the one inside it; its notch points right at a turn of nought.
         turning({"ringFour", {404.5f, 255}, {509, 509}, "jungleStumpPuzzle_Sprite_02", "ring 4", "", {}, PlanArt::Auto,

@@ -31,7 +31,9 @@ const MediaPlan JungleSubmarineDoor::plan = [] {
         {"hit_beach", "", {{406, 200}, {733, 203}, {716, 277}, {610, 288}, {475, 254}, {401, 250}}, "the beach"},
         {"hit_sub", "", {{403, 288}, {495, 261}, {560, 274}, {574, 445}, {390, 391}}, "hull"},
         {"hit_sky", "", {{418, 0}, {664, 0}, {725, 197}, {405, 197}}, "sky"},
-        {"hit_interior", "", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "the hatchway"},
+        // The way in, made once the door stands open: named under the shut door.
+        {"hit_interior", "", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "down the hatchway into the submarine", {},
+         {"hatch_closed"}},
     };
     return p;
 }();

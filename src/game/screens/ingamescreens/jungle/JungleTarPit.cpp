@@ -20,10 +20,14 @@ const MediaPlan JungleTarPit::plan = [] {
     // The tags keep the class name as it is, capital J.
     p.files = roomFiles("JungleTarPit", "JungleTarPit",
                         {"jungleTarPit_bg.jpg", "JungleTarPit_Sprite.png", "JungleTarPit_Sprite.xml"});
+    // The canvas hangs over the top of its place: the foot of the place, seen whether the canvas is
+    // there or taken, names the place (its hotspot answers in both).
+    PlanPicture bg{"jungleTarPit_bg", {0, 0}, {800, 512}, "",
+                   "a black tar pit with steep walls; canvas hanging from a tree, a painted wall, the far side beyond"};
+    bg.marks = {{"the canvas's place", {96, 280}, 9, 0x1A1A1A}};
     p.pictures = {
-        {"jungleTarPit_bg", {0, 0}, {800, 512}, "",
-         "a black tar pit with steep walls; canvas hanging from a tree, a painted wall, the far side beyond"},
-        {"ribbon", {58, 112}, {70, 180}, "JungleTarPit_Sprite", "a strip of canvas"},
+        bg,
+        {"ribbon", {58, 112}, {70, 148}, "JungleTarPit_Sprite", "a strip of canvas"},
         {"pit_stick", {420, 306}, {70, 22}, "JungleTarPit_Sprite", "stick"},
         {"pit_plank_front", {330, 300}, {120, 90}, "JungleTarPit_Sprite", "near plank"},
         {"pit_plank_back", {410, 220}, {70, 80}, "JungleTarPit_Sprite", "far plank"},

@@ -36,15 +36,20 @@ const MediaPlan MountainDigExcavate::plan = [] {
                         {"mountainDigExcavate_bg.jpg", "MountainDigExcavate_Sprite.atf", "MountainDigExcavate_Sprite.xml"});
     // The wall itself answers wherever nothing else does: named where only it does.
     PlanPicture bg{"mountainDigExcavate_bg", {0, 0}, {800, 512}, "", "layers of sediment full of shells and fossils"};
-    bg.marks = {{"the wall", {700, 345}, 12, 0x1A1A1A}};
+    // Each find is drawn over the upper part of its place: the foot of the place, seen whether the
+    // find is there or taken, names the place (its hotspot answers in both).
+    bg.marks = {{"the wall", {700, 345}, 12, 0x1A1A1A},
+                {"the skull's place", {185, 254}, 11, 0x1A1A1A},
+                {"the sphere's place", {522, 410}, 11, 0x1A1A1A}};
+    constexpr vel::Point skull{250, 230}, sphere{230, 180};
     // The skull and the sphere, embedded or freed, answer as themselves.
     p.pictures = {
         bg,
-        wordsNaming({"hominid_full", {56, 1}, {250, 290}, kSheet, "a skull embedded in the rock"}, {"hit_hominid"}),
-        wordsNaming({"hominid_half", {56, 1}, {250, 290}, kSheet, "the skull, freed"}, {"hit_hominid"}),
-        wordsNaming({"dragonball_full", {410, 209}, {230, 230}, kSheet, "a stone sphere embedded in the rock"},
+        wordsNaming({"hominid_full", {56, 1}, skull, kSheet, "a skull embedded in the rock"}, {"hit_hominid"}),
+        wordsNaming({"hominid_half", {56, 1}, skull, kSheet, "the skull, freed"}, {"hit_hominid"}),
+        wordsNaming({"dragonball_full", {410, 209}, sphere, kSheet, "a stone sphere embedded in the rock"},
                     {"hit_dragonBall"}),
-        wordsNaming({"dragonball_half", {410, 209}, {230, 230}, kSheet, "the sphere, freed: five smooth patches"},
+        wordsNaming({"dragonball_half", {410, 209}, sphere, kSheet, "the sphere, freed: five smooth patches"},
                     {"hit_dragonBall"}),
     };
     p.hotspots = {

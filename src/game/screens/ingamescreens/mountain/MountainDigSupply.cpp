@@ -31,8 +31,11 @@ const MediaPlan MountainDigSupply::plan = [] {
          "a crate in front, two emptied crates behind, a diary lying at the right"},
         {"marble", {165, 226}, {90, 90}, kSheetOne, "a marble"},
         {"lid", {0, 98}, {420, 330}, kSheetOne, "the crate's lid"},
-        {"trowel", {295, 164}, {275, 85}, kSheetOne, "a trowel"},
+        // The trowel lies over the left of its place: the right of it, seen whether the trowel is
+        // there or taken, names the place (a tap there answers as the trowel's either way).
+        {"trowel", {295, 164}, {200, 85}, kSheetOne, "a trowel"},
     };
+    p.pictures.front().marks = {{"trowel's", {530, 171}, 10, 0x1A1A1A}, {"place", {530, 187}, 10, 0x1A1A1A}};
     // The open diary answers only its two pages, each turning it one way: they say so at their foot.
     for (int i = 0; i < 2; ++i) {
         PlanPicture page{"doctor_book_page_0" + std::to_string(i), {0, 0}, {730, 505}, kSheetTwo,
@@ -44,9 +47,10 @@ const MediaPlan MountainDigSupply::plan = [] {
     p.hotspots = {
         {"hit_trowel", "", {{300, 180}, {540, 149}, {570, 200}, {330, 248}}, "trowel"},
         {"hit_lid", "closed", {{111, 200}, {380, 176}, {417, 300}, {390, 422}, {130, 400}}, "the crate's lid"},
-        {"hit_lid", "open", {{12, 120}, {140, 105}, {160, 300}, {30, 323}}, "the lid, set aside"},
+        // The lid set aside and the crate's inside answer only with the lid off: named under the lid.
+        {"hit_lid", "open", {{12, 120}, {140, 105}, {160, 300}, {30, 323}}, "the lid, set aside", {}, {"lid"}},
         {"hit_diary", "", {{480, 270}, {670, 247}, {689, 400}, {490, 423}, {470, 330}}, "the diary"},
-        {"hit_marble", "", {{150, 200}, {390, 193}, {398, 340}, {138, 350}}, "inside the crate"},
+        {"hit_marble", "", {{150, 200}, {390, 193}, {398, 340}, {138, 350}}, "inside the crate", {}, {"lid"}},
         // With the lid off the room no longer answers the crates behind: they are named beside them.
         wordsBeside({"hit_boxOne", "", {{194, 20}, {380, 0}, {405, 170}, {210, 181}}, "crate behind, left"}, {6, 28, 182, 46}),
         wordsBeside({"hit_boxTwo", "", {{413, 20}, {590, 12}, {602, 160}, {420, 164}}, "crate behind, right"}, {604, 108, 84, 56}),

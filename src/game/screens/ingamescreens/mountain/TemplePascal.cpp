@@ -66,18 +66,24 @@ const MediaPlan TemplePascal::plan = [] {
         p.pictures.push_back(dot);
         if (w != "01") p.pictures.push_back({"combo_" + w, {542, 42}, {150, 140}, kSheet, std::to_string(std::stoi(w))});
     }
+    // The wall's face lies over two of the stones and the combo display, which still answer once it
+    // has gone: their words stand beside it, in the corners where nothing answers, led to where the way
+    // on leaves them room. The way on, answered only then, is named under the face.
     p.hotspots = {
         {"hit_control_01", "", {{60, 223}, {110, 230}, {131, 270}, {100, 316}, {40, 310}, {25, 260}}, "stone 1"},
-        {"hit_control_02", "", {{160, 108}, {215, 115}, {232, 160}, {200, 211}, {140, 205}, {126, 150}}, "stone 2"},
+        wordsBeside({"hit_control_02", "", {{160, 108}, {215, 115}, {232, 160}, {200, 211}, {140, 205}, {126, 150}}, "stone 2"},
+                    {4, 344, 130, 26}),
         {"hit_control_03", "", {{40, 101}, {100, 105}, {120, 160}, {90, 213}, {20, 205}, {7, 150}}, "stone 3"},
-        {"hit_control_05", "", {{250, 5}, {300, 12}, {315, 60}, {290, 107}, {235, 100}, {222, 50}}, "stone 5"},
+        wordsBeside({"hit_control_05", "", {{250, 5}, {300, 12}, {315, 60}, {290, 107}, {235, 100}, {222, 50}}, "stone 5"},
+                    {0, 2, 92, 30}),
         {"hit_control_07", "", {{125, 0}, {185, 5}, {201, 50}, {175, 101}, {110, 95}, {95, 45}}, "stone 7"},
-        {"hit_combo", "", {{560, 32}, {690, 40}, {701, 120}, {680, 188}, {545, 180}, {535, 100}}, "combo display"},
+        wordsBeside({"hit_combo", "", {{560, 32}, {690, 40}, {701, 120}, {680, 188}, {545, 180}, {535, 100}}, "combo display"},
+                    {702, 368, 96, 36}),
         {"hit_clear_combo", "", {{640, 143}, {730, 150}, {740, 200}, {720, 243}, {630, 235}, {622, 190}}, "clear combo"},
         {"hit_clear_triangle", "", {{690, 212}, {775, 220}, {786, 270}, {760, 325}, {680, 318}, {665, 265}},
          "clear triangle"},
         {"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}},
-         "on into the geometric chamber"},
+         "on into the geometric chamber", {}, {"face_squares"}},
     };
     // The last square lies half under the armed item's box: its name is the short form there.
     for (const auto& s : triangleSquares())

@@ -44,14 +44,21 @@ const MediaPlan RavineDig::plan = [] {
     p.title = "The dig";
     p.files = roomFiles("RavineDig", "ravineDig", {"ravineDig_bg.jpg", "RavineDig_Sprite.png", "RavineDig_Sprite.xml"});
     const std::string s = "RavineDig_Sprite";
+    // Each find is drawn over the top of its place; the strip of the place below it, seen whether
+    // the find lies there or has been taken, names the place (its hotspot answers in both).
+    constexpr vel::Point find{100, 58};
+    PlanPicture bg{"ravineDig_bg", {0, 0}, {800, 512}, "", "an excavation marked by posts; a skeleton in a strange suit"};
+    bg.marks = {{"the skull's place", {310, 259}, 10, 0x1A1A1A},
+                {"the hand's place", {510, 369}, 10, 0x1A1A1A},
+                {"the device's place", {650, 369}, 10, 0x1A1A1A}};
     p.pictures = {
-        {"ravineDig_bg", {0, 0}, {800, 512}, "", "an excavation marked by posts; a skeleton in a strange suit"},
+        bg,
         // Under soil or freed, the skull and the hand answer as themselves.
-        wordsNaming({"skull_full", {260, 190}, {100, 80}, s, "skull under soil"}, {"hit_skull"}),
-        wordsNaming({"skull_half", {260, 190}, {100, 80}, s, "skull, freed"}, {"hit_skull"}),
-        wordsNaming({"hand_full", {460, 300}, {100, 80}, s, "hand under soil"}, {"hit_hand"}),
-        wordsNaming({"hand_half", {460, 300}, {100, 80}, s, "hand bones, freed"}, {"hit_hand"}),
-        {"tricorder", {600, 300}, {100, 80}, s, "a device in the sand"},
+        wordsNaming({"skull_full", {260, 190}, find, s, "skull under soil"}, {"hit_skull"}),
+        wordsNaming({"skull_half", {260, 190}, find, s, "skull, freed"}, {"hit_skull"}),
+        wordsNaming({"hand_full", {460, 300}, find, s, "hand under soil"}, {"hit_hand"}),
+        wordsNaming({"hand_half", {460, 300}, find, s, "hand bones, freed"}, {"hit_hand"}),
+        {"tricorder", {600, 300}, find, s, "a device in the sand"},
     };
     constexpr vel::Rect skull{260, 190, 100, 80}, hand{460, 300, 100, 80}, device{600, 300, 100, 80},
         suit{250, 180, 320, 220};

@@ -23,18 +23,33 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
                         {"submarineCaptainsBed_bg.jpg", "SubmarineCaptainsBed_Sprite_01.atf",
                          "SubmarineCaptainsBed_Sprite_01.xml"});
     const std::string props = "SubmarineCaptainsBed_Sprite_01";
+    PlanPicture bg{"submarineCaptainsBed_bg", {0, 0}, {800, 512}, "",
+                   "the bunk: pillow, a lid over a fan, a model jet, photos, a hat, a lamp"};
+    // The sheets show above the open inventory bar only in the strip below the pillow's edge.
+    bg.marks = {{"sheets", {420, 413}, 9, 0x1A1A1A}};
+    // The coin and the cutters keep their words to their upper part: below them, the words of the
+    // place each leaves once taken.
+    PlanPicture coin{"coin", {460, 305}, {120, 90}, props, "a heavy coin showing a phoenix"};
+    coin.wordsIn = {0, 0, 120, 54};
+    PlanPicture cutters{"cutters", {481, 80}, {80, 120}, props, "wire cutters"};
+    cutters.wordsIn = {0, 0, 80, 52};
     p.pictures = {
-        {"submarineCaptainsBed_bg", {0, 0}, {800, 512}, "",
-         "the bunk: pillow, a lid over a fan, a model jet, photos, a hat, a lamp"},
-        {"coin", {460, 305}, {120, 90}, props, "a heavy coin showing a phoenix"},
-        {"cutters", {481, 80}, {80, 120}, props, "wire cutters"},
+        bg,
+        coin,
+        cutters,
         // The pillow and the lid are drawn over things the room answers beside them while they lie
-        // there (the hat and the photos, the lamp): those are named on them.
-        {"pillow", {62, 226}, {330, 240}, props, "pillow", {}, {}, PlanArt::Auto, false,
+        // there (the hat and the photos, the lamp): those are named on them. The pillow in place
+        // covers the coin's place; the lid is drawn as its own outline, over the fan and the cutters.
+        {"pillow", {62, 226}, {525, 175}, props, "pillow", {}, {}, PlanArt::Auto, false,
          {{"photos", {240, 40}, 12}, {"hat", {70, 130}, 12}}},
-        {"lid", {245, 1}, {440, 230}, props, "lid over the fan", {}, {}, PlanArt::Auto, false, {{"lamp", {85, 179}, 12}}},
+        {"lid", {245, 1}, {440, 230}, props, "lid over the fan", {}, {{"hit_lid", "on"}}, PlanArt::Auto, false,
+         {{"lamp", {85, 179}, 12}}},
     };
+    // The coin's place, the cutters' once they are taken and the fan are named under the pillow
+    // and the lid, seen exactly while a tap reaches them. The coin is listed first: it answers only
+    // while the pillow lies aside, clear of it, so the order of the two changes no answer.
     p.hotspots = {
+        {"hit_coin", "", {{469, 282}, {585, 314}, {564, 399}, {496, 392}, {446, 368}}, "the coin's place", {}, {"pillow"}},
         {"hit_lid", "on", {{457, 21}, {663, 33}, {687, 96}, {663, 221}, {438, 188}}, "lid"},
         // The lid taken off and the pillow lifted have no pictures: words beside where they lie then, in the
         // strip right of the pillow clear of the heads-up layers.
@@ -46,11 +61,10 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
         {"hit_mig", "", {{79, 0}, {301, 0}, {315, 43}, {291, 113}, {70, 103}}, "model jet"},
         {"hit_akuza", "", {{71, 145}, {258, 147}, {258, 216}, {69, 247}}, "inscription"},
         {"hit_bed", "", {{107, 448}, {298, 368}, {595, 463}, {586, 505}, {98, 506}}, "sheets"},
-        {"hit_coin", "", {{469, 282}, {585, 314}, {564, 399}, {496, 392}, {446, 368}}, "coin"},
         {"hit_photos", "", {{223, 242}, {304, 227}, {352, 236}, {351, 286}, {318, 320}, {241, 335}}, "photos"},
         {"hit_hat", "", {{80, 314}, {143, 273}, {228, 336}, {182, 389}, {112, 390}}, "hat"},
-        {"hit_wirecutters", "", {{480, 65}, {524, 73}, {565, 184}, {497, 205}, {469, 123}}, "cutters"},
-        {"hit_fan", "", {{530, 46}, {668, 58}, {636, 192}, {508, 154}}, "fan"},
+        {"hit_wirecutters", "", {{480, 65}, {524, 73}, {565, 184}, {497, 205}, {469, 123}}, "cutters' place", {}, {"lid"}},
+        {"hit_fan", "", {{530, 46}, {668, 58}, {636, 192}, {508, 154}}, "fan", {}, {"lid"}},
         {"hit_lamp", "", {{261, 124}, {411, 154}, {391, 245}, {264, 192}}, "lamp"},
     };
     return p;

@@ -38,12 +38,16 @@ const MediaPlan SubmarineInterior::plan = [] {
                         {"submarineInterior_Sprite_02.jpg", "submarineInterior_Sprite_02.xml",
                          "submarineInterior_Sprite.png", "submarineInterior_Sprite.xml"});
     const std::string backs = "submarineInterior_Sprite_02", props = "submarineInterior_Sprite";
+    // In the dark the door is drawn as part of the room, shut (it opens only with the lights on).
+    PlanPicture red{"submarineInterior_bg_red", {0, 0}, {800, 512}, backs,
+                    "control room in red emergency light: floor hatch, cabin door, periscope, console"};
+    red.marks = {{"cabin door", {172, 150}, 13}};
     p.pictures = {
-        {"submarineInterior_bg_red", {0, 0}, {800, 512}, backs,
-         "control room in red emergency light: floor hatch, cabin door, periscope, console"},
-        // The cabin door opens only with the lights on: the way in is a mark where the shut door lies.
+        red,
+        // The cabin door opens only with the lights on: the way in, and the door swung open, are marks
+        // where the shut door lies.
         {"submarineInterior_bg_lit", {0, 0}, {800, 512}, backs, "control room, lights on", {}, {}, PlanArt::Auto, false,
-         {{"into the cabin", {200, 175}, 13}}},
+         {{"into the cabin", {200, 175}, 13}, {"door", {128, 140}, 12}}},
         {"console_lit", {337, 84}, {340, 380}, props, "console, lit"},
         // The hatch standing open: its lid, and the way down it opens.
         // The open hatch lies over the instruments, which still answer beside its lid.
