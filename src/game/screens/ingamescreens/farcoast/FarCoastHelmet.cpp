@@ -20,7 +20,9 @@ const MediaPlan FarCoastHelmet::plan = [] {
     p.files = roomFiles("FarCoastHelmet", "farCoastHelmet",
                         {"farCoastHelmet_bg.jpg", "FarCoastHelmet_Sprite.atf", "FarCoastHelmet_Sprite.xml"});
     p.pictures = {
-        {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside"},
+        // Open, the shut window's picture no longer names the helmet: it is marked beside the window.
+        {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside", {}, {},
+         PlanArt::Auto, false, {{"the helmet", {648, 300}, 11}}},
         {"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key", "", {{"hit_key"}}},
         {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}, {"hit_helmut"}}},
         // Behind the shut glass the key answers nothing: a tap there opens the window.

@@ -42,7 +42,8 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"cushion_gb_center_down", {400, 250}, {180, 100}, s, "green and blue pillow, sunk in"},
         {"cushion_ry_center_down", {280, 250}, {180, 100}, s, "red and yellow pillow, sunk in"},
         {"center_off", {355, 350}, {295, 150}, s, "centre seat open"},
-        {"center_on", {305, 240}, {330, 255}, s, "centre seat"},
+        // The shut centre seat answers mostly under the open inventory bar: it is marked above it too.
+        {"center_on", {305, 240}, {330, 255}, s, "centre seat", {}, {}, PlanArt::Auto, false, {{"centre seat", {127, 162}, 10}}},
         // The shut left seat answers only in what the pick-axe and the pillow leave of it: its words stand
         // there, above the inventory bar.
         wordsNaming({"left_on", {40, 270}, {325, 240}, s, "left seat"}, {"hit_left", "closed"}),
