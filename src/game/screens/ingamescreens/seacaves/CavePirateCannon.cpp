@@ -40,7 +40,7 @@ const MediaPlan CavePirateCannon::plan = [] {
         {"packed_spent", {480, 240}, {130, 135}, one, "burnt white residue"},
         {"packed_powder", {480, 240}, {130, 135}, one, "black powder, packed"},
         // Burnt, the fuse's place stays and answers nothing: it is named beside it.
-        wordsNaming(partOfThing({"wick", {460, 135}, {70, 76}, one, "the fuse"}), {"hit_wick"}),
+        partOfThing({"wick", {460, 135}, {70, 76}, one, "the fuse"}),
         {"spark", kSparkFrom, {16, 16}, two, "spark"},
         {"smoke_barrel", {150, 40}, {320, 150}, two, "smoke from the barrel"},
         {"mist", {0, 0}, {800, 512}, two, "smoke haze"},

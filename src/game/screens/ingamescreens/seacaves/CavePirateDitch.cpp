@@ -44,7 +44,7 @@ const MediaPlan CavePirateDitch::plan = [] {
         {"hit_ship", "", boxOutline(272, 0, 791, 200), "the galleon's hull"},
         {"hit_ocean", "", boxOutline(0, 0, 281, 170), "the sea"},
         {"hit_coin", "", boxOutline(248, 322, 350, 412), "coin"},
-        {"hit_hole", "", boxOutline(120, 272, 480, 417), "X in the sand"},
+        {"hit_hole", "", boxOutline(120, 272, 480, 417), "the spot marked X"},
     };
     return p;
 }();
