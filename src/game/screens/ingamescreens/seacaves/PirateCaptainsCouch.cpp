@@ -66,7 +66,9 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"hit_center", "open", boxOutline(353, 346, 653, 507), "centre seat, open"},
         {"hit_cushion_left", "", boxOutline(7, 167, 269, 432), "red and yellow pillow's place"},
         {"hit_cushion_right", "", boxOutline(524, 115, 771, 315), "green and blue pillow's place"},
-        {"hit_cushion_ry_center", "", boxOutline(270, 154, 500, 373), "red and yellow pillow on the centre"},
+        // Under the pick-axe until it is taken; its words stand there, true with the pillow on it or not.
+        {"hit_cushion_ry_center", "", boxOutline(270, 154, 500, 373), "red and yellow pillow's place on the centre", "",
+         {"pickaxe"}},
         {"hit_cushion_gb_center", "", boxOutline(390, 139, 588, 362), "green and blue pillow on the centre"},
         {"hit_back", "", boxOutline(25, 16, 649, 208), "backrest"},
         {"hit_coin", "", boxOutline(590, 213, 673, 297), "coin's place"},
