@@ -31,7 +31,8 @@ const MediaPlan CavePirateDitch::plan = [] {
          {}, {}, PlanArt::Auto, false, {{"jug's", {569, 270}, 8}, {"place", {569, 290}, 8}}},
         // Taken, the plank's place stays: it is named beside it.
         wordsNaming(partOfThing({"plank", {95, 20}, {100, 250}, s, "a plank"}), {"hit_plank"}),
-        {"ditch", {130, 285}, {340, 125}, s, "the dug hole"},
+        // Taken, the coin's place in the hole stays: it is marked there.
+        {"ditch", {130, 285}, {340, 125}, s, "the dug hole", {}, {}, PlanArt::Auto, false, {{"the coin's place", {169, 120}, 8}}},
         {"ditch_plank", {130, 272}, {70, 30}, s, "plank's end over the hole"},
         {"jug", {590, 230}, {90, 100}, s, "a jug"},
         {"coin", {262, 332}, {76, 70}, s, "the dragon coin"},

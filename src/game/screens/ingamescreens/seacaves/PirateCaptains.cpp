@@ -69,7 +69,7 @@ const MediaPlan PirateCaptains::plan = [] {
         {"hit_couch", "", boxOutline(243, 157, 555, 332), "couch"},
         {"hit_table", "", boxOutline(0, 90, 248, 293), "desk"},
         {"hit_paintings", "", boxOutline(546, 229, 741, 408), "triptych"},
-        {"hit_poker", "", boxOutline(382, 370, 551, 481), "poker"},
+        {"hit_poker", "", boxOutline(382, 370, 551, 481), "the poker's place"},
         {"hit_greek", "", boxOutline(67, 48, 263, 216), "Greek statues"},
         {"hit_egypt", "", boxOutline(537, 106, 710, 262), "statues"},
         {"hit_genish", "", boxOutline(0, 272, 180, 512), "statue"},
