@@ -227,6 +227,19 @@ std::string titleOf(const MediaPlan& plan) {
     return carriesOne ? planned + ", the " + missing : "The " + missing;
 }
 
+// The first of a scene's names as its title gives them, for a caption that leads there: "back: to the
+// red chamber" (its title carries the rest).
+std::string firstNameOf(const MediaPlan& plan) {
+    const std::string planned = plan.title.empty() ? plan.name : plan.title;
+    std::string first;
+    for (const auto& pp : hints::placePhrases()) {
+        if (pp.room != plan.name) continue;
+        if (lower(planned).find(lower(std::string(pp.phrase))) != std::string::npos) return planned;
+        if (first.empty()) first = "The " + std::string(pp.phrase);
+    }
+    return first.empty() ? planned : first;
+}
+
 // A plate of `plate`, its words in `ink`, framed by `edge`.
 mg::LabelLook lookOf(std::uint32_t plate, std::uint32_t ink, std::uint32_t edge) {
     mg::LabelLook l;
@@ -1095,6 +1108,22 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 b.occupy(l->box, q.layer);
             }
             p.labels.push_back({*l, markLook(m.rgb), "mark " + m.text, {}});
+            // A round part's name at its pivot would read upside down at its half turn: it stands
+            // just below the pivot, and again a half turn round just above it, so that one of the
+            // two reads upright at either setting (the part turns them about the pivot with it).
+            const PlanTurn& turn = p.plan->turn;
+            const vel::Point pivot = turn.pivot.x < 0 || turn.pivot.y < 0 ? vel::Point{p.w / 2.0f, p.h / 2.0f} : turn.pivot;
+            const bool round = turn.turns && std::abs(p.w - p.h) < std::max(p.w, p.h) * 0.35f &&
+                               std::abs(pivot.x - p.w / 2.0f) < p.w * 0.1f && std::abs(pivot.y - p.h / 2.0f) < p.h * 0.1f;
+            if (round && !p.onBoard && std::hypot(m.at.x - pivot.x, m.at.y - pivot.y) < std::min(p.w, p.h) * 0.1f) {
+                ArtLabel& upright = p.labels.back();
+                vel::Rect& r = upright.placed.box;
+                r.x = std::round(pivot.x - r.w / 2), r.y = std::round(pivot.y + 2);
+                ArtLabel turned = upright;
+                turned.placed.box = {2 * pivot.x - (r.x + r.w), 2 * pivot.y - (r.y + r.h), r.w, r.h};
+                turned.upsideDown = true;
+                p.labels.push_back(turned);
+            }
         }
     }
 
@@ -1136,9 +1165,94 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // of the open inventory bar along the bottom, and where a tap reaches nothing in any form of the
     // room, so that they show, and stay true, whatever the room and the layers do. First the column
     // under the back arrow, the same place in every room; else wherever the scene leaves room.
+    //
+    // A picture the room shows over the backdrop, now or later, would hide them there: they stand
+    // off every picture of the plan, or wholly on the still ones (those the room lays at their place
+    // and never turns), drawn on each of those there as on the backdrop, so that whichever of them
+    // shows carries them at the same place. A part that turns hides all it sweeps; a picture put in
+    // place as the room plays, where it was as the room opened.
     const vel::Rect kSideColumn{672, 82, 126, 224};
+    struct Carrier {
+        Pic* pic;
+        vel::Rect rect;  // on the stage
+    };
+    std::vector<Carrier> stills;
+    mg::Region moving;
+    if (room) {
+        for (auto& p : pics) {
+            if (p.clip || p.kind == Kind::Backdrop || p.kind == Kind::Particle || p.kind == Kind::Effect || p.control)
+                continue;
+            const bool turns = p.plan && p.plan->turn.turns;
+            const bool placedPage = (p.kind == Kind::Page || p.kind == Kind::Blank) && !p.unplaced && p.plan &&
+                                    (p.seen || p.plan->pos != vel::Point{0, 0}) &&
+                                    shareInside(stageRect(p), kStage) > 0.2f;
+            // A page that makes the scene's things inert while it shows (an open book) is a document
+            // the room lays over a veil: the scene's words are not asked for then.
+            const bool document = p.kind == Kind::Page && std::any_of(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& h) {
+                return std::find(h.inertUnder.begin(), h.inertUnder.end(), p.key) != h.inertUnder.end();
+            });
+            if (document) continue;
+            if (!turns && (p.onBoard || placedPage)) {
+                stills.push_back({&p, stageRect(p)});
+                continue;
+            }
+            if (turns) {
+                if (const auto it = start->sweeps.find(p.key); it != start->sweeps.end())
+                    for (const auto& sw : it->second)
+                        moving = moving.join(mg::Region::of(mg::ellipse(
+                            {sw.centre.x - sw.radius, sw.centre.y - sw.radius, 2 * sw.radius, 2 * sw.radius})));
+            } else if (p.covers && p.kind != Kind::Blank) {
+                moving = moving.join(mg::Region::of(*p.covers));
+            }
+        }
+    }
+    auto holdsRect = [](vel::Rect outer, vel::Rect r) {
+        return r.x >= outer.x - 0.01f && r.y >= outer.y - 0.01f && r.x + r.w <= outer.x + outer.w + 0.01f &&
+               r.y + r.h <= outer.y + outer.h + 0.01f;
+    };
+    // A still picture that shows whenever the room is up: shown as it opens, or in the place of one
+    // that is (a page of the same size the room turns to).
+    auto alwaysThere = [&](const Carrier& c) {
+        return std::any_of(stills.begin(), stills.end(),
+                           [&](const Carrier& d) { return d.pic->shown && d.rect == c.rect; });
+    };
+    // The places the scene's words may take: off every picture (on a stage backdrop), then wholly on
+    // each still picture, off the pictures that lie across its edge and off all that moves.
+    std::vector<mg::Region> places;
+    if (room) {
+        mg::Region all = moving;
+        for (const auto& c : stills) all = all.join(mg::Region::of(c.rect));
+        if (stageBackdrop) places.push_back(mg::Region::of(kStage).minus(all));
+        // Wholly on a still picture (or on where two of them meet), off the others that lie across it.
+        std::vector<vel::Rect> areas;
+        for (const auto& c : stills)
+            if (stageBackdrop || alwaysThere(c)) areas.push_back(c.rect);
+        const std::size_t single = areas.size();
+        for (std::size_t i = 0; i < single; ++i)
+            for (std::size_t j = i + 1; j < single; ++j)
+                if (const vel::Rect m = intersect(areas[i], areas[j]);
+                    area(m) > 0 && !holdsRect(areas[i], areas[j]) && !holdsRect(areas[j], areas[i]))
+                    areas.push_back(m);
+        // The larger first: their words are the likelier to stay seen.
+        std::stable_sort(areas.begin(), areas.end(), [](vel::Rect a, vel::Rect b) { return area(a) > area(b); });
+        for (const vel::Rect& r : areas) {
+            mg::Region on = mg::Region::of(r).meet(kStage).minus(moving);
+            for (const auto& d : stills) {
+                if (!holdsRect(d.rect, r)) {
+                    on = on.minus(d.rect);
+                    continue;
+                }
+                // A page's words already laid out (its marks, its text) are kept clear of.
+                if (d.pic->onBoard) continue;
+                for (const auto& l : d.pic->labels) on = on.minus(shifted(l.placed.box, d.pic->offset));
+                if (d.pic->kind == Kind::Page) on = on.minus(shifted(pageText(*d.pic).placed.box, d.pic->offset));
+            }
+            if (!on.empty()) places.push_back(on);
+        }
+    } else {
+        places.push_back(mg::Region::of(kStage).minus(shownOver));
+    }
     auto seenAlways = [&](mg::Region free) {
-        free = free.minus(shownOver);
         for (const auto& r : keepClear) free = free.minus(r);
         return free.minus(kNarrationBar).minus(kOpenInventoryBar);
     };
@@ -1153,37 +1267,58 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 smallThings = smallThings.join(r);
     auto overBroadThings = [&](vel::Rect w) { return seenAlways(mg::Region::of(w).minus(smallThings)); };
     // The scene's words in the column (`side`), else anywhere on the scene (`anywhere`): first where
-    // a tap reaches nothing, then over the broad things.
-    auto placeSceneWords = [&](mg::LabelBoard& b, const mg::LabelRequest& side, const mg::LabelRequest& anywhere) {
+    // a tap reaches nothing, then over the broad things; in each, off the pictures first, then on them.
+    auto placeSceneWords = [&](mg::LabelBoard& b, const mg::LabelRequest& side, const mg::LabelRequest& anywhere,
+                               bool offPicturesOnly = false) {
         std::optional<mg::PlacedLabel> placed;
         for (int t = 0; t < 4 && !placed; ++t) {
             const bool inColumn = t % 2 == 0;
             const vel::Rect w = inColumn ? kSideColumn : kStage;
             const mg::Region free = t >= 2 ? overBroadThings(w) : sceneWordsFree(w);
-            if (free.empty()) continue;
-            mg::LabelRequest r = inColumn ? side : anywhere;
-            r.within = w;
-            r.tapArea = free;
-            placed = b.place(r);
+            for (std::size_t k = 0; k < places.size() && !placed; ++k) {
+                if (offPicturesOnly && (k > 0 || !stageBackdrop)) break;
+                const mg::Region there = free.meet(places[k]);
+                if (there.empty()) continue;
+                mg::LabelRequest r = inColumn ? side : anywhere;
+                r.within = w;
+                r.tapArea = there;
+                placed = b.place(r);
+            }
         }
         return placed;
     };
+    // The scene's words, placed on the stage, on the backdrops `on` and on every still picture that
+    // holds them whole.
+    auto addSceneWords = [&](const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
+                             const std::string& what, const std::vector<Pic*>& on) {
+        if (!placed) return;
+        for (Pic* p : on) add(*p, placed, look, what);
+        for (const auto& c : stills) {
+            if (!holdsRect(c.rect, placed->box)) continue;
+            mg::PlacedLabel copy = *placed;
+            if (!c.pic->onBoard) copy.box = shifted(copy.box, {-c.pic->offset.x, -c.pic->offset.y});
+            add(*c.pic, copy, look, what);
+        }
+    };
+    std::vector<Pic*> stageBackdrops;
+    for (auto& p : pics)
+        if (p.kind == Kind::Backdrop && p.onBoard) stageBackdrops.push_back(&p);
     // The back button's way, named beside it.
-    if (room && stageBackdrop && !start->back.empty()) {
+    if (room && !start->back.empty() && (stageBackdrop || !places.empty())) {
         const MediaPlan* to = PlanRegistry::find(start->back);
-        const std::string words = "back: " + wayTo(to ? titleOf(*to) : start->back);
+        const std::string words = "back: " + wayTo(to ? firstNameOf(*to) : start->back);
         mg::LabelRequest q;
         q.text = words;
         q.anchor = corners({690, 80, 110, 4});
         q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
         q.layer = 0;
         q.avoid = allOverlays;
-        const std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q);
-        for (auto& p : pics)
-            if (p.kind == Kind::Backdrop && p.onBoard) add(p, placed, backLook(), "back");
+        addSceneWords(placeSceneWords(board, q, q), backLook(), "back", stageBackdrops);
     }
 
-    // Titles of the backdrops.
+    // Titles of the backdrops. In a room each backdrop's own (with its state's words) off the
+    // pictures where it can; where one has no room there, the room's title once, on the pictures.
+    bool titleOnPictures = false;
     for (auto& p : pics) {
         if (p.kind != Kind::Backdrop) continue;
         mg::LabelBoard own = ownBoard(p);
@@ -1216,7 +1351,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 mg::LabelRequest side = q;
                 side.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
                 side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
-                placed = placeSceneWords(b, side, q);
+                placed = placeSceneWords(b, side, q, true);
+                if (!placed && words == title && !titleOnPictures) {
+                    // On the still pictures too: placed once for every backdrop, at the room's layer.
+                    titleOnPictures = true;
+                    side.layer = q.layer = 0;
+                    addSceneWords(placeSceneWords(b, side, q), titleLook(), "title", stageBackdrops);
+                }
             } else if (p.onBoard && stagePlan) {
                 // Along the top where it can, else anywhere on the picture.
                 for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
@@ -1233,6 +1374,16 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             }
         }
         add(p, placed, titleLook(), "title");
+    }
+    // A room with no stage backdrop (a screen of static and the page over it): its title on the
+    // pictures that always show.
+    if (room && !stageBackdrop && !places.empty()) {
+        mg::LabelRequest q;
+        q.text = titleOf(plan);
+        q.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
+        q.maxSize = 17, q.minSize = 10, q.maxWidth = 300, q.reach = 40;
+        q.mayShorten = false, q.nearOnly = false, q.layer = 0;
+        addSceneWords(placeSceneWords(board, q, q), titleLook(), "title", {});
     }
 
     // A prop's words: inside the outline it shows (or its own shape), else beside it within the picture.
@@ -1646,7 +1797,21 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     break;
             }
             for (const auto& l : labels) mg::drawLabelLeader(c, l.placed, l.look);
-            for (const auto& l : labels) mg::drawPlacedLabel(c, l.placed, l.look, {0, 0}, false);
+            for (const auto& l : labels) {
+                if (!l.upsideDown) {
+                    mg::drawPlacedLabel(c, l.placed, l.look, {0, 0}, false);
+                    continue;
+                }
+                // Drawn on its own, then laid on the picture a half turn round its middle.
+                const vel::Rect b = l.placed.box;
+                const int w = static_cast<int>(std::ceil(b.w)), h = static_cast<int>(std::ceil(b.h));
+                mg::Canvas own(w, h);
+                mg::drawPlacedLabel(own, l.placed, l.look, {-b.x, -b.y}, false);
+                mg::Canvas turned(w, h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) turned.setPixel(w - 1 - x, h - 1 - y, own.pixel(x, y));
+                c.drawCanvas(turned, static_cast<int>(std::round(b.x)), static_cast<int>(std::round(b.y)));
+            }
         };
         out.pictures.push_back(std::move(a));
     }

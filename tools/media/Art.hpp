@@ -29,6 +29,8 @@ struct ArtLabel {
     // caption, a title, a mark or a page.
     std::string hotspot = {};
     std::string hotspotState = {};
+    // Drawn a half turn round (a turning part's name: the copy that reads upright at its half turn).
+    bool upsideDown = false;
 };
 
 struct ArtPicture {

@@ -44,6 +44,29 @@ void readPictures(const vel::DisplayObject& o, const MediaPlan& plan, StartView&
         const auto [it, first] = v.placed.insert({img->name, at});
         if (turned(img) || (!first && !(it->second == at))) v.loose.insert(img->name);
         if (showsOnStage(img)) v.shown.insert(img->name);
+        if (const PlanPicture* pp = plan.picture(img->name); pp->turn.turns) {
+            // Its pivot, in its own pixels scaled to the picture as shown, and the farthest corner from it.
+            const vel::Rect b = img->localBounds();
+            const float sx = pp->size.x > 0 ? b.w / pp->size.x : 1, sy = pp->size.y > 0 ? b.h / pp->size.y : 1;
+            const vel::Point own = pp->turn.pivot.x < 0 || pp->turn.pivot.y < 0
+                                       ? vel::Point{b.x + b.w / 2, b.y + b.h / 2}
+                                       : vel::Point{b.x + pp->turn.pivot.x * sx, b.y + pp->turn.pivot.y * sy};
+            const vel::Point centre = img->localToGlobal(own);
+            // A round part (about its middle) shows only its disc; a pointer reaches its farthest corner.
+            const bool round = std::abs(b.w - b.h) < std::max(b.w, b.h) * 0.35f &&
+                               std::abs(own.x - (b.x + b.w / 2)) < b.w * 0.1f && std::abs(own.y - (b.y + b.h / 2)) < b.h * 0.1f;
+            float radius = 0;
+            if (round) {
+                const vel::Point g = img->localToGlobal({own.x + std::min(b.w, b.h) / 2, own.y});
+                radius = std::hypot(g.x - centre.x, g.y - centre.y);
+            } else {
+                for (const vel::Point c : {vel::Point{b.x, b.y}, {b.x + b.w, b.y}, {b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}}) {
+                    const vel::Point g = img->localToGlobal(c);
+                    radius = std::max(radius, std::hypot(g.x - centre.x, g.y - centre.y));
+                }
+            }
+            v.sweeps[img->name].push_back({centre, radius});
+        }
     }
     if (auto* c = dynamic_cast<const vel::Container*>(&o))
         for (const auto& ch : c->children()) readPictures(*ch, plan, v);

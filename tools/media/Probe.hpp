@@ -22,6 +22,13 @@ struct StartView {
     // Texture keys whose pixels do not lie on the stage as they are: turned or scaled as the room
     // opens, or shown in several places at once.
     std::set<std::string> loose;
+    // For a part the plan says turns (PlanTurn): the discs it sweeps on the stage as it turns about its
+    // pivot (its centre and radius), one for each place the room shows it at.
+    struct Sweep {
+        vel::Point centre;
+        float radius = 0;
+    };
+    std::map<std::string, std::vector<Sweep>> sweeps;
     std::string back;  // the room its back button leads to ("" for none)
     std::string held;  // the plan of the preload holder whose sheets it shows pictures from ("" for none)
     // What a tap reaches as the room opens, asked of the room's own tap handler on a grid of cells

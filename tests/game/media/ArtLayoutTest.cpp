@@ -110,9 +110,18 @@ std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& sce
     if (plan && !h && l.what.starts_with("caption "))
         for (const auto& g : plan->hotspots)
             if (g.name == l.what.substr(8) && g.beside.w > 0) h = &g;
+    const vel::Rect at{l.placed.box.x + backdrop.stageOffset.x, l.placed.box.y + backdrop.stageOffset.y, l.placed.box.w,
+                       l.placed.box.h};
     for (const auto& p : scene.pictures) {
         if (&p == &backdrop || !p.shownAtStart || p.backdrop || !p.planned || p.planned->sheer) continue;
         if (h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end()) continue;
+        // The scene's words drawn on the picture too, at the same place on the stage, show on it.
+        const bool repeated = p.onStage && std::any_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& o) {
+            const vel::Rect r{o.placed.box.x + p.stageOffset.x, o.placed.box.y + p.stageOffset.y, o.placed.box.w, o.placed.box.h};
+            return o.what == l.what && o.placed.text == l.placed.text && std::abs(r.x - at.x) < 0.5f &&
+                   std::abs(r.y - at.y) < 0.5f;
+        });
+        if (repeated) continue;
         out.push_back({p.stageOffset.x, p.stageOffset.y, float(p.width), float(p.height)});
     }
     return out;
@@ -170,7 +179,7 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
         }
     }
     // The scene's clues are on every stage-sized backdrop (the pictures that carry its title).
-    const bool stageBackdrop = pic.onStage && pic.width == 800 && pic.height == 512 &&
+    const bool stageBackdrop = pic.backdrop && pic.onStage && pic.width == 800 && pic.height == 512 &&
                                std::any_of(labels.begin(), labels.end(), [](const ArtLabel& l) { return l.what == "title"; });
     if (!item.plan->clues.empty() && stageBackdrop && !hasLabel(pic, "clues", joinedClues(*item.plan)))
         bad.push_back(item.where + ": the clues are not written on it in full");

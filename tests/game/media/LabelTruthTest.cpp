@@ -12,11 +12,11 @@
 // button has words saying where it leads, and the scene shows its title. The same is asked along
 // seeded random play from saves taken along the walkthrough, since players reach states the
 // walkthrough never does.
-#include <iostream>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -162,10 +162,21 @@ public:
             const vel::Image* img = images[n];
             const std::string key = img->texture()->name();
             const auto [from, to] = labels_.equal_range(key);
+            // The room's own map holds its pictures and those of its holder's sheets it lays out
+            // itself; a page it shows whole as its holder drew it (a book's) has the holder's words.
+            const std::string* words = nullptr;
             for (auto it = from; it != to; ++it) {
                 const MapLabel& l = it->second;
-                // The room's own map holds its pictures and those of its holder's sheets it shows.
-                if (l.plan != room->plan().name || l.what == "page text") continue;
+                if (l.plan == room->plan().name) {
+                    words = &room->plan().name;
+                    break;
+                }
+                if (const MediaPlan* lender = PlanRegistry::find(l.plan); !words && lender && lender->hotspots.empty())
+                    words = &it->second.plan;
+            }
+            for (auto it = from; words && it != to; ++it) {
+                const MapLabel& l = it->second;
+                if (l.plan != *words || l.what == "page text") continue;
                 const bool mark = l.what.starts_with("mark ");
                 const vel::Rect b = img->localBounds();
                 const float sx = l.width > 0 ? b.w / l.width : 1, sy = l.height > 0 ? b.h / l.height : 1;

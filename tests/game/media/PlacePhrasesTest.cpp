@@ -337,65 +337,12 @@ TEST(PlacePhrases, EveryEntryIsOnItsRoomsTitleOrItsWayBack) {
 // texts name together.
 const std::set<std::string> kNoOneRoom = {
     "island",                    // "There is more to discover on the island."
-    "mountainside",              // the outside of the mountain: the dig, the ledge, the temple's mouth
     "mountain slope",            // "the dig on the mountain slope", as above
     "archaeological digs",       // the mountain's dig and the one below it
     "decks of the merchant ship",  // the junk's decks
     "ship's upper levels",       // the freighter's bridge and cabin
     "submarine's upper decks",   // the submarine's control room and captain's cabin
 };
-
-// Places the texts name by two names, one of which the room's title carries ("the freighter's
-// bridge" and "the freighter's upper level"). The art draws a room's table phrases instead of its
-// plan's title, so an entry for the other name would take the title's words, which the texts use
-// too, off the screen; and a room with little room for its title keeps the shorter name. These wait
-// for a title that carries both names.
-struct SecondName {
-    const char* phrase;  // the name no title carries, as the texts say it
-    const char* room;
-    const char* title;   // the name the room's title carries, which the texts use as well
-};
-const SecondName kSecondNames[] = {
-    {"freighter's upper level", "FreighterUpper", "freighter's bridge"},
-    {"upper level of the pirate ship", "CavePirateTopDeck", "galleon's upper deck"},
-    {"galleon's upper level", "CavePirateTopDeck", "galleon's upper deck"},
-    {"top deck", "CavePirateTopDeck", "galleon's upper deck"},
-    {"junk's top deck", "JunkTopDeck", "junk's upper deck"},
-    {"pirate captain's quarters", "PirateCaptains", "pirate captain's cabin"},
-    {"old trireme", "TriremeDeck", "trireme's deck"},
-    {"old greek trireme", "TriremeDeck", "trireme's deck"},
-    {"old ship", "TriremeDeck", "trireme's deck"},
-    {"viking ship", "JungleViking", "viking longboat"},
-    {"blue-lit wing", "ChamberBlue", "blue chamber"},
-    {"topmost chamber", "ChamberBlue", "blue chamber"},
-    {"topmost chamber of the cavern", "ChamberBlue", "blue chamber"},
-    {"green wing", "ChamberGreen", "green chamber"},
-    {"green-lit wing", "ChamberGreen", "green chamber"},
-    {"red-lit wing", "ChamberRed", "red chamber"},
-    {"red-lit sub-chamber", "ChamberRed", "red chamber"},
-    {"skull chamber", "ChamberRed", "red chamber"},
-    {"skulls' sub-chamber", "ChamberRed", "red chamber"},
-    // Rooms whose title has room for one name only: the longer one leaves it out.
-    {"galleon's deck", "CavePirateDeck", "pirate ship's deck"},
-    {"ledge overlooking the waterfall", "FarCoastCliff", "overlook above the waterfall"},
-    {"geometrically patterned cave on the mountainside", "TempleTunnel", "geometric cave"},
-    {"submarine's torpedo bay", "SubmarineTorpedos", "torpedo bay"},
-};
-
-TEST(PlacePhrases, EverySecondNameStillWaitsForItsRoomsTitle) {
-    const auto texts = chainTexts();
-    auto said = [&](std::string_view phrase) {
-        return std::any_of(texts.begin(), texts.end(), [&](const Text& t) { return carries(t.words, phrase); });
-    };
-    for (const auto& n : kSecondNames) {
-        SCOPED_TRACE(n.phrase);
-        EXPECT_NE(PlanRegistry::find(n.room), nullptr) << "no room " << n.room;
-        EXPECT_TRUE(said(n.phrase)) << "no hint or solution says it";
-        EXPECT_TRUE(said(n.title)) << "no hint or solution says \"" << n.title << "\": the entry belongs in the table";
-        EXPECT_TRUE(roomShows(n.room, n.title)) << n.room << "'s title no longer says \"" << n.title << "\"";
-        EXPECT_FALSE(roomShows(n.room, n.phrase)) << n.room << " shows it now: it belongs in the table";
-    }
-}
 
 TEST(PlacePhrases, EveryPlaceAHintOrSolutionNamesIsOnTheScreenOrInTheTable) {
     std::vector<std::string> tablePhrases;
@@ -412,7 +359,6 @@ TEST(PlacePhrases, EveryPlaceAHintOrSolutionNamesIsOnTheScreenOrInTheTable) {
                            [&](const std::string& p) { return carries(p, phrase); });
     };
     std::vector<std::string> known = tablePhrases;
-    for (const auto& n : kSecondNames) known.emplace_back(n.phrase);
     std::map<std::string, std::set<std::string>> missing;  // phrase -> where the texts say it
     std::set<std::string> named;
     for (const Text& t : chainTexts())

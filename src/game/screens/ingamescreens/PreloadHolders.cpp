@@ -60,6 +60,12 @@ PlanPicture turnedPage(PlanPicture p, vel::Point at) {
     return p;
 }
 
+// `p`, a page of a book whose halves turn it, each saying which way.
+PlanPicture pageOfHalves(PlanPicture p) {
+    p.marks = {{"previous page", {200, 392}, 14}, {"next page", {540, 392}, 14}};
+    return p;
+}
+
 // The six sections of the nautilus spiral, from the centre outwards, in seven colours each
 // ("pos<section>c<colour>"), at the places the spiral close-up draws them.
 std::vector<PlanPicture> spiralSections(const std::string& sheet) {
@@ -93,9 +99,9 @@ std::vector<PlanPicture> queensPages() {
     static const char* const kKeys[] = {"queens_page_one", "queens_page_two", "queens_page_three", "queens_page_four",
                                         "queens_page_five"};
     const auto& book = queensBook();
-    std::vector<PlanPicture> pages{page(kKeys[0], "QueensBook_Sprite", "Great Queens, title page",
+    std::vector<PlanPicture> pages{pageOfHalves(page(kKeys[0], "QueensBook_Sprite", "Great Queens, title page",
                                         "GREAT QUEENS OF HISTORY\n\nEach queen in this book carries her number in "
-                                        "Roman numerals.")};
+                                        "Roman numerals."))};
     const std::size_t perPage = (book.size() + 3) / 4;
     for (std::size_t p = 0; p < 4; ++p) {
         std::string text, first, last;
@@ -104,7 +110,7 @@ std::vector<PlanPicture> queensPages() {
             if (first.empty()) first = book[i].numeral;
             last = book[i].numeral;
         }
-        pages.push_back(page(kKeys[p + 1], "QueensBook_Sprite", "Great Queens, " + first + " to " + last, text));
+        pages.push_back(pageOfHalves(page(kKeys[p + 1], "QueensBook_Sprite", "Great Queens, " + first + " to " + last, text)));
     }
     return pages;
 }
@@ -189,7 +195,13 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
               {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12},
               {"hole", {399, 262}, 11}}},
             {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
-            {"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"},
+            // The cap over the pin is the face's: its name stands at its middle, nearer the pin than
+            // any pointer's strip begins.
+            [&s] {
+                PlanPicture cap = wordsNaming({"trireme_device_cap", {308, 213}, {90, 88}, s, "pivot cap"}, {"hit_face", "closed"});
+                cap.wordsIn = {22, 30, 46, 28};
+                return cap;
+            }(),
         };
         // Each arm hangs from its pin at (30, 0) down to its tip, the first the shortest.
         const vel::Point armSizes[] = {{60, 125}, {60, 148}, {62, 177}, {60, 200}, {60, 225}, {60, 248}};
@@ -206,13 +218,17 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
         return p;
     }());
 
+// The captain's book: the old characters the oracle stone carries, each with the creature it names.
 const MediaPlan SubmarineCaptainsEmbedded::kPlan = holderPlan(
     "SubmarineCaptainsEmbedded",
     sheetFiles("SubmarineCaptains", {"SubmarineCaptains_Sprite_02.png"}),
     {
-        page("chinese_page_01", "SubmarineCaptains_Sprite_02", "captain's book, page 1"),
-        page("chinese_page_02", "SubmarineCaptains_Sprite_02", "captain's book, page 2"),
-        page("chinese_page_03", "SubmarineCaptains_Sprite_02", "captain's book, page 3"),
+        pageOfHalves(page("chinese_page_01", "SubmarineCaptains_Sprite_02", "captain's book, page 1",
+                          "OLD CHARACTERS AND THEIR CREATURES\n\nEach oracle-bone character of the ancient Chinese script stands beside a drawing of the creature it names.")),
+        pageOfHalves(page("chinese_page_02", "SubmarineCaptains_Sprite_02", "captain's book, page 2",
+                          "A criss-cross pattern: the turtle.\n\nA form like a striding beast: the tiger.")),
+        pageOfHalves(page("chinese_page_03", "SubmarineCaptains_Sprite_02", "captain's book, page 3",
+                          "A winding abstract form: the dragon.\n\nAn odd geometric form, a bird with a long tail: the phoenix.")),
     });
 
 const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(

@@ -208,13 +208,18 @@ TEST_F(Desktop, ThePascalPageShowsRowsOfTheTriangle) {
     ASSERT_TRUE(room());
     const PlanPicture* page = plannedPicture("page_pascal");
     ASSERT_TRUE(page);
-    ASSERT_GE(page->marks.size(), 6u);
-    std::vector<long> row{1};
+    // The marks that hold numbers are the rows, from the top (the window's close box is a mark too).
+    std::vector<std::vector<long>> rows;
     for (const auto& mark : page->marks) {
         std::istringstream in(mark.text);
         std::vector<long> got;
         for (long v; in >> v;) got.push_back(v);
-        EXPECT_EQ(got, row) << mark.text;
+        if (!got.empty()) rows.push_back(got);
+    }
+    ASSERT_GE(rows.size(), 6u);
+    std::vector<long> row{1};
+    for (const auto& got : rows) {
+        EXPECT_EQ(got, row);
         std::vector<long> next{1};
         for (std::size_t i = 1; i < row.size(); ++i) next.push_back(row[i - 1] + row[i]);
         next.push_back(1);

@@ -29,6 +29,7 @@ private:
     const MediaPlan* preloaded() const override;
 
     void began(const vel::Touch& t);
+    const vel::Polygon* touchedAt(vel::Point p) const override;
     void moved(const vel::Touch& t);
     void ended();
     void ArmHandler(vel::Point p);

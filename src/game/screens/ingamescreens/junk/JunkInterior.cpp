@@ -30,7 +30,12 @@ const MediaPlan JunkInterior::plan = [] {
         {"garden_cabinet_left", {450, 80}, {180, 230}, sheet, "garden cabinet, left door"},
         {"garden_cabinet_right", {544, 106}, {195, 240}, sheet, "garden cabinet, right door"},
         {"garden_cabinet_nub", {424, 302}, {140, 120}, sheet, "potato sprouts under the door"},
-        {"dragon_ball", {140, 134}, {60, 60}, sheet, "a stone ball"},
+        // The ball's words keep to its top, leaving room beneath them for the words of its place.
+        [&] {
+            PlanPicture ball{"dragon_ball", {140, 134}, {60, 60}, sheet, "stone ball"};
+            ball.wordsIn = {0, 0, 60, 22};
+            return ball;
+        }(),
         {"dragon_cabinet_lid", {77, 39}, {220, 230}, sheet, "the dragon cabinet's door, with its coin dial"},
     };
     p.hotspots = {
@@ -59,15 +64,15 @@ const MediaPlan JunkInterior::plan = [] {
         wordsBeside({"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"},
                     {740, 266, 58, 110}),
         // The shelves and the stone ball answer once the doors in front of them open.
-        {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "left shelf", "",
+        {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "shelf", "",
          {"garden_cabinet_left"}},
-        {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "right shelf", "",
+        {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "shelf", "",
          {"garden_cabinet_right"}},
         {"hit_potatoRight_Two", "",
          {{564, 308}, {636, 337}, {657, 373}, {627, 371}, {552, 357}, {528, 410}, {457, 417}, {439, 399}, {440, 352},
           {556, 325}, {565, 307}},
          "below the cabinet"},
-        {"hit_dragonBall", "", {{118, 116}, {203, 120}, {214, 192}, {129, 201}}, "stone ball", "",
+        {"hit_dragonBall", "", {{118, 116}, {203, 120}, {214, 192}, {129, 201}}, "ball's place", "",
          {"dragon_cabinet_lid"}},
     };
     return p;

@@ -39,7 +39,9 @@ const MediaPlan JunkTopDeck::plan = [] {
         // Unrolled, the scroll is its two rolls and the painting between them, each answering for itself.
         {"scroll_open", {251, 183}, {300, 245}, props, "the scroll unrolled", "",
          {{"hit_scroll", "unrolled"}, {"hit_scroll_upper"}, {"hit_painting"}}},
-        {"lever", {128, 300}, {135, 85}, props, "an iron lever"},
+        // The lever's place stays once the lever is taken: its words stand beside it, on bare deck below
+        // the rudder, and the lever names itself while it lies there.
+        wordsNaming(partOfThing({"lever", {128, 300}, {135, 85}, props, "an iron lever"}), {"hit_lever"}),
         // The painting's parts, each of which the room answers, named where they are painted.
         {"tigerScroll", {0, 0}, {800, 512}, "JunkTopDeck_Sprite_02", "the scroll's painting", tigerPicture(), {},
          PlanArt::Auto, false,
@@ -47,20 +49,11 @@ const MediaPlan JunkTopDeck::plan = [] {
           {"the silk", {672, 320}}}},
     };
     p.hotspots = {
-        {"hit_letter_tigerHead", "",
-         {{230, 189}, {260, 127}, {313, 106}, {350, 129}, {358, 195}, {268, 245}, {248, 225}}, "tiger's head"},
-        {"hit_letter_tigerBody", "",
-         {{316, 96}, {355, 16}, {520, 16}, {673, 148}, {626, 298}, {364, 316}, {306, 232}, {363, 197}, {356, 124}},
-         "tiger"},
-        {"hit_letter_cubs", "",
-         {{80, 236}, {199, 96}, {222, 187}, {243, 228}, {265, 246}, {308, 247}, {387, 352}, {240, 484}, {131, 474}},
-         "cubs"},
-        {"hit_letter", "",
-         {{46, 1}, {610, 0}, {682, 117}, {717, 124}, {741, 385}, {611, 395}, {588, 484}, {94, 476}, {63, 396}, {46, 393}},
-         "silk"},
         {"hit_tiger_coin", "", {{544, 84}, {573, 63}, {615, 64}, {640, 90}, {637, 136}, {605, 158}, {568, 158}},
          "tiger coin"},
-        {"hit_lever", "", {{121, 318}, {201, 295}, {260, 343}, {236, 369}, {168, 381}, {126, 348}}, "lever"},
+        wordsBeside({"hit_lever", "", {{121, 318}, {201, 295}, {260, 343}, {236, 369}, {168, 381}, {126, 348}},
+                     "the lever's place"},
+                    {2, 362, 70, 36}),
         {"hit_forest", "", {{0, 0}, {312, 0}, {371, 149}, {0, 190}}, "forest"},
         {"hit_steering", "", {{8, 243}, {112, 200}, {337, 258}, {334, 282}, {112, 359}, {1, 332}}, "rudder"},
         {"hit_bollards", "", {{643, 200}, {729, 207}, {726, 209}, {725, 386}, {603, 433}}, "bollards"},
@@ -73,6 +66,19 @@ const MediaPlan JunkTopDeck::plan = [] {
          "scroll's top roll"},
         {"hit_painting", "", {{334, 222}, {483, 227}, {472, 359}, {315, 347}},
          "a painting of a " + beastColour("tiger") + " tiger"},
+        // The painting's parts answer only while it lies open over the whole deck, which answers nothing
+        // then: they come last, after everything the deck answers.
+        {"hit_letter_tigerHead", "",
+         {{230, 189}, {260, 127}, {313, 106}, {350, 129}, {358, 195}, {268, 245}, {248, 225}}, "tiger's head"},
+        {"hit_letter_tigerBody", "",
+         {{316, 96}, {355, 16}, {520, 16}, {673, 148}, {626, 298}, {364, 316}, {306, 232}, {363, 197}, {356, 124}},
+         "tiger"},
+        {"hit_letter_cubs", "",
+         {{80, 236}, {199, 96}, {222, 187}, {243, 228}, {265, 246}, {308, 247}, {387, 352}, {240, 484}, {131, 474}},
+         "cubs"},
+        {"hit_letter", "",
+         {{46, 1}, {610, 0}, {682, 117}, {717, 124}, {741, 385}, {611, 395}, {588, 484}, {94, 476}, {63, 396}, {46, 393}},
+         "silk"},
     };
     return p;
 }();

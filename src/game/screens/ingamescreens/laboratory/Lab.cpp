@@ -41,7 +41,8 @@ const MediaPlan Lab::plan = [] {
     p.hotspots = {
         {"hit_desk", "", {{30, 60}, {330, 60}, {330, 340}, {30, 340}}, "desk"},
         {"hit_equipment", "", {{430, 130}, {790, 130}, {790, 330}, {430, 330}}, "equipment bench"},
-        {"hit_carpet", "", {{220, 420}, {580, 420}, {600, 500}, {200, 500}}, "carpet"},
+        // The carpet reaches up past the barrel's foot, so that some of it lies above the open inventory bar.
+        {"hit_carpet", "", {{215, 384}, {585, 384}, {605, 500}, {195, 500}}, "carpet"},
         {"hit_books", "", {{80, 5}, {650, 5}, {650, 50}, {80, 50}}, "books"},
         {"hit_stool", "", {{70, 350}, {170, 350}, {170, 410}, {70, 410}}, "stool"},
         {"hit_barrel", "", {{345, 250}, {420, 250}, {420, 380}, {345, 380}}, "barrel"},

@@ -57,8 +57,9 @@ const MediaPlan LabComputer::plan = [] {
     PlanPicture pascal{"page_pascal", {150, 90}, {630, 390}, s, "Pascal", "PASCAL'S TRIANGLE\nEach number is the sum of the two numbers above it."};
     pascal.marks = pascalRows();
     // A window's title bar closes it; the notes' page answers a tap: each says so on the window (the
-    // Pascal page's marks are its rows alone).
+    // Pascal page's own page answers nothing: its marks are its rows and its close box).
     const PlanMark close{"close \u2715", {560, 17}, 12, 0x1A1A1A}, page{"the page", {560, 300}, 12, 0x1A1A1A};
+    pascal.marks.push_back(close);
     auto window = [&](const char* key, const char* words, const char* text, bool notes) {
         PlanPicture w{key, {150, 90}, {630, 390}, s, words, text};
         w.marks = {close};

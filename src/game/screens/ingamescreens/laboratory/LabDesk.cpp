@@ -33,7 +33,9 @@ const MediaPlan LabDesk::plan = [] {
         {"labDesk_bg", {0, 0}, {800, 512}, "", "the desk: computer tower, monitor, keyboard, a wall cabinet"},
         {"detail_solder", {330, 385}, {130, 25}, s, "soldering iron"},
         {"detail_mortar", {180, 360}, {90, 55}, s, "mortar"},
-        {"cabinet_open", {610, 100}, {90, 160}, s, "cabinet door, open"},
+        // The open cabinet: its door standing open and its inside, whose shelf answers under the bottle
+        // (and, once the bottle is taken, in its place).
+        {"cabinet_open", {470, 95}, {230, 165}, s, "cabinet door, open", "", {{"hit_cabinet", "open"}, {"hit_alcohol"}}},
         {"bottle_cover", {515, 150}, {50, 90}, s, "alcohol (behind the door)"},
         {"bottle_open", {515, 150}, {50, 90}, s, "bottle of alcohol"},
         {"screen_blue", {205, 105}, {210, 170}, s, "starting up..."},
@@ -56,7 +58,7 @@ const MediaPlan LabDesk::plan = [] {
         {"hit_drawing", "", {{710, 100}, {790, 100}, {790, 200}, {710, 200}}, "drawing"},
         {"hit_flask", "", {{470, 280}, {620, 280}, {620, 340}, {470, 340}}, "glassware"},
         {"hit_roots", "", {{640, 230}, {780, 230}, {780, 350}, {640, 350}}, "roots"},
-        {"hit_alcohol", "", {{510, 145}, {570, 145}, {570, 245}, {510, 245}}, "bottle"},
+        {"hit_alcohol", "", {{510, 145}, {570, 145}, {570, 245}, {510, 245}}, "shelf"},
     };
     return p;
 }();

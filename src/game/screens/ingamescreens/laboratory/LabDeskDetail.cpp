@@ -59,7 +59,9 @@ const MediaPlan LabDeskDetail::plan = [] {
     const std::string s = "LabDeskDetail_Sprite";
     p.pictures = {
         {"labDeskDetail_bg", {0, 0}, {800, 512}, "", "the desk top: glassware, a mat, a book, the screen's corner"},
-        {"solder", {430, 130}, {270, 120}, s, "cordless soldering iron"},
+        // The iron's place still answers once the iron is taken (with what lies under it): its words
+        // stand beside it on the bare wall, and the iron names itself while it lies there.
+        wordsNaming(partOfThing({"solder", {430, 130}, {270, 120}, s, "cordless soldering iron"}), {"hit_solder"}),
         {"mortar_empty", {200, 200}, {180, 160}, s, "stone mortar"},
         {"computer_screen_corner", {10, 10}, {140, 110}, s, "screen corner, lit"},
     };
@@ -74,7 +76,8 @@ const MediaPlan LabDeskDetail::plan = [] {
     // The open book takes every tap: the desk's words stand where the pages cover them.
     const std::vector<std::string> bothPages{kPages[0], kPages[1]}, widePages{kPages[1]};
     p.hotspots = {
-        {"hit_solder", "", {{430, 120}, {700, 120}, {700, 260}, {430, 260}}, "soldering iron", "", bothPages},
+        wordsBeside({"hit_solder", "", {{430, 120}, {700, 120}, {700, 260}, {430, 260}}, "the iron's place", "", bothPages},
+                    {250, 156, 170, 38}),
         {"hit_mortar", "", {{200, 200}, {380, 200}, {380, 360}, {200, 360}}, "mortar", "", bothPages},
         {"hit_screen", "", {{10, 10}, {150, 10}, {150, 120}, {10, 120}}, "screen corner", "", widePages},
         {"hit_book", "", {{20, 280}, {190, 280}, {190, 400}, {20, 400}}, "book", "", widePages},

@@ -35,15 +35,18 @@ const MediaPlan FreighterLocker::plan = [] {
                         {"freighterLocker_bg.jpg", "FreighterLocker_Sprite.atf", "FreighterLocker_Sprite.xml",
                          "FreighterLocker_Sprite_02.png", "FreighterLocker_Sprite_02.xml"});
     p.pictures = {{"freighterLocker_bg", {0, 0}, {800, 512}, "", "three tall metal lockers, all shut"}};
-    // A door picture shows its locker open: the leaf swung out (a tap there shuts it) and, in the
-    // second, the book on its shelf (the medallion of the first has a picture of its own).
+    // A door picture shows its locker open: the leaf swung out (a tap there shuts it) and what lies
+    // behind it: in the first the medallion's place (the medallion has a picture of its own, over it),
+    // in the second the book on its shelf.
     for (int i = 0; i < 3; ++i) {
         std::vector<PlanHotspotRef> shows = {{kDoorHits[i], "open"}};
+        if (i == 0) shows.push_back({"hit_celticTriangle"});
         if (i == 1) shows.push_back({"hit_book"});
         p.pictures.push_back({kDoorPictures[i], {kLockerX[i], 40}, {kLockerW + kLeafW + 8, 440},
                               i < 2 ? "FreighterLocker_Sprite" : "FreighterLocker_Sprite_02", "door leaf", "", shows});
     }
-    p.pictures.push_back({"celtic", {75, 205}, {70, 70}, "FreighterLocker_Sprite", "Celtic medallion"});
+    p.pictures.push_back(
+        wordsNaming({"celtic", {75, 205}, {70, 70}, "FreighterLocker_Sprite", "Celtic medallion"}, {"hit_celticTriangle"}));
     p.pictures.push_back(
         {"potatoPower", {0, 0}, {800, 512}, "FreighterLocker_Sprite_02", "the newspaper, potato power", kNewspaper});
     for (int i = 0; i < 3; ++i) {
@@ -52,7 +55,7 @@ const MediaPlan FreighterLocker::plan = [] {
         p.hotspots.push_back({kDoorHits[i], "open", {{x1 + 2, 45}, {x1 + kLeafW, 60}, {x1 + kLeafW, 455}, {x1 + 2, 475}},
                               "door leaf"});
     }
-    p.hotspots.push_back({"hit_celticTriangle", "", boxOutline(65, 195, 155, 285), "medallion"});
+    p.hotspots.push_back({"hit_celticTriangle", "", boxOutline(65, 195, 160, 330), "the medallion's place"});
     p.hotspots.push_back({"hit_book", "", boxOutline(270, 80, 370, 160), "book"});
     p.hotspots.push_back({"hit_piggy", "", boxOutline(690, 200, 790, 330), "newspaper"});
     p.hotspots.push_back({"hit_openBookBack", "", boxOutline(40, 20, 395, 500, 0.03f), "left page"});

@@ -31,12 +31,14 @@ const MediaPlan FreighterTable::plan = [] {
     const std::string s = "FreighterTable_Sprite";
     p.pictures = {
         {"freighterTable_bg", {0, 0}, {800, 512}, "", "the navigator's table: an abacus, a drawing compass"},
-        {"pull", {150, 300}, {180, 70}, s, "brass throttle lever"},
+        // The lever's place answers after the lever is taken: its words stand beside it on the floor, above
+        // the open inventory bar, and the lever names itself while it lies there.
+        wordsNaming(partOfThing({"pull", {150, 300}, {180, 70}, s, "brass throttle lever"}), {"hit_puller"}),
         {"compass", {420, 292}, {116, 116}, s, "small compass"},
         {"needle", {470, 300}, {16, 100}, s, "needle"},
         // The needle sweeps all the dial but its rim: the view's name stands off both.
         wordsNaming({"close_compass", {191, 5}, {416, 502}, s, "the compass, close up", {}, {}, PlanArt::Auto, false,
-                     {{"compass dial", {208, 56}, 12}}}),
+                     {{"compass dial", {208, 56}, 12}, {"needle pivot", {208, 251}, 12}}}),
         {"close_needle", {0, 0}, {26, 354}, s, "compass needle"},
     };
     // The needle's hotspot is in the needle holder's own frame: it turns with the needle about the pivot.
@@ -44,7 +46,7 @@ const MediaPlan FreighterTable::plan = [] {
     // dimmed backing covers the stage, its picture only the middle): they are named beside them, on
     // bare wall and floor, clear of the view.
     p.hotspots = {
-        {"hit_puller", "", boxOutline(140, 290, 340, 385), "throttle lever"},
+        wordsBeside({"hit_puller", "", boxOutline(140, 290, 340, 385), "the lever's place"}, {150, 390, 190, 30}),
         {"hit_compass", "", boxOutline(410, 285, 545, 420), "small compass"},
         wordsBeside({"hit_abacus", "", {{580, 250}, {770, 240}, {780, 420}, {590, 430}}, "abacus"}, {612, 196, 160, 36}),
         wordsBeside({"hit_drawingCompass", "", {{70, 120}, {200, 110}, {215, 250}, {80, 265}}, "drawing compass"},

@@ -28,12 +28,14 @@ const MediaPlan FreighterUpper::plan = [] {
         {"FreighterWheel_pull_fwd", kLeverPos, kLeverSize, s, "lever at 2, pointing left"},
         {"safe_door", {586, 170}, {190, 190}, s, "the safe standing open"},
         {"safe_pirateTube", {640, 222}, {70, 90}, s, "a cylinder in the safe"},
-        {"glass", {56, 410}, {160, 56}, s, "broken glass"},
+        // The glass lies low, under the open inventory bar; its place answers after it is taken: the
+        // place's words stand above it, and the glass names itself while it lies there.
+        wordsNaming(partOfThing({"glass", {56, 410}, {160, 56}, s, "broken glass"}), {"hit_glass"}),
     };
     p.hotspots = {
         {"hit_safe", "", boxOutline(590, 170, 770, 360), "wall safe"},
         {"hit_wheel", "", {{230, 150}, {470, 120}, {520, 250}, {470, 390}, {260, 390}, {220, 300}}, "wheel and throttle"},
-        {"hit_glass", "", boxOutline(40, 400, 230, 480), "glass"},
+        wordsBeside({"hit_glass", "", boxOutline(40, 400, 230, 480), "the glass's place"}, {60, 336, 150, 40}),
         {"hit_lower", "", {{270, 398}, {560, 398}, {580, 512}, {250, 512}}, "way down"},
         {"hit_window", "", {{40, 90}, {200, 70}, {210, 300}, {50, 320}}, "broken window"},
     };

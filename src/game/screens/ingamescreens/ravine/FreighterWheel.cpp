@@ -31,10 +31,14 @@ const MediaPlan FreighterWheel::plan = [] {
     p.files = roomFiles("FreighterWheel", "freighterWheel", {"freighterWheel_bg.jpg"});
     p.pictures = {{"freighterWheel_bg", {0, 0}, {800, 512}, "",
                    "the helm: the ship's wheel on the left, the throttle on the right"}};
+    // The wheel's frames cover all its side of the scene, and the fitted lever most of the throttle: their
+    // words stand beside them, in the gap between the two and at the right, clear of the lever.
     p.hotspots = {
-        {"hit_wheelLeft", "", {{0, 40}, {268, 20}, {268, 500}, {0, 480}}, "wheel: turn LEFT"},
-        {"hit_wheelRight", "", {{268, 20}, {468, 80}, {468, 440}, {268, 500}}, "wheel: turn RIGHT"},
-        {"hit_puller", "", boxOutline(540, 90, 730, 400), "throttle"},
+        wordsBeside({"hit_wheelLeft", "", {{0, 40}, {268, 20}, {268, 500}, {0, 480}}, "wheel: turn LEFT"},
+                    {480, 372, 58, 50}),
+        wordsBeside({"hit_wheelRight", "", {{268, 20}, {468, 80}, {468, 440}, {268, 500}}, "wheel: turn RIGHT"},
+                    {480, 320, 58, 48}),
+        wordsBeside({"hit_puller", "", boxOutline(540, 90, 730, 400), "throttle"}, {732, 368, 64, 36}),
     };
     return p;
 }();

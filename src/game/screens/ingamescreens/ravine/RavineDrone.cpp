@@ -24,7 +24,9 @@ const MediaPlan RavineDrone::plan = [] {
          "a crashed drone: a jet engine on top, a broken wing, a nose compartment with a lid"},
         {"satellite", {200, 300}, {120, 100}, s, "small satellite dish", "", {{"hit_satellite"}}},
         {"lid", {150, 290}, {210, 140}, s, "nose lid, shut"},
-        {"key", {610, 306}, {140, 44}, s, "old slender key"},
+        // The key's place answers after the key is taken: its words stand beside it, and the key names
+        // itself while it lies there.
+        wordsNaming(partOfThing({"key", {610, 306}, {140, 44}, s, "old slender key"}), {"hit_key"}),
     };
     // The body runs under the engine, whose line wins there. The engine, the wing and the body answer
     // only while the nose lid is shut, and the lid's own picture lies beside them: they are named
@@ -35,7 +37,7 @@ const MediaPlan RavineDrone::plan = [] {
         // No picture shows the lid swung open: words beside the place it swings to say so in every state.
         wordsBeside({"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "the nose lid opens out to here"},
                     {494, 364, 104, 56}),
-        {"hit_key", "", boxOutline(600, 296, 760, 362), "key"},
+        wordsBeside({"hit_key", "", boxOutline(600, 296, 760, 362), "the key's place"}, {668, 250, 128, 36}),
         {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
         wordsBeside({"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"}, {236, 66, 120, 32}),
         wordsBeside({"hit_wing", "", {{0, 120}, {150, 150}, {140, 280}, {0, 300}}, "broken wing"}, {4, 306, 140, 34}),

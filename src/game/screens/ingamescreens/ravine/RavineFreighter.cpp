@@ -18,12 +18,14 @@ const MediaPlan RavineFreighter::plan = [] {
          "the freighter stranded in the ravine, seen from the bank: cabin door and hatch shut"},
         {"deck_door", {430, 176}, {46, 78}, s, "door open"},
         {"deck_hatch", {300, 262}, {96, 34}, s, "hatch open"},
-        {"sticks", {436, 398}, {124, 64}, s, "a bundle of dry sticks"},
+        // The sticks lie low, under the open inventory bar; their place answers after they are taken: the
+        // place's words stand beside it, and the sticks name themselves while they lie there.
+        wordsNaming(partOfThing({"sticks", {436, 398}, {124, 64}, s, "a bundle of dry sticks"}), {"hit_Sticks"}),
     };
     p.hotspots = {
         {"hit_RavineCanyon", "", {{0, 360}, {150, 380}, {270, 470}, {280, 512}, {0, 512}}, "down into the canyon"},
         {"hit_RavineFreighterDeck", "", {{180, 150}, {660, 110}, {700, 300}, {560, 360}, {200, 350}}, "the freighter"},
-        {"hit_Sticks", "", boxOutline(420, 388, 580, 480), "sticks"},
+        wordsBeside({"hit_Sticks", "", boxOutline(420, 388, 580, 480), "the sticks' place"}, {596, 340, 96, 40}),
     };
     return p;
 }();

@@ -26,7 +26,7 @@ const MediaPlan RavineFreighterDeck::plan = [] {
         {"ravineFreighterDeck_bg", {0, 0}, {800, 512}, "",
          "the deck: the cabin door and the deck hatch standing open, plants, the canyon beyond"},
         {"door", {200, 118}, {102, 216}, s, "the cabin door, shut"},
-        {"hatch", {330, 356}, {232, 118}, s, "the hatch lid, shut"},
+        {"hatch", {330, 356}, {232, 118}, s, "hatch"},
     };
     p.hotspots = {
         {"hit_plants", "", {{600, 150}, {790, 130}, {790, 500}, {610, 505}}, "plants"},
@@ -36,11 +36,12 @@ const MediaPlan RavineFreighterDeck::plan = [] {
         // bare deck wall.
         wordsBeside({"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "the hatch lid, when raised"},
                     {430, 166, 150, 40}),
-        {"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "down the hatch"},
+        // The hatchway and the doorway come only as their covers go: their words lie under the covers.
+        {"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "down the hatch", "", {"hatch"}},
         {"hit_door", "shut", boxOutline(200, 120, 300, 332, 0.05f), "cabin door"},
         wordsBeside({"hit_door", "open", {{120, 110}, {198, 120}, {198, 335}, {120, 345}}, "the door, when open"},
                     {306, 166, 110, 40}),
-        {"hit_FreighterInterior", "", boxOutline(202, 122, 298, 330, 0.05f), "into the cabin"},
+        {"hit_FreighterInterior", "", boxOutline(202, 122, 298, 330, 0.05f), "into the cabin", "", {"door"}},
         {"hit_cliff", "", {{0, 80}, {160, 90}, {160, 420}, {0, 430}}, "the canyon beyond"},
     };
     return p;

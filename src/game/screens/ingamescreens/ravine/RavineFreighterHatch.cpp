@@ -50,7 +50,8 @@ const MediaPlan RavineFreighterHatch::plan = [] {
         // No picture shows the lid raised (the backdrop does, in every state): its words stand beside it.
         wordsBeside({"hit_hatch", "open", {{200, 100}, {600, 100}, {620, 20}, {180, 20}}, "the lid, when raised"},
                     {20, 180, 150, 40}),
-        {"hit_lowerlevel", "", boxOutline(230, 150, 570, 440, 0.08f), "down the hatch"},
+        // The hatchway comes only as the lid is raised: its words lie under the shut lid.
+        {"hit_lowerlevel", "", boxOutline(230, 150, 570, 440, 0.08f), "down the hatch", "", {"lid_clean"}},
     };
     return p;
 }();
