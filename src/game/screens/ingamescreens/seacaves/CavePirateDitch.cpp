@@ -38,7 +38,7 @@ const MediaPlan CavePirateDitch::plan = [] {
         {"coin", {262, 332}, {76, 70}, s, "the dragon coin"},
     };
     p.hotspots = {
-        wordsBeside({"hit_plank", "", boxOutline(70, 5, 221, 274), "the plank's place"}, {228, 204, 108, 56}),
+        wordsBeside({"hit_plank", "", boxOutline(70, 5, 221, 274), "the plank's place"}, {2, 176, 64, 90}),
         {"hit_jug", "", boxOutline(548, 221, 725, 340), "jug"},
         {"hit_anchor", "", boxOutline(344, 65, 555, 273), "anchor"},
         {"hit_stream", "", boxOutline(540, 206, 795, 388), "stream"},
