@@ -72,7 +72,9 @@ const MediaPlan CoastCave::plan = [] {
         wordsBeside({"hit_door", "open", {{59, 70}, {85, 36}, {112, 38}, {139, 251}, {125, 277}, {106, 280}, {60, 144}},
                      "the stone door swings open to here"},
                     {4, 290, 110, 40}),
-        {"hit_cave", "", {{121, 78}, {243, 85}, {254, 227}, {141, 238}}, "the passage"},
+        // Made once the door swings open: named under the shut door's picture.
+        {"hit_cave", "", {{121, 78}, {243, 85}, {254, 227}, {141, 238}}, "the passage into the cave beyond", "",
+         {"door_door"}},
     };
     return p;
 }();

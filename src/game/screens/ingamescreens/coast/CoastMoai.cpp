@@ -26,7 +26,8 @@ const MediaPlan CoastMoai::plan = [] {
     p.pictures = {
         {"coastMoai_bg", {0, 0}, {800, 512}, "",
          "the stone statue: its eye sockets, its mouth; a sunken statue, logs, a mountain"},
-        {"logs", {110, 287}, {150, 100}, "CoastMoai_Sprite", "two dry logs"},
+        // Taken, the logs' place stays and answers nothing: it is named beside it.
+        wordsNaming(partOfThing({"logs", {110, 287}, {150, 100}, "CoastMoai_Sprite", "two dry logs"}), {"hit_logs"}),
         {"Moai_leftEye", {352, 86}, {40, 36}, "CoastMoai_Sprite", "red stone"},
         {"Moai_rightEye", {426, 77}, {36, 34}, "CoastMoai_Sprite", "red stone"},
         {"mouth", {405, 214}, {140, 110}, "CoastMoai_Sprite", "the mouth, open"},
@@ -47,7 +48,8 @@ const MediaPlan CoastMoai::plan = [] {
         {"hit_mouth", "",
          {{396, 239}, {421, 216}, {488, 200}, {508, 219}, {549, 283}, {544, 305}, {475, 327}, {410, 317}},
          "the statue's mouth"},
-        {"hit_logs", "", {{88, 327}, {175, 268}, {270, 353}, {258, 393}, {151, 375}, {91, 352}}, "logs"},
+        wordsBeside({"hit_logs", "", {{88, 327}, {175, 268}, {270, 353}, {258, 393}, {151, 375}, {91, 352}}, "the logs' place"},
+                    {262, 356, 80, 40}),
     };
     p.clues = {"The eye holes are empty and round.", "The lips are a separate stone, with a thin gap all round."};
     return p;

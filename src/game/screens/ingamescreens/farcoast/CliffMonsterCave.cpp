@@ -45,7 +45,8 @@ const MediaPlan CliffMonsterCave::plan = [] {
          "a cave lit from a hole in the roof: roots, a mirror, a red crystal, a pool, the dark mouth of a lair"},
         // Small crystals stay when the big one is taken: the rock they grow on is named beside it.
         partOfThing({"crystal", {579, 226}, {120, 140}, sheet, "a big red crystal"}),
-        {"mirror", {332, 217}, {100, 70}, sheet, "a broken mirror"},
+        // Taken, the mirror's place stays and answers nothing: it is named beside it, on the rock at the left.
+        wordsNaming(partOfThing({"mirror", {332, 217}, {100, 70}, sheet, "a broken mirror"}), {"hit_mirror"}),
         {"monster_potatos", {167, 234}, {80, 50}, sheet, "potatoes at the lair's mouth"},
         {"monster_dragonball", {170, 221}, {60, 60}, sheet, "a stone ball at the lair's mouth"},
     };
@@ -55,7 +56,7 @@ const MediaPlan CliffMonsterCave::plan = [] {
     p.hotspots = {
         {"hit_monster", "", {{108, 163}, {147, 82}, {233, 99}, {293, 162}, {278, 289}, {167, 295}, {119, 256}},
          "the lair"},
-        {"hit_mirror", "", {{322, 206}, {423, 195}, {431, 272}, {316, 288}}, "mirror"},
+        wordsBeside({"hit_mirror", "", {{322, 206}, {423, 195}, {431, 272}, {316, 288}}, "mirror's place"}, {74, 273, 72, 32}),
         wordsBeside({"hit_crystal", "", {{538, 243}, {590, 188}, {656, 186}, {708, 234}, {693, 291}, {645, 351}, {600, 365}, {552, 332}},
                      "red crystals"},
                     {704, 282, 90, 22}),

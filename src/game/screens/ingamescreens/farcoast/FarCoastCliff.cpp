@@ -42,7 +42,8 @@ const MediaPlan FarCoastCliff::plan = [] {
     p.pictures = {
         {"farCoastCliff_bg", {0, 0}, {800, 512}, "",
          "the cliff top: a dead tree on the near ledge, a gap, the mouth of a cave across it"},
-        {"card", {463, 368}, {110, 60}, props, "a security card"},
+        // Taken, the card's place stays and answers nothing: the place is named beside it.
+        wordsNaming(partOfThing({"card", {463, 368}, {110, 60}, props, "a security card"}), {"hit_card"}),
         {"trunk_up", {95, 1}, {115, 225}, tree, "the dead tree, standing"},
         {"trunk_down", {106, 58}, {165, 185}, tree, "the trunk lying across the gap"},
         {"chopped_01", {113, 72}, {80, 70}, tree, "a notch in the trunk"},
@@ -55,7 +56,9 @@ const MediaPlan FarCoastCliff::plan = [] {
          {{451, 175}, {561, 139}, {800, 264}, {800, 512}, {611, 512}, {609, 398}, {571, 366}, {519, 354}, {450, 352},
           {420, 238}},
          "down to the corner"},
-        {"hit_card", "", {{438, 369}, {506, 359}, {532, 363}, {570, 385}, {570, 397}, {503, 426}}, "card"},
+        wordsBeside({"hit_card", "", {{438, 369}, {506, 359}, {532, 363}, {570, 385}, {570, 397}, {503, 426}},
+                     "the card's place"},
+                    {408, 378, 54, 44}),
         {"hit_trunk", "standing", {{113, 0}, {207, 0}, {194, 207}, {135, 222}, {57, 192}, {95, 140}}, "tree"},
         {"hit_trunk", "felled",
          {{112, 85}, {153, 46}, {201, 58}, {235, 125}, {252, 138}, {265, 168}, {233, 190}, {188, 238}, {117, 232},

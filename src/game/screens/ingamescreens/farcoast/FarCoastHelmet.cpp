@@ -20,8 +20,11 @@ const MediaPlan FarCoastHelmet::plan = [] {
     p.files = roomFiles("FarCoastHelmet", "farCoastHelmet",
                         {"farCoastHelmet_bg.jpg", "FarCoastHelmet_Sprite.atf", "FarCoastHelmet_Sprite.xml"});
     p.pictures = {
-        {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside"},
-        {"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key", "", {{"hit_key"}}},
+        // Open, the shut window's picture no longer names the helmet: it is marked beside the window.
+        {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside", {}, {},
+         PlanArt::Auto, false, {{"the helmet", {648, 300}, 11}}},
+        // Taken, the key's place stays: it is named under the shut window's picture, seen once it is open.
+        wordsNaming(partOfThing({"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key"}), {"hit_key"}),
         {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}, {"hit_helmut"}}},
         // Behind the shut glass the key answers nothing: a tap there opens the window.
         wordsNaming(partOfThing({"key_close", {237, 177}, {285, 205}, kSheet, "a key behind the shut window"}),
@@ -36,7 +39,8 @@ const MediaPlan FarCoastHelmet::plan = [] {
         {"hit_lid", "shut",
          {{300, 21}, {450, 25}, {560, 110}, {591, 240}, {550, 380}, {440, 462}, {300, 460}, {190, 380}, {146, 240}, {190, 100}},
          "window, shut"},
-        {"hit_key", "", {{235, 200}, {300, 165}, {500, 180}, {525, 300}, {480, 385}, {260, 370}}, "key"},
+        {"hit_key", "", {{235, 200}, {300, 165}, {500, 180}, {525, 300}, {480, 385}, {260, 370}}, "the key's place", "",
+         {"d_lid", "key_close"}},
         {"hit_helmut", "", {{120, 0}, {600, 0}, {705, 150}, {690, 420}, {560, 507}, {150, 507}, {16, 400}, {30, 120}},
          "helmet"},
     };

@@ -27,7 +27,8 @@ const MediaPlan TriremeDeck::plan = [] {
     p.pictures = {
         {"triremeDeck_bg", {0, 0}, {800, 512}, "",
          "the deck under the waterfall: an opening down into the hold, an old book, pottery, a painted shield"},
-        {"fish", {378, 314}, {395, 150}, kSheetOne, "a fish skeleton"},
+        // Taken, the fish's place stays and answers nothing: it is named beside it, on the deck at the left.
+        wordsNaming(partOfThing({"fish", {378, 314}, {395, 150}, kSheetOne, "a fish skeleton"}), {"hit_fish"}),
         {"interior_ladder", {434, 90}, {40, 120}, kSheetOne, "the hold's ladder"},
         {"interior_lid", {471, 95}, {90, 60}, kSheetOne, "the device's open lid"},
     };
@@ -41,10 +42,14 @@ const MediaPlan TriremeDeck::plan = [] {
     }
     p.clips = {{"falling_water_", 6, {300, 186}, kSheetOne, "falling water"}};
     p.hotspots = {
-        {"hit_FarCoastCorner", "", {{0, 0}, {296, 0}, {280, 120}, {200, 186}, {0, 170}}, "back to the corner"},
+        // The falling water is drawn over it: its words stand below, left of the shield.
+        wordsBeside({"hit_FarCoastCorner", "", {{0, 0}, {296, 0}, {280, 120}, {200, 186}, {0, 170}}, "back to the corner"},
+                    {2, 180, 50, 90}),
         {"hit_TriremeInterior", "", {{380, 48}, {700, 60}, {720, 200}, {650, 332}, {400, 320}, {360, 180}},
          "down into the hold"},
-        {"hit_fish", "", {{345, 380}, {420, 297}, {700, 305}, {773, 360}, {720, 465}, {400, 455}}, "fish skeleton"},
+        wordsBeside({"hit_fish", "", {{345, 380}, {420, 297}, {700, 305}, {773, 360}, {720, 465}, {400, 455}},
+                     "the fish's place"},
+                    {2, 296, 52, 96}),
         {"hit_book", "", {{160, 190}, {300, 168}, {320, 330}, {180, 361}, {153, 260}}, "old book"},
         {"hit_vase", "", {{650, 178}, {780, 190}, {790, 290}, {640, 298}, {636, 230}}, "pots"},
         {"hit_sheild", "", {{120, 183}, {194, 230}, {180, 350}, {110, 369}, {50, 330}, {60, 220}}, "painted shield"},

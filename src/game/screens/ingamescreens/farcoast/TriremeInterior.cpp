@@ -27,20 +27,26 @@ const MediaPlan TriremeInterior::plan = [] {
     p.pictures = {
         {"triremeInterior_bg", {0, 0}, {800, 512}, "",
          "the hold: the device with its lid in the middle, a shield, helmets, an oar, relics on the floor"},
-        {"ladder", {238, 100}, {135, 326}, kSheet, "a wooden ladder"},
+        // Taken, the ladder's and the rope's places stay: each is named beside it.
+        wordsNaming(partOfThing({"ladder", {238, 100}, {135, 326}, kSheet, "a wooden ladder"}), {"hit_ladder"}),
         {"d_device_lid", {345, 154}, {250, 195}, kSheet, "the device, its lid open"},
         {"lid_corner", {345, 154}, {30, 195}, kSheet, "ladder in front of the lid"},
         {"d_device_coin", {478, 226}, {80, 80}, kSheet, "turtle coin"},
-        {"rope", {595, 1}, {76, 290}, kSheet, "a hanging rope"},
-        {"rope_corner", {468, 1}, {127, 50}, kSheet, "the rope's top"},
+        wordsNaming(partOfThing({"rope", {595, 1}, {76, 290}, kSheet, "a hanging rope"}), {"hit_rope"}),
+        wordsNaming(partOfThing({"rope_corner", {468, 1}, {127, 50}, kSheet, "the rope's top"}), {"hit_ropeTwo"}),
     };
     p.clips = {{"waterfallWindow_pos_", 8, {281, 225}, kSheet, "the waterfall through the hull"}};
     p.hotspots = {
-        {"hit_ladder", "", {{262, 95}, {330, 95}, {373, 380}, {360, 426}, {300, 426}, {231, 410}, {240, 300}}, "ladder"},
+        wordsBeside({"hit_ladder", "", {{262, 95}, {330, 95}, {373, 380}, {360, 426}, {300, 426}, {231, 410}, {240, 300}},
+                     "the ladder's place"},
+                    {110, 262, 98, 32}),
         {"hit_lid", "closed", {{470, 172}, {570, 175}, {601, 260}, {585, 347}, {445, 340}, {430, 250}}, "device"},
         {"hit_lid", "open", {{342, 154}, {480, 156}, {593, 200}, {590, 348}, {360, 345}}, "device, lid open"},
-        {"hit_rope", "", {{590, 0}, {660, 0}, {671, 150}, {640, 291}, {600, 291}, {581, 150}}, "rope"},
-        {"hit_ropeTwo", "", {{462, 0}, {547, 0}, {540, 51}, {470, 45}}, "rope's top"},
+        wordsBeside({"hit_rope", "", {{590, 0}, {660, 0}, {671, 150}, {640, 291}, {600, 291}, {581, 150}},
+                     "the hanging rope's place"},
+                    {722, 148, 74, 44}),
+        wordsBeside({"hit_ropeTwo", "", {{462, 0}, {547, 0}, {540, 51}, {470, 45}}, "the rope top's place"},
+                    {376, 4, 80, 40}),
         {"hit_sheild", "", {{140, 299}, {214, 330}, {205, 420}, {140, 434}, {73, 410}, {80, 320}}, "shield"},
         // The waterfall through the hull is drawn over it: its name stands below.
         wordsBeside({"hit_waterfall", "", {{0, 50}, {281, 60}, {270, 225}, {0, 215}}, "waterfall"}, {6, 232, 110, 26}),

@@ -22,7 +22,9 @@ const MediaPlan CaveCorridor::plan = [] {
     p.files = roomFiles("CaveCorridor", "caveCorridor",
                         {"caveCorridor_bg.jpg", "caveCorridor_Sprite.atf", "caveCorridor_Sprite.xml"});
     p.pictures = {
-        {"caveCorridor_bg", {0, 0}, {800, 512}, "", "a tunnel mouth in the dark, an iron bracket at its top"},
+        // Taken, the marcasite's place stays and answers nothing: it is marked below the lump.
+        {"caveCorridor_bg", {0, 0}, {800, 512}, "", "a tunnel mouth in the dark, an iron bracket at its top", {}, {},
+         PlanArt::Auto, false, {{"the marcasite's place", {187, 362}, 8}}},
         {"marcasite", {140, 265}, {95, 85}, "caveCorridor_Sprite", "marcasite"},
         {"torch", {478, 120}, {40, 65}, "caveCorridor_Sprite", "torch on the bracket"},
     };

@@ -32,11 +32,15 @@ const MediaPlan CavePirateCannon::plan = [] {
                          "CavePirateCannon_Sprite_Two.png", "CavePirateCannon_Sprite_Two.xml"});
     const std::string one = "CavePirateCannon_Sprite", two = "CavePirateCannon_Sprite_Two";
     p.pictures = {
-        {"pirateCannon_bg", {0, 0}, {800, 512}, "", "a cannon pointing out to sea, its breech shut, a fuse on top"},
+        // The chamber behind the breech, answering once it is open, is marked on the breech.
+        {"pirateCannon_bg", {0, 0}, {800, 512}, "", "a cannon pointing out to sea, its breech shut, a fuse on top", {}, {},
+         PlanArt::Auto, false,
+         {{"the cannon's chamber", {545, 330}, 10}}},
         {"lid", {620, 212}, {172, 198}, one, "the breech lid, open"},
         {"packed_spent", {480, 240}, {130, 135}, one, "burnt white residue"},
         {"packed_powder", {480, 240}, {130, 135}, one, "black powder, packed"},
-        {"wick", {460, 135}, {70, 76}, one, "the fuse"},
+        // Burnt, the fuse's place stays and answers nothing: it is named beside it.
+        partOfThing({"wick", {460, 135}, {70, 76}, one, "the fuse"}),
         {"spark", kSparkFrom, {16, 16}, two, "spark"},
         {"smoke_barrel", {150, 40}, {320, 150}, two, "smoke from the barrel"},
         {"mist", {0, 0}, {800, 512}, two, "smoke haze"},
@@ -48,7 +52,8 @@ const MediaPlan CavePirateCannon::plan = [] {
           {441, 387}},
          "breech"},
         {"hit_lid", "open", boxOutline(617, 210, 795, 413), "breech lid"},
-        {"hit_wick", "", {{474, 133}, {490, 133}, {530, 198}, {530, 211}, {512, 211}, {458, 160}}, "fuse"},
+        wordsBeside({"hit_wick", "", {{474, 133}, {490, 133}, {530, 198}, {530, 211}, {512, 211}, {458, 160}}, "the fuse's place"},
+                    {540, 140, 110, 40}),
         {"hit_sky", "", {{161, 0}, {476, 0}, {476, 125}, {440, 192}, {161, 192}}, "the sea beyond"},
         {"hit_chamber", "", boxOutline(473, 232, 617, 384), "chamber"},
     };

@@ -26,22 +26,26 @@ const MediaPlan CavePirateDitch::plan = [] {
                         {"cavePirateDitch_bg.jpg", "CavePirateDitch_Sprite.atf", "CavePirateDitch_Sprite.xml"});
     const std::string s = "CavePirateDitch_Sprite";
     p.pictures = {
-        {"cavePirateDitch_bg", {0, 0}, {800, 512}, "", "a beach: a plank, a jug in a stream, an anchor, an X in the sand"},
-        {"plank", {95, 20}, {100, 250}, s, "a plank"},
-        {"ditch", {130, 285}, {340, 125}, s, "the dug hole"},
+        // Taken, the jug's place stays: it is marked beside the jug, in the stream.
+        {"cavePirateDitch_bg", {0, 0}, {800, 512}, "", "a beach: a plank, a jug in a stream, an anchor, an X in the sand",
+         {}, {}, PlanArt::Auto, false, {{"jug's", {569, 270}, 8}, {"place", {569, 290}, 8}}},
+        // Taken, the plank's place stays: it is named beside it.
+        wordsNaming(partOfThing({"plank", {95, 20}, {100, 250}, s, "a plank"}), {"hit_plank"}),
+        // Taken, the coin's place in the hole stays: it is marked there.
+        {"ditch", {130, 285}, {340, 125}, s, "the dug hole", {}, {}, PlanArt::Auto, false, {{"the coin's place", {169, 120}, 8}}},
         {"ditch_plank", {130, 272}, {70, 30}, s, "plank's end over the hole"},
         {"jug", {590, 230}, {90, 100}, s, "a jug"},
         {"coin", {262, 332}, {76, 70}, s, "the dragon coin"},
     };
     p.hotspots = {
-        {"hit_plank", "", boxOutline(70, 5, 221, 274), "plank"},
+        wordsBeside({"hit_plank", "", boxOutline(70, 5, 221, 274), "the plank's place"}, {2, 176, 64, 90}),
         {"hit_jug", "", boxOutline(548, 221, 725, 340), "jug"},
         {"hit_anchor", "", boxOutline(344, 65, 555, 273), "anchor"},
         {"hit_stream", "", boxOutline(540, 206, 795, 388), "stream"},
         {"hit_ship", "", boxOutline(272, 0, 791, 200), "the galleon's hull"},
         {"hit_ocean", "", boxOutline(0, 0, 281, 170), "the sea"},
         {"hit_coin", "", boxOutline(248, 322, 350, 412), "coin"},
-        {"hit_hole", "", boxOutline(120, 272, 480, 417), "X in the sand"},
+        {"hit_hole", "", boxOutline(120, 272, 480, 417), "the spot marked X"},
     };
     return p;
 }();

@@ -20,7 +20,9 @@ const MediaPlan CavePirateEnclave::plan = [] {
     const std::string s = "CavePirateEnclave_Sprite";
     // The chest's own right socket is on the viewer's left.
     p.pictures = {
-        {"cavePirateEnclave_bg", {0, 0}, {800, 512}, "", "a rock niche: a skull chest, two barrels, a mossy wall"},
+        // Taken, the plank's place stays: it is marked beside the plank.
+        {"cavePirateEnclave_bg", {0, 0}, {800, 512}, "", "a rock niche: a skull chest, two barrels, a mossy wall", {}, {},
+         PlanArt::Auto, false, {{"plank's", {566, 320}, 8}, {"place", {566, 340}, 8}}},
         // The plank stands for itself alone: the wall behind it keeps its own words.
         {"plank", {590, 110}, {100, 290}, s, "a plank", {}, {{"hit_plank"}}},
         // The chest stays and answers when its lid is up: the backdrop draws the chest.

@@ -28,7 +28,9 @@ const MediaPlan CavePirateTopDeck::plan = [] {
     p.pictures = {
         {"pirateTopDeck_bg", {0, 0}, {800, 512}, "", "the upper deck: a cannon, the cabin doorway open, ropes, a wheel"},
         {"door", {234, 5}, {140, 186}, s, "the cabin door, shut"},
-        {"cage", {kCageX, kCageUpY}, {82, 170}, s, "a brass bird cage"},
+        // Up, the cage hangs above the scene; lowered, it answers where its mark stands.
+        {"cage", {kCageX, kCageUpY}, {82, 170}, s, "a brass bird cage", {}, {}, PlanArt::Auto, false,
+         {{"bird cage", {41, 150}, 10}}},
         {"cannon_lid", {300, 250}, {70, 70}, s, "the cannon's breech open"},
     };
     // The open leaf and the doorway lie side by side; the closed door covers the doorway.

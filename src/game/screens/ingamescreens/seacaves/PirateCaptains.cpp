@@ -57,8 +57,10 @@ const MediaPlan PirateCaptains::plan = [] {
     p.title = "The pirate captain's cabin";
     p.files = roomFiles("PirateCaptains", "pirateCaptains",
                         {"pirateCaptains_bg.jpg", "PirateCaptains_Sprite.png", "PirateCaptains_Sprite.xml"});
+    // The bust lies mostly under the open inventory bar and the armed item's box: it is marked above them.
     p.pictures = {{"pirateCaptains_bg", {0, 0}, {800, 512}, "",
-                   "the captain's cabin: a couch, a desk, a triptych, statues, a chandelier"}};
+                   "the captain's cabin: a couch, a desk, a triptych, statues, a chandelier", {}, {}, PlanArt::Auto, false,
+                   {{"bust", {576, 413}, 10}}}};
     for (const Prop& prop : kProps) p.pictures.push_back({prop.key, prop.pos, prop.size, "PirateCaptains_Sprite", prop.label});
     // The triptych's doors swing open over the statues beside it, and are tapped as the triptych.
     for (auto& pic : p.pictures)
@@ -67,7 +69,7 @@ const MediaPlan PirateCaptains::plan = [] {
         {"hit_couch", "", boxOutline(243, 157, 555, 332), "couch"},
         {"hit_table", "", boxOutline(0, 90, 248, 293), "desk"},
         {"hit_paintings", "", boxOutline(546, 229, 741, 408), "triptych"},
-        {"hit_poker", "", boxOutline(382, 370, 551, 481), "poker"},
+        {"hit_poker", "", boxOutline(382, 370, 551, 481), "the poker's place"},
         {"hit_greek", "", boxOutline(67, 48, 263, 216), "Greek statues"},
         {"hit_egypt", "", boxOutline(537, 106, 710, 262), "statues"},
         {"hit_genish", "", boxOutline(0, 272, 180, 512), "statue"},

@@ -42,7 +42,8 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"cushion_gb_center_down", {400, 250}, {180, 100}, s, "green and blue pillow, sunk in"},
         {"cushion_ry_center_down", {280, 250}, {180, 100}, s, "red and yellow pillow, sunk in"},
         {"center_off", {355, 350}, {295, 150}, s, "centre seat open"},
-        {"center_on", {305, 240}, {330, 255}, s, "centre seat"},
+        // The shut centre seat answers mostly under the open inventory bar: it is marked above it too.
+        {"center_on", {305, 240}, {330, 255}, s, "centre seat", {}, {}, PlanArt::Auto, false, {{"centre seat", {127, 162}, 10}}},
         // The shut left seat answers only in what the pick-axe and the pillow leave of it: its words stand
         // there, above the inventory bar.
         wordsNaming({"left_on", {40, 270}, {325, 240}, s, "left seat"}, {"hit_left", "closed"}),
@@ -65,7 +66,9 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"hit_center", "open", boxOutline(353, 346, 653, 507), "centre seat, open"},
         {"hit_cushion_left", "", boxOutline(7, 167, 269, 432), "red and yellow pillow's place"},
         {"hit_cushion_right", "", boxOutline(524, 115, 771, 315), "green and blue pillow's place"},
-        {"hit_cushion_ry_center", "", boxOutline(270, 154, 500, 373), "red and yellow pillow on the centre"},
+        // Under the pick-axe until it is taken; its words stand there, true with the pillow on it or not.
+        {"hit_cushion_ry_center", "", boxOutline(270, 154, 500, 373), "red and yellow pillow's place on the centre", "",
+         {"pickaxe"}},
         {"hit_cushion_gb_center", "", boxOutline(390, 139, 588, 362), "green and blue pillow on the centre"},
         {"hit_back", "", boxOutline(25, 16, 649, 208), "backrest"},
         {"hit_coin", "", boxOutline(590, 213, 673, 297), "coin's place"},
