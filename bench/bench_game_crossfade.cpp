@@ -38,6 +38,7 @@
 #include "HeadlessGame.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/core/WorkerPool.hpp"
+#include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/store/LocalStore.hpp"
 #include "screens/GamePlayHandler.hpp"
@@ -46,6 +47,11 @@
 #include "screens/StartUpScreen.hpp"
 #include "screens/ingamescreens/Room.hpp"
 #include "screens/ingamescreens/coast/Raft.hpp"
+
+// The test programs' kept pixels stand in for the decoder through the linker: the figures hold only
+// for the game's own decoding, so a build that linked them is refused at start.
+extern "C" vel::DecodedPicture __wrap__ZN3vel13decodePictureESt4spanIKhLm18446744073709551615EE(
+    std::span<const std::uint8_t>) __attribute__((weak));
 
 namespace {
 
@@ -261,14 +267,14 @@ BENCHMARK(BM_PlainDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 // other (1.5 s and the loading of the next room; the next iteration fades back), frames paced at 60
 // a second as the window paces them, so that the workers have the time between frames they have
 // there (only each frame's own work counts); after the last, plain frames of the room it brought in.
-// Figures (see the top of this file), for wall time and for the main thread's CPU time (`_cpu_`):
-// worst_over_plain, the median over the transitions of one direction of the transition's worst
-// frame over the plain frames' median of the costlier of its two rooms, the worse direction's;
-// least_worst_over_plain, the smallest of those over the fades of one direction, the worse
-// direction's (what every fade cost at least: the machine's noise only adds to a frame, so a frame
-// that is heavy by itself shows here, one the machine made heavy mostly does not);
-// max_worst_over_plain, the largest of those; typical_worst_cpu_over_plain, frame by frame of the
-// transition the median CPU time over the transitions of one direction, the worst such frame; plain_worst_over_plain, the median of the plain
+// Each transition gives its worst frame over the plain frames' median of the costlier of its two
+// rooms, by wall time and by the main thread's CPU time (`_cpu_`). Figures, of the direction whose
+// median is the larger: worst_min, worst_median, worst_max (and the same with `_cpu_`), the smallest,
+// the median and the largest of those over its transitions (the machine's noise only adds to a
+// frame: a frame heavy by itself shows in the smallest, one the machine made heavy mostly does not);
+// typical_worst_cpu, frame by frame of the transition the median CPU time over the transitions of
+// one direction, the worst such frame, over the costlier room's plain frame; plain_worst and
+// plain_worst_cpu, the median of the plain
 // frames' own worst over their median. `second` empty: the largest room (largestRoom) and the raft.
 void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::string second) {
     if (second.empty()) {
@@ -337,18 +343,18 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
         wallRatio[d].push_back(worst[k].wall / std::max(plain[k].wall, plain[k + 1].wall));
         cpuRatio[d].push_back(worst[k].cpu / std::max(plain[k].cpu, plain[k + 1].cpu));
     }
-    const auto worseDirection = [](const std::vector<double> (&r)[2]) { return std::max(medianOf(r[0]), medianOf(r[1])); };
-    const auto least = [](const std::vector<double> (&r)[2]) {
-        double m = 0;
-        for (const auto& v : r)
-            if (!v.empty()) m = std::max(m, *std::min_element(v.begin(), v.end()));
-        return m;
+    // Per pair: of the worse direction (the one whose median is the larger), the smallest, the
+    // median and the largest worst-frame ratio over its transitions.
+    struct Spread {
+        double min = 0, median = 0, max = 0;
     };
-    const auto largest = [](const std::vector<double> (&r)[2]) {
-        double m = 0;
-        for (const auto& v : r)
-            for (double x : v) m = std::max(m, x);
-        return m;
+    const auto spread = [](const std::vector<double> (&r)[2]) {
+        Spread s;
+        for (const auto& v : r) {
+            if (v.empty() || medianOf(v) < s.median) continue;
+            s = {*std::min_element(v.begin(), v.end()), medianOf(v), *std::max_element(v.begin(), v.end())};
+        }
+        return s;
     };
     std::vector<double> plainWall, plainCpu;
     for (const FrameTime& t : plain) plainWall.push_back(t.wall), plainCpu.push_back(t.cpu);
@@ -362,17 +368,18 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     for (const auto& frames : byFrame)
         for (const auto& f : frames)
             if (f.size() * 2 > worst.size() / 2) typical = std::max(typical, medianOf(f));
+    const Spread wall = spread(wallRatio), cpu = spread(cpuRatio);
     state.counters["plain_ms"] = medianOf(plainWall);
     state.counters["plain_cpu_ms"] = medianOf(plainCpu);
-    state.counters["worst_over_plain"] = worseDirection(wallRatio);
-    state.counters["worst_cpu_over_plain"] = worseDirection(cpuRatio);
-    state.counters["least_worst_over_plain"] = least(wallRatio);
-    state.counters["least_worst_cpu_over_plain"] = least(cpuRatio);
-    state.counters["max_worst_over_plain"] = largest(wallRatio);
-    state.counters["max_worst_cpu_over_plain"] = largest(cpuRatio);
-    state.counters["typical_worst_cpu_over_plain"] = costlier > 0 ? typical / costlier : 0;
-    state.counters["plain_worst_over_plain"] = medianOf(plainWallRatio);
-    state.counters["plain_worst_cpu_over_plain"] = medianOf(plainCpuRatio);
+    state.counters["worst_min"] = wall.min;
+    state.counters["worst_median"] = wall.median;
+    state.counters["worst_max"] = wall.max;
+    state.counters["worst_cpu_min"] = cpu.min;
+    state.counters["worst_cpu_median"] = cpu.median;
+    state.counters["worst_cpu_max"] = cpu.max;
+    state.counters["typical_worst_cpu"] = costlier > 0 ? typical / costlier : 0;
+    state.counters["plain_worst"] = medianOf(plainWallRatio);
+    state.counters["plain_worst_cpu"] = medianOf(plainCpuRatio);
 }
 BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, raft, std::string("Raft"), std::string("RaftBox"))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
@@ -458,4 +465,14 @@ BENCHMARK(BM_EnterHeadsUpBesideRaw)->UseManualTime()->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (&__wrap__ZN3vel13decodePictureESt4spanIKhLm18446744073709551615EE != nullptr) {
+        std::fprintf(stderr, "built with the test programs' kept pixels: the game's own decoding is not measured\n");
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

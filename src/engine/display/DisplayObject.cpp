@@ -324,8 +324,34 @@ void Container::render(Renderer& r, const Matrix& parent, float parentAlpha) {
     }
     for (std::size_t i = first; i < children_.size(); ++i) {
         DisplayObject* c = children_[i].get();
-        if (c->visible && c->alpha > 0.0f) c->render(r, m, a);
+        if (!c->visible || c->alpha <= 0.0f) continue;
+        if (c->standIn_ && c->drawStandIn(r, m, a)) continue;
+        c->render(r, m, a);
     }
+}
+
+void DisplayObject::setStandIn(std::shared_ptr<const Texture> picture, std::uint64_t digest) {
+    standIn_ = std::move(picture);
+    standInDigest_ = digest;
+}
+
+bool DisplayObject::drawStandIn(Renderer& r, const Matrix& parent, float parentAlpha) {
+    // The picture was drawn at full alpha under no transform: only there does it stand for the object.
+    if (r.digesting() || parentAlpha < 1.0f || alpha < 1.0f) return false;
+    if (parent.a != 1 || parent.b != 0 || parent.c != 0 || parent.d != 1 || parent.tx != 0 || parent.ty != 0) return false;
+    if (digestOf(r, *this) != standInDigest_) return false;
+    const float w = standIn_->width(), h = standIn_->height();
+    const Point corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const Rgba white{255, 255, 255, 255};
+    const Rgba colors[4] = {white, white, white, white};
+    r.drawQuad(standIn_.get(), corners, colors, false);
+    return true;
+}
+
+std::uint64_t digestOf(Renderer& r, DisplayObject& o) {
+    r.beginDigest();
+    if (o.visible && o.alpha > 0.0f) o.render(r, Matrix{}, 1.0f);
+    return r.endDigest();
 }
 
 bool Container::covers(const Matrix& parent, const Rect& area) const {

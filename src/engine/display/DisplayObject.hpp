@@ -2,6 +2,7 @@
 // The display tree. A parent holds its children by shared pointer; other holders keep shared or plain
 // pointers as suits them. Objects taken off the tree are kept alive until the end of the frame, so an
 // object may remove or dispose of itself inside its own callback.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace vel {
 class Container;
 class Stage;
 class Renderer;
+class Texture;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -92,6 +94,17 @@ public:
     // For diagnostics: the class name shown by tree dumps.
     virtual const char* kind() const { return "DisplayObject"; }
 
+    // A picture of this object (drawn at full alpha under no transform, as a RenderTexture draws
+    // it), which its parent draws in its place while the object would draw exactly the same: while
+    // digestOf() still gives `digest`, and the object is drawn at full alpha under no transform.
+    // A still scene drawn every frame (beneath a cross-fade) is then copied instead of drawn again.
+    // The picture must cover the object's whole area opaquely. Digests never use it: they see the
+    // object itself. A null picture: none.
+    void setStandIn(std::shared_ptr<const Texture> picture, std::uint64_t digest);
+    bool hasStandIn() const { return standIn_ != nullptr; }
+    const std::shared_ptr<const Texture>& standIn() const { return standIn_; }
+    std::uint64_t standInDigest() const { return standInDigest_; }
+
 protected:
     virtual void onDispose() {}
 
@@ -100,7 +113,12 @@ private:
     friend class Stage;
     void setParent(Container* p) { parent_ = p; }
 
+    // Draws the stand-in in this object's place when it still shows the object; false otherwise.
+    bool drawStandIn(Renderer& r, const Matrix& parent, float parentAlpha);
+
     Container* parent_ = nullptr;
+    std::shared_ptr<const Texture> standIn_;
+    std::uint64_t standInDigest_ = 0;
     bool disposed_ = false;
     std::shared_ptr<char> life_;
     struct Slot {
@@ -112,6 +130,11 @@ private:
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+// What `o` draws, drawn at full alpha under no transform (its own transform and alpha apply), as
+// one number: the renderer's digest of its quads, pictures and their versions. Equal digests draw
+// the same pixels.
+std::uint64_t digestOf(Renderer& r, DisplayObject& o);
 
 class Container : public DisplayObject {
 public:

@@ -99,6 +99,8 @@ public:
     void beginDigest();
     std::uint64_t endDigest();
     bool digesting() const { return digesting_; }
+    // SDL's software renderer: every pixel drawn costs the main thread.
+    bool software() const { return software_; }
 
     // Reads the current frame (the default target) as RGBA and writes a PNG. False on failure.
     bool writePng(const std::filesystem::path& path);

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/store/Value.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
@@ -172,6 +174,7 @@ bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::functio
     // The snapshot's texture is made once and drawn into again by each cross-fade (a fresh one only
     // while an earlier fade still shows its own), so that no fade pays for making and first
     // filling a full-screen texture.
+    endCrossFadeWork();  // an earlier fade's room is the one being left now
     prepareSnapshot(tmpLoaded != nullptr);
     tmpLoaded = vel::make<vel::Image>(tmpLoadedTex->texture());
     tmpLoaded->name = "crossFadeSnapshot";
@@ -179,30 +182,101 @@ bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::functio
     addChildAt(tmpLoaded, 1);
     // The old room's picture is taken one frame before it replaces the room, so that no frame both
     // draws the room into the snapshot and draws the stage: the frame that swaps them shows the
-    // same picture and draws little.
+    // same picture and draws little. Before that, while the next room loads beneath it, the frames
+    // draw nothing: the first of them in which the old room looks as it did the frame before, and
+    // no file comes in, draws it into the snapshot already (the frame before the swap then only
+    // checks that it still looks so); a later such frame draws the new room once, and the fade's
+    // frames copy that picture instead of drawing the room while it looks the same.
     snapshotTaken_ = false;
+    roomPictureDrawn_ = false;
+    crossFadeOver_ = false;
+    loadedLastFrame_ = true;
+    lastOldDigest_ = lastNewDigest_ = 0;
+    crossFadeWork_ = juggler().everyFrame([this](double) { crossFadeFrame(); });
     delayedCall(0.5 - vel::Engine::kFrame, [this] { takeSnapshot(); });
     delayedCall(0.5, [this, callback = std::move(callback)] { AlphaFade(0, 1, callback); });
     return true;
 }
 
 void GamePlayHandler::prepareSnapshot(bool fresh) {
+    vel::Renderer& r = game().engine().renderer();
     const float scale = std::min(1.0f, game().engine().contentScaleFactor());
-    if (!fresh && tmpLoadedTex && snapshotScale_ == scale) return;
-    // A room covers the stage, so its snapshot is opaque: black wherever the room drew nothing, as
-    // the screen itself would show.
-    tmpLoadedTex = std::make_unique<vel::RenderTexture>(game().engine().renderer(), 800.0f, 512.0f, scale, true);
-    snapshotScale_ = scale;
+    if (fresh || !tmpLoadedTex || snapshotScale_ != scale) {
+        // A room covers the stage, so its snapshot is opaque: black wherever the room drew nothing, as
+        // the screen itself would show.
+        tmpLoadedTex = std::make_unique<vel::RenderTexture>(r, 800.0f, 512.0f, scale, true);
+        snapshotScale_ = scale;
+    }
+    // The room's picture must put each of its pixels on one pixel of the screen: at the screen's
+    // own scale, the same on both axes. Drawing it pays only where every pixel costs the main thread.
+    const vel::Rect vp = r.viewport();
+    const float screenScale = vp.w / 800.0f;
+    const bool fits = r.software() && screenScale > 0 && std::abs(vp.h - 512.0f * screenScale) < 1e-3f &&
+                      vp.x == std::floor(vp.x) && vp.y == std::floor(vp.y);
+    if (!fits) {
+        roomPicture_.reset();
+        return;
+    }
+    if (roomPicture_ && roomPictureScale_ == screenScale) return;
+    roomPicture_ = std::make_unique<vel::RenderTexture>(r, 800.0f, 512.0f, screenScale, true);
+    roomPictureScale_ = screenScale;
 }
 
 void GamePlayHandler::takeSnapshot() {
     if (!PrevLoaded || !tmpLoadedTex) return;
+    vel::Renderer& r = game().engine().renderer();
+    if (snapshotTaken_ && vel::digestOf(r, *PrevLoaded) == snapshotDigest_) return;  // it shows the room as it is
     tmpLoadedTex->redraw(*PrevLoaded);  // over what the last cross-fade left in it
+    snapshotDigest_ = vel::digestOf(r, *PrevLoaded);
     snapshotTaken_ = true;
 }
 
+void GamePlayHandler::crossFadeFrame() {
+    // The fade is over: the room draws itself again from the next change on (the last frame, which
+    // takes the snapshot away, still copied its picture).
+    if (crossFadeOver_) {
+        endCrossFadeWork();
+        return;
+    }
+    // One full picture a frame at most, and none in a frame that takes files in or follows one
+    // (the room is built as its last file comes in).
+    const bool quiet = !assets().loading() && !loadedLastFrame_;
+    loadedLastFrame_ = assets().loading();
+    if (!quiet) return;
+    vel::Renderer& r = game().engine().renderer();
+    const bool before = tmpLoaded && tmpLoaded->alpha <= 0.0f && PrevLoaded && PrevLoaded->alpha > 0.0f;
+    if (before && !snapshotTaken_ && tmpLoadedTex) {
+        const std::uint64_t d = vel::digestOf(r, *PrevLoaded);
+        if (d == lastOldDigest_) {
+            tmpLoadedTex->redraw(*PrevLoaded);
+            snapshotDigest_ = d;
+            snapshotTaken_ = true;
+            return;
+        }
+        lastOldDigest_ = d;
+    }
+    if (!roomPictureDrawn_ && roomPicture_ && Loaded && Loaded->visible && Loaded->alpha >= 1.0f) {
+        const std::uint64_t d = vel::digestOf(r, *Loaded);
+        if (d == lastNewDigest_) {
+            roomPicture_->redraw(*Loaded);
+            Loaded->setStandIn(roomPicture_->texture(), d);
+            roomPictureDrawn_ = true;
+            return;
+        }
+        lastNewDigest_ = d;
+    }
+}
+
+void GamePlayHandler::endCrossFadeWork() {
+    if (crossFadeWork_) juggler().remove(crossFadeWork_);
+    crossFadeWork_ = 0;
+    for (Scene* s : {Loaded.get(), PrevLoaded.get()})
+        if (s) s->setStandIn(nullptr, 0);
+    roomPictureDrawn_ = false;
+}
+
 void GamePlayHandler::AlphaFade(double FadeTo, double duration, std::function<void()> OnComplateCallback) {
-    if (!snapshotTaken_) takeSnapshot();
+    takeSnapshot();
     snapshotTaken_ = false;
     if (PrevLoaded) PrevLoaded->alpha = 0;
     if (!tmpLoaded) return;
@@ -210,6 +284,7 @@ void GamePlayHandler::AlphaFade(double FadeTo, double duration, std::function<vo
     AlphaFadeTween = tween(*tmpLoaded, duration)
                          .animate(tmpLoaded->propAlpha(), FadeTo)
                          .onComplete([this, cb = std::move(OnComplateCallback)] {
+                             crossFadeOver_ = true;
                              if (cb) cb();
                              if (tmpLoaded) removeChild(tmpLoaded.get(), true);
                              tmpLoaded.reset();  // the texture stays for the next cross-fade

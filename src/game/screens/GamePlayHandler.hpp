@@ -71,16 +71,33 @@ private:
 
     std::shared_ptr<Scene> Loaded;
     std::shared_ptr<Scene> PrevLoaded;
-    // Draws the room being left into the snapshot (the frame before AlphaFade shows it).
+    // Draws the room being left into the snapshot (the frame before AlphaFade shows it), unless the
+    // snapshot already shows it as it looks now.
     void takeSnapshot();
     // Makes the snapshot's texture unless it is there at the current scale; `fresh`: a new one
-    // whatever (an earlier cross-fade still shows the one there).
+    // whatever (an earlier cross-fade still shows the one there). With the software renderer, the
+    // room picture's texture too (at the screen's own scale), unless the screen is stretched.
     void prepareSnapshot(bool fresh = false);
+    // A frame of a cross-fade until it ends: the full pictures it needs are drawn in frames of their
+    // own that do little else, before the fade shows them (see LoadSceneAlphaFade).
+    void crossFadeFrame();
+    // Ends the cross-fade's work: the room draws itself again.
+    void endCrossFadeWork();
 
     std::unique_ptr<vel::RenderTexture> tmpLoadedTex;
     std::shared_ptr<vel::Image> tmpLoaded;
     float snapshotScale_ = 0;
     bool snapshotTaken_ = false;
+    std::uint64_t snapshotDigest_ = 0;  // of the room being left, as the snapshot shows it
+    // The room coming in, drawn once, and copied in its place while it looks the same.
+    std::unique_ptr<vel::RenderTexture> roomPicture_;
+    float roomPictureScale_ = 0;
+    bool roomPictureDrawn_ = false;
+    bool crossFadeOver_ = false;
+    bool loadedLastFrame_ = false;  // files came in the frame before
+    // The digests the last frame saw (0: none yet): a picture is drawn once its room is still.
+    std::uint64_t lastOldDigest_ = 0, lastNewDigest_ = 0;
+    vel::TaskId crossFadeWork_ = 0;
     vel::TaskId AlphaFadeTween = 0;
     bool leavingPlay_ = false;
 };
