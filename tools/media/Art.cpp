@@ -348,6 +348,14 @@ std::uint8_t fillAlpha(float pixels, float full) {
 
 void drawTurning(mg::Canvas& c, const Pic& p);
 
+// A part that turns about its middle and is about as wide as it is high (a ring, a wheel, a disc),
+// not a pointer about a pin at one end.
+bool roundPart(float w, float h, const PlanTurn& t) {
+    const vel::Point pivot = t.pivot.x < 0 || t.pivot.y < 0 ? vel::Point{w / 2, h / 2} : t.pivot;
+    return std::abs(w - h) < std::max(w, h) * 0.35f && std::abs(pivot.x - w / 2) < w * 0.1f && std::abs(pivot.y - h / 2) < h * 0.1f;
+}
+bool roundPart(const PlanPicture& p) { return roundPart(p.size.x, p.size.y, p.turn); }
+
 void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
     if (p.plan && p.plan->turn.turns) {
         drawTurning(c, p);
@@ -1183,9 +1191,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             if (p.clip || p.kind == Kind::Backdrop || p.kind == Kind::Particle || p.kind == Kind::Effect || p.control)
                 continue;
             const bool turns = p.plan && p.plan->turn.turns;
-            const bool placedPage = (p.kind == Kind::Page || p.kind == Kind::Blank) && !p.unplaced && p.plan &&
-                                    (p.seen || p.plan->pos != vel::Point{0, 0}) &&
-                                    shareInside(stageRect(p), kStage) > 0.2f;
+            // A page as large as the stage at its origin (a backdrop that carries words, shown in
+            // another state) can lie nowhere but there.
+            const bool stagePage = p.plan && p.w == 800 && p.h == 512 && p.plan->pos == vel::Point{0, 0};
+            const bool placedPage = (p.kind == Kind::Page || p.kind == Kind::Blank) && p.plan &&
+                                    ((!p.unplaced && (p.seen || p.plan->pos != vel::Point{0, 0}) &&
+                                      shareInside(stageRect(p), kStage) > 0.2f) ||
+                                     stagePage);
             // A page that makes the scene's things inert while it shows (an open book) is a document
             // the room lays over a veil: the scene's words are not asked for then.
             const bool document = p.kind == Kind::Page && std::any_of(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& h) {
@@ -1819,8 +1831,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
 }
 
 std::string labelMap(const SceneArt& scene) {
-    nlohmann::json pictures = nlohmann::json::array();
+    nlohmann::json pictures = nlohmann::json::array(), round = nlohmann::json::array();
     for (const auto& p : scene.pictures) {
+        // A round part that turns is drawn only in the circle its picture holds: what lies beside
+        // its rim shows.
+        if (p.planned && p.planned->turn.turns && roundPart(*p.planned)) round.push_back(p.key);
         if (p.labels.empty()) continue;
         nlohmann::json labels = nlohmann::json::array();
         for (const auto& l : p.labels) {
@@ -1838,9 +1853,10 @@ std::string labelMap(const SceneArt& scene) {
         nlohmann::json pic{{"sheet", p.sheet}, {"key", p.key}, {"width", p.width}, {"height", p.height},
                            {"labels", std::move(labels)}};
         if (p.onStage) pic["stage"] = {p.stageOffset.x, p.stageOffset.y};  // where it was laid out
+
         pictures.push_back(std::move(pic));
     }
-    return nlohmann::json{{"plan", scene.plan}, {"pictures", std::move(pictures)}}.dump(1) + "\n";
+    return nlohmann::json{{"plan", scene.plan}, {"pictures", std::move(pictures)}, {"round", std::move(round)}}.dump(1) + "\n";
 }
 
 std::map<std::string, SceneArt> composeAll(const std::map<std::string, StartView>& starts) {
