@@ -51,8 +51,9 @@ struct MapLabel {
 };
 
 // Every label of every plan's map, by the texture key of its picture; `round` gets the keys of the
-// pictures drawn only within the circle they hold (a round part that turns).
-std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::set<std::string>& round) {
+// pictures drawn only within the circle they hold (a round part that turns), each with the share of
+// its radius its hole takes (a ring drawn only as its band).
+std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::map<std::string, float>& round) {
     std::multimap<std::string, MapLabel> out;
     std::set<std::string> seen;  // a holder's map repeats the room's
     for (const auto& e : fs::directory_iterator(folder)) {
@@ -61,7 +62,7 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::
         const auto j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_discarded()) continue;
         if (j.contains("round"))
-            for (const auto& k : j["round"]) round.insert(k.get<std::string>());
+            for (const auto& k : j["round"]) round[k["key"].get<std::string>()] = k["hole"].get<float>();
         for (const auto& p : j["pictures"]) {
             const std::string key = p["key"], sheet = p["sheet"];
             if (!seen.insert(sheet + "/" + key + "@" + std::string(j["plan"])).second) continue;
@@ -124,7 +125,7 @@ void visibleImages(const vel::DisplayObject& o, const vel::DisplayObject* top, s
 
 class LabelWalk {
 public:
-    LabelWalk(std::multimap<std::string, MapLabel> labels, std::set<std::string> round)
+    LabelWalk(std::multimap<std::string, MapLabel> labels, std::map<std::string, float> round)
         : labels_(std::move(labels)), round_(std::move(round)) {}
     // The game whose rooms are checked from here on.
     void watch(HeadlessGame& g) { game_ = &g; }
@@ -163,14 +164,17 @@ public:
             if (!(d.x <= r.x && d.y <= r.y && d.x + d.w >= r.x + r.w && d.y + d.h >= r.y + r.h)) return false;
             const std::string key = images[k]->texture()->name();
             if (const PlanPicture* p = room->plan().picture(key); p && p->art == PlanArt::Effect) return false;
-            if (!round_.count(key)) return true;
+            const auto ring = round_.find(key);
+            if (ring == round_.end()) return true;
             const vel::Rect b = images[k]->localBounds();
+            bool allIn = true, allInHole = true;
             for (const vel::Point c : {vel::Point{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}}) {
                 const vel::Point q = images[k]->globalToLocal(c);
                 const float u = (q.x - b.x - b.w / 2) / (b.w / 2), v = (q.y - b.y - b.h / 2) / (b.h / 2);
-                if (u * u + v * v > 1) return false;
+                allIn &= u * u + v * v <= 1;
+                allInHole &= u * u + v * v < ring->second * ring->second;
             }
-            return true;
+            return allIn && !allInHole;
         };
         auto hidden = [&](std::size_t below, vel::Rect r) {
             for (std::size_t k = below + 1; k < drawn.size(); ++k)
@@ -286,7 +290,7 @@ public:
 private:
     HeadlessGame* game_ = nullptr;
     std::multimap<std::string, MapLabel> labels_;
-    std::set<std::string> round_;
+    std::map<std::string, float> round_;
     std::set<std::string> looks_;
     void noWords(const Room& room, const std::string& step, const std::string& what) {
         unnamed_.emplace(room.className() + ": " + what, room.className() + " (" + step + "): " + what);
@@ -337,7 +341,7 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
     ASSERT_TRUE(fs::is_directory(maps)) << "no label maps in " << maps << " (build the media)";
     const fs::path dir = fs::temp_directory_path() / ("vellorin-labels-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
-    std::set<std::string> round;
+    std::map<std::string, float> round;
     auto labels = readLabelMaps(maps, round);
     LabelWalk walk(std::move(labels), std::move(round));
     std::vector<fs::path> saves;  // the saved game at points spread over the walkthrough
