@@ -1,6 +1,8 @@
 #include "Art.hpp"
 
 #include <algorithm>
+#include <array>
+#include <numbers>
 #include <cctype>
 #include <cstdint>
 #include <cmath>
@@ -348,6 +350,14 @@ std::uint8_t fillAlpha(float pixels, float full) {
 
 void drawTurning(mg::Canvas& c, const Pic& p);
 
+// A part that turns about its middle and is about as wide as it is high (a ring, a wheel, a disc),
+// not a pointer about a pin at one end.
+bool roundPart(float w, float h, const PlanTurn& t) {
+    const vel::Point pivot = t.pivot.x < 0 || t.pivot.y < 0 ? vel::Point{w / 2, h / 2} : t.pivot;
+    return std::abs(w - h) < std::max(w, h) * 0.35f && std::abs(pivot.x - w / 2) < w * 0.1f && std::abs(pivot.y - h / 2) < h * 0.1f;
+}
+bool roundPart(const PlanPicture& p) { return roundPart(p.size.x, p.size.y, p.turn); }
+
 void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
     if (p.plan && p.plan->turn.turns) {
         drawTurning(c, p);
@@ -596,6 +606,16 @@ std::vector<vel::Point> captionLeader(vel::Rect plate, const mg::Region& thing) 
 }
 
 }  // namespace
+
+std::array<vel::Point, 4> turnedCorners(const ArtLabel& l) {
+    const vel::Rect b = l.placed.box;
+    const vel::Point mid{b.x + b.w / 2, b.y + b.h / 2};
+    const float t = l.turnDeg * std::numbers::pi_v<float> / 180, cs = std::cos(t), sn = std::sin(t);
+    std::array<vel::Point, 4> out;
+    const vel::Point own[] = {{-b.w / 2, -b.h / 2}, {b.w / 2, -b.h / 2}, {b.w / 2, b.h / 2}, {-b.w / 2, b.h / 2}};
+    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = {mid.x + cs * own[i].x - sn * own[i].y, mid.y + sn * own[i].x + cs * own[i].y};
+    return out;
+}
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -1108,21 +1128,44 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 b.occupy(l->box, q.layer);
             }
             p.labels.push_back({*l, markLook(m.rgb), "mark " + m.text, {}});
-            // A round part's name at its pivot would read upside down at its half turn: it stands
-            // just below the pivot, and again a half turn round just above it, so that one of the
-            // two reads upright at either setting (the part turns them about the pivot with it).
+            // A round part turns its words with it: each stands facing outwards from the pivot (the
+            // bottom of its letters towards the pivot), so that whichever is at the top reads
+            // upright. A part's one name (at its pivot or on its band) is written round it, on its
+            // band as often as it fits (at least at every quarter turn), at its pivot at the four
+            // quarter turns; several signs round the band (its setting) each face outwards where
+            // they stand, so that the one turned to the top reads upright.
             const PlanTurn& turn = p.plan->turn;
             const vel::Point pivot = turn.pivot.x < 0 || turn.pivot.y < 0 ? vel::Point{p.w / 2.0f, p.h / 2.0f} : turn.pivot;
-            const bool round = turn.turns && std::abs(p.w - p.h) < std::max(p.w, p.h) * 0.35f &&
-                               std::abs(pivot.x - p.w / 2.0f) < p.w * 0.1f && std::abs(pivot.y - p.h / 2.0f) < p.h * 0.1f;
-            if (round && !p.onBoard && std::hypot(m.at.x - pivot.x, m.at.y - pivot.y) < std::min(p.w, p.h) * 0.1f) {
-                ArtLabel& upright = p.labels.back();
-                vel::Rect& r = upright.placed.box;
-                r.x = std::round(pivot.x - r.w / 2), r.y = std::round(pivot.y + 2);
-                ArtLabel turned = upright;
-                turned.placed.box = {2 * pivot.x - (r.x + r.w), 2 * pivot.y - (r.y + r.h), r.w, r.h};
-                turned.upsideDown = true;
-                p.labels.push_back(turned);
+            if (!turn.turns || p.onBoard || !roundPart(float(p.w), float(p.h), turn)) continue;
+            ArtLabel name = p.labels.back();
+            p.labels.pop_back();
+            vel::Rect box = markPlate(m, float(p.w), float(p.h), scale).box;
+            // Where the layout put it (moved clear of the others where it had to be).
+            const vel::Point placedAt{name.placed.box.x + name.placed.box.w / 2, name.placed.box.y + name.placed.box.h / 2};
+            const float dx = placedAt.x - pivot.x, dy = placedAt.y - pivot.y;
+            const float atPivot = std::min(p.w, p.h) * 0.1f;
+            float radius = std::hypot(dx, dy);
+            float from = std::atan2(dy, dx);
+            int copies = 1;
+            if (radius < atPivot) {
+                // Clear of each other at the quarter turns: the top one's plate and the right one's meet
+                // nearer than half their length and height together.
+                radius = (box.w + box.h) / 2 + 2;
+                from = -std::numbers::pi_v<float> / 2;
+                copies = 4;
+            } else if (marks.size() == 1) {
+                radius = std::max(radius, (box.w + box.h) / 2 + 2);  // as for one at the pivot
+                const float around = 2 * std::numbers::pi_v<float> * radius;
+                copies = std::clamp(static_cast<int>(around / (box.w + 12)), 4, 8) / 4 * 4;
+                if (copies > 4 && around < copies * (box.w + 12)) copies = 4;
+            }
+            for (int k = 0; k < copies; ++k) {
+                const float a = from + 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(copies);
+                ArtLabel copy = name;
+                const vel::Point mid{pivot.x + radius * std::cos(a), pivot.y + radius * std::sin(a)};
+                copy.placed.box = {std::round(mid.x - box.w / 2), std::round(mid.y - box.h / 2), box.w, box.h};
+                copy.turnDeg = a * 180 / std::numbers::pi_v<float> + 90;
+                p.labels.push_back(copy);
             }
         }
     }
@@ -1183,9 +1226,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             if (p.clip || p.kind == Kind::Backdrop || p.kind == Kind::Particle || p.kind == Kind::Effect || p.control)
                 continue;
             const bool turns = p.plan && p.plan->turn.turns;
-            const bool placedPage = (p.kind == Kind::Page || p.kind == Kind::Blank) && !p.unplaced && p.plan &&
-                                    (p.seen || p.plan->pos != vel::Point{0, 0}) &&
-                                    shareInside(stageRect(p), kStage) > 0.2f;
+            // A page as large as the stage at its origin (a backdrop that carries words, shown in
+            // another state) can lie nowhere but there.
+            const bool stagePage = p.plan && p.w == 800 && p.h == 512 && p.plan->pos == vel::Point{0, 0};
+            const bool placedPage = (p.kind == Kind::Page || p.kind == Kind::Blank) && p.plan &&
+                                    ((!p.unplaced && (p.seen || p.plan->pos != vel::Point{0, 0}) &&
+                                      shareInside(stageRect(p), kStage) > 0.2f) ||
+                                     stagePage);
             // A page that makes the scene's things inert while it shows (an open book) is a document
             // the room lays over a veil: the scene's words are not asked for then.
             const bool document = p.kind == Kind::Page && std::any_of(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& h) {
@@ -1798,19 +1845,32 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             }
             for (const auto& l : labels) mg::drawLabelLeader(c, l.placed, l.look);
             for (const auto& l : labels) {
-                if (!l.upsideDown) {
+                if (std::abs(std::remainder(l.turnDeg, 360.0f)) < 0.01f) {
                     mg::drawPlacedLabel(c, l.placed, l.look, {0, 0}, false);
                     continue;
                 }
-                // Drawn on its own, then laid on the picture a half turn round its middle.
+                // Drawn on its own, then laid on the picture turned about its middle.
                 const vel::Rect b = l.placed.box;
                 const int w = static_cast<int>(std::ceil(b.w)), h = static_cast<int>(std::ceil(b.h));
                 mg::Canvas own(w, h);
                 mg::drawPlacedLabel(own, l.placed, l.look, {-b.x, -b.y}, false);
-                mg::Canvas turned(w, h);
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) turned.setPixel(w - 1 - x, h - 1 - y, own.pixel(x, y));
-                c.drawCanvas(turned, static_cast<int>(std::round(b.x)), static_cast<int>(std::round(b.y)));
+                const std::array<vel::Point, 4> at = turnedCorners(l);
+                float x0 = at[0].x, y0 = at[0].y, x1 = x0, y1 = y0;
+                for (const vel::Point q : at) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+                const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+                const int tw = static_cast<int>(std::ceil(x1)) - left, th = static_cast<int>(std::ceil(y1)) - top;
+                mg::Canvas turned(std::max(1, tw), std::max(1, th));
+                const float t = l.turnDeg * std::numbers::pi_v<float> / 180, cs = std::cos(t), sn = std::sin(t);
+                const vel::Point mid{b.x + b.w / 2, b.y + b.h / 2};
+                for (int y = 0; y < th; ++y)
+                    for (int x = 0; x < tw; ++x) {
+                        // The pixel's middle, turned back into the plate's own pixels (nearest pixel).
+                        const float px = left + x + 0.5f - mid.x, py = top + y + 0.5f - mid.y;
+                        const float u = cs * px + sn * py + b.w / 2, v = -sn * px + cs * py + b.h / 2;
+                        const int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+                        if (iu >= 0 && iv >= 0 && iu < w && iv < h) turned.setPixel(x, y, own.pixel(iu, iv));
+                    }
+                c.drawCanvas(turned, left, top);
             }
         };
         out.pictures.push_back(std::move(a));
@@ -1819,8 +1879,15 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
 }
 
 std::string labelMap(const SceneArt& scene) {
-    nlohmann::json pictures = nlohmann::json::array();
+    nlohmann::json pictures = nlohmann::json::array(), round = nlohmann::json::array();
     for (const auto& p : scene.pictures) {
+        // A round part that turns is drawn only in the circle its picture holds: what lies beside
+        // its rim shows.
+        // A ring (a part drawn only as the band beyond what lies over it) is clear in its hole too.
+        if (p.planned && p.planned->turn.turns && roundPart(*p.planned)) {
+            const float outer = std::min(p.planned->size.x, p.planned->size.y) / 2 - 2;
+            round.push_back({{"key", p.key}, {"hole", std::clamp(p.planned->turn.hidden, 0.0f, outer * 0.8f) / (outer + 2)}});
+        }
         if (p.labels.empty()) continue;
         nlohmann::json labels = nlohmann::json::array();
         for (const auto& l : p.labels) {
@@ -1838,9 +1905,10 @@ std::string labelMap(const SceneArt& scene) {
         nlohmann::json pic{{"sheet", p.sheet}, {"key", p.key}, {"width", p.width}, {"height", p.height},
                            {"labels", std::move(labels)}};
         if (p.onStage) pic["stage"] = {p.stageOffset.x, p.stageOffset.y};  // where it was laid out
+
         pictures.push_back(std::move(pic));
     }
-    return nlohmann::json{{"plan", scene.plan}, {"pictures", std::move(pictures)}}.dump(1) + "\n";
+    return nlohmann::json{{"plan", scene.plan}, {"pictures", std::move(pictures)}, {"round", std::move(round)}}.dump(1) + "\n";
 }
 
 std::map<std::string, SceneArt> composeAll(const std::map<std::string, StartView>& starts) {

@@ -3,6 +3,7 @@
 // hotspot, where every label goes (clear of each other, of the heads-up layers and of the stage's
 // edges), and how each picture is drawn. The generator writes these pictures; the art test reads
 // the same layout back to check it.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,9 +30,13 @@ struct ArtLabel {
     // caption, a title, a mark or a page.
     std::string hotspot = {};
     std::string hotspotState = {};
-    // Drawn a half turn round (a turning part's name: the copy that reads upright at its half turn).
-    bool upsideDown = false;
+    // Drawn turned about its plate's middle, in degrees clockwise (a round turning part's words face
+    // outwards from its pivot, so that the one turned to the top reads upright).
+    float turnDeg = 0;
 };
+
+// A label's plate as drawn, turned: its corners on its picture, clockwise from its top left.
+std::array<vel::Point, 4> turnedCorners(const ArtLabel& l);
 
 struct ArtPicture {
     std::string key;    // the region's name in its sheet, or the file's stem

@@ -38,12 +38,46 @@ std::string rectText(vel::Rect r) {
     return s.str();
 }
 
+// A point of a label's plate as drawn: turned with the plate about its middle (a round turning
+// part's words face outwards from its pivot, and a player reads each plate as it is turned).
+vel::Point asDrawn(const ArtLabel& l, float x, float y) {
+    const vel::Rect b = l.placed.box;
+    const float t = l.turnDeg * 3.14159265f / 180, cs = std::cos(t), sn = std::sin(t);
+    const float u = x - (b.x + b.w / 2), v = y - (b.y + b.h / 2);
+    return {b.x + b.w / 2 + cs * u - sn * v, b.y + b.h / 2 + sn * u + cs * v};
+}
+
+// Two plates as drawn meet: no line separates their corners (either one's edges).
+bool platesMeet(const ArtLabel& a, const ArtLabel& b) {
+    if (a.turnDeg == 0 && b.turnDeg == 0) return mg::overlaps(a.placed.box, b.placed.box);
+    const auto pa = turnedCorners(a), pb = turnedCorners(b);
+    for (const auto* poly : {&pa, &pb})
+        for (std::size_t i = 0; i < 4; ++i) {
+            const vel::Point e0 = (*poly)[i], e1 = (*poly)[(i + 1) % 4];
+            const vel::Point n{e1.y - e0.y, e0.x - e1.x};
+            auto range = [&](const std::array<vel::Point, 4>& q) {
+                float lo = 1e9f, hi = -1e9f;
+                for (const vel::Point c : q) {
+                    const float d = n.x * c.x + n.y * c.y;
+                    lo = std::min(lo, d), hi = std::max(hi, d);
+                }
+                return std::make_pair(lo, hi);
+            };
+            const auto [alo, ahi] = range(pa);
+            const auto [blo, bhi] = range(pb);
+            if (ahi <= blo || bhi <= alo) return false;
+        }
+    return true;
+}
+
 // The worst contrast between a label's ink and the pixels round its words: a ring just inside the
 // plate, clear of its frame and of its rounded corners, where no glyph reaches.
 float worstContrast(const mg::Canvas& c, const ArtLabel& l) {
     const vel::Rect b = l.placed.box;
     float worst = 21;
-    auto sample = [&](float x, float y) {
+    auto sample = [&](float sx, float sy) {
+        const vel::Point at = asDrawn(l, sx, sy);
+        const float x = at.x, y = at.y;
         const mg::Color px = c.pixel(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
         // Whatever the picture is laid over, the pixel must read: judge it over black and over white.
         for (const mg::Color under : {mg::colors::black, mg::colors::white}) {
@@ -106,6 +140,12 @@ std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& sce
     std::vector<vel::Rect> out;
     if (!backdrop.backdrop || !backdrop.shownAtStart) return out;
     const PlanHotspot* h = plan && !l.hotspot.empty() ? plan->hotspot(l.hotspot, l.hotspotState) : nullptr;
+    // A mark names the thing it lies on: one the plan says a picture makes inert belongs under it.
+    if (plan && !h && l.what.starts_with("mark "))
+        for (const auto& g : plan->hotspots)
+            if (!g.inertUnder.empty() && g.frame.empty() && g.outline.size() >= 3 &&
+                mg::Region::of(g.outline).contains({l.placed.box.x + l.placed.box.w / 2, l.placed.box.y + l.placed.box.h / 2}))
+                h = &g;
     // A caption beside a thing goes by the form of the thing it stands beside.
     if (plan && !h && l.what.starts_with("caption "))
         for (const auto& g : plan->hotspots)
@@ -142,9 +182,13 @@ std::vector<std::string> check(const Checked& item, std::span<const vel::Rect> k
         const ArtLabel& l = labels[i];
         const std::string name = item.where + ": label \"" + l.placed.text + "\" (" + l.what + ")";
         const vel::Rect b = l.placed.box;
-        if (!inside(own, b)) bad.push_back(name + " leaves its picture at " + rectText(b));
+        const auto drawnCorners = turnedCorners(l);
+        if (!inside(own, b) && (l.turnDeg == 0 || std::any_of(drawnCorners.begin(), drawnCorners.end(), [&](vel::Point q) {
+                return !inside(own, {q.x, q.y, 0, 0});
+            })))
+            bad.push_back(name + " leaves its picture at " + rectText(b));
         for (std::size_t j = i + 1; j < labels.size(); ++j)
-            if (mg::overlaps(b, labels[j].placed.box))
+            if (platesMeet(l, labels[j]))
                 bad.push_back(name + " overlaps label \"" + labels[j].placed.text + "\" (" + labels[j].what + ")");
         if (const float k = worstContrast(canvas, l); k < 4.5f)
             bad.push_back(name + " has a contrast of " + std::to_string(k) + ":1 against what lies behind it");

@@ -50,8 +50,10 @@ struct MapLabel {
     std::string pointsTo;
 };
 
-// Every label of every plan's map, by the texture key of its picture.
-std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder) {
+// Every label of every plan's map, by the texture key of its picture; `round` gets the keys of the
+// pictures drawn only within the circle they hold (a round part that turns), each with the share of
+// its radius its hole takes (a ring drawn only as its band).
+std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::map<std::string, float>& round) {
     std::multimap<std::string, MapLabel> out;
     std::set<std::string> seen;  // a holder's map repeats the room's
     for (const auto& e : fs::directory_iterator(folder)) {
@@ -59,6 +61,8 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder) {
         std::ifstream in(e.path());
         const auto j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_discarded()) continue;
+        if (j.contains("round"))
+            for (const auto& k : j["round"]) round[k["key"].get<std::string>()] = k["hole"].get<float>();
         for (const auto& p : j["pictures"]) {
             const std::string key = p["key"], sheet = p["sheet"];
             if (!seen.insert(sheet + "/" + key + "@" + std::string(j["plan"])).second) continue;
@@ -121,7 +125,8 @@ void visibleImages(const vel::DisplayObject& o, const vel::DisplayObject* top, s
 
 class LabelWalk {
 public:
-    explicit LabelWalk(std::multimap<std::string, MapLabel> labels) : labels_(std::move(labels)) {}
+    LabelWalk(std::multimap<std::string, MapLabel> labels, std::map<std::string, float> round)
+        : labels_(std::move(labels)), round_(std::move(round)) {}
     // The game whose rooms are checked from here on.
     void watch(HeadlessGame& g) { game_ = &g; }
 
@@ -148,14 +153,32 @@ public:
         for (const vel::Image* i : images) look << " " << i->texture()->name() << "@" << i->x << "," << i->y << "," << i->rotation;
         if (!looks_.insert(look.str()).second) return;
         ++looksChecked_;
-        // The stage rect of every picture, in drawing order: a label wholly under a later one is hidden.
+        // The stage rect of every picture, in drawing order: a label wholly under a later one is
+        // hidden. A round part that turns covers only the circle its picture holds (a player reads
+        // the words beside its rim, over the clear corners of its square); a glow (a plain light with
+        // no words) lets the words beneath read through it.
         std::vector<vel::Rect> drawn;
         for (const vel::Image* img : images) drawn.push_back(img->boundsIn(nullptr));
-        auto hidden = [&](std::size_t below, vel::Rect r) {
-            for (std::size_t k = below + 1; k < drawn.size(); ++k) {
-                const vel::Rect& d = drawn[k];
-                if (d.x <= r.x && d.y <= r.y && d.x + d.w >= r.x + r.w && d.y + d.h >= r.y + r.h) return true;
+        auto covers = [&](std::size_t k, vel::Rect r) {
+            const vel::Rect& d = drawn[k];
+            if (!(d.x <= r.x && d.y <= r.y && d.x + d.w >= r.x + r.w && d.y + d.h >= r.y + r.h)) return false;
+            const std::string key = images[k]->texture()->name();
+            if (const PlanPicture* p = room->plan().picture(key); p && p->art == PlanArt::Effect) return false;
+            const auto ring = round_.find(key);
+            if (ring == round_.end()) return true;
+            const vel::Rect b = images[k]->localBounds();
+            bool allIn = true, allInHole = true;
+            for (const vel::Point c : {vel::Point{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}}) {
+                const vel::Point q = images[k]->globalToLocal(c);
+                const float u = (q.x - b.x - b.w / 2) / (b.w / 2), v = (q.y - b.y - b.h / 2) / (b.h / 2);
+                allIn &= u * u + v * v <= 1;
+                allInHole &= u * u + v * v < ring->second * ring->second;
             }
+            return allIn && !allInHole;
+        };
+        auto hidden = [&](std::size_t below, vel::Rect r) {
+            for (std::size_t k = below + 1; k < drawn.size(); ++k)
+                if (covers(k, r)) return true;
             return false;
         };
         for (std::size_t n = veiled; n < images.size(); ++n) {
@@ -278,6 +301,7 @@ public:
 private:
     HeadlessGame* game_ = nullptr;
     std::multimap<std::string, MapLabel> labels_;
+    std::map<std::string, float> round_;
     std::set<std::string> looks_;
     void noWords(const Room& room, const std::string& step, const std::string& what) {
         unnamed_.emplace(room.className() + ": " + what, room.className() + " (" + step + "): " + what);
@@ -328,7 +352,9 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
     ASSERT_TRUE(fs::is_directory(maps)) << "no label maps in " << maps << " (build the media)";
     const fs::path dir = fs::temp_directory_path() / ("vellorin-labels-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
-    LabelWalk walk(readLabelMaps(maps));
+    std::map<std::string, float> round;
+    auto labels = readLabelMaps(maps, round);
+    LabelWalk walk(std::move(labels), std::move(round));
     std::vector<fs::path> saves;  // the saved game at points spread over the walkthrough
     {
         HeadlessGame game({dir / "walk", defaultMedia(), {800, 512}, nullptr});

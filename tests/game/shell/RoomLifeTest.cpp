@@ -97,9 +97,18 @@ public:
 protected:
     void onLoadAssets() override {
         setBackground("testRoomDrag_bg");
+        hit_under = CreateHit("hit_under");
+        hit_over = CreateHit("hit_over");
         addBackButton();
     }
     void TouchHandler(vel::Event& e) override { followTouch(e); }
+    // Where the two overlap the later one takes the touch, but not in its left quarter, where
+    // nothing does; right of x 400 the room does not say.
+    const vel::Polygon* touchedAt(vel::Point p) const override {
+        if (p.x >= 400) return nullptr;
+        if (hit_over->containsGlobal(p)) return p.x < 250 ? nothingHere() : hit_over.get();
+        return hit_under->containsGlobal(p) ? hit_under.get() : nothingHere();
+    }
     void onTouchBegan(const vel::Touch& t) override {
         if (isBackTouch(t)) FadeOut("TestRoomB", true);
         else phases.push_back("began " + at(t.global));
@@ -112,6 +121,7 @@ private:
     static std::string at(vel::Point p) {
         return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
     }
+    std::shared_ptr<vel::Polygon> hit_under, hit_over;
 };
 
 const MediaPlan TestRoomDrag::plan = [] {
@@ -119,6 +129,7 @@ const MediaPlan TestRoomDrag::plan = [] {
     p.name = "TestRoomDrag";
     p.files = roomFiles("TestRoomDrag", "testRoomDrag",
                         {"testRoomDrag_bg.jpg", "TestRoomDrag_Sprite.png", "TestRoomDrag_Sprite.xml"});
+    p.hotspots = {{"hit_under", "", planBox({200, 200, 400, 100})}, {"hit_over", "", planBox({200, 200, 400, 100})}};
     return p;
 }();
 
@@ -383,6 +394,19 @@ TEST_F(RoomLife, ADragRoomSeesItsTouchBeginMoveAndEndButNothingWhileBusy) {
     game->touchBegin(*back);
     game->frame();
     EXPECT_EQ(sceneName(), "TestRoomB");
+}
+
+// What a tap reaches in a room that follows its touches is what the room says a touch beginning
+// there takes; where it says nothing does, nothing; where it does not say, the order it laid them in.
+TEST_F(RoomLife, ADragRoomSaysWhichHotspotATouchTakesOrThatNoneDoes) {
+    play("TestRoomDrag");
+    game->wait(1);
+    auto* room = dynamic_cast<TestRoomDrag*>(scene());
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->hitAt({300, 250}), "hit_over");
+    EXPECT_EQ(room->hitAt({220, 250}), "");
+    EXPECT_EQ(room->hitAt({500, 250}), "hit_under");
+    EXPECT_EQ(room->hitAt({100, 100}), "");
 }
 
 TEST_F(RoomLife, AHeldSheetStaysLoadedAndTaggedAfterTheRoomIsLeftTheRestIsReleased) {

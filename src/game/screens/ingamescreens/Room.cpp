@@ -227,6 +227,11 @@ bool Room::hits(const std::shared_ptr<vel::Polygon>& hit, vel::Point p) {
     return in;
 }
 
+const vel::Polygon* Room::nothingHere() {
+    static const vel::Polygon none;
+    return &none;
+}
+
 std::string Room::hitAt(vel::Point p) {
     if (goback && goback->parent() && goback->SourceImage && goback->SourceImage->alpha > 0 &&
         goback->SourceImage->boundsIn(nullptr).contains(p))
@@ -249,7 +254,7 @@ std::string Room::hitAt(vel::Point p) {
     // A room that follows its touches itself (a drag puzzle) tests none here: the hotspot a touch
     // beginning there takes, where the room says, else its hotspots in the order it laid them.
     if (tTests == 0) {
-        if (const vel::Polygon* h = touchedAt(p)) return h->name;
+        if (const vel::Polygon* h = touchedAt(p)) return h == nothingHere() ? std::string() : h->name;
     }
     if (tTests == 0)
         for (const LiveHotspot& h : live)

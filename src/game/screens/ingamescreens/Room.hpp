@@ -117,9 +117,11 @@ protected:
     void followTouch(vel::Event& e);
     virtual void onTouchBegan(const vel::Touch& t) {}
     // For a room that follows its touches: the hotspot a touch beginning at stage point `p` takes,
-    // in the room's own order and state (nullptr: none, or the room does not say). It must change
+    // in the room's own order and state: nothingHere() where such a touch takes none, nullptr where
+    // the room does not say (hitAt then goes by the order the room laid its hotspots). It must change
     // nothing; hitAt asks it.
     virtual const vel::Polygon* touchedAt(vel::Point p) const { return nullptr; }
+    static const vel::Polygon* nothingHere();
     virtual void onTouchMoved(vel::Point p) {}
     virtual void onTouchEnded(vel::Point p) {}
     // While busy the room takes no touch: set for the length of the room's own animations.

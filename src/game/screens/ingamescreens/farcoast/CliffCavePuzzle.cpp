@@ -60,8 +60,20 @@ const MediaPlan CliffCavePuzzle::plan = [] {
                         {"cliffCavePuzzle_bg.jpg", "CliffCavePuzzle_Sprite.png", "CliffCavePuzzle_Sprite.xml"});
     const std::string sheet = "CliffCavePuzzle_Sprite";
     p.pictures = {
-        {"cliffCavePuzzle_bg", {0, 0}, {800, 512}, "", "a stone door: four stone discs round a cylindrical socket"},
-        {"seal", {334, 372}, {140, 130}, sheet, "the bronze seal, showing " + sealPicture()},
+        [] {
+            // The socket's name stands again in the hub above the open inventory bar.
+            PlanPicture bg{"cliffCavePuzzle_bg", {0, 0}, {800, 512}, "", "a stone door: four stone discs round a cylindrical socket"};
+            bg.marks = {{"socket", {403, 398}, 13, 0x1A1A1A}};
+            return bg;
+        }(),
+        // Set in the socket, the seal is what a tap there reaches; its words stand above the open
+        // inventory bar.
+        [&sheet] {
+            PlanPicture seal = wordsNaming({"seal", {334, 372}, {140, 130}, sheet, "the bronze seal, showing " + sealPicture()},
+                                           {"hit_center"});
+            seal.wordsIn = {6, 4, 128, 46};
+            return seal;
+        }(),
     };
     for (int d = 0; d < 4; ++d) {
         const DiscArt& a = kDiscs[d];

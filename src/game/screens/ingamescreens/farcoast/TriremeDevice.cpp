@@ -210,9 +210,8 @@ void TriremeDevice::began(const vel::Touch& t) {
 // set into it; an arm or the empty hole on it), the dial beside it; once solved the face opens and
 // shuts the lid and the coin lies under it. A touch on the face off the arms and the empty hole takes
 // the face (it does nothing there); where the touch takes nothing at all (off the solved device's
-// face, its dial and its coin: where its hidden arms lie), a hotspot of no name says so.
+// face, its dial and its coin: where its hidden arms lie), it says so.
 const vel::Polygon* TriremeDevice::touchedAt(vel::Point p) const {
-    static const vel::Polygon kNone;
     auto in = [&](const std::shared_ptr<vel::Polygon>& h) { return h && h->containsGlobal(p); };
     if (!Solved) {
         if (in(hit_face)) {
@@ -222,12 +221,12 @@ const vel::Polygon* TriremeDevice::touchedAt(vel::Point p) const {
             if (!BallAttached && in(hit_moon)) return hit_moon.get();
             return hit_face.get();
         }
-        return in(hit_dial) ? hit_dial.get() : &kNone;
+        return in(hit_dial) ? hit_dial.get() : nothingHere();
     }
     if (in(hit_face)) return hit_face.get();
     if (in(hit_dial)) return hit_dial.get();
     if (LidOpen && in(hit_coin)) return hit_coin.get();
-    return &kNone;
+    return nothingHere();
 }
 
 void TriremeDevice::moved(const vel::Touch& t) {

@@ -10,7 +10,11 @@ namespace vellorin {
 namespace temple {
 
 namespace {
-std::string word(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string word(int n) {
+    std::string w = std::to_string(n);
+    if (n >= 0 && n < 10) w.insert(w.begin(), '0');
+    return w;
+}
 
 int binomial(int n, int k) {
     int c = 1;

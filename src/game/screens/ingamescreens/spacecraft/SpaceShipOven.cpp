@@ -54,8 +54,16 @@ const MediaPlan SpaceShipOven::plan = [] {
     const std::string one = "SpaceShipOven_Sprite_01", two = "SpaceShipOven_Sprite_02", three = "SpaceShipOven_Sprite_03";
     p.pictures = {
         {"spaceShipOven_bg", {0, 0}, {800, 512}, one, "the machine, dark"},
-        // Lit, the machine answers at its discs, not at the dead panels of the dark one.
-        backdropOfAnotherState({"spaceShipOven_bg_lit", {0, 0}, {800, 512}, one, "the machine, lit"}),
+        // Lit, the machine answers at its discs, not at the dead panels of the dark one. The chamber
+        // and the tube answer only with the lid open: their names stand where the shut lid hides
+        // them, and the strip the lid swings into says so in either state.
+        [&one] {
+            PlanPicture lit = backdropOfAnotherState({"spaceShipOven_bg_lit", {0, 0}, {800, 512}, one, "the machine, lit"});
+            lit.marks = {{"chamber", {kChamber.x + kChamber.w / 2, kChamber.y + kChamber.h - 10}, 13, 0x1A1A1A},
+                         {"glass tube", {410, 200}, 13, 0x1A1A1A},
+                         {"lid\nswings\nhere", {510, 265}, 11, 0x1A1A1A}};
+            return lit;
+        }(),
         {"off_lid_closed", {340, 150}, {140, 230}, two, "lid, shut", "", {{"hit_lid", "closed"}}},
         {"on_lid_closed", {340, 150}, {140, 230}, two, "lid, shut (lit)"},
         {"off_bar", {360, 305}, {100, 30}, two, "iridium bar"},
@@ -85,8 +93,8 @@ const MediaPlan SpaceShipOven::plan = [] {
     p.hotspots = {
         {"hit_lid", "closed", planBox({340, 150, 140, 230}), "lid"},
         {"hit_lid", "open", planBox({480, 150, 50, 230}), "lid, swung open"},
-        {"hit_chamber", "", planBox(kChamber), "chamber"},
-        {"hit_tube", "", planBoxWithout({320, 60, 160, 360}, {kChamber}), "glass tube"},
+        {"hit_chamber", "", planBox(kChamber), "chamber", "", {"off_lid_closed", "on_lid_closed"}},
+        {"hit_tube", "", planBoxWithout({320, 60, 160, 360}, {kChamber}), "glass tube", "", {"off_lid_closed", "on_lid_closed"}},
         {"hit_discA", "", planCircle(kDiscA.at, 95), "disc A"},
         {"hit_discB", "", planCircle(kDiscB.at, 90), "disc B"},
         {"hit_discC", "", planCircle(kDiscC.at, 100), "disc C"},
