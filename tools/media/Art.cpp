@@ -1253,6 +1253,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             }
         }
     }
+    // The pictures of a preload holder's sheets the room lays out as it opens, shown or not (the
+    // helm's throttle lever, there once it is fitted): drawn by the holder, they carry none of the
+    // scene's words, and hide what lies under them. One as large as most of the stage is a page the
+    // room shows as its scene, which carries them itself.
+    if (room)
+        for (const vel::Rect& r : start->others)
+            if (area(intersect(r, kStage)) < 0.6f * area(kStage)) moving = moving.join(mg::Region::of(r));
     auto holdsRect = [](vel::Rect outer, vel::Rect r) {
         return r.x >= outer.x - 0.01f && r.y >= outer.y - 0.01f && r.x + r.w <= outer.x + outer.w + 0.01f &&
                r.y + r.h <= outer.y + outer.h + 0.01f;
@@ -1301,6 +1308,9 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     }
     auto seenAlways = [&](mg::Region free) {
         for (const auto& r : keepClear) free = free.minus(r);
+        // The boxes the plan gives a thing's words beside it are theirs.
+        for (const auto& h : plan.hotspots)
+            if (h.beside.w > 0 && h.beside.h > 0) free = free.minus(h.beside);
         return free.minus(kNarrationBar).minus(kOpenInventoryBar);
     };
     auto sceneWordsFree = [&](vel::Rect w) { return seenAlways(mg::Region::of(w).meet(kStage).minus(anyHotspot)); };
@@ -1350,19 +1360,6 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     std::vector<Pic*> stageBackdrops;
     for (auto& p : pics)
         if (p.kind == Kind::Backdrop && p.onBoard) stageBackdrops.push_back(&p);
-    // The back button's way, named beside it.
-    if (room && !start->back.empty() && (stageBackdrop || !places.empty())) {
-        const MediaPlan* to = PlanRegistry::find(start->back);
-        const std::string words = "back: " + wayTo(to ? firstNameOf(*to) : start->back);
-        mg::LabelRequest q;
-        q.text = words;
-        q.anchor = corners({690, 80, 110, 4});
-        q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
-        q.layer = 0;
-        q.avoid = allOverlays;
-        addSceneWords(placeSceneWords(board, q, q), backLook(), "back", stageBackdrops);
-    }
-
     // Titles of the backdrops. In a room each backdrop's own (with its state's words) off the
     // pictures where it can; where one has no room there, the room's title once, on the pictures.
     bool titleOnPictures = false;
@@ -1398,6 +1395,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 mg::LabelRequest side = q;
                 side.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
                 side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
+                q.maxSize = 17;  // as in the column: the way back wants room beside it
                 placed = placeSceneWords(b, side, q, true);
                 if (!placed && words == title && !titleOnPictures) {
                     // On the still pictures too: placed once for every backdrop, at the room's layer.
@@ -1432,6 +1430,26 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.mayShorten = false, q.nearOnly = false, q.layer = 0;
         addSceneWords(placeSceneWords(board, q, q), titleLook(), "title", {});
     }
+
+    // The back button's way, named beside it, where the title leaves room.
+    if (room && !start->back.empty() && (stageBackdrop || !places.empty())) {
+        const MediaPlan* to = PlanRegistry::find(start->back);
+        const std::string words = "back: " + wayTo(to ? firstNameOf(*to) : start->back);
+        mg::LabelRequest q;
+        q.text = words;
+        q.anchor = corners({690, 80, 110, 4});
+        q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
+        q.layer = 0;
+        q.avoid = allOverlays;
+        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q);
+        if (!placed) {
+            // Where the title took the room it had: smaller, in a wider box.
+            q.minSize = 8, q.maxWidth = 170;
+            placed = placeSceneWords(board, q, q);
+        }
+        addSceneWords(placed, backLook(), "back", stageBackdrops);
+    }
+
 
     // A prop's words: inside the outline it shows (or its own shape), else beside it within the picture.
     auto propLabels = [&](Pic& p) {

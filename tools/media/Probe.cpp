@@ -39,6 +39,8 @@ bool turned(const vel::DisplayObject* o) {
 }
 
 void readPictures(const vel::DisplayObject& o, const MediaPlan& plan, StartView& v) {
+    if (auto* img = dynamic_cast<const vel::Image*>(&o); img && !img->name.empty() && !plan.picture(img->name))
+        v.others.push_back(img->boundsIn(nullptr));
     if (auto* img = dynamic_cast<const vel::Image*>(&o); img && plan.picture(img->name)) {
         const vel::Rect at = img->boundsIn(nullptr);
         const auto [it, first] = v.placed.insert({img->name, at});

@@ -19,6 +19,9 @@ struct StartView {
     std::set<std::pair<std::string, std::string>> live;  // (hotspot name, state) live when the room opens
     std::map<std::string, vel::Rect> placed;             // texture key -> stage rectangle, shown or not
     std::set<std::string> shown;                         // texture keys of the pictures shown when it opens
+    // The stage rectangles of the pictures it lays out as it opens, shown or not, that are no
+    // picture of its plan (a preload holder's frames: the helm's throttle lever).
+    std::vector<vel::Rect> others;
     // Texture keys whose pixels do not lie on the stage as they are: turned or scaled as the room
     // opens, or shown in several places at once.
     std::set<std::string> loose;
