@@ -8,6 +8,7 @@
 
 #include "game/rooms/RoomFixture.hpp"
 #include "game/rooms/chambers/ChambersFixture.hpp"
+#include "game/shell/StandInPlay.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
 #include "screens/ingamescreens/Room.hpp"
@@ -156,5 +157,7 @@ bool ChamberPlay::showsKey(const std::string& key) {
         if (!p->visible || p->alpha <= 0) return false;
     return true;
 }
+
+vel::DisplayObject* StandInPlay::inRoom(const std::string& name) { return findIn(&room(), name); }
 
 }  // namespace vellorin::testing
