@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/rooms/RoomFixture.hpp"
+#include "game/rooms/chambers/ChambersFixture.hpp"
+#include "game/shell/StandInPlay.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
 #include "screens/ingamescreens/Room.hpp"
@@ -124,5 +126,38 @@ const vel::Polygon* RoomPlay::liveShape(const std::string& name, bool needed) {
     if (needed) ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
     return nullptr;
 }
+
+vel::Point ChamberPlay::first(const std::string& name) {
+    const vel::Polygon* target = liveShape(name);
+    if (!target) return {};
+    Room* r = room();
+    const auto live = r->liveHotspots();
+    std::vector<const vel::Polygon*> before;
+    for (const auto& planned : r->plan().hotspots) {
+        if (planned.name == name) break;
+        for (const auto& h : live)
+            if (h.name == planned.name) before.push_back(h.shape);
+    }
+    const vel::Rect b = target->boundsIn(nullptr);
+    constexpr int n = 40;
+    for (int j = 1; j < n; ++j)
+        for (int i = 1; i < n; ++i) {
+            const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
+            if (!target->containsGlobal(p) || !reachesRoom(p)) continue;
+            if (std::none_of(before.begin(), before.end(), [&](auto* h) { return h->containsGlobal(p); })) return p;
+        }
+    ADD_FAILURE() << "no point where " << name << " comes first";
+    return {};
+}
+
+bool ChamberPlay::showsKey(const std::string& key) {
+    vel::DisplayObject* o = pictureOf(key);
+    if (!o) return false;
+    for (const vel::DisplayObject* p = o; p && p != room(); p = p->parent())
+        if (!p->visible || p->alpha <= 0) return false;
+    return true;
+}
+
+vel::DisplayObject* StandInPlay::inRoom(const std::string& name) { return findIn(&room(), name); }
 
 }  // namespace vellorin::testing

@@ -12,4 +12,6 @@ Scene::Scene(vel::AssetManager& assets, Game& game, std::string className)
 
 GamePlayHandler& Scene::manager() const { return *game().screenGamePlayHandler; }
 
+bool registerScene(const char* className, SceneFactory make) { return SceneRegistry::instance().add(className, make); }
+
 }  // namespace vellorin

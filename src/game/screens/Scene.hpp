@@ -28,9 +28,13 @@ private:
 
 using SceneRegistry = vel::ClassRegistry<Scene, vel::AssetManager&, Game&>;
 
-// Registers a scene class under its own name: `VELLORIN_SCENE(Raft)` in the class's source file.
+// Registers a scene class under its own name: `VELLORIN_SCENE(Raft)` in the class's source file. The
+// table is filled out of line (registerScene), so that a scene's file compiles only its factory.
+using SceneFactory = std::shared_ptr<Scene> (*)(vel::AssetManager&, Game&);
+bool registerScene(const char* className, SceneFactory make);
+
 #define VELLORIN_SCENE(Class)                                                                            \
-    static const bool kRegistered_##Class = ::vellorin::SceneRegistry::instance().add(                 \
+    static const bool kRegistered_##Class = ::vellorin::registerScene(                                 \
         #Class, [](vel::AssetManager& a, ::vellorin::Game& g) -> std::shared_ptr<::vellorin::Scene> { \
             return std::make_shared<Class>(a, g);                                                       \
         })

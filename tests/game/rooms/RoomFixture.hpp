@@ -27,6 +27,13 @@
 
 namespace vellorin::testing {
 
+// The plan a room registered under its class name: for a test that reads a room's table without
+// building the room (and so without the room's class).
+inline const MediaPlan& planOf(std::string_view room) {
+    if (const MediaPlan* plan = PlanRegistry::find(room)) return *plan;
+    throw std::runtime_error("no plan named " + std::string(room));
+}
+
 class RoomPlay : public PlayFixture {
 protected:
     // Resumes play in `room` and waits until the fade-in from black is over and the effects are in.

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "PlayFixture.hpp"
-#include "screens/ingamescreens/Room.hpp"
+
+namespace vellorin {
+class Room;
+}  // namespace vellorin
 
 namespace vellorin::testing {
 
@@ -31,7 +34,7 @@ protected:
     }
     Room& room() { return *game->room(); }
 
-    vel::DisplayObject* inRoom(const std::string& name) { return findIn(&room(), name); }
+    vel::DisplayObject* inRoom(const std::string& name);
     bool shown(const std::string& name) {
         auto* o = inRoom(name);
         return o && o->visible && o->alpha > 0;

@@ -90,6 +90,11 @@ void Room::followTouch(vel::Event& e) {
     }
 }
 
+// The defaults of what a room states about itself, here once rather than in every room's file.
+std::string Room::parentRoom() const { return {}; }
+std::string Room::currentRoomClass() const { return className(); }
+std::string Room::holderName() const { return currentRoomClass() + "Obj"; }
+
 void Room::onBack() {
     const std::string parent = parentRoom();
     if (parent.empty()) return;

@@ -91,11 +91,11 @@ protected:
     // The back button: as a rule the effect and a cross-fade to the room's parent.
     virtual void onBack();
     // The room the back button leads to ("" for none).
-    virtual std::string parentRoom() const { return {}; }
+    virtual std::string parentRoom() const;
     // What the room stores as the current room once it is built: its own class name, as a rule (a
     // screen that must not be resumed names the room to resume in instead), and the holder name.
-    virtual std::string currentRoomClass() const { return className(); }
-    virtual std::string holderName() const { return currentRoomClass() + "Obj"; }
+    virtual std::string currentRoomClass() const;
+    virtual std::string holderName() const;
     // The plan of a preload holder whose sheets the room takes its pictures from. The holder loads them
     // at start-up and nothing releases them; should one not be in the manager (play started without
     // the start-up load), the room loads it with its own files, untagged, and keeps it too.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ChambersFixture.hpp"
+#include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin {
 namespace {

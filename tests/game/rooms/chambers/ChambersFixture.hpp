@@ -41,28 +41,7 @@ protected:
     }
 
     // A point of the live hotspot `name` that no hotspot tested before it takes, reaching the room.
-    vel::Point first(const std::string& name) {
-        const vel::Polygon* target = liveShape(name);
-        if (!target) return {};
-        Room* r = room();
-        const auto live = r->liveHotspots();
-        std::vector<const vel::Polygon*> before;
-        for (const auto& planned : r->plan().hotspots) {
-            if (planned.name == name) break;
-            for (const auto& h : live)
-                if (h.name == planned.name) before.push_back(h.shape);
-        }
-        const vel::Rect b = target->boundsIn(nullptr);
-        constexpr int n = 40;
-        for (int j = 1; j < n; ++j)
-            for (int i = 1; i < n; ++i) {
-                const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
-                if (!target->containsGlobal(p) || !reachesRoom(p)) continue;
-                if (std::none_of(before.begin(), before.end(), [&](auto* h) { return h->containsGlobal(p); })) return p;
-            }
-        ADD_FAILURE() << "no point where " << name << " comes first";
-        return {};
-    }
+    vel::Point first(const std::string& name);
     void tapFirst(const std::string& name) { game->tap(first(name)); }
     // The line a tap on `name` gives, the bar hushed after it.
     std::string lineOf(const std::string& name) {
@@ -72,13 +51,7 @@ protected:
         return l;
     }
     // Whether the picture `key` is in the room and shown (visible, any alpha above 0).
-    bool showsKey(const std::string& key) {
-        vel::DisplayObject* o = pictureOf(key);
-        if (!o) return false;
-        for (const vel::DisplayObject* p = o; p && p != room(); p = p->parent())
-            if (!p->visible || p->alpha <= 0) return false;
-        return true;
-    }
+    bool showsKey(const std::string& key);
     bool recorded(const std::string& room, const std::string& key, const vel::Value& v) {
         auto r = recordOf(room);
         return r && r->count(key) && vel::looseEquals(r->at(key), v);

@@ -6,7 +6,6 @@
 
 #include "../RoomFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
-#include "screens/ingamescreens/farcoast/CliffCavePuzzle.hpp"
 #include "screens/ingamescreens/farcoast/FarCoastShared.hpp"
 
 namespace vellorin {
@@ -223,7 +222,7 @@ TEST_F(SealDoor, AtTheAnswerTheDiscsLineUpThePaintingsPictures) {
         EXPECT_EQ(sealDiscTop(3 - d, sealDoorPositions()[3 - d]), pictures[d + 1]) << "disc " << 4 - d;
         // The art writes the disc's five pictures round its rim.
         std::string art;
-        for (const auto& m : CliffCavePuzzle::plan.picture(kDiscs[d])->marks) art += m.text + "\n";
+        for (const auto& m : testing::planOf("CliffCavePuzzle").picture(kDiscs[d])->marks) art += m.text + "\n";
         for (const auto& picture : pictures) EXPECT_NE(art.find(picture + "\n"), std::string::npos) << kDiscs[d];
         int other = 0;
         for (int pos = 0; pos < 5; ++pos) other += sealDiscTop(d, pos) == pictures[4 - d];

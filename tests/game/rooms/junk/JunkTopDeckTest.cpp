@@ -3,7 +3,6 @@
 // that closes the picture before it leads down.
 #include "../RoomFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
-#include "screens/ingamescreens/junk/JunkTopDeck.hpp"
 
 namespace vellorin {
 namespace {
@@ -161,7 +160,7 @@ TEST_F(TopDeck, TheBackButtonFirstClosesThePictureThenLeadsDownWithSteps) {
 }
 
 TEST_F(TopDeck, ThePictureIsTheWhiteTigerTheDialPairsWithWhite) {
-    const PlanPicture* art = JunkTopDeck::plan.picture("tigerScroll");
+    const PlanPicture* art = testing::planOf("JunkTopDeck").picture("tigerScroll");
     ASSERT_TRUE(art);
     EXPECT_EQ(beastColour("tiger"), "white");
     EXPECT_NE(art->text.find("white tiger"), std::string::npos) << art->text;

@@ -2,7 +2,7 @@
 // its last of three uses), the marble inside, the lid's toggling, the doctor's diary with its two
 // pages and its purge of the room's own pending work, a menu return during the unlocking, the way back.
 #include "../RoomFixture.hpp"
-#include "screens/ingamescreens/mountain/MountainDigSupply.hpp"
+#include "screens/ingamescreens/Room.hpp"
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
 
 namespace vellorin {
@@ -247,8 +247,8 @@ TEST_F(Crate, TheCratesBehindHaveTheirLinesAndTheArrowLeadsToTheDig) {
 }
 
 TEST_F(Crate, TheDiaryPagesArePaintedFromTheWallsTables) {
-    EXPECT_EQ(MountainDigSupply::plan.picture("doctor_book_page_00")->text, temple::diaryPages()[0]);
-    EXPECT_EQ(MountainDigSupply::plan.picture("doctor_book_page_01")->text, temple::diaryPages()[1]);
+    EXPECT_EQ(testing::planOf("MountainDigSupply").picture("doctor_book_page_00")->text, temple::diaryPages()[0]);
+    EXPECT_EQ(testing::planOf("MountainDigSupply").picture("doctor_book_page_01")->text, temple::diaryPages()[1]);
 }
 
 }  // namespace

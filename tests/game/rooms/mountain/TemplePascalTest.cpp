@@ -6,7 +6,6 @@
 
 #include "../RoomFixture.hpp"
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
-#include "screens/ingamescreens/mountain/TemplePascal.hpp"
 
 namespace vellorin {
 namespace {

@@ -4,7 +4,6 @@
 #include "../RoomFixture.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "screens/ingamescreens/Clues.hpp"
-#include "screens/ingamescreens/seacaves/CavePainting.hpp"
 
 namespace vellorin {
 namespace {
@@ -279,7 +278,7 @@ TEST_F(CavePlay, TheAlcoveLeavesOnlyTheDrippingBedPlaying) {
 // --- the wall painting
 
 TEST_F(CavePlay, ThePaintingCarriesTheSealedDoorsPicturesAndDiscTurnsInItsArt) {
-    const MediaPlan& plan = CavePainting::plan;
+    const MediaPlan& plan = testing::planOf("CavePainting");
     std::string art;
     for (const auto& c : plan.clues) art += c + "\n";
     std::size_t at = 0;

@@ -2,7 +2,6 @@
 // (a seat moves only while no pillow lies on it), the coin under the right seat shows and is taken, and
 // the couch is restored as it was left. Taps go to fixed places of the couch.
 #include "../RoomFixture.hpp"
-#include "screens/ingamescreens/seacaves/PirateCaptainsCouch.hpp"
 
 namespace vellorin {
 namespace {
@@ -51,7 +50,7 @@ protected:
 };
 
 TEST_F(Couch, ThePlacesLieInTheirHotspots) {
-    const MediaPlan& plan = PirateCaptainsCouch::plan;
+    const MediaPlan& plan = testing::planOf("PirateCaptainsCouch");
     auto in = [&](vel::Point p, const char* name, const char* state = "") {
         return vel::Polygon::contains(plan.hotspot(name, state)->outline, p);
     };

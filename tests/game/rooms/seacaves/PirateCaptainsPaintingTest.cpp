@@ -3,7 +3,6 @@
 // lines, the first quiet visit's flute, and the turned-down beds.
 #include "../RoomFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
-#include "screens/ingamescreens/seacaves/PirateCaptainsPainting.hpp"
 
 namespace vellorin {
 namespace {
@@ -29,7 +28,7 @@ protected:
 };
 
 TEST_F(Paintings, TheTurtlesPageIsLegiblyWashedInTheTurtlesColour) {
-    const PlanPicture* art = PirateCaptainsPainting::plan.picture("page");
+    const PlanPicture* art = testing::planOf("PirateCaptainsPainting").picture("page");
     ASSERT_TRUE(art);
     ASSERT_FALSE(beastColour("turtle").empty());
     EXPECT_NE(art->text.find("turtle"), std::string::npos);

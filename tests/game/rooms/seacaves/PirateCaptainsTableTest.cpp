@@ -1,7 +1,6 @@
 // The captain's desk: the skull and the tools taken once, what their places say afterwards, the letter
 // opened over the room (and restored open), closed by the back button, and the desk's look lines.
 #include "../RoomFixture.hpp"
-#include "screens/ingamescreens/seacaves/PirateCaptainsTable.hpp"
 
 namespace vellorin {
 namespace {
@@ -21,7 +20,7 @@ protected:
 };
 
 TEST_F(Desk, TheLetterIsLegibleInTheArt) {
-    const PlanPicture* page = PirateCaptainsTable::plan.picture("letter");
+    const PlanPicture* page = testing::planOf("PirateCaptainsTable").picture("letter");
     ASSERT_TRUE(page);
     EXPECT_NE(page->text.find("Crane"), std::string::npos);
     EXPECT_GT(page->text.size(), 200u);

@@ -1,7 +1,6 @@
 // The captain's log: the page of the entry last chosen, each entry's tap, the gaps between them, the
 // pages legible in the art, and the way back to the desk.
 #include "../RoomFixture.hpp"
-#include "screens/ingamescreens/submarine/SubmarineCaptainsComputer.hpp"
 
 namespace vellorin {
 namespace {
@@ -19,7 +18,7 @@ protected:
 
 TEST_F(CaptainsLog, EachOfTheSixPagesCarriesItsEntryInTheArt) {
     for (int i = 1; i <= 6; ++i) {
-        const PlanPicture* art = SubmarineCaptainsComputer::plan.picture("page_0" + std::to_string(i));
+        const PlanPicture* art = testing::planOf("SubmarineCaptainsComputer").picture("page_0" + std::to_string(i));
         ASSERT_TRUE(art) << i;
         EXPECT_NE(art->text.find("LOG " + std::to_string(i)), std::string::npos) << i;
         EXPECT_GT(art->text.size(), 100u);

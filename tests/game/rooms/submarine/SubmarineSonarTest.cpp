@@ -7,7 +7,6 @@
 #include "SubmarineFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
-#include "screens/ingamescreens/submarine/SubmarineSonar.hpp"
 
 namespace vellorin {
 namespace {
@@ -125,7 +124,7 @@ TEST(SonarClue, EachMarkLiesInItsArmsWindowAndTheDiscsSpellIt) {
         EXPECT_EQ(marks[arm].hour, pointerArmHour(static_cast<int>(arm)));
         const std::string line = std::to_string(marks[arm].hour) + " o'clock";
         for (const char* disc : {"symbols", "constels"}) {
-            const std::string& art = SubmarineSonar::plan.picture(disc)->text;
+            const std::string& art = testing::planOf("SubmarineSonar").picture(disc)->text;
             EXPECT_NE(art.find(marks[arm].body.substr(1) + ": " + line), std::string::npos) << disc;
         }
     }

@@ -3,7 +3,7 @@
 // down to the red wing and up to the green and blue ones. A light burns for each colour the prism's
 // beam reaches; in full light all three burn, a beam falls on the pedestal and a turning portal opens
 // over the way to the prism room, which then leads into the closing sequence.
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

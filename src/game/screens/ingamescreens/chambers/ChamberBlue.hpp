@@ -5,7 +5,7 @@
 // white crystal the prism needs.
 #include <array>
 
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

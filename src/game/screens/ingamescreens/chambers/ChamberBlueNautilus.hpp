@@ -5,7 +5,7 @@
 // the white crystal then grows.
 #include <array>
 
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

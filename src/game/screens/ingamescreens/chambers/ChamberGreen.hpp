@@ -3,7 +3,7 @@
 // stone with the carved tree leads to its close-up and shows from afar what lies on it. Once the tree
 // has grown, a cluster of blue crystals grows out of the wall on the next visit, one of which can be
 // taken: the blue crystal the prism needs.
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

@@ -3,7 +3,7 @@
 // in green light spreads through the carving as a glowing blue tree, and the way leads back to the
 // chamber. Set on it in the dark, the metal waits in its tube, and the tree grows by itself on the
 // first lit visit.
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

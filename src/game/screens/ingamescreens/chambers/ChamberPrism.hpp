@@ -8,7 +8,7 @@
 #include <array>
 #include <map>
 
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

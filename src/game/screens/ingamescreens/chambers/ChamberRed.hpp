@@ -4,7 +4,7 @@
 // Both lead to their close-ups; the rest gives look lines.
 #include <array>
 
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

@@ -4,7 +4,7 @@
 // fades in on the wall. Pressed in red light the triangle oozes slime, which can be taken.
 #include <array>
 
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

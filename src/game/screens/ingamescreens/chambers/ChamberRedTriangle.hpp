@@ -2,7 +2,7 @@
 // The triangle on the left wall of the red chamber. Dark, a plain triangle juts out of a wall of
 // geometric growths; in red light three circles of different sizes show on it: the clue to the skull
 // niches. Entering in red light marks the clue as seen.
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

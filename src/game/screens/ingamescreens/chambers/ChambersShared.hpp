@@ -2,8 +2,9 @@
 // What the crystal chambers share. The prism room's record is the one channel by which every chamber
 // learns which colours its beam reaches (the light), read here once for all of them; the puzzles'
 // answers (the prism's, the skull niches' order, the spiral's target) stand here as tables that the
-// rooms accept, the art draws and the hints can read; and the chamber room frame: the light read once
-// on entry, the chambers' bed, look lines on one shared counter; and the frame of the closing sequence.
+// rooms accept, the art draws and the hints can read; and look lines on one shared counter. The frame
+// of the chamber rooms and of the closing sequence is ChamberRoom.hpp: what reads only the tables
+// does not depend on the room base.
 #include <array>
 #include <optional>
 #include <span>
@@ -11,9 +12,9 @@
 #include <vector>
 
 #include "Save.hpp"
-#include "screens/ingamescreens/Clues.hpp"
 #include "engine/core/Geometry.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "engine/store/Value.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
@@ -120,40 +121,6 @@ public:
 private:
     int n_;
     int i_ = 0;
-};
-
-// --- The frame of every chamber room: the light read once when it builds, the chambers' bed, and
-// every way out by cross-fade.
-class ChamberRoom : public Room {
-protected:
-    using Room::Room;
-    // Reads the light, builds the room (build), then asks for the bed of the chambers.
-    void onLoadAssets() final;
-    virtual void build() = 0;
-    const ChamberLight& light() const { return light_; }
-    void leaveFor(const std::string& room) { FadeOut(room, true); }
-
-    // A wing's reward once its close-up is solved: a cluster of crystals on the wall holding one that
-    // can be taken. Shown at once when the room's record has `shownKey` = "Showing"; otherwise that is
-    // stored now and the cluster grows, the room busy throughout: 2 s, the cluster (2.5 s), the crystal
-    // (2 s). The crystal shows unless it was taken.
-    void showOrGrowCrystals(const char* shownKey, vel::Image& cluster, vel::Image& crystal);
-    // Takes the wing's crystal, once (true then); afterwards `takenLine`.
-    bool takeCrystal(vel::Image& crystal, const char* item, const char* barKey, const char* takenLine);
-
-private:
-    void growCluster(vel::Image& cluster, vel::Image& crystal);
-
-    ChamberLight light_;
-};
-
-// --- The screens of the closing sequence: rooms without a back button or look lines that store the
-// chamber hub, not themselves, as the current room, so that a game quit anywhere in the ending resumes
-// in the hub with its portal open.
-class OuttroRoom : public Room {
-protected:
-    using Room::Room;
-    std::string currentRoomClass() const override { return "Chamber"; }
 };
 
 }  // namespace vellorin

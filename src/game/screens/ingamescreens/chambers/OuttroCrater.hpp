@@ -3,7 +3,7 @@
 // ending in two questions; the answer to the second leads back to the stars for the title.
 #include <array>
 
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

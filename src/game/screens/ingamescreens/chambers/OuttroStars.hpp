@@ -4,7 +4,7 @@
 // crater, the white gives way to the game's title; a tap brings the credits, another ends the game and
 // returns to the main menu with the saved game kept.
 #include "engine/display/Image.hpp"
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The surface of another world, out of the white of the star field: one still picture; a tap anywhere
 // leads on to the crater.
-#include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/chambers/ChamberRoom.hpp"
 
 namespace vellorin {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The right side passage of the temple tunnel: two niches for the dragon balls with five and seven
 // circles, the twin of the left passage, and walls with a cycle of look lines.
-#include "screens/ingamescreens/mountain/MountainShared.hpp"
+#include "screens/ingamescreens/mountain/TempleSideTunnel.hpp"
 
 namespace vellorin {
 
