@@ -206,14 +206,18 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
         // Each arm hangs from its pin at (30, 0) down to its tip, the first the shortest.
         const vel::Point armSizes[] = {{60, 125}, {60, 148}, {62, 177}, {60, 200}, {60, 225}, {60, 248}};
         // Each turns about its pin and shows beyond the pivot cap (44 round the pin); the arrow is its tip.
-        // Its number stands on it just short of the arrow, where the pointers lie apart, as a word (a
-        // turned 6 would read 9).
+        // Its number is a small plate the room lays on it just short of the arrow, where the pointers
+        // lie apart, and never turns, so that it reads upright at every angle (as a word: a 6 upright
+        // beside a 9 would puzzle). Here is where it lies with the pointer hanging straight down.
         static const char* const kNumbers[] = {"one", "two", "three", "four", "five", "six"};
         for (int i = 1; i <= 6; ++i) {
-            PlanPicture arm = turning({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44,
-                                      90, {30, 0}, 6);
-            arm.marks = {{kNumbers[i - 1], {30, armSizes[i - 1].y - 40}, 12}};
-            p.push_back(arm);
+            p.push_back(turning({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44, 90,
+                                {30, 0}, 6));
+            const vel::Point at{i == 3 ? 350.0f : 353.0f, 257 + armSizes[i - 1].y - 40};
+            PlanPicture number{"arm_" + two(i) + "_number", {at.x - 27, at.y - 14}, {54, 28}, s, kNumbers[i - 1]};
+            number.art = PlanArt::Blank;
+            number.marks = {{kNumbers[i - 1], {27, 14}, 12, 0x1A1A1A}};
+            p.push_back(number);
         }
         return p;
     }());

@@ -112,6 +112,12 @@ void TriremeDevice::onLoadAssets() {
         armSprites[static_cast<std::size_t>(i)] = holder;
     }
     cap = heldPicture("trireme_device_cap");
+    for (int i = 0; i < kArms; ++i) {
+        auto& n = numbers[static_cast<std::size_t>(i)];
+        n = heldPicture(armKey(i) + "_number");
+        n->pivotX = n->localBounds().w / 2;
+        n->pivotY = n->localBounds().h / 2;
+    }
     lid_open = heldPicture("trireme_device_lid_open", false);
 
     // The parts, the arms' angles, the lid and the coin, as the record left them.
@@ -152,11 +158,22 @@ void TriremeDevice::showWorks(bool shown) {
     for (int i = 0; i < kArms; ++i) arms[static_cast<std::size_t>(i)]->visible = shown;
     arms[2]->visible = shown && SunAttached;
     arms[3]->visible = shown && MarsAttached;
+    showNumbers();
 }
 
+void TriremeDevice::showNumbers() {
+    for (std::size_t i = 0; i < arms.size(); ++i) numbers[i]->visible = arms[i]->visible;
+}
+
+// An arm's number plate rides on the arm short of its tip, upright.
 void TriremeDevice::setAngle(int arm, int tenths) {
-    angles[static_cast<std::size_t>(arm)] = normalised(tenths);
-    armSprites[static_cast<std::size_t>(arm)]->rotation = static_cast<float>(radians(angles[static_cast<std::size_t>(arm)]));
+    const auto i = static_cast<std::size_t>(arm);
+    angles[i] = normalised(tenths);
+    armSprites[i]->rotation = static_cast<float>(radians(angles[i]));
+    if (!numbers[i]) return;
+    const float along = TriremeDeviceEmbedded::kPlan.picture(armKey(arm))->size.y - 40, turn = armSprites[i]->rotation;
+    numbers[i]->x = armSprites[i]->x - along * std::sin(turn);
+    numbers[i]->y = armSprites[i]->y + along * std::cos(turn);
 }
 
 // --- touches: the device acts as a touch begins, moves and ends
@@ -307,6 +324,7 @@ void TriremeDevice::BallHandler() {
 
 void TriremeDevice::MarsHandler() {
     arms[3]->visible = true;
+    showNumbers();
     MarsAttached = true;
     sfx().PlaySFX_GearsThree();
     save("Mars", "Attached");
@@ -315,6 +333,7 @@ void TriremeDevice::MarsHandler() {
 
 void TriremeDevice::SunHandler() {
     arms[2]->visible = true;
+    showNumbers();
     SunAttached = true;
     sfx().PlaySFX_GearsThree();
     save("Sun", "Attached");

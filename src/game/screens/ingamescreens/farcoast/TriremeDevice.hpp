@@ -44,6 +44,7 @@ private:
     void LidHandler();
     void CoinHandler();
     void showWorks(bool shown);
+    void showNumbers();
     void CreateFaceHit(bool lidOpen);
     void CreateMoonHit();
     void CreateDialHit();
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<vel::MovieClip> moon_mc;
     std::array<std::shared_ptr<vel::Container>, trireme::kArms> armSprites;
     std::array<std::shared_ptr<vel::Image>, trireme::kArms> arms;
+    std::array<std::shared_ptr<vel::Image>, trireme::kArms> numbers;  // the arms' number plates, upright
     std::shared_ptr<vel::Polygon> hit_face, hit_moon, hit_dial, hit_coin;
     std::array<std::shared_ptr<vel::Polygon>, trireme::kArms> hit_arms;
 

@@ -133,17 +133,19 @@ void JungleStumpPuzzle::onLoadAssets() {
 // --- touches
 
 // Solved with the lid open: the lid, then the disc on the second ring; solved and shut: the outer
-// ring lifts the lid; else, from the centre outwards, the innermost ring under the finger.
+// ring lifts the lid; else, from the centre outwards, the innermost ring under the finger; elsewhere
+// a touch takes nothing.
 const vel::Polygon* JungleStumpPuzzle::touchedAt(vel::Point p) const {
     auto in = [&](const std::shared_ptr<vel::Polygon>& h) { return h && h->containsGlobal(p) ? h.get() : nullptr; };
+    auto orNothing = [](const vel::Polygon* h) { return h ? h : nothingHere(); };
     if (Solved) {
-        if (!LidOpen) return in(hit_ring[3]);
+        if (!LidOpen) return orNothing(in(hit_ring[3]));
         if (const vel::Polygon* lid = in(hit_openLid)) return lid;
-        return in(hit_ring[1]);
+        return orNothing(in(hit_ring[1]));
     }
     for (const auto& ring : hit_ring)
         if (const vel::Polygon* h = in(ring)) return h;
-    return nullptr;
+    return nothingHere();
 }
 
 void JungleStumpPuzzle::onTouchBegan(const vel::Touch& t) {
@@ -154,7 +156,7 @@ void JungleStumpPuzzle::onTouchBegan(const vel::Touch& t) {
     }
     const vel::Point p = t.global;
     const vel::Polygon* h = touchedAt(p);
-    if (!h) return;
+    if (h == nothingHere()) return;
     if (Solved) {
         if (h == hit_openLid.get()) LindHandler(false, false);
         else if (h == hit_ring[1].get()) PirateDiscHandler();

@@ -23,7 +23,8 @@ constexpr const char* kDeep[] = {"deep_00", "deep_01", "deep_02"};
 constexpr double kDialAlpha = 0.7, kRunSolveAfter = 1, kPuzzleOut = 2, kPageFade = 1, kSongAfter = 0.5, kLeaveAfter = 2;
 constexpr float kRingSpin = 1.5f, kDeepSpin = 0.5f, kMarkSpin = -3;
 constexpr float kDiscRadius = 58;
-constexpr vel::Point kRingSize{120, 120}, kDialSize{110, 110}, kDeepSize{90, 90}, kMarkSize{44, 44};
+constexpr vel::Point kRingSize{120, 120}, kDialSize{110, 110}, kDeepSize{90, 90}, kMarkSize{44, 44}, kNameSize{64, 26};
+constexpr float kDialHole = 20;  // the dial shows as a band beyond it, under its name plate's ends
 // Where the deep discs turn (their centres): behind the puzzle, and on each page of the control screen.
 constexpr vel::Point kDeepOnPuzzle[] = {{270, 240}, {490, 225}, {480, 430}};
 constexpr vel::Point kDeepOnPage[2][3] = {{{700, 430}, {70, 430}, {720, 130}}, {{720, 450}, {60, 430}, {700, 110}}};
@@ -33,6 +34,8 @@ constexpr vel::Rect kTab{10, 95, 100, 50};
 
 double toRadians(int degrees) { return degrees * std::numbers::pi / 180; }
 int toDegrees(double radians) { return wrapDegrees(static_cast<int>(std::lround(radians * 180 / std::numbers::pi))); }
+
+std::string nameKey(std::size_t dial) { return "dial_name_0" + std::to_string(dial); }
 
 vel::Rect markBox(int m) {
     return {kMarkAt[m].x - kMarkSize.x / 2, kMarkAt[m].y - kMarkSize.y / 2, kMarkSize.x, kMarkSize.y};
@@ -84,13 +87,16 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
             ring.art = PlanArt::Effect;
             p.pictures.push_back(ring);
         }
-        // A dial is there only while the puzzle is, so it carries its own hotspot and name (the room
-        // turns it about its centre, which stands on the disc's: here is where it lies unturned).
-        // Its notch, at its right edge unturned, turns with it: every notch pointing right solves it.
-        PlanPicture dial{d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
-                         "dial " + std::string(d.id), "", {{"hit_" + std::string(d.id)}}};
-        dial.marks = {{"\u25B6", {kDialSize.x - 11, kDialSize.y / 2}, 20, 0x1A1A1A}};
-        p.pictures.push_back(dial);
+        // A dial is there only while the puzzle is (the room turns it about its centre, which stands
+        // on the disc's: here is where it lies unturned). Its notch, the arrow pointing right unturned,
+        // turns with it: every notch pointing right solves it. Its name is a still plate the room lays
+        // over its centre and never turns, so that it reads upright at every setting: the plate shows the
+        // dial's hotspot (the backdrop leaves it alone).
+        p.pictures.push_back(turning({d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
+                                      "dial " + std::string(d.id)},
+                                     kDialHole, 0));
+        p.pictures.push_back({nameKey(i), {d.centre.x - kNameSize.x / 2, d.centre.y - kNameSize.y / 2}, kNameSize, one,
+                              "dial " + std::string(d.id), "", {{"hit_" + std::string(d.id)}}});
     }
     PlanPicture ship{"ship", kShipPos, {520, 340}, two, "the craft"};
     for (int m = 0; m < 3; ++m)
@@ -184,6 +190,11 @@ void SpaceShipPuzzle::AddPuzzleSprite() {
         disc[i]->alpha = static_cast<float>(kDialAlpha);
         disc[i]->rotation = static_cast<float>(toRadians(angles_[i]));
         puzzleSprite->addChild(disc[i]);
+    }
+    for (std::size_t i = 0; i < disc.size(); ++i) {
+        auto name = image(nameKey(i));
+        place(*name, craftDiscs()[i].centre);
+        puzzleSprite->addChild(name);
     }
     addChild(puzzleSprite);
     for (std::size_t i = 0; i < hit_disc.size(); ++i) hit_disc[i] = CreateHit("hit_" + std::string(craftDiscs()[i].id));
