@@ -225,7 +225,6 @@ int lastMilestone() {
     return steps.empty() ? 0 : steps.rbegin()->first;
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The milestones whose tables hold `text`, as "07" or "07, 08" (empty when none does).
 std::string milestonesWith(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -108,10 +109,17 @@ inline PlanPicture turning(PlanPicture p, float hidden = 0, float markDeg = 0, v
     return p;
 }
 
+// `n` with a leading zero below ten: "07", "12" (the numbering of the plans' keys and frames).
+inline std::string twoDigits(int n) {
+    char d[16];
+    std::snprintf(d, sizeof d, "%02d", n);
+    return d;
+}
+
 // The region name of frame `i` of a clip asked for by `prefix`: the prefix and two digits, so that
 // name order is frame order ("fire_" gives "fire_00", "fire_01", ...).
 inline std::string clipFrameName(const std::string& prefix, std::size_t i) {
-    return prefix + (i < 10 ? "0" : "") + std::to_string(i);
+    return prefix + twoDigits(static_cast<int>(i));
 }
 
 struct PlanClip {

@@ -138,13 +138,17 @@ TEST_F(BackgroundAssets, ALargePictureGoesUpOverSeveralFramesAndDrawsAsIfTakenWh
             *frames = 0;
             for (; *frames < 5000 && am.loading(); ++*frames) {
                 am.step();
-                if (am.loading()) EXPECT_FALSE(am.getTexture(key)) << name << ": handed out before every row is in";
+                if (am.loading()) {
+                    EXPECT_FALSE(am.getTexture(key)) << name << ": handed out before every row is in";
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             EXPECT_TRUE(done) << name;
             const TexturePtr t = am.getTexture(key);
             EXPECT_TRUE(t && !t->placeholder()) << name;
-            if (t) EXPECT_EQ(t->source()->opaque(), fs::path(name).extension() == ".jpg") << name;
+            if (t) {
+                EXPECT_EQ(t->source()->opaque(), fs::path(name).extension() == ".jpg") << name;
+            }
             auto stage = make<Stage>(800, 512);
             if (t) stage->addChild(make<Image>(t));
             return test::screenshot(*stage, platform.renderer(), root);

@@ -92,7 +92,6 @@ MediaPlan holderPlan(std::string name, std::vector<TaggedFile> files, std::vecto
     return {std::move(name), std::move(files), std::move(pictures), std::move(clips), {}, {}};
 }
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // The book of great queens: a title page, then the queens three to a page under their numerals.
 std::vector<PlanPicture> queensPages() {
@@ -211,10 +210,10 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
         // beside a 9 would puzzle). Here is where it lies with the pointer hanging straight down.
         static const char* const kNumbers[] = {"one", "two", "three", "four", "five", "six"};
         for (int i = 1; i <= 6; ++i) {
-            p.push_back(turning({"arm_" + two(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44, 90,
+            p.push_back(turning({"arm_" + twoDigits(i), {0, 0}, armSizes[i - 1], s, "pointer " + std::to_string(i)}, 44, 90,
                                 {30, 0}, 6));
             const vel::Point at{i == 3 ? 350.0f : 353.0f, 257 + armSizes[i - 1].y - 40};
-            PlanPicture number{"arm_" + two(i) + "_number", {at.x - 27, at.y - 14}, {54, 28}, s, kNumbers[i - 1]};
+            PlanPicture number{"arm_" + twoDigits(i) + "_number", {at.x - 27, at.y - 14}, {54, 28}, s, kNumbers[i - 1]};
             number.art = PlanArt::Blank;
             number.marks = {{kNumbers[i - 1], {27, 14}, 12, 0x1A1A1A}};
             p.push_back(number);
@@ -242,7 +241,7 @@ const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(
         const std::string s = "TemplePascal_Sprite_01";
         // The wall of squares shows the squares a tap reaches while it stands, each with its number.
         std::vector<PlanHotspotRef> squares;
-        for (int i = 1; i <= 34; ++i) squares.push_back({"hit_sq" + two(i)});
+        for (int i = 1; i <= 34; ++i) squares.push_back({"hit_sq" + twoDigits(i)});
         return std::vector<PlanPicture>{
             [&] {
                 PlanPicture face{"face_squares", {138, 1}, {551, 491}, s, "wall of squares", "", squares};

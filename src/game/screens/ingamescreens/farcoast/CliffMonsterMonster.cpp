@@ -43,7 +43,6 @@ constexpr int kTakesFoodFrame = 6, kPutsBallFrame = 4, kEyesCloseFrame = 8;
 constexpr const char* kSheetOne = "CliffMonsterMonster_Sprite_01";
 constexpr const char* kSheetTwo = "CliffMonsterMonster_Sprite_02";
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // Each clip: its first frame for one period of its rate, then frames with their own durations.
 std::vector<std::pair<std::string, double>> foodHand(const char* own) {
@@ -57,7 +56,7 @@ std::vector<std::pair<std::string, double>> ballHand() {
                                                   {"handDragonball_03", 0.15},
                                                   {"handDragonball_04", 0.3},
                                                   {"handDragonball_05", 0.2}};
-    for (int i = 6; i <= 10; ++i) f.push_back({"handDragonball_" + two(i), 0.15});
+    for (int i = 6; i <= 10; ++i) f.push_back({"handDragonball_" + twoDigits(i), 0.15});
     return f;
 }
 // A blink, a long look, a blink, a look, a blink: 10.133 s a round.
@@ -84,14 +83,14 @@ const MediaPlan CliffMonsterMonster::plan = [] {
         {"dragonball", {346, 310}, {90, 90}, kSheetOne, "the seven-dot dragon ball"},
     };
     for (int i = 0; i < 4; ++i)
-        p.pictures.push_back({"eyes_" + two(i), kEyesPos, {60, 25}, kSheetOne,
+        p.pictures.push_back({"eyes_" + twoDigits(i), kEyesPos, {60, 25}, kSheetOne,
                               i == 0 ? "eyes open" : i == 3 ? "eyes shut" : "eyes blinking"});
-    for (int i = 0; i <= 5; ++i) p.pictures.push_back({"hand_" + two(i), kHandPos, {260, 240}, kSheetTwo, "a hand reaching out"});
+    for (int i = 0; i <= 5; ++i) p.pictures.push_back({"hand_" + twoDigits(i), kHandPos, {260, 240}, kSheetTwo, "a hand reaching out"});
     for (const auto& f : kFoods)
         for (int i = 6; i <= 9; ++i)
-            p.pictures.push_back({f.hand + two(i), kHandPos, {260, 240}, kSheetTwo, std::string("a hand taking the ") + f.picture});
+            p.pictures.push_back({f.hand + twoDigits(i), kHandPos, {260, 240}, kSheetTwo, std::string("a hand taking the ") + f.picture});
     for (int i = 1; i <= 10; ++i)
-        p.pictures.push_back({"handDragonball_" + two(i), kBallHandPos, {270, 250}, kSheetTwo, "a hand with a dragon ball"});
+        p.pictures.push_back({"handDragonball_" + twoDigits(i), kBallHandPos, {270, 250}, kSheetTwo, "a hand with a dragon ball"});
     p.hotspots = {
         {"hit_foods", "", {{258, 360}, {330, 310}, {470, 297}, {600, 320}, {641, 420}, {580, 500}, {400, 507}, {280, 470}},
          "the ground"},

@@ -26,10 +26,9 @@ constexpr double kLidOpensAfter = 2, kWaterfallAfter = 0.7;
 constexpr int kDialStep[kArms] = {10, 8, 6, 4, 2, 1};
 constexpr int kArmStep = 10;
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-std::string armKey(int i) { return "arm_" + two(i + 1); }
-std::string hitKey(int i) { return "hit_arm_" + two(i + 1); }
-std::string posKey(int i) { return "arm_" + two(i + 1) + "_pos"; }
+std::string armKey(int i) { return "arm_" + twoDigits(i + 1); }
+std::string hitKey(int i) { return "hit_arm_" + twoDigits(i + 1); }
+std::string posKey(int i) { return "arm_" + twoDigits(i + 1) + "_pos"; }
 
 // The angle of a stage point about the pivot, in degrees: about 0 (or 360) straight left of the pivot,
 // 90 above, 180 right and 270 below; it rises as a finger goes round clockwise.

@@ -1,10 +1,11 @@
 #include "screens/ingamescreens/junk/JunkShared.hpp"
+#include "screens/MediaPlan.hpp"
 
 #include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
-std::string dialSection(int s) { return "0" + std::to_string(s); }
+std::string dialSection(int s) { return twoDigits(s); }
 
 const char* dialSectionPlace(int s) { return s >= 0 && s < kDialSections ? dialSideName(dialSectionSide(s)) : ""; }
 

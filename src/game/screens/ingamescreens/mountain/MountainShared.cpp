@@ -1,4 +1,5 @@
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
+#include "screens/MediaPlan.hpp"
 
 #include <algorithm>
 
@@ -7,11 +8,6 @@ namespace vellorin {
 namespace temple {
 
 namespace {
-std::string word(int n) {
-    std::string w = std::to_string(n);
-    if (n >= 0 && n < 10) w.insert(w.begin(), '0');
-    return w;
-}
 
 int binomial(int n, int k) {
     int c = 1;
@@ -37,9 +33,9 @@ ClueTable<std::array<TriangleSquare, 34>>& triangleSquaresTable() {
         std::size_t n = 0;
         for (int r = 0; r <= 7; ++r)
             for (int k = r == 7 ? 1 : 0; k <= (r == 7 ? 6 : r); ++k) {
-                out[n] = {word(static_cast<int>(n) + 1), r, k,
+                out[n] = {twoDigits(static_cast<int>(n) + 1), r, k,
                           {static_cast<float>(371 - 35 * r + 70 * k), static_cast<float>(1 + 60 * r)},
-                          word(binomial(r, k))};
+                          twoDigits(binomial(r, k))};
                 ++n;
             }
         return out;
@@ -59,8 +55,8 @@ const std::array<ControlStone, 5>& controlStones() {
 }
 
 std::string stoneRule(const std::optional<std::string>& combo, int stone) {
-    if (!combo) return word(stone);
-    const std::string product = word(std::stoi(*combo) * stone);
+    if (!combo) return twoDigits(stone);
+    const std::string product = twoDigits(std::stoi(*combo) * stone);
     return isNumberWord(product) ? product : *combo;
 }
 

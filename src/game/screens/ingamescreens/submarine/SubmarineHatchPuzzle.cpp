@@ -19,8 +19,7 @@ constexpr float kWheelY = 200, kWheelW = 150, kWheelH = 120, kWheelSize = 120;
 constexpr float kColumns[][2] = {{16, 108},  {109, 204}, {205, 295}, {296, 391},
                                  {392, 488}, {489, 580}, {582, 675}, {676, 770}};
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-std::string wheelKey(int i) { return "tBlock" + two(i + 1); }
+std::string wheelKey(int i) { return "tBlock" + twoDigits(i + 1); }
 
 // "up" over each wheel and "down" under it, clear of the symbol the wheel shows and of the heads-up
 // layers at the lower right.
