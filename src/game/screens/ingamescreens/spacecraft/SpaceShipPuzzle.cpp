@@ -102,8 +102,9 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
     for (int m = 0; m < 3; ++m)
         ship.marks.push_back({std::string(1, static_cast<char>('A' + m)),
                               {kMarkAt[m].x - kShipPos.x, kMarkAt[m].y - kShipPos.y - 40}, 26, 0xFFFFFF});
+    // A sheen the page shows twice, once upside down: a plain shape, no words to turn over.
     PlanPicture highlight{"white_highlight", {170, 135}, {260, 30}, two, "highlight"};
-    highlight.sheer = true;
+    highlight.art = PlanArt::Effect;
     p.pictures.insert(p.pictures.end(), {
         {"info_01", {kTab.x, kTab.y}, {kTab.w, kTab.h}, two, "PAGE 1 ▶"},
         {"info_02", {kTab.x, kTab.y}, {kTab.w, kTab.h}, two, "PAGE 2 ▶"},
