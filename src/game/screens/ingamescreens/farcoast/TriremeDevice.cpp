@@ -188,41 +188,41 @@ void TriremeDevice::TouchHandler(vel::Event& e) {
     }
 }
 
+// What a touch beginning takes is decided once, by touchedAt; here is what each does.
 void TriremeDevice::began(const vel::Touch& t) {
     if (isBackTouch(t)) {
         onBack();
         return;
     }
     const vel::Point p = t.global;
-    const bool face = hits(hit_face, p), dial = hits(hit_dial, p);
-    if (!Solved) {
-        if (face) {
-            if (armed("item_Ball")) return BallHandler();
-            if (armed("item_ArmMars")) return MarsHandler();
-            if (armed("item_ArmSun")) return SunHandler();
-            for (int i = 0; i < kArms; ++i)
-                if (hits(hit_arms[static_cast<std::size_t>(i)], p)) {
-                    MousePrevAngle = touchAngle(p);
-                    HandFlag = i;
-                    return;
-                }
-            if (!BallAttached && hits(hit_moon, p)) return say(kHoleLine);
-        } else if (dial) {
-            MousePrevAngle = p.y;
-            DialActive = true;
-        }
-        return;
-    }
-    if (face) LidHandler();
-    else if (dial) {
+    const vel::Polygon* h = touchedAt(p);
+    if (h == nothingHere()) return;
+    if (h == hit_dial.get()) {
         MousePrevAngle = p.y;
         DialActive = true;
-    } else if (LidOpen && hits(hit_coin, p)) {
-        CoinHandler();
+        return;
     }
+    if (Solved) {
+        if (h == hit_face.get()) LidHandler();
+        else if (h == hit_coin.get()) CoinHandler();
+        return;
+    }
+    if (h == hit_face.get()) {
+        if (armed("item_Ball")) return BallHandler();
+        if (armed("item_ArmMars")) return MarsHandler();
+        if (armed("item_ArmSun")) return SunHandler();
+        return;  // the face off its arms and its hole
+    }
+    if (h == hit_moon.get()) return say(kHoleLine);
+    for (int i = 0; i < kArms; ++i)
+        if (h == hit_arms[static_cast<std::size_t>(i)].get()) {
+            MousePrevAngle = touchAngle(p);
+            HandFlag = i;
+            return;
+        }
 }
 
-// The hotspot a touch beginning at `p` takes, as began() decides: the face first (an armed part is
+// The hotspot a touch beginning at `p` takes: the face first (an armed part is
 // set into it; an arm or the empty hole on it), the dial beside it; once solved the face opens and
 // shuts the lid and the coin lies under it. A touch on the face off the arms and the empty hole takes
 // the face (it does nothing there); where the touch takes nothing at all (off the solved device's
