@@ -213,33 +213,39 @@ std::string wayTo(std::string title) {
     return "to " + title;
 }
 
+// A scene's names: the plan's title, whether it carries one of the words the hints call the place by,
+// and those it does not carry.
+struct SceneNames {
+    std::string planned;
+    bool carriesOne = false;
+    std::vector<std::string> missing;
+};
+SceneNames namesOf(const MediaPlan& plan) {
+    SceneNames n{plan.title.empty() ? plan.name : plan.title};
+    for (const auto& pp : hints::placePhrases()) {
+        if (pp.room != plan.name) continue;
+        if (lower(n.planned).find(lower(std::string(pp.phrase))) != std::string::npos) n.carriesOne = true;
+        else n.missing.emplace_back(pp.phrase);
+    }
+    return n;
+}
+
 // A scene's title as drawn: the plan's, with the words the hints call the place by that it does not
 // carry after it ("The galleon's upper deck, the top deck"); where it carries none of them, those
 // words alone ("The junk merchant ship").
 std::string titleOf(const MediaPlan& plan) {
-    const std::string planned = plan.title.empty() ? plan.name : plan.title;
-    std::string missing;
-    bool carriesOne = false;
-    for (const auto& pp : hints::placePhrases()) {
-        if (pp.room != plan.name) continue;
-        if (lower(planned).find(lower(std::string(pp.phrase))) != std::string::npos) carriesOne = true;
-        else missing += (missing.empty() ? "" : ", the ") + std::string(pp.phrase);
-    }
-    if (missing.empty()) return planned;
-    return carriesOne ? planned + ", the " + missing : "The " + missing;
+    const SceneNames n = namesOf(plan);
+    if (n.missing.empty()) return n.planned;
+    std::string all;
+    for (const auto& m : n.missing) all += (all.empty() ? "" : ", the ") + m;
+    return n.carriesOne ? n.planned + ", the " + all : "The " + all;
 }
 
 // The first of a scene's names as its title gives them, for a caption that leads there: "back: to the
 // red chamber" (its title carries the rest).
 std::string firstNameOf(const MediaPlan& plan) {
-    const std::string planned = plan.title.empty() ? plan.name : plan.title;
-    std::string first;
-    for (const auto& pp : hints::placePhrases()) {
-        if (pp.room != plan.name) continue;
-        if (lower(planned).find(lower(std::string(pp.phrase))) != std::string::npos) return planned;
-        if (first.empty()) first = "The " + std::string(pp.phrase);
-    }
-    return first.empty() ? planned : first;
+    const SceneNames n = namesOf(plan);
+    return n.carriesOne || n.missing.empty() ? n.planned : "The " + n.missing.front();
 }
 
 // A plate of `plate`, its words in `ink`, framed by `edge`.

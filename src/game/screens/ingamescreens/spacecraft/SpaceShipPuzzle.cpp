@@ -35,7 +35,7 @@ constexpr vel::Rect kTab{10, 95, 100, 50};
 double toRadians(int degrees) { return degrees * std::numbers::pi / 180; }
 int toDegrees(double radians) { return wrapDegrees(static_cast<int>(std::lround(radians * 180 / std::numbers::pi))); }
 
-std::string nameKey(std::size_t dial) { return "dial_name_0" + std::to_string(dial); }
+std::string nameKey(std::size_t dial) { return "dial_name_" + twoDigits(static_cast<int>(dial)); }
 
 vel::Rect markBox(int m) {
     return {kMarkAt[m].x - kMarkSize.x / 2, kMarkAt[m].y - kMarkSize.y / 2, kMarkSize.x, kMarkSize.y};
