@@ -903,7 +903,10 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         // An outline in a turning container's own points has no fixed place on the backdrop.
         if (h.outline.size() < 3 || !stageBackdrop || !h.frame.empty()) continue;
         // A thing that covers the whole scene ("anywhere") is named like any other, where a tap reaches it.
-        if (live.count(key(h)) && !onShownProps.count(&h)) liveOnBackdrop.push_back(&h);
+        // One a shown picture names gets a caption too where its plan gives one: for the looks
+        // where that picture has gone (a pillow lifted off its place).
+        if (live.count(key(h)) && (!onShownProps.count(&h) || (h.beside.w > 0 && h.beside.h > 0)))
+            liveOnBackdrop.push_back(&h);
     }
     // A thing's later form that no picture shows (a lid swung open) may still have words beside it
     // (PlanHotspot::beside): they name nothing and stand where nothing answers in any state, so the
@@ -911,7 +914,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     std::vector<const PlanHotspot*> besideLater;
     for (const auto& h : plan.hotspots)
         if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && h.beside.w > 0 && h.beside.h > 0 &&
-            !live.count(key(h)) && otherStateLive(h) && !onShownProps.count(&h))
+            !live.count(key(h)) && (otherStateLive(h) || hiddenWhileInert(h)) && !onShownProps.count(&h))
             besideLater.push_back(&h);
 
     // --- where a tap reaches each live hotspot: the room tests its hotspots in its plan's order (the
@@ -1724,8 +1727,16 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 if (placed->leader.empty())
                     placed->leader = captionLeader(placed->box,
                                                    lessTestedBefore(mg::Region::of(h->outline).meet(kStage), *h, liveAsItOpens));
+                // One that answers once a cover goes: to where a tap reaches it then.
+                if (placed->leader.empty() && hiddenWhileInert(*h))
+                    if (const auto later = hotspotLabel(*h, "hotspot").first.tapArea)
+                        placed->leader = captionLeader(placed->box, *later);
             }
-            onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), "caption " + h->name);
+            // Words standing on the thing itself (under the picture of it the room may lift away) name it.
+            const bool onIt = placed && mg::Region::of(h->outline).contains({placed->box.x + placed->box.w / 2,
+                                                                              placed->box.y + placed->box.h / 2});
+            onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), "caption " + h->name,
+                                 onIt ? h : nullptr);
             continue;
         }
         if (!wordsOnBackdrop(*h)) continue;

@@ -155,6 +155,9 @@ std::vector<vel::Rect> propsOver(const ArtPicture& backdrop, const SceneArt& sce
     for (const auto& p : scene.pictures) {
         if (&p == &backdrop || !p.shownAtStart || p.backdrop || !p.planned || p.planned->sheer) continue;
         if (h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end()) continue;
+        // Under a picture of the same thing (a pillow on its place), the words are true with it or without it.
+        if (h && std::any_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& o) { return o.hotspot == h->name; }))
+            continue;
         // The scene's words drawn on the picture too, at the same place on the stage, show on it.
         const bool repeated = p.onStage && std::any_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& o) {
             const vel::Rect r{o.placed.box.x + p.stageOffset.x, o.placed.box.y + p.stageOffset.y, o.placed.box.w, o.placed.box.h};

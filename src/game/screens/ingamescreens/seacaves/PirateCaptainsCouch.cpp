@@ -65,7 +65,9 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         {"hit_center", "closed", boxOutline(303, 235, 640, 499), "centre seat"},
         {"hit_center", "open", boxOutline(353, 346, 653, 507), "centre seat, open"},
         {"hit_cushion_left", "", boxOutline(7, 167, 269, 432), "red and yellow pillow's place"},
-        {"hit_cushion_right", "", boxOutline(524, 115, 771, 315), "green and blue pillow's place"},
+        // Its words stand on the back above the seat, under the pillow while it lies at home.
+        wordsBeside({"hit_cushion_right", "", boxOutline(524, 115, 771, 315), "green and blue pillow's place"},
+                    {590, 186, 174, 24}),
         // Under the pick-axe until it is taken; its words stand there, true with the pillow on it or not.
         {"hit_cushion_ry_center", "", boxOutline(270, 154, 500, 373), "red and yellow pillow's place on the centre", "",
          {"pickaxe"}},
