@@ -1410,7 +1410,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                     // On the still pictures too: placed once for every backdrop, at the room's layer.
                     titleOnPictures = true;
                     side.layer = q.layer = 0;
-                    addSceneWords(placeSceneWords(b, side, q), titleLook(), "title", stageBackdrops);
+                    auto onPictures = placeSceneWords(b, side, q);
+                    if (!onPictures) {
+                        // A scene crowded everywhere (discs that sweep most of it): smaller.
+                        side.minSize = q.minSize = 9;
+                        onPictures = placeSceneWords(b, side, q);
+                    }
+                    addSceneWords(onPictures, titleLook(), "title", stageBackdrops);
                 }
             } else if (p.onBoard && stagePlan) {
                 // Along the top where it can, else anywhere on the picture.
