@@ -7,24 +7,34 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string_view>
 
 namespace vel::text {
 namespace {
 
 constexpr long kMaxCodePoint = 0x10FFFF;
 
+// "<char> x=\"12a\" is not a whole number" (streamed: GCC 12 warns falsely on the same built with
+// a literal + std::string).
+std::string tagged(const pugi::xml_node& node, std::string_view rest) {
+    std::ostringstream out;
+    out << '<' << node.name() << "> " << rest;
+    return out.str();
+}
+
 // Reads a required integer attribute; anything but a whole decimal number is an error.
 bool readInt(const pugi::xml_node& node, const char* name, long& out, std::string& error) {
     const pugi::xml_attribute attr = node.attribute(name);
     if (!attr) {
-        error = "<" + std::string(node.name()) + "> has no " + name;
+        error = tagged(node, std::string("has no ") + name);
         return false;
     }
     const char* text = attr.value();
     const char* end = text + std::strlen(text);
     auto [stop, ec] = std::from_chars(text, end, out);
     if (ec != std::errc{} || stop != end || stop == text) {
-        error = "<" + std::string(node.name()) + "> " + name + "=\"" + text + "\" is not a whole number";
+        error = tagged(node, std::string(name) + "=\"" + text + "\" is not a whole number");
         return false;
     }
     return true;
@@ -34,7 +44,7 @@ bool readInt(const pugi::xml_node& node, const char* name, int& out, std::string
     long v = 0;
     if (!readInt(node, name, v, error)) return false;
     if (v < -1000000 || v > 1000000) {
-        error = "<" + std::string(node.name()) + "> " + name + "=\"" + std::to_string(v) + "\" is out of range";
+        error = tagged(node, std::string(name) + "=\"" + std::to_string(v) + "\" is out of range");
         return false;
     }
     out = static_cast<int>(v);
@@ -45,7 +55,7 @@ bool readCodePoint(const pugi::xml_node& node, const char* name, char32_t& out, 
     long v = 0;
     if (!readInt(node, name, v, error)) return false;
     if (v < 0 || v > kMaxCodePoint) {
-        error = "<" + std::string(node.name()) + "> " + name + "=\"" + std::to_string(v) + "\" is not a code point";
+        error = tagged(node, std::string(name) + "=\"" + std::to_string(v) + "\" is not a code point");
         return false;
     }
     out = static_cast<char32_t>(v);

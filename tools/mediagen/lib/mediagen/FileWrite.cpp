@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 fs::path tempPathFor(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1));
+    std::string name(".");
+    name.append(path.filename().string()).append(".tmp-").append(std::to_string(::getpid())).append("-");
+    name.append(std::to_string(counter.fetch_add(1)));
     return path.parent_path() / name;
 }
 

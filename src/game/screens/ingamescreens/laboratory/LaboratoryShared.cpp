@@ -51,7 +51,10 @@ std::string bowlWord(bool water, bool flower, bool mushroom) {
     std::string w;
     const bool parts[] = {water, flower, mushroom};
     for (std::size_t i = 0; i < 3; ++i)
-        if (parts[i]) w += (w.empty() ? "" : "_") + std::string(mortarIngredients()[i].part);
+        if (parts[i]) {
+            if (!w.empty()) w += '_';
+            w += mortarIngredients()[i].part;
+        }
     return w;
 }
 
