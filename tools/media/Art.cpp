@@ -1729,10 +1729,20 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 // To where a tap reaches it as the room opens, else (a thing the room answers only
                 // later) to what of its outline the hotspots tested before it leave.
                 const auto reach = reachOf.find(h);
-                if (reach != reachOf.end()) placed->leader = captionLeader(placed->box, reach->second);
-                if (placed->leader.empty())
-                    placed->leader = captionLeader(placed->box,
-                                                   lessTestedBefore(mg::Region::of(h->outline).meet(kStage), *h, liveAsItOpens));
+                std::vector<mg::Region> targets;
+                if (reach != reachOf.end()) targets.push_back(reach->second);
+                targets.push_back(lessTestedBefore(mg::Region::of(h->outline).meet(kStage), *h, liveAsItOpens));
+                for (const mg::Region& target : targets) {
+                    if (!placed->leader.empty()) break;
+                    // Where every form of the thing answers (the box open or shut) where that leaves
+                    // room, so that the leader's end is true in each.
+                    mg::Region everyForm = target;
+                    for (const auto& g : plan.hotspots)
+                        if (g.name == h->name && &g != h && g.outline.size() >= 3 && g.frame.empty())
+                            everyForm = everyForm.meet(reachLater(g));
+                    if (everyForm.area() >= 400) placed->leader = captionLeader(placed->box, everyForm);
+                    if (placed->leader.empty()) placed->leader = captionLeader(placed->box, target);
+                }
                 // One that answers once a cover goes: to where a tap reaches it then.
                 if (placed->leader.empty() && hiddenWhileInert(*h))
                     if (const auto later = hotspotLabel(*h, "hotspot").first.tapArea)
@@ -1809,6 +1819,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // shows (PlanHotspot::inertUnder), and only those.
     auto madeInertBy = [&](const Pic& p, const ArtLabel& l) {
         const PlanHotspot* h = plan.hotspot(l.hotspot, l.hotspotState);
+        // A caption beside a thing (the empty shelf behind a shut door) goes by that thing.
+        if (!h && l.hotspot.empty() && l.what.starts_with("caption ")) h = plan.hotspot(l.what.substr(8));
         return h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end();
     };
     auto backdropWordsUnder = [&](const Pic& p) {
@@ -1818,7 +1830,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         for (const auto& b : pics) {
             if (b.kind != Kind::Backdrop || !b.onBoard) continue;
             for (const auto& l : b.labels) {
-                if (p.shown && (l.hotspot.empty() || !madeInertBy(p, l))) continue;
+                if (p.shown && !madeInertBy(p, l)) continue;
                 const vel::Rect x = shifted(l.placed.box, b.offset);
                 if (x.x >= r.x && x.y >= r.y && x.x + x.w <= r.x + r.w && x.y + x.h <= r.y + r.h)
                     out.push_back(shifted(x, {-r.x, -r.y}));

@@ -64,10 +64,8 @@ const MediaPlan JunkInterior::plan = [] {
         wordsBeside({"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"},
                     {740, 266, 58, 110}),
         // The shelves and the stone ball answer once the doors in front of them open.
-        // The left shelf is empty: its words stand under the left door's top corner, seen once it swings open.
-        wordsBeside({"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "empty shelf", "",
-                     {"garden_cabinet_left"}},
-                    {556, 80, 72, 24}),
+        {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "shelf", "",
+         {"garden_cabinet_left"}},
         {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "shelf", "",
          {"garden_cabinet_right"}},
         {"hit_potatoRight_Two", "",
