@@ -30,6 +30,11 @@ enum class BlendMode {
     Normal,    // alpha blending
     Add,       // the colour, weighted by its alpha, is added: glows and fire
     Multiply,  // the colour darkens what lies below, as far as its alpha goes
+    // The picture's pixels replace what lies below. Asked for a picture that may be opaque: it
+    // applies only to an opaque picture drawn untinted at full alpha, which blending would show
+    // just the same (any other quad is drawn Normal). SDL's software renderer blends such a
+    // picture pixel by pixel, at many times the cost of the copy.
+    Replace,
 };
 
 class Renderer {
