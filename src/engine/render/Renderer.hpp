@@ -91,6 +91,10 @@ public:
                   BlendMode blend = BlendMode::Normal);
     void drawTriangles(std::span<const Point> points, std::span<const int> indices, Rgba color);
     void flush();
+    // While on, Normal quads are drawn as Replace (which itself draws Normal where the two differ):
+    // opaque pictures shown whole are copied. RenderTexture draws so.
+    void setCopyOpaque(bool on) { copyOpaque_ = on; }
+    bool copyOpaque() const { return copyOpaque_; }
 
     // Render-to-texture: draw into `target`, whose pixels cover the stage at `scale`.
     void pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear);
@@ -143,6 +147,7 @@ private:
     std::vector<int> idx_;
     int drawCalls_ = 0;
     bool digesting_ = false;
+    bool copyOpaque_ = false;
     std::uint64_t digest_ = 0;
     void mix(const void* bytes, std::size_t n);
 };
