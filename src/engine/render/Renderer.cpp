@@ -236,7 +236,8 @@ void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba c
                         BlendMode blend) {
     const TextureSource* src = tex ? tex->source().get() : nullptr;
     if (tex && !src) return;
-    if (copyOpaque_ && blend == BlendMode::Normal) blend = BlendMode::Replace;
+    // Not while digesting: a digest taken while drawing into a render texture matches one taken outside.
+    if (copyOpaque_ && !digesting_ && blend == BlendMode::Normal) blend = BlendMode::Replace;
     if (blend == BlendMode::Replace) {
         const auto full = [](const Rgba& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; };
         if (!src || !src->opaque() || src->placeholder() || !std::all_of(colors, colors + 4, full)) blend = BlendMode::Normal;
