@@ -344,7 +344,7 @@ bool DisplayObject::drawStandIn(Renderer& r, const Matrix& parent, float parentA
     const Point corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     const Rgba white{255, 255, 255, 255};
     const Rgba colors[4] = {white, white, white, white};
-    r.drawQuad(standIn_.get(), corners, colors, false);
+    r.drawQuad(standIn_.get(), corners, colors, false, BlendMode::Replace);  // an opaque picture is copied
     return true;
 }
 

@@ -31,7 +31,7 @@ void Image::render(Renderer& r, const Matrix& parent, float parentAlpha) {
     const Point c[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
     const Rgba col = Rgba::fromRgb(color, parentAlpha * alpha);
     const Rgba cols[4] = {col, col, col, col};
-    r.drawQuad(tex_.get(), c, cols, smoothing);
+    r.drawQuad(tex_.get(), c, cols, smoothing, blend);
 }
 
 bool Image::covers(const Matrix& parent, const Rect& area) const {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/display/DisplayObject.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace vel {
@@ -15,6 +16,8 @@ public:
     void setTexture(TexturePtr tex, bool keepSize = false);
     bool smoothing = true;
     std::uint32_t color = 0xFFFFFF;  // tint
+    // Replace: an opaque picture shown whole copies its pixels instead of blending them (Renderer.hpp).
+    BlendMode blend = BlendMode::Normal;
 
     Rect localBounds() const override { return {0, 0, w_, h_}; }
     void render(Renderer& r, const Matrix& parent, float parentAlpha) override;

@@ -20,6 +20,7 @@ SDL_BlendMode sdlBlend(BlendMode m) {
     switch (m) {
         case BlendMode::Add: return SDL_BLENDMODE_ADD;
         case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+        case BlendMode::Replace: return SDL_BLENDMODE_NONE;
         case BlendMode::Normal: break;
     }
     return SDL_BLENDMODE_BLEND;
@@ -235,6 +236,12 @@ void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba c
                         BlendMode blend) {
     const TextureSource* src = tex ? tex->source().get() : nullptr;
     if (tex && !src) return;
+    // Not while digesting: a digest taken while drawing into a render texture matches one taken outside.
+    if (copyOpaque_ && !digesting_ && blend == BlendMode::Normal) blend = BlendMode::Replace;
+    if (blend == BlendMode::Replace) {
+        const auto full = [](const Rgba& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; };
+        if (!src || !src->opaque() || src->placeholder() || !std::all_of(colors, colors + 4, full)) blend = BlendMode::Normal;
+    }
     if (digesting_) {
         const std::uint64_t pic[2] = {src ? src->id() : 0, src ? src->version() : 0};
         mix(pic, sizeof pic);

@@ -30,6 +30,11 @@ enum class BlendMode {
     Normal,    // alpha blending
     Add,       // the colour, weighted by its alpha, is added: glows and fire
     Multiply,  // the colour darkens what lies below, as far as its alpha goes
+    // The picture's pixels replace what lies below. Asked for a picture that may be opaque: it
+    // applies only to an opaque picture drawn untinted at full alpha, which blending would show
+    // just the same (any other quad is drawn Normal). SDL's software renderer blends such a
+    // picture pixel by pixel, at many times the cost of the copy.
+    Replace,
 };
 
 class Renderer {
@@ -86,6 +91,10 @@ public:
                   BlendMode blend = BlendMode::Normal);
     void drawTriangles(std::span<const Point> points, std::span<const int> indices, Rgba color);
     void flush();
+    // While on, Normal quads are drawn as Replace (which itself draws Normal where the two differ):
+    // opaque pictures shown whole are copied. RenderTexture draws so.
+    void setCopyOpaque(bool on) { copyOpaque_ = on; }
+    bool copyOpaque() const { return copyOpaque_; }
 
     // Render-to-texture: draw into `target`, whose pixels cover the stage at `scale`.
     void pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear);
@@ -138,6 +147,7 @@ private:
     std::vector<int> idx_;
     int drawCalls_ = 0;
     bool digesting_ = false;
+    bool copyOpaque_ = false;
     std::uint64_t digest_ = 0;
     void mix(const void* bytes, std::size_t n);
 };

@@ -178,6 +178,7 @@ bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::functio
     prepareSnapshot(tmpLoaded != nullptr);
     tmpLoaded = vel::make<vel::Image>(tmpLoadedTex->texture());
     tmpLoaded->name = "crossFadeSnapshot";
+    tmpLoaded->blend = vel::BlendMode::Replace;  // at full alpha it is copied, not blended: the same pixels
     tmpLoaded->alpha = 0;  // empty until the old room is drawn into it; it already takes the touches
     addChildAt(tmpLoaded, 1);
     // The old room's picture is taken one frame before it replaces the room, so that no frame both

@@ -378,6 +378,53 @@ TEST_F(Render, BlendModesCombineWithWhatIsBelow) {
     EXPECT_TRUE(near(pic.at(250, 50), {128, 0, 0, 255}, 2)) << pic.at(250, 50);
 }
 
+// Replace copies a picture's pixels instead of blending them, which is the same only for an opaque
+// picture drawn untinted at full alpha: any other picture must be blended as Normal would.
+TEST_F(Render, AReplacingPictureShowsWhatBlendingItWouldShow) {
+    // A 64 by 64 picture of every shade, with (RGBA) or without (RGB) an alpha channel.
+    const auto picture = [&](bool opaque) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                    SDL_MapRGBA(s->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), static_cast<Uint8>(255 - x * 2),
+                                static_cast<Uint8>(opaque ? 255 : 40 + y * 3));
+        auto src = r.createTexture(s);
+        SDL_FreeSurface(s);
+        return std::make_shared<Texture>(src);
+    };
+    struct Case {
+        const char* what;
+        bool opaque;
+        float alpha;
+        std::uint32_t tint;
+    };
+    const Case cases[] = {
+        {"opaque, whole", true, 1.0f, 0xFFFFFF},
+        {"opaque, half alpha", true, 0.5f, 0xFFFFFF},
+        {"with its own alpha", false, 1.0f, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        stage->removeChildren(true);
+        // Below it, shades the picture's edges cut through.
+        quad(0, 0, 200, 200, 0x336699);
+        quad(40, 40, 60, 120, 0xF0E010);
+        auto image = make<Image>(picture(c.opaque));
+        image->x = 20;
+        image->y = 30;
+        image->alpha = c.alpha;
+        image->color = c.tint;
+        stage->addChild(image);
+        const auto blended = shot();
+        image->blend = BlendMode::Replace;
+        const auto replaced = shot();
+        int differ = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) differ += !(blended.at(x, y) == replaced.at(x, y));
+        EXPECT_EQ(differ, 0) << c.what;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Text fields
 
