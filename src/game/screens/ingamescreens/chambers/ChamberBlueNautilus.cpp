@@ -24,7 +24,7 @@ constexpr const char* kLeaveItLine = "Better leave it alone for now.";
 constexpr const char* kDarkShellLine = "The shell fits the groove, but nothing happens.";
 constexpr const char* kBoundLine = "The shell is bound to the spiral. It will not come out.";
 constexpr const char* kCentreLine = "The centre of the spiral is different from its outer rings.";
-constexpr double kFadeAfter = 1.25, kSectionFade = 2.5, kSongAfter = 1.5, kLeaveAfter = 2;
+constexpr double kFadeAfter = 1.25, kSectionFade = 2.5, kChamberBlueNautilusSongAfter = 1.5, kLeaveAfter = 2;
 
 std::string sectionKey(int pos, int index) { return "pos" + std::to_string(pos) + "c" + std::to_string(index); }
 
@@ -103,7 +103,7 @@ void ChamberBlueNautilus::build() {
     CreateHitNautilus();
     CreatePosHits();
     addBackButton();
-    firstVisitSong(kSongAfter, [&m = music()] { m.LoadSpeedDial(true, 2); });
+    firstVisitSong(kChamberBlueNautilusSongAfter, [&m = music()] { m.LoadSpeedDial(true, 2); });
 }
 
 void ChamberBlueNautilus::MakePosSprite() {
@@ -163,7 +163,7 @@ void ChamberBlueNautilus::ShellHandler() {
     sfx().PlaySFX_OhmTwo();
     setBusy(true);
     delayedCall(kFadeAfter, [this] { FadeInPos(); });
-    if (!music().currentSong) songLater(kSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
+    if (!music().currentSong) songLater(kChamberBlueNautilusSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
 }
 
 void ChamberBlueNautilus::FadeInPos() {

@@ -7,7 +7,7 @@ namespace vellorin {
 
 namespace {
 constexpr const char* kSmoothLine = "A smooth surface on the cave wall.";
-constexpr const char* kSmallerCrystalsLine = "Smaller crystals go on growing out of the rock.";
+constexpr const char* kChamberGreenSmallerCrystalsLine = "Smaller crystals go on growing out of the rock.";
 constexpr const char* kDarkGrowthLines[] = {
     "A group of balls clusters around a single shape.",
     "The spheres look like bacteria, or some other simple form of life.",
@@ -24,7 +24,7 @@ constexpr const char* kLitRoomLines[] = {
     "I can feel an echoing resonance through the walls.",
     "This place is creepy.",
 };
-constexpr double kSongAfter = 1.5;
+constexpr double kChamberGreenSongAfter = 1.5;
 }  // namespace
 
 const MediaPlan ChamberGreen::plan = [] {
@@ -77,7 +77,7 @@ void ChamberGreen::build() {
     hit_crystals = CreateHit("hit_crystals");
     hit_tree = CreateHit("hit_tree");
     addBackButton();
-    if (ItIsLit) firstVisitSong(kSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
+    if (ItIsLit) firstVisitSong(kChamberGreenSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
 }
 
 void ChamberGreen::onTap(vel::Point p) {
@@ -95,7 +95,7 @@ void ChamberGreen::onTap(vel::Point p) {
 
 void ChamberGreen::CrystalHandler() {
     const CrystalSocket& blue = socketOf(Colour::Blue);
-    takeCrystal(*crystal, blue.item, blue.barKey, kSmallerCrystalsLine);
+    takeCrystal(*crystal, blue.item, blue.barKey, kChamberGreenSmallerCrystalsLine);
 }
 
 VELLORIN_SCENE(ChamberGreen);

@@ -11,7 +11,7 @@ constexpr const char* kCreatureLine = "The metal creature is drawn to the stone,
 constexpr const char* kPatternLine = "A tree-like pattern is etched into the stone.";
 constexpr const char* kGlowLine = "The tree glows an iridescent blue.";
 constexpr const char* kOutlineLine = "A blue outline remains on the surface.";
-constexpr double kGrowthAfterEntry = 2, kGrowthAfterPlacing = 1.25, kSparksFade = 1.5, kTreeFade = 2.5, kLeaveAfter = 1.25;
+constexpr double kGrowthAfterEntry = 2, kGrowthAfterPlacing = 1.25, kSparksFade = 1.5, kTreeFade = 2.5, kChamberGreenTreeLeaveAfter = 1.25;
 }  // namespace
 
 const MediaPlan ChamberGreenTree::plan = [] {
@@ -98,7 +98,7 @@ void ChamberGreenTree::FadeInTree() {
     tree->visible = true;
     tween(*tree, kTreeFade).animate(tree->propAlpha(), 1).onComplete([this] {
         sfx().PlaySFX_WaterBoil();
-        delayedCall(kLeaveAfter, [this] { ChangeRoom(); });
+        delayedCall(kChamberGreenTreeLeaveAfter, [this] { ChangeRoom(); });
     });
 }
 

@@ -79,7 +79,7 @@ constexpr const char* kSocketLines[] = {"The hole is a near perfect pentagon.",
                                         "The stone around this hole is warm."};
 constexpr const char* kWhiteSocketLine = "There is room here for another crystal.";
 
-constexpr double kLightAfter = 1, kEndBeamFade = 3, kLeaveAfter = 1;
+constexpr double kLightAfter = 1, kEndBeamFade = 3, kChamberPrismLeaveAfter = 1;
 
 std::size_t at(Colour c) { return static_cast<std::size_t>(c); }
 }  // namespace
@@ -385,7 +385,7 @@ void ChamberPrism::FadeEndBeam() {
     end.alpha = 0;
     end.visible = true;
     tween(end, kEndBeamFade, vel::Ease::InOutBounce).animate(end.propAlpha(), 1).onComplete([this] {
-        delayedCall(kLeaveAfter, [this] { ChangeRoom(); });
+        delayedCall(kChamberPrismLeaveAfter, [this] { ChangeRoom(); });
     });
 }
 

@@ -6,19 +6,19 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kDarkLines[] = {
+constexpr const char* kChamberRedDarkLines[] = {
     "The shape of this chamber makes my head spin.",
     "Geometric forms of every kind cover the walls.",
     "Pyramids, spheres and polyhedrons dance across the rock.",
 };
-constexpr const char* kLitLines[] = {
+constexpr const char* kChamberRedLitLines[] = {
     "The small chamber glows blood red.",
     "I can feel deep vibrations through my feet.",
     "These bizarre shapes seem always to have been part of the mountain.",
 };
 constexpr vel::Point kSkullPos[] = {{421, 217}, {522, 103}, {586, 223}};
 constexpr vel::Point kSkullSize[] = {{70, 66}, {66, 60}, {70, 66}};
-constexpr double kSongAfter = 1.5;
+constexpr double kChamberRedSongAfter = 1.5;
 
 std::string skullKey(int niche, const std::string& skull, bool red) {
     return "skulls_pos_0" + std::to_string(niche + 1) + "_" + skull + (red ? "_red" : "_white");
@@ -70,13 +70,13 @@ void ChamberRed::build() {
     hit_skulls = CreateHit("hit_skulls");
     hit_triangle = CreateHit("hit_triangle");
     addBackButton();
-    if (ItIsRed) firstVisitSong(kSongAfter, [&m = music()] { m.LoadDeepSpace(true, 1); });
+    if (ItIsRed) firstVisitSong(kChamberRedSongAfter, [&m = music()] { m.LoadDeepSpace(true, 1); });
 }
 
 void ChamberRed::onTap(vel::Point p) {
     if (hits(hit_skulls, p)) leaveFor("ChamberRedSkulls");
     else if (hits(hit_triangle, p)) leaveFor("ChamberRedTriangle");
-    else if (hits(hit_room, p)) say(PhraseCounter.next(ItIsRed ? kLitLines : kDarkLines));
+    else if (hits(hit_room, p)) say(PhraseCounter.next(ItIsRed ? kChamberRedLitLines : kChamberRedDarkLines));
 }
 
 VELLORIN_SCENE(ChamberRed);

@@ -24,7 +24,7 @@ constexpr const char* kEnoughSlimeLine = "I have enough slime for today.";
 
 constexpr vel::Point kNichePos[] = {{124, 293}, {347, 57}, {465, 295}};
 constexpr vel::Point kNicheSize[] = {{160, 150}, {150, 130}, {160, 150}};
-constexpr double kTriangleAfter = 1, kTriangleFade = 3, kSlimeFade = 3, kSongAfter = 1.5;
+constexpr double kTriangleAfter = 1, kTriangleFade = 3, kSlimeFade = 3, kChamberRedSkullsSongAfter = 1.5;
 
 std::string nicheKey(int niche, const std::string& skull, bool red) {
     return "pos_0" + std::to_string(niche + 1) + "_" + skull + (red ? "_red" : "_white");
@@ -179,7 +179,7 @@ void ChamberRedSkulls::SlimePickerUpper() {
         say(kEnoughSlimeLine);
         return;
     }
-    if (!music().currentSong) songLater(kSongAfter, [&m = music()] { m.LoadTenseOut(true, 1); });
+    if (!music().currentSong) songLater(kChamberRedSkullsSongAfter, [&m = music()] { m.LoadTenseOut(true, 1); });
     pickUp(nullptr, "Slime", "item_Slime", "inven_slime_sm");  // the slime stays on the wall
 }
 

@@ -3,7 +3,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kDarkLines[] = {
+constexpr const char* kChamberRedTriangleDarkLines[] = {
     "A single triangle juts prominently out of the wall.",
     "The triangle is strangely free of the fractal growths around it.",
 };
@@ -54,7 +54,7 @@ void ChamberRedTriangle::build() {
 
 void ChamberRedTriangle::onTap(vel::Point p) {
     if (hits(hit_triangle, p)) {
-        if (!ItIsRed) say(PhraseCounter.next(kDarkLines));
+        if (!ItIsRed) say(PhraseCounter.next(kChamberRedTriangleDarkLines));
         else if (recordIs("ChamberRedSkulls", "Solved", "Yes")) say(PhraseCounter.next(kBrainLines));
         else say(PhraseCounter.next(kCircleLines));
     } else if (hits(hit_room, p)) {

@@ -8,7 +8,7 @@
 namespace vellorin {
 
 namespace {
-constexpr double kLightAfter = 2, kWhiteOut = 2, kZoom = 4.5, kWhiteIn = 2, kWhiteInTwo = 1, kTitleWhiteOut = 1,
+constexpr double kOuttroStarsLightAfter = 2, kWhiteOut = 2, kZoom = 4.5, kWhiteIn = 2, kWhiteInTwo = 1, kTitleWhiteOut = 1,
                  kJamAfter = 2, kPageFade = 2, kSongFade = 2, kBlack = 2, kWindFade = 0.7;
 constexpr double kStarsFps = 12;
 constexpr vel::Point kLightPivot{142.5f, 142.5f}, kLightAt{398, 253};
@@ -70,7 +70,7 @@ void OuttroStars::onLoadAssets() {
     whiteout->touchable = false;
     addChild(whiteout);
 
-    delayedCall(kLightAfter, [this] { FadeOutWhite(); });
+    delayedCall(kOuttroStarsLightAfter, [this] { FadeOutWhite(); });
     ambient().soundManager.tweenVolumeComplex("WindOne", 0, kWindFade, "stop");
 }
 

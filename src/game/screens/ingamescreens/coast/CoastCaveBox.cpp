@@ -11,7 +11,7 @@ namespace vellorin {
 namespace {
 constexpr const char* kLockedLine = "It's locked. There is an impression set into the top.";
 constexpr const char* kNoRockLine = "This box may be worth something. I won't smash it open with a rock.";
-constexpr double kWavesAfter = 1;
+constexpr double kCoastCaveBoxWavesAfter = 1;
 }  // namespace
 
 const MediaPlan CoastCaveBox::plan = [] {
@@ -58,7 +58,7 @@ void CoastCaveBox::onLoadAssets() {
 
     if (CaveView::read(game().SavedGame).fireLit) {
         ambient().LoadBurningFireOne(true, 999);
-        delayedCall(kWavesAfter, [&a = ambient()] { a.LoadWaves_01(true, 999); });
+        delayedCall(kCoastCaveBoxWavesAfter, [&a = ambient()] { a.LoadWaves_01(true, 999); });
     } else {
         ambient().LoadWaves_01(true, 999);
     }

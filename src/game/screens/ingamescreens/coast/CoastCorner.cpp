@@ -9,7 +9,7 @@ namespace vellorin {
 namespace {
 constexpr const char* kSandLine = "The sand is warm to the touch.";
 constexpr const char* kWavesLine = "The water is clear and cool.";
-constexpr const char* kSkyLine = "The air is thick with a wet fog.";
+constexpr const char* kCoastCornerSkyLine = "The air is thick with a wet fog.";
 }  // namespace
 
 const MediaPlan CoastCorner::plan = [] {
@@ -65,7 +65,7 @@ void CoastCorner::onLoadAssets() {
 void CoastCorner::onTap(vel::Point p) {
     if (hits(hit_sand, p)) say(kSandLine);
     else if (hits(hit_waves, p)) say(kWavesLine);
-    else if (hits(hit_Sky, p)) say(kSkyLine);
+    else if (hits(hit_Sky, p)) say(kCoastCornerSkyLine);
     else if (hits(hit_CoastMoai, p)) FadeOut("CoastMoai", true);
     else if (hits(hit_CoastCaveExterior, p)) FadeOut("CoastCaveExterior", true);
     else if (hits(hit_CoastBoat, p)) FadeOut("HeroBoat", true);

@@ -10,7 +10,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kMountainLine = "Where am I? And what is this place?";
+constexpr const char* kCoastMoaiMountainLine = "Where am I? And what is this place?";
 constexpr const char* kNoseLine = "A statue like this was carved from stone thousands of years ago.";
 constexpr const char* kOtherMoaiLine = "Another one, sunk almost entirely into the earth.";
 constexpr const char* kBaseLine = "These statues are tall. Much more of them is hidden underground.";
@@ -89,7 +89,7 @@ void CoastMoai::onLoadAssets() {
 void CoastMoai::onTap(vel::Point p) {
     if (hits(hit_CoastJungle, p)) FadeOut("CoastJungle", true);
     else if (hits(hit_JungleEdge, p)) FadeOut("JungleEdge", true);
-    else if (hits(hit_mountain, p)) say(kMountainLine);
+    else if (hits(hit_mountain, p)) say(kCoastMoaiMountainLine);
     else if (hits(hit_moai_nose, p)) say(kNoseLine);
     else if (hits(hit_other_moai, p)) say(kOtherMoaiLine);
     else if (hits(hit_moai_base, p)) say(kBaseLine);

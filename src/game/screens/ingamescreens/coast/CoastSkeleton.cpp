@@ -11,7 +11,7 @@ namespace vellorin {
 namespace {
 constexpr const char* kSkeletonLine = "A skeleton, picked clean. The tides have carried half of it away.";
 constexpr const char* kShellGoneLine = "Whoever this was died clutching that shell.";
-constexpr double kSongAfter = 1.5;
+constexpr double kCoastSkeletonSongAfter = 1.5;
 
 constexpr const char* kPageOne =
     "Day 12. The raft is gone. I have a fire, a cave to sleep in and this book.\n\n"
@@ -60,7 +60,7 @@ void CoastSkeleton::onLoadAssets() {
     ambient().LoadWaves_01(true, 999);
     // Twice over a record that already holds something, four times on a record made for the song.
     const int plays = record() ? 2 : 4;
-    firstVisitMusic(kSongAfter, [&m = music(), plays] { m.LoadDoom(true, plays); });
+    firstVisitMusic(kCoastSkeletonSongAfter, [&m = music(), plays] { m.LoadDoom(true, plays); });
 }
 
 void CoastSkeleton::onTap(vel::Point p) {

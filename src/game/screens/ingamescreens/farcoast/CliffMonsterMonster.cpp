@@ -38,7 +38,7 @@ constexpr FoodInfo kFoods[] = {
     {"Bananas", "item_Bananas", "bananas", "handBanana_", "hand_bananas_mc", "Maybe I should set the bananas down for it."},
 };
 constexpr vel::Point kHandPos{280, 269}, kBallHandPos{267, 259}, kEyesPos{371, 182};
-constexpr double kFps = 6, kEyesFps = 3, kFeedAfter = 2, kHandOverAfter = 2, kSongAfter = 2;
+constexpr double kFps = 6, kEyesFps = 3, kFeedAfter = 2, kHandOverAfter = 2, kCliffMonsterMonsterSongAfter = 2;
 constexpr int kTakesFoodFrame = 6, kPutsBallFrame = 4, kEyesCloseFrame = 8;
 constexpr const char* kSheetOne = "CliffMonsterMonster_Sprite_01";
 constexpr const char* kSheetTwo = "CliffMonsterMonster_Sprite_02";
@@ -257,7 +257,7 @@ void CliffMonsterMonster::DragonballAnimator() {
 void CliffMonsterMonster::PlayMonsterBeat() {
     if (is("MonsterBeat", "Yes") || music().currentSong) return;
     save("MonsterBeat", "Yes");
-    delayedCall(kSongAfter, [&m = music()] { m.LoadMonsterBeat(true, 0); });
+    delayedCall(kCliffMonsterMonsterSongAfter, [&m = music()] { m.LoadMonsterBeat(true, 0); });
 }
 
 void CliffMonsterMonster::atFrame(vel::MovieClip& clip, int frame, std::function<void()> f) {

@@ -15,8 +15,8 @@ constexpr const char* kSkyDownLine = "Plants grow out of the cliff faces.";
 constexpr const char* kSeaDownLine = "The sea and the sky meet at the horizon.";
 constexpr const char* kCaveRefusalLine = "I can't reach the cave. Something has to span the gap.";
 constexpr const char* kWaterfallLine = "The water cascades down into the ocean.";
-constexpr const char* kRootsLine = "Roots have grown right into the rock.";
-constexpr const char* kSkyLine = "The cliffs are steep. There's no climbing them.";
+constexpr const char* kFarCoastCliffRootsLine = "Roots have grown right into the rock.";
+constexpr const char* kFarCoastCliffSkyLine = "The cliffs are steep. There's no climbing them.";
 constexpr const char* kSeaLine = "I wonder which ocean this is.";
 constexpr const char* kFirstCutLine = "The jaw's teeth have sawn away part of the trunk.";
 // The standing tree's look, by the cuts made so far.
@@ -27,7 +27,7 @@ constexpr const char* kTreeLines[] = {
     "The tree is almost sawn through.",
 };
 constexpr const char* kCuts[] = {"", "chopped_01", "chopped_02", "chopped_03"};
-constexpr double kFallTime = 3.5, kWaterfallAfter = 0.7, kWaterfallFadeIn = 2;
+constexpr double kFallTime = 3.5, kFarCoastCliffWaterfallAfter = 0.7, kWaterfallFadeIn = 2;
 constexpr float kFallAlpha = 0.8f;
 }  // namespace
 
@@ -106,7 +106,7 @@ void FarCoastCliff::onLoadAssets() {
     addBackButton();
 
     fadeOutBeds({"Jungle_01", "Waves_01"});
-    delayedCall(kWaterfallAfter, [&a = ambient()] { a.LoadWaterfall(true, 999, kWaterfallFadeIn); });
+    delayedCall(kFarCoastCliffWaterfallAfter, [&a = ambient()] { a.LoadWaterfall(true, 999, kWaterfallFadeIn); });
     ambient().LoadBirdsOne(true, 999);
     ambient().currentAmbient = "Waterfall";
 }
@@ -132,8 +132,8 @@ void FarCoastCliff::onTap(vel::Point p) {
         if (hits(hit_trunk, p)) TrunkHandler();
         else if (hits(hit_cave, p)) say(kCaveRefusalLine);
         else if (hits(hit_waterfall, p)) say(kWaterfallLine);
-        else if (hits(hit_roots, p)) say(kRootsLine);
-        else if (hits(hit_sky, p)) say(kSkyLine);
+        else if (hits(hit_roots, p)) say(kFarCoastCliffRootsLine);
+        else if (hits(hit_sky, p)) say(kFarCoastCliffSkyLine);
         else if (hits(hit_sea, p)) say(kSeaLine);
     }
 }

@@ -6,13 +6,13 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kWaterfallLine = "The waterfall pours into the sea, raising a fine mist.";
+constexpr const char* kFarCoastCornerWaterfallLine = "The waterfall pours into the sea, raising a fine mist.";
 constexpr const char* kCaveLine = "The water rushes out of an opening in the cliffs.";
-constexpr const char* kWaterLine = "The water churns under the falls.";
-constexpr const char* kSandLine = "The sand here is made of the remains of sea creatures.";
-constexpr const char* kSkyLine = "Trees line the rim of the cliffs.";
-constexpr double kWaterfallAfter = 0.7, kWaterfallFadeIn = 2, kBedsOut = 0.2;
-constexpr float kFallAlpha = 0.8f;
+constexpr const char* kFarCoastCornerWaterLine = "The water churns under the falls.";
+constexpr const char* kFarCoastCornerSandLine = "The sand here is made of the remains of sea creatures.";
+constexpr const char* kFarCoastCornerSkyLine = "Trees line the rim of the cliffs.";
+constexpr double kFarCoastCornerWaterfallAfter = 0.7, kFarCoastCornerWaterfallFadeIn = 2, kBedsOut = 0.2;
+constexpr float kFarCoastCornerFallAlpha = 0.8f;
 }  // namespace
 
 const MediaPlan FarCoastCorner::plan = [] {
@@ -51,7 +51,7 @@ void FarCoastCorner::onLoadAssets() {
     waterFall_mc->y = 120;
     waterFall_mc->setWidth(420);
     waterFall_mc->setHeight(304);
-    waterFall_mc->alpha = kFallAlpha;
+    waterFall_mc->alpha = kFarCoastCornerFallAlpha;
 
     hit_cave = CreateHit("hit_cave");
     hit_sand = CreateHit("hit_sand");
@@ -67,7 +67,7 @@ void FarCoastCorner::onLoadAssets() {
     if (ambient().currentAmbient == "Waterfall")
         ambient().LoadWaterfall(true, 999);
     else
-        delayedCall(kWaterfallAfter, [&a = ambient()] { a.LoadWaterfall(true, 999, kWaterfallFadeIn); });
+        delayedCall(kFarCoastCornerWaterfallAfter, [&a = ambient()] { a.LoadWaterfall(true, 999, kFarCoastCornerWaterfallFadeIn); });
     ambient().LoadWaves_01(true, 999);
     ambient().currentAmbient = "Waterfall";
 }
@@ -79,15 +79,15 @@ void FarCoastCorner::onTap(vel::Point p) {
     } else if (hits(hit_FarCoastCliff, p)) {
         FadeOut("FarCoastCliff", true);
     } else if (hits(hit_waterfall, p)) {
-        say(kWaterfallLine);
+        say(kFarCoastCornerWaterfallLine);
     } else if (hits(hit_cave, p)) {
         say(kCaveLine);
     } else if (hits(hit_water, p)) {
-        say(kWaterLine);
+        say(kFarCoastCornerWaterLine);
     } else if (hits(hit_sand, p)) {
-        say(kSandLine);
+        say(kFarCoastCornerSandLine);
     } else if (hits(hit_sky, p)) {
-        say(kSkyLine);
+        say(kFarCoastCornerSkyLine);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace vellorin {
 
 namespace {
-constexpr double kSongAfter = 0.5;
+constexpr double kFarCoastDingySongAfter = 0.5;
 }  // namespace
 
 const MediaPlan FarCoastDingy::plan = [] {
@@ -57,7 +57,7 @@ void FarCoastDingy::onLoadAssets() {
     bookPart().restore();
 
     ambient().LoadWaves_01(true, 999);
-    firstVisitSong(kSongAfter, [&m = music()] { m.LoadSunShine(true, 2); });
+    firstVisitSong(kFarCoastDingySongAfter, [&m = music()] { m.LoadSunShine(true, 2); });
 }
 
 void FarCoastDingy::onTap(vel::Point p) {

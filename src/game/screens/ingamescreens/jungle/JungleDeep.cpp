@@ -8,11 +8,11 @@ namespace vellorin {
 
 namespace {
 constexpr const char* kRocksLine = "These rocks have rolled down from higher up the hill.";
-constexpr const char* kGroundLine = "The ground shows signs of recent mudslides.";
+constexpr const char* kJungleDeepGroundLine = "The ground shows signs of recent mudslides.";
 constexpr const char* kGroundTwoLine = "Boulders and mud lie among the leaves and plants.";
 constexpr const char* kFernLine = "An unusual fern, and beside it a plant I don't recognise.";
-constexpr const char* kForestLine = "Tall trees form a canopy so dense it blocks out most of the light.";
-constexpr double kSongAfter = 0.5;
+constexpr const char* kJungleDeepForestLine = "Tall trees form a canopy so dense it blocks out most of the light.";
+constexpr double kJungleDeepSongAfter = 0.5;
 }  // namespace
 
 const MediaPlan JungleDeep::plan = [] {
@@ -67,7 +67,7 @@ void JungleDeep::onLoadAssets() {
 
     fadeOutBeds({"Waterfall"});
     jungleBedAndLayer(*this, ambient(), &Ambient::LoadBirdsOne, 2, NameJungleBed::AtOnce);
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadPainPitch(true, 3); });
+    firstVisitMusic(kJungleDeepSongAfter, [&m = music()] { m.LoadPainPitch(true, 3); });
 }
 
 void JungleDeep::onTap(vel::Point p) {
@@ -77,10 +77,10 @@ void JungleDeep::onTap(vel::Point p) {
     else if (hits(hit_Bananas, p)) FadeOut("JungleBananas", true);
     else if (hits(hit_rocks, p)) say(kRocksLine);
     else if (hits(hit_tree, p)) FadeOut("JungleBananas", true);
-    else if (hits(hit_ground, p)) say(kGroundLine);
+    else if (hits(hit_ground, p)) say(kJungleDeepGroundLine);
     else if (hits(hit_groundTwo, p)) say(kGroundTwoLine);
     else if (hits(hit_fern, p)) say(kFernLine);
-    else if (hits(hit_forest, p)) say(kForestLine);
+    else if (hits(hit_forest, p)) say(kJungleDeepForestLine);
 }
 
 VELLORIN_SCENE(JungleDeep);

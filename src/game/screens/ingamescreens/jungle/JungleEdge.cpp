@@ -7,9 +7,9 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kMountainLine = "From here the mountain looks unfriendly.";
-constexpr const char* kGroundLine = "The ground is wet and muddy.";
-constexpr const char* kForestLine = "The forest is dense and dark.";
+constexpr const char* kJungleEdgeMountainLine = "From here the mountain looks unfriendly.";
+constexpr const char* kJungleEdgeGroundLine = "The ground is wet and muddy.";
+constexpr const char* kJungleEdgeForestLine = "The forest is dense and dark.";
 }  // namespace
 
 const MediaPlan JungleEdge::plan = [] {
@@ -71,9 +71,9 @@ void JungleEdge::onTap(vel::Point p) {
     if (hits(hit_Jungle, p)) FadeOut("JungleTarPit", true);
     else if (hits(hit_JungleStump, p)) FadeOut("JungleStump", true);
     else if (hits(hit_JungleHole, p)) FadeOut("JungleHole", true);
-    else if (hits(hit_mountain, p)) say(kMountainLine);
-    else if (hits(hit_ground, p)) say(kGroundLine);
-    else if (hits(hit_forest, p)) say(kForestLine);
+    else if (hits(hit_mountain, p)) say(kJungleEdgeMountainLine);
+    else if (hits(hit_ground, p)) say(kJungleEdgeGroundLine);
+    else if (hits(hit_forest, p)) say(kJungleEdgeForestLine);
 }
 
 VELLORIN_SCENE(JungleEdge);

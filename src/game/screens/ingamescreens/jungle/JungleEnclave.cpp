@@ -7,9 +7,9 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kRootsLine = "Roots grow down from above.";
+constexpr const char* kJungleEnclaveRootsLine = "Roots grow down from above.";
 constexpr const char* kPlantsLine = "Yet another plant I can't name.";
-constexpr const char* kGroundLine = "Moss covers the rocky path.";
+constexpr const char* kJungleEnclaveGroundLine = "Moss covers the rocky path.";
 }  // namespace
 
 const MediaPlan JungleEnclave::plan = [] {
@@ -64,9 +64,9 @@ void JungleEnclave::onTap(vel::Point p) {
     if (hits(hit_rock, p)) FadeOut("JungleEnclaveRock", true);
     else if (hits(hit_wallMessage, p)) FadeOut("JungleEnclaveMessage", true);
     else if (hits(hit_wallLedge, p)) FadeOut("JungleEnclaveWall", true);
-    else if (hits(hit_roots, p)) say(kRootsLine);
+    else if (hits(hit_roots, p)) say(kJungleEnclaveRootsLine);
     else if (hits(hit_plants, p)) say(kPlantsLine);
-    else if (hits(hit_ground, p)) say(kGroundLine);
+    else if (hits(hit_ground, p)) say(kJungleEnclaveGroundLine);
 }
 
 VELLORIN_SCENE(JungleEnclave);

@@ -15,7 +15,7 @@ constexpr const char* kCreaseLine = "A narrow crease runs around the rock. There
 constexpr const char* kRecessLine = "Stone doesn't form like this. Someone chiselled out this recess.";
 constexpr const char* kRockLine = "What an unusual rock.";
 constexpr const char* kEmptyLine = "There's nothing else in there.";
-constexpr double kSongAfter = 1;
+constexpr double kJungleEnclaveRockSongAfter = 1;
 }  // namespace
 
 const MediaPlan JungleEnclaveRock::plan = [] {
@@ -74,7 +74,7 @@ void JungleEnclaveRock::LidTap() {
         // The second of the screwdriver's two uses takes it: the console's panel already unscrewed.
         if (recordIs("SubmarineConsole", "PanelUnlocked", "yes"))
             inventory()->removeItemFromInventory("item_Screwdriver", "item_Screwdriver");
-        if (!music().currentSong) delayedCall(kSongAfter, [&m = music()] { m.LoadBeatNowOne(true, 2); });
+        if (!music().currentSong) delayedCall(kJungleEnclaveRockSongAfter, [&m = music()] { m.LoadBeatNowOne(true, 2); });
         LidHandler();
     } else if (armed("item_Hammer")) {
         say(kHammerLine);

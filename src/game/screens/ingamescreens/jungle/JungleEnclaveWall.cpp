@@ -8,7 +8,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kRootsLine = "Thin roots dangle from above.";
+constexpr const char* kJungleEnclaveWallRootsLine = "Thin roots dangle from above.";
 constexpr const char* kShelfLine = "The rock forms a natural shelf.";
 }  // namespace
 
@@ -52,7 +52,7 @@ void JungleEnclaveWall::onTap(vel::Point p) {
     if (hits(hit_message, p)) FadeOut("JungleEnclaveMessage", true);
     else if (hits(hit_dragonball, p)) take("Dragonball", *dragonball, "item_DragonBallOne", "inven_dragonBallOne_sm", p);
     else if (hits(hit_arm, p)) take("Arm", *arm, "item_ArmMars", "inven_armMars_sm", p);
-    else if (hits(hit_roots, p)) say(kRootsLine);
+    else if (hits(hit_roots, p)) say(kJungleEnclaveWallRootsLine);
     else if (hits(hit_shelf, p)) say(kShelfLine);
 }
 

@@ -11,8 +11,8 @@ constexpr const char* kFrontLine = "How did a ship ever get this far uphill?";
 constexpr const char* kLogsLine = "Logs of ballast, broken loose from the hold.";
 constexpr const char* kSailLine = "The sails are torn to ribbons.";
 constexpr const char* kHullLine = "She's wedged among the boulders. She could slide down the slope any moment.";
-constexpr const char* kGroundLine = "The slope is dangerous.";
-constexpr double kSongAfter = 1.5;
+constexpr const char* kJungleJunkGroundLine = "The slope is dangerous.";
+constexpr double kJungleJunkSongAfter = 1.5;
 }  // namespace
 
 const MediaPlan JungleJunk::plan = [] {
@@ -61,7 +61,7 @@ void JungleJunk::onLoadAssets() {
 
     fadeOutBeds({"ShipCreaks"});
     jungleBedAndLayer(*this, ambient(), &Ambient::LoadBirdsOne, 0, NameJungleBed::WithTheLayer);
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadMountainFluteOne(true, 1); });
+    firstVisitMusic(kJungleJunkSongAfter, [&m = music()] { m.LoadMountainFluteOne(true, 1); });
 }
 
 void JungleJunk::onTap(vel::Point p) {
@@ -72,7 +72,7 @@ void JungleJunk::onTap(vel::Point p) {
     else if (hits(hit_logs, p)) say(kLogsLine);
     else if (hits(hit_sail, p)) say(kSailLine);
     else if (hits(hit_hull, p)) say(kHullLine);
-    else if (hits(hit_ground, p)) say(kGroundLine);
+    else if (hits(hit_ground, p)) say(kJungleJunkGroundLine);
 }
 
 VELLORIN_SCENE(JungleJunk);

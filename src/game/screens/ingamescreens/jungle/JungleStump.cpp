@@ -8,7 +8,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kForestLine = "The forest is eerie. It feels as if it is watching me.";
+constexpr const char* kJungleStumpForestLine = "The forest is eerie. It feels as if it is watching me.";
 constexpr const char* kLogHoleLine = "Moss and lichen grow inside the hollow trunk.";
 constexpr const char* kStumpBaseLine = "This tree must have been very old.";
 constexpr const char* kStumpTopLine = "The trunk snapped. Lightning, maybe, or a great wind.";
@@ -69,7 +69,7 @@ void JungleStump::onTap(vel::Point p) {
     if (hits(hit_RavineCanyon, p)) FadeOut("RavineFreighter", true);
     else if (hits(hit_Mushroom, p)) MushroomHandler();
     else if (hits(hit_StumpRings, p)) FadeOut("JungleStumpPuzzle", true);
-    else if (hits(hit_forest, p)) say(kForestLine);
+    else if (hits(hit_forest, p)) say(kJungleStumpForestLine);
     else if (hits(hit_logHole, p)) say(kLogHoleLine);
     else if (hits(hit_stumpBase, p)) say(kStumpBaseLine);
     else if (hits(hit_stumpTop, p)) say(kStumpTopLine);

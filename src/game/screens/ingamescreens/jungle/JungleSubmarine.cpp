@@ -10,9 +10,9 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kTooHighLine = "The hatch is too high to reach.";
+constexpr const char* kJungleSubmarineTooHighLine = "The hatch is too high to reach.";
 constexpr const char* kBodyLine = "The submarine's tail rises straight out of the ground.";
-constexpr const char* kRocksLine = "The rocks climb the slope.";
+constexpr const char* kJungleSubmarineRocksLine = "The rocks climb the slope.";
 constexpr const char* kTreesLine = "The trees are full of birds.";
 constexpr const char* kBaseLine = "The rest of the hull is buried in the ground.";
 }  // namespace
@@ -71,7 +71,7 @@ void JungleSubmarine::onTap(vel::Point p) {
     else if (hits(hit_JungleSubmarineDoor, p)) HatchHandler();
     else if (hits(hit_FarCoast, p) || hits(hit_FarCoastRight, p)) FadeOut("FarCoast", true);
     else if (hits(hit_body, p)) say(kBodyLine);
-    else if (hits(hit_rocks, p)) say(kRocksLine);
+    else if (hits(hit_rocks, p)) say(kJungleSubmarineRocksLine);
     else if (hits(hit_trees, p)) say(kTreesLine);
     else if (hits(hit_base, p)) say(kBaseLine);
 }
@@ -83,7 +83,7 @@ void JungleSubmarine::HatchHandler() {
     } else if (armed("item_Ladder")) {
         placeLadder();
     } else {
-        say(kTooHighLine);
+        say(kJungleSubmarineTooHighLine);
     }
 }
 
@@ -95,7 +95,7 @@ void JungleSubmarine::LadderHandler(vel::Point p) {
     } else if (armed("item_Ladder")) {
         placeLadder();
     } else if (hits(hit_JungleSubmarineDoor, p)) {
-        say(kTooHighLine);
+        say(kJungleSubmarineTooHighLine);
     } else if (hits(hit_FarCoast, p)) {
         FadeOut("FarCoast", true);
     }

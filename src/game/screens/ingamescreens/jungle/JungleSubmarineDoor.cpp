@@ -7,9 +7,9 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kHullLine = "The hull is overgrown with grass and earth.";
+constexpr const char* kJungleSubmarineDoorHullLine = "The hull is overgrown with grass and earth.";
 constexpr const char* kSkyLine = "Those clouds are gathering fast.";
-constexpr double kOpensAfter = 2, kBirdsAfter = 0.7, kSongAfter = 0.3;
+constexpr double kOpensAfter = 2, kBirdsAfter = 0.7, kJungleSubmarineDoorSongAfter = 0.3;
 }  // namespace
 
 const MediaPlan JungleSubmarineDoor::plan = [] {
@@ -66,7 +66,7 @@ void JungleSubmarineDoor::onLoadAssets() {
     fadeOutBeds({"CaveDrips", "ShipGroansOne"});
     ambient().LoadWindOne(true, 999);
     delayedCall(kBirdsAfter, [&a = ambient()] { a.LoadBirdsOne(true, 999); });
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
+    firstVisitMusic(kJungleSubmarineDoorSongAfter, [&m = music()] { m.LoadMountainFluteOne(true, 0); });
 }
 
 void JungleSubmarineDoor::CreateHitDoorHit() {
@@ -92,7 +92,7 @@ void JungleSubmarineDoor::onBack() {
 void JungleSubmarineDoor::onTap(vel::Point p) {
     if (hits(hit_Door, p)) DoorHandler();
     else if (hits(hit_beach, p)) FadeOut("FarCoast", true);
-    else if (hits(hit_sub, p)) say(kHullLine);
+    else if (hits(hit_sub, p)) say(kJungleSubmarineDoorHullLine);
     else if (hits(hit_sky, p)) say(kSkyLine);
     else if (doorOpen && hits(hit_interior, p)) {
         sfx().PlaySFX_MetalSteps();

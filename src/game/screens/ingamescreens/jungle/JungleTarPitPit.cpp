@@ -8,20 +8,20 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kOutOfReachLine = "The other side is out of reach.";
+constexpr const char* kJungleTarPitPitOutOfReachLine = "The other side is out of reach.";
 constexpr const char* kNearPlankLine = "The plank reaches the middle rock. The other side is still out of reach.";
 constexpr const char* kBothPlanksLine = "Both planks lie across the pit. I can reach the other side.";
 constexpr const char* kMammothLine = "Those tusks are enormous.";
 constexpr const char* kBonesOneLine = "The skeleton of some predator.";
 constexpr const char* kBonesTwoLine = "The bones of a very large animal.";
-constexpr const char* kWallOneLine = "The pit wall is slick with tar and rotting leaves.";
-constexpr const char* kWallTwoLine = "The pit wall is steep and slick.";
-constexpr const char* kRockLine = "A rock sticks out of the tar.";
+constexpr const char* kJungleTarPitPitWallOneLine = "The pit wall is slick with tar and rotting leaves.";
+constexpr const char* kJungleTarPitPitWallTwoLine = "The pit wall is steep and slick.";
+constexpr const char* kJungleTarPitPitRockLine = "A rock sticks out of the tar.";
 constexpr const char* kRockRefusalLine = "That won't help me get across.";
 constexpr const char* kBalanceLine = "The plank has to be balanced on the rocks in the middle of the pit.";
 constexpr const char* kTarRefusalLine = "Putting that in the tar would serve no purpose.";
 constexpr const char* kTarLine = "A primordial tar pit. Whoever falls in is stuck, and slowly sucked under.";
-constexpr double kSongAfter = 1.5;
+constexpr double kJungleTarPitPitSongAfter = 1.5;
 }  // namespace
 
 const MediaPlan JungleTarPitPit::plan = [] {
@@ -97,7 +97,7 @@ void JungleTarPitPit::onLoadAssets() {
     addBackButton();
 
     ambient().LoadJungle_01(true, 999);
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadBeatUpOne(true, 3); });
+    firstVisitMusic(kJungleTarPitPitSongAfter, [&m = music()] { m.LoadBeatUpOne(true, 3); });
 }
 
 // The planks lying decide which hotspots come before the rocks; after them the order is the same.
@@ -105,7 +105,7 @@ void JungleTarPitPit::onTap(vel::Point p) {
     const bool both = PlankCloseAttached && PlankFarAttached;
     if (hits(hit_farside, p)) {
         if (both) FadeOut("Jungle", true);
-        else say(kOutOfReachLine);
+        else say(kJungleTarPitPitOutOfReachLine);
     } else if (PlankCloseAttached && hits(hit_plankClose, p)) {
         say(both ? kBothPlanksLine : kNearPlankLine);
     } else if (both && hits(hit_plankFar, p)) {
@@ -125,9 +125,9 @@ void JungleTarPitPit::onTap(vel::Point p) {
     } else if (hits(hit_bones_two, p)) {
         say(kBonesTwoLine);
     } else if (hits(hit_WallOne, p)) {
-        say(kWallOneLine);
+        say(kJungleTarPitPitWallOneLine);
     } else if (hits(hit_WallTwo, p)) {
-        say(kWallTwoLine);
+        say(kJungleTarPitPitWallTwoLine);
     } else if (hits(hit_tar, p)) {
         TarHandler();
     }
@@ -148,7 +148,7 @@ void JungleTarPitPit::RockFarHandler() {
     const std::string plank = armedPlank();
     if (!plank.empty()) layPlank(plank, is("PlankClose", "Attached"));
     else if (!armedItem().empty()) say(kRockRefusalLine);
-    else say(kRockLine);
+    else say(kJungleTarPitPitRockLine);
 }
 
 void JungleTarPitPit::layPlank(const std::string& item, bool far) {

@@ -6,11 +6,11 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kSailLine = "The sail is torn and rotting away.";
-constexpr const char* kHullLine = "The hull is built of curved pieces of wood.";
-constexpr const char* kGroundLine = "The forest floor is slick underfoot.";
+constexpr const char* kJungleVikingSailLine = "The sail is torn and rotting away.";
+constexpr const char* kJungleVikingHullLine = "The hull is built of curved pieces of wood.";
+constexpr const char* kJungleVikingGroundLine = "The forest floor is slick underfoot.";
 constexpr const char* kMistLine = "Water vapour fills the air.";
-constexpr const char* kTreesLine = "The jungle is alive.";
+constexpr const char* kJungleVikingTreesLine = "The jungle is alive.";
 }  // namespace
 
 const MediaPlan JungleViking::plan = [] {
@@ -54,11 +54,11 @@ void JungleViking::onTap(vel::Point p) {
     if (hits(hit_JungleVikingDeck, p)) FadeOut("JungleVikingDeck", true);
     else if (hits(hit_MountainSide, p)) FadeOut("JungleJunk", true);
     else if (hits(hit_JungleVikingHead, p)) FadeOut("JungleVikingHead", true);
-    else if (hits(hit_sail, p)) say(kSailLine);
-    else if (hits(hit_hull, p)) say(kHullLine);
-    else if (hits(hit_ground, p)) say(kGroundLine);
+    else if (hits(hit_sail, p)) say(kJungleVikingSailLine);
+    else if (hits(hit_hull, p)) say(kJungleVikingHullLine);
+    else if (hits(hit_ground, p)) say(kJungleVikingGroundLine);
     else if (hits(hit_mist, p)) say(kMistLine);
-    else if (hits(hit_trees, p)) say(kTreesLine);
+    else if (hits(hit_trees, p)) say(kJungleVikingTreesLine);
 }
 
 VELLORIN_SCENE(JungleViking);

@@ -8,9 +8,9 @@ namespace vellorin {
 namespace {
 constexpr const char* kHeadLine = "The head of a sea monster, carved from a single slab of wood.";
 constexpr const char* kNeckLine = "The neck is inlaid with intricate patterns.";
-constexpr const char* kSailLine = "The sail is made of coarse canvas.";
+constexpr const char* kJungleVikingHeadSailLine = "The sail is made of coarse canvas.";
 constexpr const char* kAirLine = "The air is heavy with humidity.";
-constexpr const char* kTreeLine = "Small creatures watch me from the branches.";
+constexpr const char* kJungleVikingHeadTreeLine = "Small creatures watch me from the branches.";
 }  // namespace
 
 const MediaPlan JungleVikingHead::plan = [] {
@@ -45,9 +45,9 @@ void JungleVikingHead::onLoadAssets() {
 void JungleVikingHead::onTap(vel::Point p) {
     if (hits(hit_head, p)) say(kHeadLine);
     else if (hits(hit_neck, p)) say(kNeckLine);
-    else if (hits(hit_sail, p)) say(kSailLine);
+    else if (hits(hit_sail, p)) say(kJungleVikingHeadSailLine);
     else if (hits(hit_air, p)) say(kAirLine);
-    else if (hits(hit_tree, p)) say(kTreeLine);
+    else if (hits(hit_tree, p)) say(kJungleVikingHeadTreeLine);
 }
 
 VELLORIN_SCENE(JungleVikingHead);

@@ -7,7 +7,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kHeadLine = "A ferocious head with sharp teeth.";
+constexpr const char* kJungleVikingSheildHeadLine = "A ferocious head with sharp teeth.";
 constexpr const char* kWoodLine = "The wood is old. It crumbles at a touch.";
 
 std::string dragonLine() {
@@ -46,7 +46,7 @@ void JungleVikingSheild::onLoadAssets() {
 }
 
 void JungleVikingSheild::onTap(vel::Point p) {
-    if (hits(hit_head, p)) say(kHeadLine);
+    if (hits(hit_head, p)) say(kJungleVikingSheildHeadLine);
     else if (hits(hit_sheild, p)) say(dragonLine());
     else if (hits(hit_wood, p)) say(kWoodLine);
 }

@@ -19,7 +19,7 @@ constexpr const char* kBatteryLine = "Potatoes and wires: a crude electrochemica
 constexpr const char* kPotatoesLine = "If I could connect the potatoes to the set, it might turn on.";
 constexpr const char* kPowerSourceLine = "I need a power source to turn the set on.";
 constexpr double kFadeIn = 2;
-constexpr vel::Point kScreenPos{104, 52};
+constexpr vel::Point kJungleVikingTVScreenPos{104, 52};
 }  // namespace
 
 const MediaPlan JungleVikingTV::plan = [] {
@@ -69,8 +69,8 @@ void JungleVikingTV::onLoadAssets() {
     ball = picture("ball", LidOpen && !tv.ballTaken);
     // The screen runs from the start; without power it is only transparent.
     screen = clip("screen_", 12, true, true);
-    screen->x = kScreenPos.x;
-    screen->y = kScreenPos.y;
+    screen->x = kJungleVikingTVScreenPos.x;
+    screen->y = kJungleVikingTVScreenPos.y;
     screen->alpha = WiresAttached ? 1 : 0;
     unsmoothed({potato.get(), potatoWires.get(), lid.get(), ball.get(), screen.get()});
 

@@ -7,7 +7,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kPages[] = {"page_01", "page_02", "page_03", "page_04"};
+constexpr const char* kJungleVikingTVStaticPages[] = {"page_01", "page_02", "page_03", "page_04"};
 constexpr const char* kStoredPages[] = {"curPageIs_00", "curPageIs_01", "curPageIs_02", "curPageIs_03"};
 }  // namespace
 
@@ -22,7 +22,7 @@ const MediaPlan JungleVikingTVStatic::plan = [] {
     p.clips = {{"static_", 3, {400, 256}, "JungleVikingTVStatic_Sprite_01", "static"}};
     // A tap on the screen shows the next page of the message: the words below its writing say so.
     for (int i = 0; i < 4; ++i)
-        p.pictures.push_back({kPages[i], {155, 20}, {480, 450}, "JungleVikingTVStatic_Sprite_02",
+        p.pictures.push_back({kJungleVikingTVStaticPages[i], {155, 20}, {480, 450}, "JungleVikingTVStatic_Sprite_02",
                               "message, page " + std::to_string(i + 1), televisionPage(i), {}, PlanArt::Auto, false,
                               {{"next page", {240, 378}, 14}}});
     p.pictures.push_back({"left", {0, 0}, {54, 512}, "JungleVikingTVStatic_Sprite_02", "hood"});
@@ -39,7 +39,7 @@ void JungleVikingTVStatic::onLoadAssets() {
     staticClip->touchable = true;
     staticClip->setWidth(800);
     staticClip->setHeight(512);
-    message = picture(kPages[currentPage]);
+    message = picture(kJungleVikingTVStaticPages[currentPage]);
     hood_left = picture("left");
     hood_right = picture("right");
     CreateHitScreen();
@@ -59,7 +59,7 @@ void JungleVikingTVStatic::onTap(vel::Point p) {
 
 void JungleVikingTVStatic::MessageHandler() {
     currentPage = (currentPage + 1) % 4;
-    showPicture(*message, kPages[currentPage]);
+    showPicture(*message, kJungleVikingTVStaticPages[currentPage]);
     save("currentPage", kStoredPages[currentPage]);
 }
 

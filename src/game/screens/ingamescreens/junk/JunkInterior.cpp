@@ -8,7 +8,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kFloorLine = "The floor is strewn with debris.";
+constexpr const char* kJunkInteriorFloorLine = "The floor is strewn with debris.";
 constexpr const char* kStatueLine = "A metal statue of a horseman.";
 constexpr const char* kVaseLine = "A porcelain vase, and a woodblock print behind it.";
 constexpr const char* kTooManyLine = "There are too many potatoes to shut the door. I should pick some up first.";
@@ -172,7 +172,7 @@ void JunkInterior::onTap(vel::Point p) {
         if (JunkPuzzleSolved) DragonCabinetHandler();
         else FadeOut("JunkPuzzle", true);
     } else if (hits(hit_vase, p)) {
-        say(kFloorLine);
+        say(kJunkInteriorFloorLine);
     } else if (hits(hit_statue, p)) {
         say(kStatueLine);
     } else if (hits(hit_painting, p)) {

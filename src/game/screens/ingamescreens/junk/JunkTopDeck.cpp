@@ -13,12 +13,12 @@ constexpr const char* kForestLine = "Mist and rays of light between the trees.";
 constexpr const char* kSteeringLine = "The ship's rudder, lying on its side.";
 constexpr const char* kBollardsLine = "Bollards, for tying the ship up in harbour.";
 constexpr const char* kMastLine = "The rear mast has broken in two.";
-constexpr const char* kFloorLine = "The floor creaks with every step.";
+constexpr const char* kJunkTopDeckFloorLine = "The floor creaks with every step.";
 constexpr const char* kTigerHeadLine = "I wouldn't want to cross a mother tiger.";
 constexpr const char* kTigerBodyLine = "A ferocious white tiger.";
 constexpr const char* kCubsLine = "Aww, the cubs.";
 constexpr const char* kSilkLine = "Fine ink strokes on silk.";
-constexpr double kCreaksAfter = 0.7;
+constexpr double kJunkTopDeckCreaksAfter = 0.7;
 
 // The picture in the scroll is the dial's clue: the tiger's colour.
 std::string tigerPicture() { return "A " + beastColour("tiger") + " tiger with her cubs, ink on silk"; }
@@ -110,7 +110,7 @@ void JunkTopDeck::onLoadAssets() {
     }
 
     ambient().LoadBirdsOne(true, 999);
-    delayedCall(kCreaksAfter, [&a = ambient()] {
+    delayedCall(kJunkTopDeckCreaksAfter, [&a = ambient()] {
         a.LoadShipCreaks(true, 999);
         a.currentAmbient = "BirdsOne";
     });
@@ -147,7 +147,7 @@ void JunkTopDeck::lookLines(vel::Point p) {
     else if (hits(hit_steering, p)) say(kSteeringLine);
     else if (hits(hit_bollards, p)) say(kBollardsLine);
     else if (hits(hit_mast, p)) say(kMastLine);
-    else if (hits(hit_floor, p)) say(kFloorLine);
+    else if (hits(hit_floor, p)) say(kJunkTopDeckFloorLine);
 }
 
 // While the picture is open the back button only closes it.

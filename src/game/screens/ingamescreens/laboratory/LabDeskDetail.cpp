@@ -21,7 +21,7 @@ constexpr const char* kNeedsWaterLine = "Good, but it needs water before it can 
 constexpr const char* kReadyLine = "Everything is in. Now the flower and the mushroom need breaking down.";
 constexpr const char* kPages[] = {"mandelbrot_page_00", "mandelbrot_page_01"};
 constexpr vel::Point kPagePos[] = {{250, 40}, {40, 90}};
-constexpr double kSongAfter = 1;
+constexpr double kLabDeskDetailSongAfter = 1;
 
 // What the bowl says at a bare tap, by state.
 const char* bareLine(const std::string& state) {
@@ -206,7 +206,7 @@ void LabDeskDetail::MortarPickerUpper(vel::Point p) {
     if (handedOver("Mortar", p, {{hit_mat, kMatLine}})) return;
     mortar->visible = false;
     pickUp(contents.get(), "Mortar", "item_Motor", "inven_motor_sm");
-    songIfQuiet(kSongAfter, [&m = music()] { m.LoadBeatDownOne(true, 1); });
+    songIfQuiet(kLabDeskDetailSongAfter, [&m = music()] { m.LoadBeatDownOne(true, 1); });
 }
 
 VELLORIN_SCENE(LabDeskDetail);

@@ -21,7 +21,7 @@ constexpr const char* kHoseLine = "The hose connects the machine to the printer.
 constexpr const char* kFloppyNoPowerLine = "The machine needs power before the floppy can go in.";
 constexpr const char* kFloppyInLine = "The floppy disk is in the machine.";
 
-constexpr double kSwitchOn = 2, kPrintAfter = 2.5, kCrystalFade = 3, kSettleAfter = 1, kSongAfter = 1.5, kSlimeSongAfter = 1.5;
+constexpr double kSwitchOn = 2, kPrintAfter = 2.5, kCrystalFade = 3, kSettleAfter = 1, kLabEquipmentSongAfter = 1.5, kSlimeSongAfter = 1.5;
 
 // The printing run: the six regions "anima_00" to "anima_05" at the clip's rate (3 a second), then
 // these frames appended with durations of their own; 34 frames, 8.25 s in all.
@@ -255,7 +255,7 @@ void LabEquipment::FadeInCrystal() {
         delayedCall(kSettleAfter, [this] {
             sfx().PlaySFX_SuccessLow();
             setBusy(false);
-            songIfQuiet(kSongAfter, [&m = music()] { m.LoadMoonBeams(true, 3); });
+            songIfQuiet(kLabEquipmentSongAfter, [&m = music()] { m.LoadMoonBeams(true, 3); });
         });
     });
 }

@@ -10,7 +10,7 @@ namespace vellorin {
 
 namespace {
 constexpr const char* kLeaveDiskLine = "The disk is better left inside the machine now.";
-constexpr const char* kDoneLine = "I'm done here. No need to print again.";
+constexpr const char* kLabMachineDoneLine = "I'm done here. No need to print again.";
 constexpr const char* kScreenLines[] = {
     "The screen shows a picture of the printer.",
     "No data has been received from the microscope.",
@@ -121,7 +121,7 @@ void LabMachine::DiskHandler() {
 
 void LabMachine::PrintHandler() {
     if (Solved) {
-        say(kDoneLine);
+        say(kLabMachineDoneLine);
         return;
     }
     sfx().PlaySFX_ComputerBeepsTwo();

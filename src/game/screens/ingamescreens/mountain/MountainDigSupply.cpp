@@ -14,7 +14,7 @@ constexpr const char* kNailedLine = "The lid is fastened down with nails.";
 constexpr const char* kEmptyBoxLine = "The box is empty.";
 constexpr const char* kBoxOneLine = "This crate holds nothing any more.";
 constexpr const char* kBoxTwoLine = "The crate is empty.";
-constexpr double kLidOpensAfter = 3, kCrowsAfter = 0.5;
+constexpr double kLidOpensAfter = 3, kMountainDigSupplyCrowsAfter = 0.5;
 constexpr const char* kSheetOne = "MountainDigSupply_Sprite";
 constexpr const char* kSheetTwo = "MountainDigSupply_Sprite_02";
 }  // namespace
@@ -83,7 +83,7 @@ void MountainDigSupply::onLoadAssets() {
     bookPart().restore();
 
     ambient().LoadWindOne(true, 999);
-    delayedCall(kCrowsAfter, [&a = ambient()] { a.LoadCrows(true, 999); });
+    delayedCall(kMountainDigSupplyCrowsAfter, [&a = ambient()] { a.LoadCrows(true, 999); });
 }
 
 void MountainDigSupply::onTap(vel::Point p) {

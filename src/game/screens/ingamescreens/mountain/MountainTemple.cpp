@@ -11,9 +11,9 @@ constexpr const char* kRockLines[2][3] = {
     {"Round growths cover the rock around the cave.", "They're stone too, as hard as the rest.",
      "Where could growths like these have come from?"},
 };
-constexpr const char* kSkyLine = "The wind drives the clouds across the sky.";
+constexpr const char* kMountainTempleSkyLine = "The wind drives the clouds across the sky.";
 constexpr const char* kGroundLine = "The ground is cracked, and scarred with burn marks.";
-constexpr const char* kMountainLine = "The slope falls away into the distance.";
+constexpr const char* kMountainTempleMountainLine = "The slope falls away into the distance.";
 }  // namespace
 
 const MediaPlan MountainTemple::plan = [] {
@@ -61,9 +61,9 @@ void MountainTemple::onTap(vel::Point p) {
     else if (hits(hit_Ledge, p)) FadeOut("MountainLedge", true);
     else if (hits(hit_rockOne, p)) rockLine(0);
     else if (hits(hit_rockTwo, p)) rockLine(1);
-    else if (hits(hit_sky, p)) say(kSkyLine);
+    else if (hits(hit_sky, p)) say(kMountainTempleSkyLine);
     else if (hits(hit_ground, p)) say(kGroundLine);
-    else if (hits(hit_mountain, p)) say(kMountainLine);
+    else if (hits(hit_mountain, p)) say(kMountainTempleMountainLine);
 }
 
 void MountainTemple::rockLine(int rock) {

@@ -19,7 +19,7 @@ constexpr const char* kStillStoppedLine = "I managed to stop the wild spinning o
 constexpr const char* kUselessLine = "A traditional magnetic compass is useless on this island.";
 constexpr float kSpinStep = static_cast<float>(std::numbers::pi / 20);  // 9 degrees
 constexpr vel::Point kPivot{399, 256}, kNeedlePivot{13, 177};
-constexpr double kSongAfter = 0.5;
+constexpr double kFreighterTableSongAfter = 0.5;
 }  // namespace
 
 const MediaPlan FreighterTable::plan = [] {
@@ -70,7 +70,7 @@ void FreighterTable::onLoadAssets() {
     hit_drawingCompass = CreateHit("hit_drawingCompass");
     hit_abacus = CreateHit("hit_abacus");
     addBackButton();
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadDoom(true, 2); });
+    firstVisitMusic(kFreighterTableSongAfter, [&m = music()] { m.LoadDoom(true, 2); });
 }
 
 void FreighterTable::onTap(vel::Point p) {

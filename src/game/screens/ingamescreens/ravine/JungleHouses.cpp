@@ -10,7 +10,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kRoofLine = "How could I get up onto the roof?";
+constexpr const char* kJungleHousesRoofLine = "How could I get up onto the roof?";
 constexpr const char* kSpaceLine = "There's a small free space next to the house.";
 constexpr const char* kHouseLine = "The house is new, put up from unseasoned wood.";
 constexpr const char* kBurntTreeLine = "Charred trees stand scattered over the slope.";
@@ -123,7 +123,7 @@ void JungleHouses::LadderHandler(bool fromTheRoof) {
         save("Ladder", "Attached");
         inventory()->removeItemFromInventory("item_Ladder", "item_Ladder");
     } else if (fromTheRoof) {
-        say(kRoofLine);
+        say(kJungleHousesRoofLine);
     } else if (!LadderAttached) {
         say(kSpaceLine);
     } else {

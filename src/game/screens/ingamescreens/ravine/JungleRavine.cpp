@@ -10,8 +10,8 @@ namespace vellorin {
 namespace {
 constexpr const char* kPlantLine = "The leaves of a plant stretch out of the shade.";
 constexpr const char* kSkyLine = "Hills shimmer far away.";
-constexpr const char* kGroundLine = "A little grass grows in patches in the muddy soil.";
-constexpr double kCrowsAfter = 0.7, kSongAfter = 0.5;
+constexpr const char* kJungleRavineGroundLine = "A little grass grows in patches in the muddy soil.";
+constexpr double kJungleRavineCrowsAfter = 0.7, kJungleRavineSongAfter = 0.5;
 }  // namespace
 
 const MediaPlan JungleRavine::plan = [] {
@@ -80,11 +80,11 @@ void JungleRavine::onLoadAssets() {
     addBackButton();
 
     ambient().LoadBirdsOne(true, 999);
-    delayedCall(kCrowsAfter, [&a = ambient()] {
+    delayedCall(kJungleRavineCrowsAfter, [&a = ambient()] {
         a.LoadCrows(true, 999);
         a.currentAmbient = "Crows";
     });
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadTenseOut(true, 1); });
+    firstVisitMusic(kJungleRavineSongAfter, [&m = music()] { m.LoadTenseOut(true, 1); });
 }
 
 void JungleRavine::onTap(vel::Point p) {
@@ -94,7 +94,7 @@ void JungleRavine::onTap(vel::Point p) {
     else if (hits(hit_Plane, p)) FadeOut("RavinePlane", true);
     else if (hits(hit_plant, p)) say(kPlantLine);
     else if (hits(hit_sky, p)) say(kSkyLine);
-    else if (hits(hit_ground, p)) say(kGroundLine);
+    else if (hits(hit_ground, p)) say(kJungleRavineGroundLine);
 }
 
 VELLORIN_SCENE(JungleRavine);

@@ -12,8 +12,8 @@ constexpr const char* kPanelLine = "The piece of the hull I cut away with the bl
 constexpr const char* kCliffOneLine = "The canyon walls rise almost straight up.";
 constexpr const char* kCliffTwoLine = "Trees and plants grow right on the vertical rock face.";
 constexpr const char* kPlantsLine = "A hardy, tough plant.";
-constexpr const char* kSkyLine = "A thin sliver of sky shows between the canyon walls.";
-constexpr double kSongAfter = 1.5;
+constexpr const char* kRavineCanyonRearSkyLine = "A thin sliver of sky shows between the canyon walls.";
+constexpr double kRavineCanyonRearSongAfter = 1.5;
 }  // namespace
 
 // Earlier tests win where outlines overlap: the opening over the ship's side, the canyon floor and
@@ -66,7 +66,7 @@ void RavineCanyonRear::onLoadAssets() {
 
     fadeOutBeds({"Crows", "ShipGroansOne"});
     ambient().LoadBirdsOne(true, 999);
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadPainPitch(true, 2); });
+    firstVisitMusic(kRavineCanyonRearSongAfter, [&m = music()] { m.LoadPainPitch(true, 2); });
 }
 
 void RavineCanyonRear::onTap(vel::Point p) {
@@ -78,7 +78,7 @@ void RavineCanyonRear::onTap(vel::Point p) {
     else if (hits(hit_cliffOne, p)) say(kCliffOneLine);
     else if (hits(hit_cliffTwo, p)) say(kCliffTwoLine);
     else if (hits(hit_plants, p)) say(kPlantsLine);
-    else if (hits(hit_sky, p)) say(kSkyLine);
+    else if (hits(hit_sky, p)) say(kRavineCanyonRearSkyLine);
 }
 
 VELLORIN_SCENE(RavineCanyonRear);

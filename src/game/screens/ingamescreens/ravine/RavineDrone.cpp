@@ -8,7 +8,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kEngineLine = "The drone had a jet engine.";
+constexpr const char* kRavineDroneEngineLine = "The drone had a jet engine.";
 constexpr const char* kWingLine = "A broken wing.";
 }  // namespace
 
@@ -71,7 +71,7 @@ void RavineDrone::onTap(vel::Point p) {
     else if (hits(hit_key, p)) pickUp(key.get(), "Key", "item_SlenderKey", "inven_slenderKey_sm");
     else if (LidOpen) {
         if (hits(hit_satellite, p)) SatHandler();
-    } else if (hits(hit_engine, p)) say(kEngineLine);
+    } else if (hits(hit_engine, p)) say(kRavineDroneEngineLine);
     else if (hits(hit_wing, p)) say(kWingLine);
     else if (hits(hit_body, p)) say(bodyLines.next());
 }

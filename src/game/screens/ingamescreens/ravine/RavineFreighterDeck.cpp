@@ -8,7 +8,7 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kPlantsLine = "The earth is slowly swallowing the ship.";
+constexpr const char* kRavineFreighterDeckPlantsLine = "The earth is slowly swallowing the ship.";
 constexpr const char* kSecondLevelLine = "The ship has an upper level. Most likely the bridge.";
 constexpr const char* kRopeLine = "The rope is far too short to reach the bottom.";
 constexpr const char* kCanyonLine = "The canyon goes on beyond the ship, a long way down.";
@@ -66,7 +66,7 @@ void RavineFreighterDeck::onLoadAssets() {
 // Two passes over the tap, whose areas do not overlap: the plants, the upper level and the hatch;
 // then the door, the doorway and the cliff.
 void RavineFreighterDeck::onTap(vel::Point p) {
-    if (hits(hit_plants, p)) return say(kPlantsLine);
+    if (hits(hit_plants, p)) return say(kRavineFreighterDeckPlantsLine);
     if (hits(hit_secondLevel, p)) return say(kSecondLevelLine);
     if (hits(hit_hatch, p)) return HatchTouch();
     if (hatchOpen && hits(hit_FreighterLower, p)) return FadeOut("RavineFreighterHatch", true);

@@ -11,9 +11,9 @@ namespace {
 constexpr const char* kPropellerOneLine = "One of the plane's propeller blades.";
 constexpr const char* kPropellerTwoLine = "The propeller is badly rusted.";
 constexpr const char* kCapLine = "The front cap of a single-engine plane.";
-constexpr const char* kPlantLine = "Tiny aphids crawl over the plant's leaves.";
+constexpr const char* kRavinePlanePlantLine = "Tiny aphids crawl over the plant's leaves.";
 constexpr const char* kRustLine = "The engine has weathered into a solid mass of rust and dirt.";
-constexpr double kCrowsAfter = 0.7;
+constexpr double kRavinePlaneCrowsAfter = 0.7;
 }  // namespace
 
 // The hose is tested last, so where it lies under the nose cap the cap's line wins.
@@ -68,7 +68,7 @@ void RavinePlane::onLoadAssets() {
     addBackButton();
 
     ambient().LoadBirdsOne(true, 999);
-    delayedCall(kCrowsAfter, [&a = ambient()] {
+    delayedCall(kRavinePlaneCrowsAfter, [&a = ambient()] {
         a.LoadCrows(true, 999);
         a.currentAmbient = "Crows";
     });
@@ -80,7 +80,7 @@ void RavinePlane::onTap(vel::Point p) {
     else if (hits(hit_propellerOne, p)) say(kPropellerOneLine);
     else if (hits(hit_propellerTwo, p)) say(kPropellerTwoLine);
     else if (hits(hit_cap, p)) say(kCapLine);
-    else if (hits(hit_plant, p)) say(kPlantLine);
+    else if (hits(hit_plant, p)) say(kRavinePlanePlantLine);
     else if (hits(hit_dirt, p)) FadeOut("JungleRavine", true);
     else if (LeftOpen && hits(hit_hose, p)) HoseHandler();
 }

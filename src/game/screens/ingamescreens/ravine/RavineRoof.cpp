@@ -24,9 +24,9 @@ constexpr const char* kBatteryLine = "The potato battery is far too weak to powe
 constexpr const char* kPotatoesLine = "A few potatoes could never run the hut and its equipment.";
 constexpr const char* kWiresLine = "A red wire and a black wire come up through two holes bored in the roof.";
 constexpr const char* kWiresToPanelsLine = "The wires now run to the panels.";
-constexpr const char* kGroundLine = "Careful. The ground is a long way down.";
-constexpr const char* kTreeLine = "Small birds sing in the branches.";
-constexpr double kWindAfter = 0.7, kSongAfter = 0.5, kFluteAfter = 0.5;
+constexpr const char* kRavineRoofGroundLine = "Careful. The ground is a long way down.";
+constexpr const char* kRavineRoofTreeLine = "Small birds sing in the branches.";
+constexpr double kWindAfter = 0.7, kRavineRoofSongAfter = 0.5, kFluteAfter = 0.5;
 }  // namespace
 
 const MediaPlan RavineRoof::plan = [] {
@@ -72,15 +72,15 @@ void RavineRoof::onLoadAssets() {
     fadeOutBeds({"Crows"});
     ambient().LoadBirdsOne(true, 999);
     delayedCall(kWindAfter, [&a = ambient()] { a.LoadWindOne(true, 999); });
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadPainPitch(true, 2); });
+    firstVisitMusic(kRavineRoofSongAfter, [&m = music()] { m.LoadPainPitch(true, 2); });
 }
 
 void RavineRoof::onTap(vel::Point p) {
     if (hits(hit_roof_area, p)) RoofHandler();
     else if (hits(hit_sat_dish, p)) SatDishHandler();
     else if (hits(hit_wires, p)) WireHandler();
-    else if (hits(hit_ground, p)) say(kGroundLine);
-    else if (hits(hit_tree, p)) say(kTreeLine);
+    else if (hits(hit_ground, p)) say(kRavineRoofGroundLine);
+    else if (hits(hit_tree, p)) say(kRavineRoofTreeLine);
 }
 
 // Back down the ladder.

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kDarkLine = "Total darkness. Going in there without a light would be reckless.";
 constexpr const char* kStillDarkLine = "I can't see a thing. This wet, dark tunnel isn't safe without a light.";
 constexpr const char* kLitLine = "The torch throws a steady light deep into the tunnel.";
-constexpr double kStreamAfter = 1.5;
+constexpr double kCaveCorridorStreamAfter = 1.5;
 }  // namespace
 
 const MediaPlan CaveCorridor::plan = [] {
@@ -57,7 +57,7 @@ void CaveCorridor::onLoadAssets() {
     fadeOutBeds({"Waves_02"});
     if (v.torchLit) {
         ambient().LoadBurningFireOne(true, 999);
-        afterRoom(kStreamAfter, [&a = ambient()] { a.LoadCaveDripsStream(true, 999); });
+        afterRoom(kCaveCorridorStreamAfter, [&a = ambient()] { a.LoadCaveDripsStream(true, 999); });
     } else {
         ambient().LoadCaveDripsStream(true, 999);
     }

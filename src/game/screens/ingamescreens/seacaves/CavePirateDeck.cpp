@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kWaterLine = "The ship is broken in half. Wreckage floats in the water below.";
 constexpr const char* kOceanLine = "Wind blows in from outside the cave.";
 constexpr const char* kGunwaleLine = "A gun port. This ship was armed for battle.";
-constexpr const char* kMastLine = "The broken mast, propped up by old ropes.";
+constexpr const char* kCavePirateDeckMastLine = "The broken mast, propped up by old ropes.";
 }  // namespace
 
 // The mast leans from the upper right down to the left; the upper deck shows on both sides of it.
@@ -73,7 +73,7 @@ void CavePirateDeck::onTap(vel::Point p) {
     } else if (hits(hit_gunwale, p)) {
         say(kGunwaleLine);
     } else if (hits(hit_mast, p)) {
-        say(kMastLine);
+        say(kCavePirateDeckMastLine);
     }
 }
 

@@ -10,10 +10,10 @@ namespace vellorin {
 
 namespace {
 constexpr const char* kAnchorLine = "An old anchor. Far too heavy to move.";
-constexpr const char* kStreamLine = "A stream of fresh water running out into the salt sea.";
+constexpr const char* kCavePirateDitchStreamLine = "A stream of fresh water running out into the salt sea.";
 constexpr const char* kShipLine = "The ship is very old. Its wood is stained with rot and mould.";
-constexpr const char* kOceanLine = "Waves lap gently on the beach.";
-constexpr const char* kSandLine = "Loose sand, with an X drawn faintly in it.";
+constexpr const char* kCavePirateDitchOceanLine = "Waves lap gently on the beach.";
+constexpr const char* kCavePirateDitchSandLine = "Loose sand, with an X drawn faintly in it.";
 constexpr const char* kHourglassLine = "Sand trickles into the hole, like the sand of an hourglass.";
 constexpr const char* kDugLine = "The hole I dug. The tides will soon wash it away.";
 }  // namespace
@@ -76,16 +76,16 @@ void CavePirateDitch::onTap(vel::Point p) {
     if (hits(hit_plank, p)) PlankHandler(p);
     else if (hits(hit_jug, p)) JugHandler();
     else if (hits(hit_anchor, p)) say(kAnchorLine);
-    else if (hits(hit_stream, p)) say(kStreamLine);
+    else if (hits(hit_stream, p)) say(kCavePirateDitchStreamLine);
     else if (hits(hit_ship, p)) say(kShipLine);
-    else if (hits(hit_ocean, p)) say(kOceanLine);
+    else if (hits(hit_ocean, p)) say(kCavePirateDitchOceanLine);
     else if (holeDug && hits(hit_coin, p)) CoinHandler();
     else if (hits(hit_hole, p)) HoleHandler();
 }
 
 // Once the plank is gone its place answers only where it lay over the sea.
 void CavePirateDitch::PlankHandler(vel::Point p) {
-    if (handedOver("Plank", p, {{hit_ocean, kOceanLine}})) return;
+    if (handedOver("Plank", p, {{hit_ocean, kCavePirateDitchOceanLine}})) return;
     sfx().PlaySFX_ShovelOne();
     ditch_plank->visible = false;
     pickUp(plank.get(), "Plank", "item_PlankOne", "inven_plankOne_sm");
@@ -93,7 +93,7 @@ void CavePirateDitch::PlankHandler(vel::Point p) {
 
 void CavePirateDitch::JugHandler() {
     if (is("Jug", "PickedUp")) {
-        say(kStreamLine);
+        say(kCavePirateDitchStreamLine);
         return;
     }
     sfx().PlaySFX_SplashOut();
@@ -110,7 +110,7 @@ void CavePirateDitch::HoleHandler() {
         return;
     }
     if (!armed("item_Shovel")) {
-        say(kSandLine);
+        say(kCavePirateDitchSandLine);
         return;
     }
     sfx().PlaySFX_ShovelTwo();

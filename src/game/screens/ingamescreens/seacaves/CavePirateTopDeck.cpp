@@ -10,9 +10,9 @@ namespace vellorin {
 
 namespace {
 constexpr const char* kRopesLine = "The ropes are old and mouldy. This whole ship could collapse.";
-constexpr const char* kShipLine = "Ships like this one are centuries old.";
+constexpr const char* kCavePirateTopDeckShipLine = "Ships like this one are centuries old.";
 constexpr const char* kGalleonLine = "A seventeenth-century galleon, if I'm not mistaken.";
-constexpr const char* kLockedLine = "The door is locked.";
+constexpr const char* kCavePirateTopDeckLockedLine = "The door is locked.";
 constexpr const char* kPirateKeyLine = "This key doesn't fit the lock.";
 constexpr double kCreakAfter = 0.4;
 constexpr vel::Point kWheelPos{482, 107};
@@ -91,7 +91,7 @@ void CavePirateTopDeck::onTap(vel::Point p) {
     else if (hits(hit_ropes, p)) say(kRopesLine);
     else if (hits(hit_Wheel, p)) WheelHandler();
     else if (CageDown && hits(hit_Cage, p)) FadeOut("CavePirateBirdCage", true);
-    else if (hits(hit_back, p)) say(CageDown ? kGalleonLine : kShipLine);
+    else if (hits(hit_back, p)) say(CageDown ? kGalleonLine : kCavePirateTopDeckShipLine);
 }
 
 void CavePirateTopDeck::onBack() {
@@ -110,7 +110,7 @@ void CavePirateTopDeck::CabinDoorHandler() {
             inventory()->removeItemFromInventory("item_SlenderKey", "item_SlenderKey");
         } else {
             sfx().PlaySFX_LockedDoor();
-            say(armed("item_PirateKey") ? kPirateKeyLine : kLockedLine);
+            say(armed("item_PirateKey") ? kPirateKeyLine : kCavePirateTopDeckLockedLine);
         }
     } else if (!DoorOpen) {
         sfx().PlaySFX_CreakyDoorThree();

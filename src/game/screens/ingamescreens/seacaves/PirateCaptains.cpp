@@ -8,7 +8,7 @@
 namespace vellorin {
 
 namespace {
-constexpr double kCreaksAfter = 0.5, kThemeAfter = 1.5;
+constexpr double kCreaksAfter = 0.5, kPirateCaptainsThemeAfter = 1.5;
 
 // The props in their stacking order, from the bottom, with where each lies and what it shows.
 struct Prop {
@@ -119,7 +119,7 @@ void PirateCaptains::onLoadAssets() {
 
     // The deck's beds play on, turned down; the creaks come half a second later.
     cabinBeds(game(), true, kCreaksAfter, true);
-    firstVisitMusic(kThemeAfter, [&m = music()] { m.LoadMoonBeams(true, 1); });
+    firstVisitMusic(kPirateCaptainsThemeAfter, [&m = music()] { m.LoadMoonBeams(true, 1); });
 }
 
 // The couch as its close-up left it: each seat open or shut, each pillow where it lies, sunk into an

@@ -17,7 +17,7 @@ constexpr const char* kBirdLine = "A metal falcon.";
 constexpr const char* kInkLine = "A quill and an inkwell, for writing.";
 constexpr const char* kPaintingLine = "A painting in an abstract style, propped against the wall.";
 constexpr const char* kLetterLine = "A letter from Captain Elias Crane to his brother Tomas.";
-constexpr double kWavesAfter = 0.5;
+constexpr double kPirateCaptainsTableWavesAfter = 0.5;
 
 constexpr const char* kLetter =
     "To my brother Tomas, at Port Royal.\n\n"
@@ -82,7 +82,7 @@ void PirateCaptainsTable::onLoadAssets() {
     addBackButton();
     letterPart().restore();
 
-    cabinBeds(game(), false, kWavesAfter);
+    cabinBeds(game(), false, kPirateCaptainsTableWavesAfter);
 }
 
 void PirateCaptainsTable::onTap(vel::Point p) {

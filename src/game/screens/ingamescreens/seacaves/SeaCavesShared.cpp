@@ -7,7 +7,7 @@
 namespace vellorin {
 
 namespace {
-constexpr double kCreaksAfter = 1, kDimTo = 0.3, kDimOver = 1;
+constexpr double kSeaCavesSharedCreaksAfter = 1, kDimTo = 0.3, kDimOver = 1;
 }  // namespace
 
 CorridorView CorridorView::read(const Save& s) {
@@ -90,7 +90,7 @@ TriptychView TriptychView::read(const Save& s) {
 void galleonBeds(Game& game) {
     Ambient& a = *game.AmbientObj;
     a.LoadWaves_02(true, 999);
-    game.juggler().delayedCall(kCreaksAfter, [&a] { a.LoadShipCreaks(true, 999); });
+    game.juggler().delayedCall(kSeaCavesSharedCreaksAfter, [&a] { a.LoadShipCreaks(true, 999); });
 }
 
 void cabinBeds(Game& game, bool seaFirst, double after, bool nameSea) {

@@ -8,9 +8,9 @@
 namespace vellorin {
 
 namespace {
-constexpr const char* kRockLine = "Boulders lie beside the craft.";
-constexpr const char* kStoneLine = "The ravine's walls close in around the craft.";
-constexpr double kOpensAfter = 2, kSwingsAfter = 3, kSongAfter = 0.5;
+constexpr const char* kRavineSpaceShipDoorRockLine = "Boulders lie beside the craft.";
+constexpr const char* kRavineSpaceShipDoorStoneLine = "The ravine's walls close in around the craft.";
+constexpr double kOpensAfter = 2, kSwingsAfter = 3, kRavineSpaceShipDoorSongAfter = 0.5;
 }  // namespace
 
 const MediaPlan RavineSpaceShipDoor::plan = [] {
@@ -68,7 +68,7 @@ void RavineSpaceShipDoor::onLoadAssets() {
     }
     ambient().LoadCrows(true, 999);
     fadeOutBeds({"SpaceHum", "SpaceHumPower"});
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadSunShine(true, 1); });
+    firstVisitMusic(kRavineSpaceShipDoorSongAfter, [&m = music()] { m.LoadSunShine(true, 1); });
 }
 
 void RavineSpaceShipDoor::openDoor() {
@@ -94,9 +94,9 @@ void RavineSpaceShipDoor::onTap(vel::Point p) {
         sayInTurn({"The hull is covered in countless micro-abrasions.", "Burn marks run along the hull.",
                    "It's a wonder the craft survived a fall from orbit."});
     } else if (hits(hit_rock, p)) {
-        say(kRockLine);
+        say(kRavineSpaceShipDoorRockLine);
     } else if (hits(hit_stone, p)) {
-        say(kStoneLine);
+        say(kRavineSpaceShipDoorStoneLine);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace vellorin {
 
 namespace {
-constexpr double kHumAfter = 1.5, kLightsIn = 2, kBlueIn = 2.5, kSongAfter = 0.5, kPowerSongAfter = 3;
+constexpr double kHumAfter = 1.5, kLightsIn = 2, kBlueIn = 2.5, kSpaceShipConsoleSongAfter = 0.5, kPowerSongAfter = 3;
 }  // namespace
 
 const MediaPlan SpaceShipConsole::plan = [] {
@@ -64,7 +64,7 @@ void SpaceShipConsole::onLoadAssets() {
     hit_blue = CreateHit("hit_blue");
     addBackButton();
     craftHum(ambient(), TricorderAttached);
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadXFiles(true, 1); });
+    firstVisitMusic(kSpaceShipConsoleSongAfter, [&m = music()] { m.LoadXFiles(true, 1); });
 }
 
 // Powered, only the face answers, and wherever within it, the slot's place included.

@@ -20,7 +20,7 @@ constexpr const char* kWheelLines[] = {"No idea what this is.", "A control panel
 constexpr const char* kPanelLine = "A panel showing the projection of a long hand.";
 constexpr const char* kHandLines[] = {"A force pulls the bones towards the panel.", "The hand can't be taken off.",
                                       "It's best left where it is."};
-constexpr double kHaloIn = 2.2, kWheelIn = 1, kSongAfter = 0.5, kBackAfter = 2;
+constexpr double kHaloIn = 2.2, kWheelIn = 1, kSpaceShipDoorPuzzleSongAfter = 0.5, kBackAfter = 2;
 constexpr float kWheelRadius = 402, kLetterRadius = 360, kRimWidth = 100;
 
 // Where on the wheel's picture the letter of a window sits: it faces the mark, at the wheel's left,
@@ -161,7 +161,7 @@ void SpaceShipDoorPuzzle::DiscAnimator(int wheel) {
     if (wheel < 0) {
         HandAttached = true;
         setBusy(false);
-        songIfQuiet(kSongAfter, [&m = music()] { m.LoadSciFiWhistle(true, 1); });
+        songIfQuiet(kSpaceShipDoorPuzzleSongAfter, [&m = music()] { m.LoadSciFiWhistle(true, 1); });
         return;
     }
     sfx().PlaySFX_PowerUp();

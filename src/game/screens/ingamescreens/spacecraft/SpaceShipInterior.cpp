@@ -11,7 +11,7 @@ namespace vellorin {
 namespace {
 constexpr const char* kBulkheadLine = "A metal bulkhead juts out from the compartment's walls.";
 constexpr const char* kFloorLine = "The floor is ribbed metal.";
-constexpr double kDialsAfter = 2, kDialsIn = 2, kSongAfter = 0.5;
+constexpr double kDialsAfter = 2, kDialsIn = 2, kSpaceShipInteriorSongAfter = 0.5;
 }  // namespace
 
 const MediaPlan SpaceShipInterior::plan = [] {
@@ -84,7 +84,7 @@ void SpaceShipInterior::onLoadAssets() {
 
     fadeOutBeds({"Crows"});
     craftHum(ambient(), craft.powered);
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadSpeedDial(true, 3); });
+    firstVisitMusic(kSpaceShipInteriorSongAfter, [&m = music()] { m.LoadSpeedDial(true, 3); });
 }
 
 // Set once on entry: the bar and the plasma follow the lid and the power.

@@ -20,7 +20,7 @@ constexpr const char* kOvenUnlockedLine = "The screen governs the power of that 
 constexpr const char* kErrorLine = "Pressing the symbol only raises an error.";
 constexpr const char* kMarkKeys[] = {"pageTwoA", "pageTwoB", "pageTwoC"};
 constexpr const char* kDeep[] = {"deep_00", "deep_01", "deep_02"};
-constexpr double kDialAlpha = 0.7, kRunSolveAfter = 1, kPuzzleOut = 2, kPageFade = 1, kSongAfter = 0.5, kLeaveAfter = 2;
+constexpr double kDialAlpha = 0.7, kRunSolveAfter = 1, kPuzzleOut = 2, kPageFade = 1, kSpaceShipPuzzleSongAfter = 0.5, kLeaveAfter = 2;
 constexpr float kRingSpin = 1.5f, kDeepSpin = 0.5f, kMarkSpin = -3;
 constexpr float kDiscRadius = 58;
 constexpr vel::Point kRingSize{120, 120}, kDialSize{110, 110}, kDeepSize{90, 90}, kMarkSize{44, 44}, kNameSize{64, 26};
@@ -170,7 +170,7 @@ void SpaceShipPuzzle::onLoadAssets() {
     }
     addBackButton();
     ambient().LoadSpaceHumPower(true, 999);
-    firstVisitMusic(kSongAfter, [&m = music()] { m.LoadSpeedDial(true, 1); });
+    firstVisitMusic(kSpaceShipPuzzleSongAfter, [&m = music()] { m.LoadSpeedDial(true, 1); });
 }
 
 void SpaceShipPuzzle::AddPuzzleSprite() {
@@ -271,7 +271,7 @@ void SpaceShipPuzzle::Solve() {
     sfx().PlaySFX_SuccessLow();
     sfx().PlaySFX_CosmicProcess();
     save({{"Solved", "Yes"}, {"CurrentPage", "One"}});
-    songIfQuiet(kSongAfter, [&m = music()] { m.LoadXFiles(true, 1); });
+    songIfQuiet(kSpaceShipPuzzleSongAfter, [&m = music()] { m.LoadXFiles(true, 1); });
     delayedCall(kRunSolveAfter, [this] { RunSolve(); });
 }
 

@@ -27,7 +27,7 @@ constexpr const char* kJumpLine = "The ladder down is broken, and it's dark belo
 constexpr const char* kDoorFullPowerLine = "All the power of this section has to be restored before the door will open.";
 constexpr const char* kDoorCircuitLine = "The door must be on the same circuit as the other electronics in here.";
 constexpr const char* kDoorHydraulicsLine = "The door works by hydraulics. It stays sealed until there is electrical power.";
-constexpr double kSongAfter = 0.4, kGroansAfter = 0.7;
+constexpr double kSubmarineInteriorSongAfter = 0.4, kGroansAfter = 0.7;
 }  // namespace
 
 const MediaPlan SubmarineInterior::plan = [] {
@@ -149,7 +149,7 @@ void SubmarineInterior::onLoadAssets() {
 
     fadeOutBeds({"Sonar", "BirdsOne", "WindOne"});
     ambient().LoadCaveDrips(true, 999);
-    firstVisitSong(kSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
+    firstVisitSong(kSubmarineInteriorSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
     delayedCall(kGroansAfter, [&a = ambient()] {
         a.LoadShipGroansOne(true, 2);
         a.currentAmbient = "CaveDrips";

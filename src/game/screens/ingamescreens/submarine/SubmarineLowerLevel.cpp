@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kRoofLine = "Broken pipes and wires cover the ceiling.";
 constexpr const char* kLoaderLine = "An old torpedo loader.";
 constexpr const char* kLadderLine = "The ladder up to the bridge is broken.";
-constexpr double kLightsAfter = 2, kHumAfter = 1, kSongAfter = 0.5;
+constexpr double kLightsAfter = 2, kSubmarineLowerLevelHumAfter = 1, kSubmarineLowerLevelSongAfter = 0.5;
 }  // namespace
 
 const MediaPlan SubmarineLowerLevel::plan = [] {
@@ -85,7 +85,7 @@ void SubmarineLowerLevel::onLoadAssets() {
     hit_PowerMain = CreateHit("hit_PowerMain");
     hit_Torpedos = CreateHit("hit_Torpedos");
     hit_SubmarineInterior = CreateHit("hit_SubmarineInterior");
-    firstVisitSong(kSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
+    firstVisitSong(kSubmarineLowerLevelSongAfter, [&m = music()] { m.LoadSubBop(true, 2); });
 }
 
 void SubmarineLowerLevel::showTubes(bool leftOpen, bool rightOpen) {
@@ -102,7 +102,7 @@ void SubmarineLowerLevel::TurnLightsOn() {
     showPicture(*background(), "submarineLowerLevel_lit_bg");
     showTubes(false, false);
     ambient().LoadShipGroansOne(true, 2);
-    delayedCall(kHumAfter, [&a = ambient()] {
+    delayedCall(kSubmarineLowerLevelHumAfter, [&a = ambient()] {
         a.LoadElectricHum(true, 0);
         a.currentAmbient = "ShipGroansOne";
     });

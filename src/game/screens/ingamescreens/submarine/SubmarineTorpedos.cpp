@@ -15,14 +15,14 @@ constexpr const char* kRightDoorLine = "The door won't budge. It must be tied to
 constexpr const char* kLeftTunnelLine = "A dark, murky torpedo bay.";
 constexpr const char* kRightTunnelLine = "The torpedo tube's loading bay.";
 constexpr const char* kTubeSpentLine = "I doubt this tube will ever launch a torpedo again.";
-constexpr const char* kIntercomLine = "An intercom. There's nobody left to talk to.";
+constexpr const char* kSubmarineTorpedosIntercomLine = "An intercom. There's nobody left to talk to.";
 constexpr const char* kFloorLine = "Tracks lead from the floor to each of the tubes.";
 constexpr const char* kLeftSignDarkLine = "An indicator sign for the tube.";
 constexpr const char* kRightSignDarkLine = "A sign to tell the crew whether the tube is open.";
 constexpr const char* kSignOpenLine = "The sign says open.";
 constexpr const char* kSignClosedLine = "The sign says the tube is closed.";
 constexpr const char* kWallLine = "Pipes and ventilation shafts cover the walls.";
-constexpr double kSongAfter = 1;
+constexpr double kSubmarineTorpedosSongAfter = 1;
 }  // namespace
 
 namespace {
@@ -180,7 +180,7 @@ void SubmarineTorpedos::BlowtorchHandler() {
     }
     sfx().PlaySFX_Thump();
     pickUp(blowtorch.get(), "Blowtorch", "item_BlowTorch", "inven_blowtorch_sm");
-    if (!music().currentSong) delayedCall(kSongAfter, [&m = music()] { m.LoadSunShine(true, 1); });
+    if (!music().currentSong) delayedCall(kSubmarineTorpedosSongAfter, [&m = music()] { m.LoadSunShine(true, 1); });
 }
 
 // Shutting the door leaves a blowtorch not yet taken drawn in the tube until the room is left.
@@ -213,7 +213,7 @@ void SubmarineTorpedos::RightDoorHandler(bool open) {
 const char* SubmarineTorpedos::signLine(bool open) const { return open ? kSignOpenLine : kSignClosedLine; }
 
 void SubmarineTorpedos::OtherHitHandler(vel::Point p) {
-    if (hits(hit_intercom, p)) say(kIntercomLine);
+    if (hits(hit_intercom, p)) say(kSubmarineTorpedosIntercomLine);
     else if (hits(hit_floor, p)) say(kFloorLine);
     else if (hits(hit_sign_left, p)) say(PowerOn ? signLine(DoorLeftOpen) : kLeftSignDarkLine);
     else if (hits(hit_sign_right, p)) say(PowerOn ? signLine(DoorRightOpen) : kRightSignDarkLine);
