@@ -221,7 +221,7 @@ struct SceneNames {
     std::vector<std::string> missing;
 };
 SceneNames namesOf(const MediaPlan& plan) {
-    SceneNames n{plan.title.empty() ? plan.name : plan.title};
+    SceneNames n{plan.title.empty() ? plan.name : plan.title, false, {}};
     for (const auto& pp : hints::placePhrases()) {
         if (pp.room != plan.name) continue;
         if (lower(n.planned).find(lower(std::string(pp.phrase))) != std::string::npos) n.carriesOne = true;
