@@ -163,7 +163,8 @@ void CliffCavePuzzle::onBack() {
     leave();
 }
 
-void CliffCavePuzzle::leave() { FadeOut("CliffCave", true); }
+std::string CliffCavePuzzle::parentRoom() const { return "CliffCave"; }
+void CliffCavePuzzle::leave() { FadeOut(parentRoom(), true); }
 
 void CliffCavePuzzle::onTap(vel::Point p) {
     if (hits(hit_center, p)) {

@@ -18,6 +18,7 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     void onBack() override;
+    std::string parentRoom() const override;
 
     void CenterHandler();
     // Disc `disc` (0 outermost to 3 innermost), a fifth anticlockwise (`left`) or clockwise.

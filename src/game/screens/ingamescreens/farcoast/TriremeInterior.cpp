@@ -97,9 +97,11 @@ void TriremeInterior::onLoadAssets() {
     a.soundManager.tweenVolume("Waterfall", music().globalVol, 1);
 }
 
+std::string TriremeInterior::parentRoom() const { return "TriremeDeck"; }
+
 void TriremeInterior::onBack() {
     sfx().PlaySFX_Steps();
-    FadeOut("TriremeDeck", true);
+    FadeOut(parentRoom(), true);
 }
 
 void TriremeInterior::onTap(vel::Point p) {

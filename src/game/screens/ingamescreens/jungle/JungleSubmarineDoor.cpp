@@ -84,9 +84,11 @@ void JungleSubmarineDoor::openDoor() {
     setBusy(false);
 }
 
+std::string JungleSubmarineDoor::parentRoom() const { return "JungleSubmarine"; }
+
 void JungleSubmarineDoor::onBack() {
     sfx().PlaySFX_Ladder();
-    FadeOut("JungleSubmarine", true);
+    FadeOut(parentRoom(), true);
 }
 
 void JungleSubmarineDoor::onTap(vel::Point p) {

@@ -151,6 +151,8 @@ void JunkTopDeck::lookLines(vel::Point p) {
 }
 
 // While the picture is open the back button only closes it.
+std::string JunkTopDeck::parentRoom() const { return "JunkDeck"; }
+
 void JunkTopDeck::onBack() {
     if (LetterIsOpen) {
         hideReadOut();
@@ -161,7 +163,7 @@ void JunkTopDeck::onBack() {
         return;
     }
     sfx().PlaySFX_Steps();
-    FadeOut("JunkDeck", true);
+    FadeOut(parentRoom(), true);
 }
 
 // No effect of the room's own: the inventory plays its pick-up. Taken, its place answers nothing.

@@ -17,6 +17,7 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     void onBack() override;
+    std::string parentRoom() const override;
 
     void CoinHandler();
     void LeverHandler(vel::Point p);

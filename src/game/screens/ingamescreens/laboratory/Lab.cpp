@@ -94,9 +94,11 @@ void Lab::onTap(vel::Point p) {
     else if (hits(hit_box, p)) say(kBoxLine);
 }
 
+std::string Lab::parentRoom() const { return "JungleHouses"; }
+
 void Lab::onBack() {
     sfx().PlaySFX_Steps();
-    FadeOut("JungleHouses", true);
+    FadeOut(parentRoom(), true);
 }
 
 VELLORIN_SCENE(Lab);

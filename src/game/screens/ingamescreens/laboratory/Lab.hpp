@@ -16,6 +16,7 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     void onBack() override;
+    std::string parentRoom() const override;
 
     std::shared_ptr<vel::Polygon> hit_desk, hit_equipment, hit_carpet, hit_books, hit_stool, hit_barrel, hit_box;
 };

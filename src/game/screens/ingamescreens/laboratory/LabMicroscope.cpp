@@ -97,9 +97,11 @@ void LabMicroscope::onLoadAssets() {
     }
 }
 
+std::string LabMicroscope::parentRoom() const { return "LabEquipment"; }
+
 void LabMicroscope::onBack() {
     sfx().PlaySFX_Powm();
-    FadeOut("LabEquipment", false);
+    FadeOut(parentRoom(), false);
 }
 
 void LabMicroscope::onTap(vel::Point p) {

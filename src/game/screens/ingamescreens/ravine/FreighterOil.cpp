@@ -68,9 +68,11 @@ void FreighterOil::onTap(vel::Point p) {
 }
 
 // Down the ladder, by the arrow or by the ladder's top.
+std::string FreighterOil::parentRoom() const { return "FreighterLower"; }
+
 void FreighterOil::onBack() {
     sfx().PlaySFX_Ladder();
-    FadeOut("FreighterLower", true);
+    FadeOut(parentRoom(), true);
 }
 
 void FreighterOil::BarrelCapHandler() {

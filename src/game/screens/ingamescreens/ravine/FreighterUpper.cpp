@@ -94,9 +94,11 @@ void FreighterUpper::onTap(vel::Point p) {
 }
 
 // Down the ladder to the cabin, by the arrow or by the way down.
+std::string FreighterUpper::parentRoom() const { return "FreighterInterior"; }
+
 void FreighterUpper::onBack() {
     sfx().PlaySFX_Ladder();
-    FadeOut("FreighterInterior", true);
+    FadeOut(parentRoom(), true);
 }
 
 VELLORIN_SCENE(FreighterUpper);

@@ -84,9 +84,11 @@ void RavineRoof::onTap(vel::Point p) {
 }
 
 // Back down the ladder.
+std::string RavineRoof::parentRoom() const { return "JungleHouses"; }
+
 void RavineRoof::onBack() {
     sfx().PlaySFX_Ladder();
-    FadeOut("JungleHouses", true);
+    FadeOut(parentRoom(), true);
 }
 
 void RavineRoof::RoofHandler() {

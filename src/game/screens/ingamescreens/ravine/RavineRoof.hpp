@@ -15,6 +15,7 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     void onBack() override;
+    std::string parentRoom() const override;
 
     void RoofHandler();
     void SatDishHandler();

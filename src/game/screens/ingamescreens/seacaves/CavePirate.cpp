@@ -80,9 +80,11 @@ void CavePirate::onTap(vel::Point p) {
 }
 
 // Back into the corridor by a black cut.
+std::string CavePirate::parentRoom() const { return "CaveCorridor"; }
+
 void CavePirate::onBack() {
     sfx().PlaySFX_Powm();
-    FadeOut("CaveCorridor");
+    FadeOut(parentRoom());
 }
 
 VELLORIN_SCENE(CavePirate);

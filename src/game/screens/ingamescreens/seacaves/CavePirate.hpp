@@ -17,6 +17,7 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     void onBack() override;
+    std::string parentRoom() const override;
 
     std::shared_ptr<vel::Polygon> hit_PirateDeck, hit_Ditch, hit_Enclave, hit_mast, hit_stream;
 };

@@ -94,9 +94,11 @@ void CavePirateTopDeck::onTap(vel::Point p) {
     else if (hits(hit_back, p)) say(CageDown ? kGalleonLine : kCavePirateTopDeckShipLine);
 }
 
+std::string CavePirateTopDeck::parentRoom() const { return "CavePirateDeck"; }
+
 void CavePirateTopDeck::onBack() {
     sfx().PlaySFX_Steps();
-    FadeOut("CavePirateDeck", true);
+    FadeOut(parentRoom(), true);
 }
 
 void CavePirateTopDeck::CabinDoorHandler() {

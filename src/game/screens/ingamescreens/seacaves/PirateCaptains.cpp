@@ -165,9 +165,11 @@ void PirateCaptains::onTap(vel::Point p) {
 }
 
 // Back on deck by a black cut.
+std::string PirateCaptains::parentRoom() const { return "CavePirateTopDeck"; }
+
 void PirateCaptains::onBack() {
     sfx().PlaySFX_Powm();
-    FadeOut("CavePirateTopDeck");
+    FadeOut(parentRoom());
 }
 
 void PirateCaptains::PokerHandler() {

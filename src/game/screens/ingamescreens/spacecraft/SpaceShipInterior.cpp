@@ -116,9 +116,11 @@ void SpaceShipInterior::TurnOnOvenUI() {
     });
 }
 
+std::string SpaceShipInterior::parentRoom() const { return "RavineSpaceShipDoor"; }
+
 void SpaceShipInterior::onBack() {
     sfx().PlaySFX_Powm();
-    FadeOut("RavineSpaceShipDoor", false);
+    FadeOut(parentRoom(), false);
 }
 
 void SpaceShipInterior::onTap(vel::Point p) {
