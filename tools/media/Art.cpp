@@ -1462,6 +1462,16 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             q.minSize = 8, q.maxWidth = 170;
             placed = placeSceneWords(board, q, q);
         }
+        // Set far from the back arrow, the words are led to it, so that they read as the button's
+        // and not as a thing's of the scene.
+        if (placed)
+            for (const vel::Rect& k : keepClear) {
+                if (k.x < 600 || k.y > 40) continue;  // the back arrow, top right
+                const vel::Rect& b = placed->box;
+                const float dx = std::max({k.x - (b.x + b.w), b.x - (k.x + k.w), 0.0f});
+                const float dy = std::max({k.y - (b.y + b.h), b.y - (k.y + k.h), 0.0f});
+                if (std::hypot(dx, dy) > 24) placed->leader = captionLeader(b, mg::Region::of(k));
+            }
         addSceneWords(placed, backLook(), "back", stageBackdrops);
     }
 
