@@ -111,9 +111,14 @@ TEST_P(SaveRetry, AFailedRoomChangeLandsByTheFrameLoopAloneOnceTheDiskTakesItAga
     game->wait(2.5);
     ASSERT_EQ(sceneName(), "Raft");
     ASSERT_EQ(g.SavedGame.game("CurrentRoomClass").asString(), "Raft");
-    // Play goes on long enough for the timer to try again, and fail again, without a word.
-    game->wait(2 * vel::FlushBatch::kRetrySeconds);
+    // Play goes on long enough for the timer to try again, and fail again, without a word. The
+    // writer runs on its own thread while the virtual clock races: each save is let land (or fail)
+    // before play goes on, as it would in the time a real frame takes.
     vel::LocalStore::waitForAllWrites();
+    for (double t = 0; t < 2 * vel::FlushBatch::kRetrySeconds + 0.5; t += 0.25) {
+        game->wait(0.25);
+        vel::LocalStore::waitForAllWrites();
+    }
     EXPECT_EQ(onDisk().value("CurrentRoomClass", ""), "RaftBox") << "nothing landed while the trouble lasted";
     const int failures = disk->failed;
     EXPECT_GE(failures, 2) << "the room change's save, then at least one retry by the timer";
@@ -141,7 +146,8 @@ TEST_P(SaveRetry, AFailedRoomChangeLandsByTheFrameLoopAloneOnceTheDiskTakesItAga
         << fails[0];
     EXPECT_NE(fails[0].find(GetParam().says), std::string::npos) << fails[0];
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(again[0], "store 'Vellorin_Save': saved again after " + std::to_string(failures) + " failed attempts");
+    EXPECT_EQ(again[0], "store 'Vellorin_Save': saved again after " + std::to_string(failures) + " failed attempt" +
+                            (failures == 1 ? "" : "s"));
     EXPECT_EQ(disk->failed, failures) << "no write failed once the disk took them again";
     EXPECT_EQ(failing.size(), 1u) << "the failing run said nothing more than its first line";
 }

@@ -220,8 +220,7 @@ void PirateCaptainsCouch::toggleSeat(Seat seat) {
 void PirateCaptainsCouch::CreateSeatHit(Seat seat) {
     std::shared_ptr<vel::Polygon>& hit = seat == Seat::Left ? hit_left : seat == Seat::Center ? hit_center : hit_right;
     const bool open = seat == Seat::Left ? couch.leftOpen : seat == Seat::Center ? couch.centerOpen : couch.rightOpen;
-    clearHit(hit);
-    hit = CreateHit(keysOf(seat).hit, open ? "open" : "closed");
+    layCover(hit, keysOf(seat).hit, open, nullptr, {}, "open", "closed");
 }
 
 void PirateCaptainsCouch::CoinHandler() {

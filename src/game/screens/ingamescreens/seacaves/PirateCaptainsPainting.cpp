@@ -174,8 +174,7 @@ void PirateCaptainsPainting::TurtleHandler() {
 
 void PirateCaptainsPainting::CreateDoorHit(bool isRight) {
     std::shared_ptr<vel::Polygon>& hit = isRight ? hit_right : hit_left;
-    clearHit(hit);
-    hit = CreateHit(isRight ? "hit_right" : "hit_left", (isRight ? rightOpen : leftOpen) ? "open" : "closed");
+    layCover(hit, isRight ? "hit_right" : "hit_left", isRight ? rightOpen : leftOpen, nullptr, {}, "open", "closed");
 }
 
 VELLORIN_SCENE(PirateCaptainsPainting);
