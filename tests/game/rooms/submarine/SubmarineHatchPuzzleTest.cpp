@@ -242,6 +242,7 @@ TEST_F(Keypad, TheCardGivesPowerAndTakingItBackBlanksTheWheelsOnScreenAndInTheRe
     EXPECT_TRUE(sounds("sfx", "TVBlip"));
     EXPECT_FALSE(shows("submarineHatchPuzzle_yello_bg"));
     EXPECT_FALSE(shows(wheelKey(0)));
+    EXPECT_FALSE(live("hit_tBlock01Down"));
     EXPECT_EQ(text("Card"), "PickedUp");
     for (int i = 0; i < 8; ++i) EXPECT_EQ(text(wheelKey(i)), "*") << i;
     EXPECT_EQ(armedItem(), "item_Card");
@@ -254,7 +255,9 @@ TEST_F(Keypad, TheCardGivesPowerAndTakingItBackBlanksTheWheelsOnScreenAndInTheRe
 
 TEST_F(Keypad, WithoutPowerTheWheelsAreDeafTheLidStaysShutAndTheButtonsDoNothing) {
     enter("SubmarineHatchPuzzle");
-    game->tap(at("hit_tBlock01Down"));
+    // The wheels' halves are not there to tap while the wheels are dark.
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(live("hit_" + wheelKey(i) + "Up") || live("hit_" + wheelKey(i) + "Down")) << i;
+    game->tap({62, 320});  // where the first wheel's lower half lies with the power on
     EXPECT_FALSE(sounds("sfx", "Click"));
     EXPECT_EQ(row(), "********");
     hushLine();

@@ -25,19 +25,19 @@ const MediaPlan CliffCave::plan = [] {
     p.files = roomFiles("CliffCave", "cliffCave", {"cliffCave_bg.jpg", "cliffCave_Sprite.atf", "cliffCave_Sprite.xml"});
     p.pictures = {
         {"cliffCave_bg", {0, 0}, {800, 512}, "", "a cave behind the waterfall: a stream, a sealed stone door at the back"},
-        {"door_seal", {540, 138}, {60, 60}, kSheet, "the bronze seal in the door"},
+        // Set in the door only while it is shut.
+        wordsNaming({"door_seal", {540, 138}, {60, 60}, kSheet, "the bronze seal in the door"}, {"hit_door", "closed"}),
         // The door swung open, and the doorway it leaves, on to the cave beyond.
-        [] {
-            PlanPicture open{"door_open", {279, 22}, {310, 260}, kSheet, "the stone door, open", "", {{"hit_door", "open"}}};
-            open.marks = {{"open doorway:", {241, 118}, 13}, {"into the", {241, 136}, 13}, {"monster's cave", {241, 154}, 13}};
-            return open;
-        }(),
+        {"door_open", {279, 22}, {310, 260}, kSheet, "the stone door, open", "", {{"hit_door", "open"}, {"hit_cave"}}},
     };
     p.clips = {{"waterflow_top_", 4, {210, 190}, kSheet, "water coming in"},
                {"waterflow_bottom_", 4, {460, 200}, kSheet, "the stream"}};
     p.hotspots = {
-        {"hit_door", "closed", {{460, 19}, {600, 25}, {615, 140}, {605, 271}, {450, 265}, {441, 120}}, "stone door"},
-        {"hit_door", "open", {{321, 40}, {456, 32}, {450, 282}, {330, 270}}, "the opened door"},
+        // The shut door's words lie where the open door is drawn over them, so they go with it; the
+        // swung leaf keeps clear of the shut door's place, so that no tap there answers both.
+        {"hit_door", "closed", {{460, 19}, {600, 25}, {615, 140}, {605, 271}, {450, 265}, {441, 120}}, "stone door", "",
+         {"door_open"}},
+        {"hit_door", "open", {{321, 40}, {440, 32}, {436, 282}, {330, 270}}, "the stone door, open"},
         // The running water is drawn over the stream and the inflow: their names stand beside them.
         wordsBeside({"hit_water", "", {{152, 330}, {400, 289}, {604, 320}, {590, 460}, {400, 507}, {180, 470}}, "the stream"},
                     {465, 275, 105, 22}),
@@ -46,7 +46,7 @@ const MediaPlan CliffCave::plan = [] {
         {"hit_caveWall", "", {{200, 40}, {330, 11}, {428, 30}, {420, 261}, {230, 250}}, "rock wall"},
         {"hit_rock", "", {{0, 171}, {150, 200}, {417, 300}, {380, 512}, {0, 512}}, "rocks"},
         {"hit_rockTwo", "", {{570, 39}, {786, 60}, {780, 375}, {600, 360}, {564, 200}}, "rock face"},
-        {"hit_cave", "", {{470, 53}, {583, 60}, {575, 273}, {460, 265}}, "the passage"},
+        {"hit_cave", "", {{470, 53}, {583, 60}, {575, 273}, {460, 265}}, "the open doorway into the monster's cave"},
     };
     return p;
 }();

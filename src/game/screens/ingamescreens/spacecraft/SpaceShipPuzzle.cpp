@@ -30,7 +30,7 @@ constexpr vel::Point kDeepOnPuzzle[] = {{270, 240}, {490, 225}, {480, 430}};
 constexpr vel::Point kDeepOnPage[2][3] = {{{700, 430}, {70, 430}, {720, 130}}, {{720, 450}, {60, 430}, {700, 110}}};
 constexpr vel::Point kMarkAt[] = {{262, 222}, {412, 352}, {562, 232}};  // centres of marks A, B, C
 constexpr vel::Point kShipPos{140, 110}, kPageMarkAt{620, 130};
-constexpr vel::Rect kTab{10, 95, 100, 50};
+constexpr vel::Rect kTab{10, 95, 100, 50}, kHelp{185, 10, 410, 54};
 
 double toRadians(int degrees) { return degrees * std::numbers::pi / 180; }
 int toDegrees(double radians) { return wrapDegrees(static_cast<int>(std::lround(radians * 180 / std::numbers::pi))); }
@@ -98,6 +98,9 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         p.pictures.push_back({nameKey(i), {d.centre.x - kNameSize.x / 2, d.centre.y - kNameSize.y / 2}, kNameSize, one,
                               "dial " + std::string(d.id), "", {{"hit_" + std::string(d.id)}}});
     }
+    // How the dials go, on a still plate of the puzzle's layer: it goes with the dials.
+    p.pictures.push_back({"dial_help", {kHelp.x, kHelp.y}, {kHelp.w, kHelp.h}, one, "how the dials turn",
+                          "Circle a dial's centre to turn it. Set every notch pointing right."});
     PlanPicture ship{"ship", kShipPos, {520, 340}, two, "the craft"};
     for (int m = 0; m < 3; ++m)
         ship.marks.push_back({std::string(1, static_cast<char>('A' + m)),
@@ -111,17 +114,18 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         {"oven", {150, 130}, {300, 300}, two, "the oven: power"},
         {"switch_open", {520, 200}, {140, 120}, two, "POWER: OFF"},
         {"switch_closed", {520, 200}, {140, 120}, two, "POWER: ON"},
-        // The room sets a mark's light over it and spins it: its state stands as a mark at its centre.
+        // The room sets a mark's light over it and spins it without end: its state stands at its
+        // centre as a sign that reads the same at every turn, a lit dot or an unlit ring.
         [&two] {
-            PlanPicture on{"yellow_Mark", {0, 0}, kMarkSize, two, "on"};
+            PlanPicture on{"yellow_Mark", {0, 0}, kMarkSize, two, "lit"};
             on.art = PlanArt::Blank;
-            on.marks = {{"on", {kMarkSize.x / 2, kMarkSize.y / 2}, 14, 0x1A1A1A}};
+            on.marks = {{"\u25CF", {kMarkSize.x / 2, kMarkSize.y / 2}, 22, 0xF0D000}};
             return on;
         }(),
         [&two] {
-            PlanPicture off{"red_Mark", {0, 0}, kMarkSize, two, "off"};
+            PlanPicture off{"red_Mark", {0, 0}, kMarkSize, two, "unlit"};
             off.art = PlanArt::Blank;
-            off.marks = {{"off", {kMarkSize.x / 2, kMarkSize.y / 2}, 14, 0x1A1A1A}};
+            off.marks = {{"\u25CB", {kMarkSize.x / 2, kMarkSize.y / 2}, 22, 0xE02020}};
             return off;
         }(),
         highlight,
@@ -139,7 +143,6 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         {"hit_pageTwo_three", "", planBox(markBox(2)), "mark C"},
         {"hit_ship", "", planBoxWithout({kShipPos.x, kShipPos.y, 520, 340}, {markBox(0), markBox(1), markBox(2)}), "craft"},
     });
-    p.clues = {"Circle a dial's centre to turn it. Set every notch pointing right."};
     return p;
 }();
 static const bool kSpaceShipPuzzlePlan = PlanRegistry::add(SpaceShipPuzzle::plan);
@@ -197,6 +200,7 @@ void SpaceShipPuzzle::AddPuzzleSprite() {
         place(*name, craftDiscs()[i].centre);
         puzzleSprite->addChild(name);
     }
+    puzzleSprite->addChild(picture("dial_help"));
     addChild(puzzleSprite);
     for (std::size_t i = 0; i < hit_disc.size(); ++i) hit_disc[i] = CreateHit("hit_" + std::string(craftDiscs()[i].id));
 }

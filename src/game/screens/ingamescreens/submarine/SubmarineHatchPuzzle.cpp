@@ -47,21 +47,27 @@ const MediaPlan SubmarineHatchPuzzle::plan = [] {
         // Powered, the keypad answers at its eight wheels: each wheel's halves carry their way.
         backdropOfAnotherState({"submarineHatchPuzzle_yello_bg", {0, 0}, {800, 512}, s, "keypad, power on", {}, {},
                                 PlanArt::Auto, false, wheelMarks()}),
-        {"hatch_forward_", {0, 400}, {800, 60}, s, "the console's frame"},
+        // Its name along its top, clear of the inventory bar when that is open.
+        [&s] {
+            PlanPicture frame{"hatch_forward_", {0, 400}, {800, 60}, s, "the console's frame"};
+            frame.wordsIn = {180, 1, 170, 22};
+            return frame;
+        }(),
         {"card", {470, 10}, {160, 90}, s, "the security card"},
-        {"button_enter", {80, 40}, {125, 65}, s, "ENTER", {}, {}, PlanArt::Auto, false, {{"ENTER", {62, 32}, 18}}},
+        {"button_enter", {80, 40}, {125, 65}, s, "ENTER"},
         {"button_reset", {232, 40}, {60, 65}, s, "RESET", {}, {}, PlanArt::Auto, false, {{"RESET", {30, 32}, 14}}},
         // The status display answers no tap: it only reads out.
         {"access_star", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"* * *", {47, 35}, 16, 0xF0D000}}},
         {"access_x", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"DENIED", {47, 35}, 16, 0xE02020}}},
         {"access_number", {320, 30}, {95, 70}, s, "status", {}, {}, PlanArt::Blank, false, {{"GRANTED", {47, 35}, 16, 0x20B040}}},
-        {"panel", {53, 0}, {373, 120}, s, "a lid, shut"},
+        // The shut lid is what a tap there reaches: the buttons under it answer once it is open.
+        {"panel", {53, 0}, {373, 120}, s, "a lid, shut", "", {{"hit_lid"}}},
     };
     p.hotspots = {
         {"hit_card", "", boxOutline(437, 0, 666, 115), "card slot"},
         {"hit_lid", "", boxOutline(53, 0, 426, 120), "lid"},
-        {"hit_enterButton", "", boxOutline(74, 36, 212, 108), "enter"},
-        {"hit_resetButton", "", boxOutline(228, 37, 295, 107), "reset"},
+        {"hit_enterButton", "", boxOutline(74, 36, 212, 108), "enter", "", {"panel"}},
+        {"hit_resetButton", "", boxOutline(228, 37, 295, 107), "reset", "", {"panel"}},
     };
     for (int i = 0; i < 8; ++i) {
         const auto [x0, x1] = kColumns[i];
@@ -100,10 +106,7 @@ void SubmarineHatchPuzzle::onLoadAssets() {
     hit_lid = CreateHit("hit_lid");
     hit_enterButton = CreateHit("hit_enterButton");
     hit_resetButton = CreateHit("hit_resetButton");
-    for (int i = 0; i < 8; ++i) {
-        hit_up[i] = CreateHit("hit_" + wheelKey(i) + "Up");
-        hit_down[i] = CreateHit("hit_" + wheelKey(i) + "Down");
-    }
+    layWheels(CardAttached);
     addBackButton();
 
     ambient().LoadWindOne(true, 999);
@@ -117,6 +120,17 @@ void SubmarineHatchPuzzle::showPower(bool on) {
     background()->name = key;
     for (auto* o : {card.get(), button_enter.get(), button_reset.get(), status.get()}) o->visible = on;
     for (auto& w : tBlock) w->visible = on;
+}
+
+// The wheels' halves are there to tap only while the wheels show, with the power on.
+void SubmarineHatchPuzzle::layWheels(bool on) {
+    for (int i = 0; i < 8; ++i) {
+        clearHit(hit_up[i]);
+        clearHit(hit_down[i]);
+        if (!on) continue;
+        hit_up[i] = CreateHit("hit_" + wheelKey(i) + "Up");
+        hit_down[i] = CreateHit("hit_" + wheelKey(i) + "Down");
+    }
 }
 
 void SubmarineHatchPuzzle::onTap(vel::Point p) {
@@ -213,6 +227,7 @@ void SubmarineHatchPuzzle::CardHandler(bool in) {
     CardAttached = in;
     for (auto& w : tBlock) w->setText("*");
     showPower(in);
+    layWheels(in);
     if (in) {
         save("Card", "Attached");
         inventory()->removeItemFromInventory("item_Card", "item_Card");

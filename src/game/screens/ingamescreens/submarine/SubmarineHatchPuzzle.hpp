@@ -24,6 +24,7 @@ private:
 
     void CardHandler(bool in);
     void showPower(bool on);
+    void layWheels(bool on);
     void Blocktouches(vel::Point p);
     void BlockHandler(int wheel, bool forward);
     void Solve();

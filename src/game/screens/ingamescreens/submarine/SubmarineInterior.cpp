@@ -48,7 +48,7 @@ const MediaPlan SubmarineInterior::plan = [] {
         // where the shut door lies.
         {"submarineInterior_bg_lit", {0, 0}, {800, 512}, backs, "control room, lights on", {}, {}, PlanArt::Auto, false,
          {{"into the cabin", {200, 175}, 13}, {"door", {128, 140}, 12}}},
-        {"console_lit", {337, 84}, {340, 380}, props, "console, lit"},
+        wordsNaming({"console_lit", {337, 84}, {340, 380}, props, "console, lit"}, {"hit_console"}),
         // The hatch standing open: its lid, and the way down it opens.
         // The open hatch lies over the instruments, which still answer beside its lid.
         {"hatch_open_red", {164, 223}, {260, 230}, props, "floor hatch standing open (red light)", {},
@@ -56,15 +56,19 @@ const MediaPlan SubmarineInterior::plan = [] {
         {"hatch_open_lit", {164, 223}, {260, 230}, props, "floor hatch standing open", {},
          {{"hit_hatch", "open"}, {"hit_SubmarineLowerLevel"}}, PlanArt::Auto, false, {{"instruments", {76, 32}, 12}}},
         {"door", {67, 69}, {200, 230}, props, "cabin door, shut"},
-        wordsNaming({"rope_red_lidOpen", {46, 315}, {260, 130}, props, "rope from the pipe down the open hatch"},
+        // The rope runs from the pipe into the near side of the hatch, leaving its far side clear.
+        wordsNaming({"rope_red_lidOpen", {46, 315}, {200, 125}, props, "the rope down the hatch"},
                  {"hit_SubmarineLowerLevel"}),
-        {"rope_red_lidClose", {46, 315}, {260, 130}, props, "rope tied to the pipe, hatch shut"},
+        {"rope_red_lidClose", {46, 315}, {200, 125}, props, "rope tied to the pipe, hatch shut"},
         {"console_screen", {487, 112}, {150, 60}, props, "console screens, dark"},
         {"wires_red", {565, 233}, {90, 120}, props, "loose console wiring (red light)"},
         {"wires_lit_off", {565, 233}, {90, 120}, props, "loose console wiring"},
         {"wires_lit_on", {565, 233}, {90, 120}, props, "console wiring joined"},
-        // The periscope's top, tested first, takes the top of the lowered periscope.
-        wordsNaming({"periscope", {290, 41}, {150, 180}, props, "periscope, lowered"}, {"hit_periscopeDown"}),
+        // The periscope's top, tested first, takes the top of the lowered periscope: it carries the
+        // top's name, drawn over the backdrop's.
+        wordsNaming({"periscope", {290, 41}, {150, 180}, props, "periscope, lowered", {}, {}, PlanArt::Auto, false,
+                     {{"periscope", {92, 64}, 12}}},
+                    {"hit_periscopeDown"}),
     };
     p.hotspots = {
         {"hit_SubmarineDoor", "", {{658, 0}, {800, 0}, {800, 512}, {603, 512}, {697, 113}, {641, 71}}, "way out"},
@@ -90,8 +94,12 @@ const MediaPlan SubmarineInterior::plan = [] {
          "down the hatch"},
         {"hit_SubmarineCaptains", "", {{172, 78}, {223, 94}, {242, 133}, {216, 239}, {182, 266}, {138, 254}},
          "cabin doorway"},
-        {"hit_periscopeDown", "",
-         {{284, 168}, {291, 142}, {331, 106}, {420, 128}, {437, 196}, {380, 219}, {339, 209}}, "lowered periscope"},
+        // Answered only while the periscope is down, when its picture names it: the backdrop's words
+        // for its place stand beside it, where nothing answers.
+        wordsBeside({"hit_periscopeDown", "",
+                     {{284, 168}, {291, 142}, {331, 106}, {420, 128}, {437, 196}, {380, 219}, {339, 209}},
+                     "where the periscope lowers"},
+                    {438, 121, 56, 86}),
     };
     return p;
 }();
