@@ -371,6 +371,12 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
             if (const auto m = ScriptRunner::milestoneOf(text); m.number > 0 && !m.done && m.number % 4 == 2 && game.running()) {
                 game.deactivate();
                 const fs::path copy = dir / ("save-" + std::to_string(m.number));
+                if (!fs::exists(dir / "walk")) {
+                    // Said plainly, not as an exception out of the copy.
+                    ADD_FAILURE() << "the game had saved nothing by milestone " << m.number << " (line " << lineNo << ")";
+                    game.activate();
+                    return;
+                }
                 fs::copy(dir / "walk", copy, fs::copy_options::recursive);
                 saves.push_back(copy);
                 game.activate();
