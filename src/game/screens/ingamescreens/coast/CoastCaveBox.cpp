@@ -23,13 +23,19 @@ const MediaPlan CoastCaveBox::plan = [] {
     p.pictures = {
         {"coastCaveBox_bg", {0, 0}, {800, 512}, "", "the box, open: its lid raised at the back, a hollow inside"},
         {"stone", {332, 229}, {150, 100}, "CoastCaveBox_Sprite", "a round red stone"},
-        // The impression's words lie wholly under the medallion: they show only while it is empty.
+        // The impression's words stand just below it, off the medallion set in it (a picture over them
+        // would not hide them), and stay true with the medallion in place.
         [] {
             PlanPicture lid{"lid", {79, 0}, {636, 476}, "CoastCaveBox_Sprite", "the lid, shut"};
-            lid.marks = {{"round", {293, 101}, 13}, {"impression", {293, 118}, 13}};
+            lid.marks = {{"\u25B2 the round impression", {293, 170}, 13}};
             return lid;
         }(),
-        {"celtic", {326, 64}, {92, 92}, "CoastCaveBox_Sprite", "the medallion, set in the impression"},
+        // Its words in its lower half, clear of the narration bar above.
+        [] {
+            PlanPicture celtic{"celtic", {326, 64}, {92, 92}, "CoastCaveBox_Sprite", "the medallion, in place"};
+            celtic.wordsIn = {2, 50, 88, 40};
+            return celtic;
+        }(),
     };
     p.hotspots = {
         {"hit_lid", "shut",

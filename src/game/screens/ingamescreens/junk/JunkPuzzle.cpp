@@ -30,9 +30,13 @@ constexpr double kTurnTime = 1, kLeaveAfter = 3, kCreaksDuck = 0.3, kCreaksFade 
 constexpr float kDegree = std::numbers::pi_v<float> / 180;
 constexpr vel::Point kDialCentre{380, 255};
 constexpr vel::Point kCentreDisc{380, 254};
+constexpr float kDialRim = 200;  // the radius within which the dial's art is clear: its band lies beyond
 constexpr vel::Point kCoinAt[] = {{142, 0}, {0, 142}, {-142, 0}, {0, -142}};  // in the ring, by picture
 constexpr vel::Point kMarkAt[] = {{437, 173}, {298, 311}, {159, 172}, {299, 34}};
 constexpr vel::Point kMarkSize[] = {{170, 160}, {165, 170}, {170, 160}, {165, 170}};
+// Where each colour mark's words stand, in its own pixels: the strip the coin leaves it on the side of
+// the centre, inside its own section's wedge, so that they read in every colouring, coin or none.
+constexpr vel::Rect kMarkWords[] = {{27, 1, 120, 17}, {18, 3, 120, 18}, {9, 1, 130, 17}, {28, 143, 101, 18}};
 
 struct RotorMarkArt {
     const char* prefix;
@@ -57,10 +61,13 @@ const MediaPlan JunkPuzzle::plan = [] {
     const std::string sheet = "JunkPuzzle_Sprite";
     p.pictures = {
         {"junkPuzzle_bg", {0, 0}, {800, 512}, "", "a circular dial set into the dragon cabinet; a rotor at the top left"},
-        // It turns a quarter at a time under the centre disc: its four sections in colours, its mark at the top.
+        // It turns a quarter at a time: its four divisions are the four sections as a tap takes them,
+        // wedges about the right, bottom, left and top, so its small mark stands at the rim on the line
+        // between two of them (it points at no section: the rotor selects one). Only its rim is drawn;
+        // the sections' outlines show through it.
         turning({"dial", {kDialCentre.x - 255, kDialCentre.y - 255}, {510, 510}, sheet,
                  "the dial: four sections with coin slots"},
-                59, 270, {-1, -1}, 4),
+                kDialRim, 315, {-1, -1}, 4),
         // It turns to point at the selected section: its bold mark (on the left at no turn) is that
         // pointer, and its name stands upright beside it.
         turning({"roater", {0, 0}, {118, 96}, sheet, "rotor"}, 14, 180, {59, 48}, 4),
@@ -68,9 +75,12 @@ const MediaPlan JunkPuzzle::plan = [] {
     };
     for (const char* colour : dialColours()) {
         if (std::string(colour) == "clear") continue;
-        for (int s = 0; s < kDialSections; ++s)
-            p.pictures.push_back({"pos_" + dialSection(s) + "_" + colour, kMarkAt[s], kMarkSize[s], sheet,
-                                  std::string(dialSectionPlace(s)) + " section: " + colour});
+        for (int s = 0; s < kDialSections; ++s) {
+            PlanPicture mark{"pos_" + dialSection(s) + "_" + colour, kMarkAt[s], kMarkSize[s], sheet,
+                             std::string(dialSectionPlace(s)) + " section: " + colour};
+            mark.wordsIn = kMarkWords[s];
+            p.pictures.push_back(mark);
+        }
         p.pictures.push_back({std::string("center_") + colour, {kCentreDisc.x - 59, kCentreDisc.y - 59}, {118, 118},
                               sheet, std::string("centre disc: ") + colour});
         p.pictures.push_back({std::string("roater_center_") + colour, {47, 35}, {24, 26}, sheet, colour});
@@ -98,7 +108,9 @@ const MediaPlan JunkPuzzle::plan = [] {
                      {{246, 110}, {302, 36}, {379, 0}, {463, 44}, {508, 117}, {412, 212}, {378, 199}, {340, 211}},
                      std::string(dialSectionPlace(3)) + " section"},
                     {520, 4, 164, 40}),
-        wordsBeside({"hit_roater", "", {{79, 3}, {205, 3}, {205, 121}, {79, 121}}, "rotor"}, {4, 126, 120, 30}),
+        wordsBeside({"hit_roater", "", {{79, 3}, {205, 3}, {205, 121}, {79, 121}},
+                     "rotor: its arrow points at the section the centre colours"},
+                    {4, 124, 120, 70}),
         {"hit_center", "",
          {{321, 250}, {335, 211}, {376, 199}, {415, 217}, {432, 251}, {415, 289}, {378, 305}, {343, 291}}, "centre"},
     };

@@ -35,7 +35,10 @@ const MediaPlan JunkTopDeck::plan = [] {
     p.pictures = {
         {"junkTopDeck_bg", {0, 0}, {800, 512}, "",
          "the upper deck: the forest behind, a broken mast, the rudder on its side, bollards, a rolled scroll"},
-        {"tiger_coin", {565, 1}, {80, 160}, props, "a coin showing a tiger, hanging from the mast"},
+        // The coin's place stays once the coin is taken and answers nothing then: its words stand beside
+        // it, on open sky, and the coin names itself while it hangs there.
+        wordsNaming(partOfThing({"tiger_coin", {565, 1}, {80, 160}, props, "the tiger coin, hanging from the mast"}),
+                    {"hit_tiger_coin"}),
         // Unrolled, the scroll is its two rolls and the painting between them, each answering for itself.
         {"scroll_open", {251, 183}, {300, 245}, props, "the scroll unrolled", "",
          {{"hit_scroll", "unrolled"}, {"hit_scroll_upper"}, {"hit_painting"}}},
@@ -49,8 +52,9 @@ const MediaPlan JunkTopDeck::plan = [] {
           {"the silk", {672, 320}}}},
     };
     p.hotspots = {
-        {"hit_tiger_coin", "", {{544, 84}, {573, 63}, {615, 64}, {640, 90}, {637, 136}, {605, 158}, {568, 158}},
-         "tiger coin"},
+        wordsBeside({"hit_tiger_coin", "", {{544, 84}, {573, 63}, {615, 64}, {640, 90}, {637, 136}, {605, 158}, {568, 158}},
+                     "the tiger coin's place"},
+                    {646, 118, 80, 60}),
         wordsBeside({"hit_lever", "", {{121, 318}, {201, 295}, {260, 343}, {236, 369}, {168, 381}, {126, 348}},
                      "the lever's place"},
                     {2, 362, 70, 36}),

@@ -34,20 +34,35 @@ const MediaPlan SubmarinePowerMain::plan = [] {
                         {"SubmarinePowerMain_Sprite_02.jpg", "SubmarinePowerMain_Sprite_02.xml",
                          "SubmarinePowerMain_Sprite.png", "SubmarinePowerMain_Sprite.xml"});
     const std::string dark = "SubmarinePowerMain_Sprite_02", levers = "SubmarinePowerMain_Sprite";
+    // Lit (entered once the power is on), the panel shows no lever pictures: it names its six levers
+    // itself, and not the empty slot of the dark panel, for the lever is in place by then. The names
+    // stand beside where the dark panel's lever pictures lie (the first lever's in the strip at its
+    // left), clear of the narration bar above and the inventory bar below.
+    PlanPicture lit = backdropOfAnotherState({"submarinePowerMain_bg_lit", {0, 0}, {800, 512}, dark, "lit"});
+    lit.marks = {{"lever\n1", {81, 165}, 10}, {"lever 2", {325, 238}, 12}, {"lever 3", {525, 232}, 13},
+                 {"lever 4", {150, 254}, 12}, {"lever 5", {325, 262}, 12}, {"lever 6", {525, 267}, 12}};
     p.pictures = {
         // The room keeps the dark panel up for the rest of a visit once it is lit: its words say nothing
         // of the power.
         {"submarinePowerMain_bg", {0, 0}, {800, 512}, dark, "six lever slots"},
-        {"submarinePowerMain_bg_lit", {0, 0}, {800, 512}, dark, "lit"},
+        lit,
     };
     const char* const kPositions[] = {"down", "middle", "up"};
     for (int l = 0; l < kLevers; ++l)
         for (int q = 0; q < 3; ++q)
             p.pictures.push_back({leverPicture(l, q), kPlaces[l].pos, {100, 170}, levers,
                                   "lever " + std::to_string(l + 1) + ": " + kPositions[q]});
+    // Each lever's picture names its hotspot. The missing one's slot has words of its own, standing
+    // where the lever fitted there lies over them, so that they show only while the slot is empty.
     for (int l = 0; l < kLevers; ++l) {
         const LeverPlace& h = kPlaces[l];
-        p.hotspots.push_back({"hit_" + leverKey(l), "", boxOutline(h.x0, h.y0, h.x1, h.y1), "lever " + std::to_string(l + 1)});
+        const std::string lever = "lever " + std::to_string(l + 1);
+        PlanHotspot hit{"hit_" + leverKey(l), "", boxOutline(h.x0, h.y0, h.x1, h.y1), lever};
+        if (l == kMissing) {
+            hit.label = lever + "'s empty slot";
+            for (int q = 0; q < 3; ++q) hit.inertUnder.push_back(leverPicture(l, q));
+        }
+        p.hotspots.push_back(hit);
     }
     return p;
 }();
