@@ -43,6 +43,7 @@
 #include "engine/store/LocalStore.hpp"
 #include "screens/GamePlayHandler.hpp"
 #include "screens/MediaPlan.hpp"
+#include "screens/PreLoader.hpp"
 #include "screens/Scene.hpp"
 #include "screens/StartUpScreen.hpp"
 #include "screens/ingamescreens/Room.hpp"
@@ -131,6 +132,22 @@ struct Play {
         if (g.screenStartUp) g.removeChild(g.screenStartUp.get(), true);
         g.screenStartUp.reset();
         settle();  // the effects the game loads at launch
+        // The start-up's load bar fills the preload holders (the wheel's frames, the books' pages)
+        // before play, as in the game.
+        if (g.PreLoaderObj) g.removeChild(g.PreLoaderObj.get(), true);
+        g.PreLoaderObj.reset();
+        g.addPreLoader();
+        for (int i = 0; i < 5000 && !g.ChamberBlueNautilusImages; ++i) {
+            game.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!g.ChamberBlueNautilusImages) {
+            std::fprintf(stderr, "the preloader did not finish\n");
+            std::abort();
+        }
+        g.removeChild(g.PreLoaderObj.get(), true);
+        g.PreLoaderObj.reset();
+        settle();
         g.addGamePlay();
         settle();
         game.wait(1.2);  // past the fade from black
