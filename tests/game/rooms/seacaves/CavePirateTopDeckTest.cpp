@@ -168,7 +168,9 @@ TEST_F(UpperDeck, LeavingPlayMidTurnResumesWithTheCageAtThatTurnsEnd) {
 TEST_F(UpperDeck, TheCagesPlaceSpeaksWhileItIsUpAndLeadsInOnceItIsDown) {
     enter("CavePirateTopDeck");
     hushLine();
-    game->tap(atFirst("hit_Cage", {}));
+    // Up, the cage hangs out of sight: its place is the ship's, and no cage hotspot lies there.
+    EXPECT_FALSE(live("hit_Cage"));
+    game->tap({437, 100});
     const std::string up = line();
     EXPECT_NE(up, "");
     EXPECT_EQ(sceneName(), "CavePirateTopDeck");

@@ -78,7 +78,8 @@ void CavePirateTopDeck::onLoadAssets() {
     CreateCabinDoorHit(DoorOpen);
     hit_ropes = CreateHit("hit_ropes");
     hit_Wheel = CreateHit("hit_Wheel");
-    hit_Cage = CreateHit("hit_Cage");
+    // The cage answers only while it is down: up, its place is the ship's.
+    if (CageDown) hit_Cage = CreateHit("hit_Cage");
     hit_back = CreateHit("hit_back");
     addBackButton();
     galleonBeds(game());
@@ -90,7 +91,7 @@ void CavePirateTopDeck::onTap(vel::Point p) {
     else if (hits(hit_CabinDoor, p)) CabinDoorHandler();
     else if (hits(hit_ropes, p)) say(kRopesLine);
     else if (hits(hit_Wheel, p)) WheelHandler();
-    else if (CageDown && hits(hit_Cage, p)) FadeOut("CavePirateBirdCage", true);
+    else if (hits(hit_Cage, p)) FadeOut("CavePirateBirdCage", true);
     else if (hits(hit_back, p)) say(CageDown ? kGalleonLine : kCavePirateTopDeckShipLine);
 }
 
@@ -148,6 +149,9 @@ void CavePirateTopDeck::WheelHandler() {
     if (CageDown) {
         cage->y = kCageUpY;
         cage->visible = true;
+        hit_Cage = CreateHit("hit_Cage");
+    } else {
+        clearHit(hit_Cage);
     }
     save("Cage", CageDown ? "Down" : "Up");
     wheelTurn_ = juggler().everyFrame([this](double) { onWheelFrame(); });
