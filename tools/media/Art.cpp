@@ -1315,12 +1315,14 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     } else {
         places.push_back(mg::Region::of(kStage).minus(shownOver));
     }
+    // Set only for the way back's last resort: the narration bar covers it while a line shows.
+    bool wordsUnderNarration = false;
     auto seenAlways = [&](mg::Region free) {
         for (const auto& r : keepClear) free = free.minus(r);
         // The boxes the plan gives a thing's words beside it are theirs.
         for (const auto& h : plan.hotspots)
             if (h.beside.w > 0 && h.beside.h > 0) free = free.minus(h.beside);
-        return free.minus(kNarrationBar).minus(kOpenInventoryBar);
+        return (wordsUnderNarration ? free : free.minus(kNarrationBar)).minus(kOpenInventoryBar);
     };
     auto sceneWordsFree = [&](vel::Rect w) { return seenAlways(mg::Region::of(w).meet(kStage).minus(anyHotspot)); };
     // Where a scene covered by its hotspots leaves no such place: the column under the back arrow,
@@ -1372,6 +1374,8 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // Titles of the backdrops. In a room each backdrop's own (with its state's words) off the
     // pictures where it can; where one has no room there, the room's title once, on the pictures.
     bool titleOnPictures = false;
+    auto placeTitles = [&] {
+    titleOnPictures = false;
     for (auto& p : pics) {
         if (p.kind != Kind::Backdrop) continue;
         mg::LabelBoard own = ownBoard(p);
@@ -1445,8 +1449,11 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
         q.mayShorten = false, q.nearOnly = false, q.layer = 0;
         addSceneWords(placeSceneWords(board, q, q), titleLook(), "title", {});
     }
+    };
 
     // The back button's way, named beside it, where the title leaves room.
+    // True unless the room has a way back and its words found no place.
+    auto placeBack = [&]() -> bool {
     if (room && !start->back.empty() && (stageBackdrop || !places.empty())) {
         const MediaPlan* to = PlanRegistry::find(start->back);
         const std::string words = "back: " + wayTo(to ? firstNameOf(*to) : start->back);
@@ -1462,6 +1469,13 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             q.minSize = 8, q.maxWidth = 170;
             placed = placeSceneWords(board, q, q);
         }
+        if (!placed) {
+            // Nowhere else: where the narration bar covers it only while a line shows.
+            wordsUnderNarration = true;
+            q.maxWidth = 126;
+            placed = placeSceneWords(board, q, q);
+            wordsUnderNarration = false;
+        }
         // Set far from the back arrow, the words are led to it, so that they read as the button's
         // and not as a thing's of the scene.
         if (placed)
@@ -1473,6 +1487,35 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
                 if (std::hypot(dx, dy) > 24) placed->leader = captionLeader(b, mg::Region::of(k));
             }
         addSceneWords(placed, backLook(), "back", stageBackdrops);
+        return placed.has_value();
+    }
+    return true;
+    };
+    // The title first; where it took the only room the way back could have (a scene a turning
+    // part sweeps nearly whole), the way back first and the title after, if both then show.
+    const mg::LabelBoard boardBeforeWords = board;
+    std::vector<std::vector<ArtLabel>> labelsBeforeWords;
+    for (const auto& p : pics) labelsBeforeWords.push_back(p.labels);
+    auto titlesShown = [&] {
+        int n = 0;
+        for (const auto& p : pics)
+            n += static_cast<int>(std::count_if(p.labels.begin(), p.labels.end(), [](const ArtLabel& l) { return l.what == "title"; }));
+        return n;
+    };
+    placeTitles();
+    if (!placeBack()) {
+        const int titlesFirst = titlesShown();
+        const mg::LabelBoard boardFirst = board;
+        std::vector<std::vector<ArtLabel>> labelsFirst;
+        for (const auto& p : pics) labelsFirst.push_back(p.labels);
+        auto restore = [&](const mg::LabelBoard& bd, const std::vector<std::vector<ArtLabel>>& ls) {
+            board = bd;
+            for (std::size_t i = 0; i < pics.size(); ++i) pics[i].labels = ls[i];
+        };
+        restore(boardBeforeWords, labelsBeforeWords);
+        const bool backPlaced = placeBack();
+        placeTitles();
+        if (!backPlaced || titlesShown() < titlesFirst) restore(boardFirst, labelsFirst);
     }
 
 
