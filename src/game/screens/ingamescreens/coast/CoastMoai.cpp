@@ -30,9 +30,12 @@ const MediaPlan CoastMoai::plan = [] {
         wordsNaming(partOfThing({"logs", {110, 287}, {150, 100}, "CoastMoai_Sprite", "two dry logs"}), {"hit_logs"}),
         {"Moai_leftEye", {352, 86}, {40, 36}, "CoastMoai_Sprite", "red stone"},
         {"Moai_rightEye", {426, 77}, {36, 34}, "CoastMoai_Sprite", "red stone"},
-        {"mouth", {405, 214}, {140, 110}, "CoastMoai_Sprite", "the mouth, open"},
     };
-    // The disc is small in the open mouth: its two words fill it.
+    // The open mouth's words keep to its lip, and the small disc's fill it, leaving room for the
+    // mouth's own words between.
+    PlanPicture mouth{"mouth", {405, 214}, {140, 110}, "CoastMoai_Sprite", "the mouth, open"};
+    mouth.wordsIn = {10, 4, 120, 26};
+    p.pictures.push_back(mouth);
     PlanPicture disc{"wood_circle", {464, 268}, {46, 46}, "CoastMoai_Sprite", "wooden disc"};
     disc.wordsIn = {0, 8, 46, 30};
     p.pictures.push_back(disc);
