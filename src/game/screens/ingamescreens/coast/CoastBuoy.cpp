@@ -45,7 +45,9 @@ const MediaPlan CoastBuoy::plan = [] {
         {"hit_wires", "", {{213, 188}, {274, 211}, {358, 180}, {403, 302}, {379, 370}, {267, 391}, {188, 287}},
          "wires (behind the panels)"},
     };
-    p.clues = {"The solar panels are held on by hex bolts.", "Behind them, wires run into the buoy."};
+    // The backdrop shows in every state: its words hold with the panels and the wires on or off (the
+    // wires' picture names them while they show).
+    p.clues = {"The buoy's solar panels fix on with four hex bolts."};
     return p;
 }();
 static const bool kCoastBuoyPlan = PlanRegistry::add(CoastBuoy::plan);

@@ -21,7 +21,8 @@ constexpr vel::Point kUpMark[] = {{180, 118}, {410, 150}, {622, 146}};  // on ea
 
 // Each flag of a ring is a frame of its clip, drawn as a picture of its own so that it carries its flag.
 // A ring's face turns it on above its middle and back below it: the flag's name stands below, where a
-// tap turns the ring back.
+// tap turns the ring back. The third ring's words on the backdrop show only while its slot stands empty
+// (its flag covers them once it is in), and its caption stays true either way.
 const MediaPlan CoastCaveCombo::plan = [] {
     MediaPlan p;
     p.name = "CoastCaveCombo";
@@ -46,8 +47,8 @@ const MediaPlan CoastCaveCombo::plan = [] {
         {"hit_Sec0_down", "", {{77, 177}, {254, 202}, {242, 345}, {73, 328}}, "ring 1 back"},
         {"hit_Sec1_up", "", {{337, 74}, {498, 101}, {490, 236}, {308, 208}}, "ring 2 on"},
         {"hit_Sec1_down", "", {{308, 208}, {490, 236}, {461, 371}, {288, 347}}, "ring 2 back"},
-        {"hit_Sec2_up", "", {{542, 106}, {705, 127}, {708, 269}, {534, 246}}, "ring 3 on"},
-        {"hit_Sec2_down", "", {{534, 246}, {708, 269}, {668, 397}, {506, 376}}, "ring 3 back"},
+        {"hit_Sec2_up", "", {{542, 106}, {705, 127}, {708, 269}, {534, 246}}, "the empty slot for ring 3"},
+        {"hit_Sec2_down", "", {{534, 246}, {708, 269}, {668, 397}, {506, 376}}, "ring 3 back, once in"},
     };
     return p;
 }();

@@ -18,10 +18,11 @@ const MediaPlan CoastCaveDoor::plan = [] {
     p.title = "The slot in the stone door";
     p.files = roomFiles("CoastCaveDoor", "coastCaveDoor",
                         {"coastCaveDoor_bg.jpg", "CoastCaveDoor_Sprite.png", "CoastCaveDoor_Sprite.xml"});
+    // Once in, the cylinder leads on to its close-up: its words say where.
     p.pictures = {
         {"coastCaveDoor_bg", {0, 0}, {800, 512}, "", "the stone door: a cylindrical slot cut into it"},
-        {"combo_missingOne", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "cylinder in the slot: two rings, one missing"},
-        {"combo", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "cylinder in the slot: three rings"},
+        {"combo_missingOne", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "the cylinder: two rings, one missing; to its lock of flags"},
+        {"combo", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "the cylinder: three rings; to its lock of flags"},
     };
     p.hotspots = {
         {"hit_comboLock", "", {{393, 121}, {563, 148}, {545, 248}, {358, 221}}, "the slot"},

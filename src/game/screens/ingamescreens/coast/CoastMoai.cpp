@@ -30,9 +30,15 @@ const MediaPlan CoastMoai::plan = [] {
         wordsNaming(partOfThing({"logs", {110, 287}, {150, 100}, "CoastMoai_Sprite", "two dry logs"}), {"hit_logs"}),
         {"Moai_leftEye", {352, 86}, {40, 36}, "CoastMoai_Sprite", "red stone"},
         {"Moai_rightEye", {426, 77}, {36, 34}, "CoastMoai_Sprite", "red stone"},
-        {"mouth", {405, 214}, {140, 110}, "CoastMoai_Sprite", "the mouth, open"},
-        {"wood_circle", {464, 268}, {46, 46}, "CoastMoai_Sprite", "wooden disc"},
     };
+    // The open mouth's words keep to its lip, and the small disc's fill it, leaving room for the
+    // mouth's own words between.
+    PlanPicture mouth{"mouth", {405, 214}, {140, 110}, "CoastMoai_Sprite", "the mouth, open"};
+    mouth.wordsIn = {10, 4, 120, 26};
+    p.pictures.push_back(mouth);
+    PlanPicture disc{"wood_circle", {464, 268}, {46, 46}, "CoastMoai_Sprite", "wooden disc"};
+    disc.wordsIn = {0, 8, 46, 30};
+    p.pictures.push_back(disc);
     p.hotspots = {
         {"hit_CoastJungle", "", {{0, 0}, {101, 50}, {126, 223}, {108, 302}, {53, 342}, {0, 369}}, "to the jungle side"},
         {"hit_JungleEdge", "", {{116, 95}, {300, 81}, {298, 208}, {191, 203}, {135, 211}}, "path into the jungle"},
@@ -51,7 +57,8 @@ const MediaPlan CoastMoai::plan = [] {
         wordsBeside({"hit_logs", "", {{88, 327}, {175, 268}, {270, 353}, {258, 393}, {151, 375}, {91, 352}}, "the logs' place"},
                     {262, 356, 80, 40}),
     };
-    p.clues = {"The eye holes are empty and round.", "The lips are a separate stone, with a thin gap all round."};
+    // The backdrop shows in every state: its words hold with the red stones in or out, the mouth shut or open.
+    p.clues = {"The eye holes are round.", "The lips are a separate stone."};
     return p;
 }();
 static const bool kCoastMoaiPlan = PlanRegistry::add(CoastMoai::plan);

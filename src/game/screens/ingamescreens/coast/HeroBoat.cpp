@@ -20,8 +20,11 @@ const MediaPlan HeroBoat::plan = [] {
         {"shovel_door_open", {249, 292}, {140, 165}, "HeroBoat_Sprite", "shovel by the open doorway"},
         {"steering_handle_up", {511, 133}, {70, 90}, "HeroBoat_Sprite", "throttle up"},
         {"steering_handle_down", {511, 133}, {70, 90}, "HeroBoat_Sprite", "throttle down"},
-        {"steering_screwdriver", {648, 267}, {60, 40}, "HeroBoat_Sprite", "screwdriver at the helm"},
     };
+    // The screwdriver is small beside the helm: its one word fills it.
+    PlanPicture screwdriver{"steering_screwdriver", {648, 267}, {60, 40}, "HeroBoat_Sprite", "screwdriver"};
+    screwdriver.wordsIn = {0, 8, 60, 24};
+    p.pictures.push_back(screwdriver);
     p.hotspots = {
         {"hit_stairs", "", {{0, 145}, {55, 136}, {61, 170}, {209, 192}, {238, 382}, {168, 405}, {0, 416}}, "stairs"},
         {"hit_steering", "",

@@ -30,7 +30,7 @@ const MediaPlan JungleHouses::plan = [] {
     p.pictures = {
         {"jungleHouses_bg", {0, 0}, {800, 512}, "",
          "a timber house on the hillside, its door shut; the dig site, the temple up the slope, burnt trees"},
-        {"door", {380, 250}, {80, 150}, s, "the door standing open"},
+        {"door", {380, 250}, {80, 150}, s, "the open door: into the field laboratory"},
         {"ladder", {540, 130}, {60, 290}, s, "a ladder up to the roof"},
         {"mountain_digsite_hominid", {90, 330}, {50, 36}, s, "a find at the dig"},
         {"mountain_digsite_dragonball", {150, 336}, {36, 36}, s, "a ball at the dig"},
