@@ -29,10 +29,13 @@ const MediaPlan LabDesk::plan = [] {
     p.title = "The laboratory desk";
     p.files = roomFiles("LabDesk", "labDesk", {"labDesk_bg.jpg", "LabDesk_Sprite.png", "LabDesk_Sprite.xml"});
     const std::string s = "LabDesk_Sprite";
+    // What the mortar holds is drawn over its bowl: its own name stands on its foot, which stays clear.
+    PlanPicture mortar{"detail_mortar", {180, 360}, {90, 55}, s, "mortar"};
+    mortar.marks = {{"mortar", {45, 48}, 10, 0x1A1A1A}};
     p.pictures = {
         {"labDesk_bg", {0, 0}, {800, 512}, "", "the desk: computer tower, monitor, keyboard, a wall cabinet"},
         {"detail_solder", {330, 385}, {130, 25}, s, "soldering iron"},
-        {"detail_mortar", {180, 360}, {90, 55}, s, "mortar"},
+        mortar,
         // The open cabinet: its door standing open and its inside, whose shelf answers under the bottle
         // (and, once the bottle is taken, in its place).
         {"cabinet_open", {470, 95}, {230, 165}, s, "cabinet door, open", "", {{"hit_cabinet", "open"}, {"hit_alcohol"}}},
