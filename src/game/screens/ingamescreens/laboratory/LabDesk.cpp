@@ -52,8 +52,9 @@ const MediaPlan LabDesk::plan = [] {
     }
     p.hotspots = {
         {"hit_detail", "", {{150, 350}, {480, 350}, {480, 420}, {150, 420}}, "front of the desk"},
-        // Open, the cabinet answers only at its door and its bottle: the shut cabinet is named above it.
-        wordsBeside({"hit_cabinet", "closed", {{470, 95}, {610, 95}, {610, 260}, {470, 260}}, "wall cabinet"}, {474, 56, 132, 36}),
+        // Open, the cabinet answers only at its door and its bottle: the shut cabinet's name lies under
+        // the open door's picture, so that it goes with the closed cabinet.
+        {"hit_cabinet", "closed", {{470, 95}, {610, 95}, {610, 260}, {470, 260}}, "wall cabinet"},
         {"hit_cabinet", "open", {{610, 100}, {700, 100}, {700, 260}, {610, 260}}, "open cabinet door"},
         {"hit_computer", "", {{40, 150}, {150, 150}, {150, 340}, {40, 340}}, "computer tower"},
         {"hit_screen", "", {{200, 100}, {420, 100}, {420, 280}, {200, 280}}, "monitor"},
