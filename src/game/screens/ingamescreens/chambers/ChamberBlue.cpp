@@ -47,11 +47,15 @@ const MediaPlan ChamberBlue::plan = [] {
     };
     // A section of the spiral is part of it (the outermost reaches above its outline, into the chamber's):
     // its name stands where a tap opens the spiral.
+    // The small inner sections keep their words to themselves, set as small as that needs.
     for (int s = 0; s < kSpiralSections; ++s)
-        for (int i = 0; i < kSpiralIndices; ++i)
-            p.pictures.push_back(wordsNaming({smallKey(s, i), kSectionPos[s], kSectionSize[s], s1,
-                                              "section " + std::to_string(s) + " " + spiralIndexColour(i)},
-                                             {"hit_nautilus"}));
+        for (int i = 0; i < kSpiralIndices; ++i) {
+            PlanPicture section = wordsNaming({smallKey(s, i), kSectionPos[s], kSectionSize[s], s1,
+                                               "section " + std::to_string(s) + " " + spiralIndexColour(i)},
+                                              {"hit_nautilus"});
+            if (s == 1 || s == 2) section.wordsIn = {0, 0, kSectionSize[s].x, kSectionSize[s].y};
+            p.pictures.push_back(section);
+        }
     // In the order a tap tests them.
     p.hotspots = {
         {"hit_nautilus", "", {{271, 190}, {330, 70}, {450, 49}, {580, 100}, {613, 220}, {540, 334}, {330, 320}},

@@ -115,8 +115,9 @@ const MediaPlan ChamberPrism::plan = [] {
         p.pictures.push_back(wordsNaming(
             {kCrystalKeys[c][1], crystalPos[c], crystalSize[c], s1, std::string(names[c]) + " crystal glowing"}, socket));
     }
-    // The beams are light, drawn as plain shapes; a diamond a beam falls across keeps its name on it.
-    const vel::Point diamondMid[] = {{136, 150}, {340, 372}, {620, 218}, {430, 81}};
+    // The beams are light, drawn as plain shapes; a diamond a beam falls across keeps its name on it,
+    // over where its own name stands beneath the light.
+    const vel::Point diamondMid[] = {{108, 141}, {341, 403}, {622, 254}, {430, 114}};
     for (const auto& b : kBeams) {
         PlanPicture beam{b.key, b.pos, b.size, s2, "light beam"};
         beam.art = PlanArt::Effect;

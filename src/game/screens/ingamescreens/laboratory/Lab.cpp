@@ -23,11 +23,17 @@ const MediaPlan Lab::plan = [] {
     p.title = "The field laboratory";
     p.files = roomFiles("Lab", "lab", {"lab_bg.jpg", "Lab_Sprite.png", "Lab_Sprite.xml"});
     const std::string s = "Lab_Sprite";
+    // The bottle in the cabinet is narrow: its name stands on it, as small as that needs.
+    auto bottle = [&](const char* key) {
+        PlanPicture b{key, {120, 100}, {30, 60}, s, "bottle"};
+        b.marks = {{"bottle", {15, 30}, 6, 0x1A1A1A}};
+        return b;
+    };
     p.pictures = {
         {"lab_bg", {0, 0}, {800, 512}, "", "inside the laboratory hut: the desk and cabinet left, the bench right"},
         {"desk_lid", {70, 70}, {130, 110}, s, "cabinet door, shut"},
-        {"desk_alcohol_closed", {120, 100}, {30, 60}, s, "bottle"},
-        {"desk_alcohol_open", {120, 100}, {30, 60}, s, "bottle"},
+        bottle("desk_alcohol_closed"),
+        bottle("desk_alcohol_open"),
         {"equipment_screen", {205, 170}, {90, 70}, s, "computer on"},
         {"desk_solder", {70, 300}, {100, 25}, s, "soldering iron"},
         {"desk_mortar", {200, 285}, {60, 45}, s, "mortar"},

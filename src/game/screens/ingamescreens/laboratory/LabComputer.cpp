@@ -73,7 +73,7 @@ const MediaPlan LabComputer::plan = [] {
         {"disk_icon", {25, 345}, {80, 60}, s, "floppy icon", "", {}, PlanArt::Blank},
         window("page_iss", "satellite window", kIssPage, false),
         {"iss_signal", {165, 135}, {600, 100}, s, "received signal: a wave"},
-        {"iss_primes", {165, 250}, {290, 210}, s, "2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 ..."},
+        {"iss_primes", {165, 250}, {290, 210}, s, "primes without end: 2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 and on"},
         {"iss_disk", {520, 280}, {100, 70}, s, "floppy in the drive"},
         // The write's outcome stands on the write-to-disk area, which a tap on it reaches; the
         // heads-up boxes cover most of it, so its words name that area from the part left clear.

@@ -29,10 +29,13 @@ const MediaPlan LabDesk::plan = [] {
     p.title = "The laboratory desk";
     p.files = roomFiles("LabDesk", "labDesk", {"labDesk_bg.jpg", "LabDesk_Sprite.png", "LabDesk_Sprite.xml"});
     const std::string s = "LabDesk_Sprite";
+    // What the mortar holds is drawn over its bowl: its own name stands on its foot, which stays clear.
+    PlanPicture mortar{"detail_mortar", {180, 360}, {90, 55}, s, "mortar"};
+    mortar.marks = {{"mortar", {45, 48}, 10, 0x1A1A1A}};
     p.pictures = {
         {"labDesk_bg", {0, 0}, {800, 512}, "", "the desk: computer tower, monitor, keyboard, a wall cabinet"},
         {"detail_solder", {330, 385}, {130, 25}, s, "soldering iron"},
-        {"detail_mortar", {180, 360}, {90, 55}, s, "mortar"},
+        mortar,
         // The open cabinet: its door standing open and its inside, whose shelf answers under the bottle
         // (and, once the bottle is taken, in its place).
         {"cabinet_open", {470, 95}, {230, 165}, s, "cabinet door, open", "", {{"hit_cabinet", "open"}, {"hit_alcohol"}}},
@@ -49,8 +52,9 @@ const MediaPlan LabDesk::plan = [] {
     }
     p.hotspots = {
         {"hit_detail", "", {{150, 350}, {480, 350}, {480, 420}, {150, 420}}, "front of the desk"},
-        // Open, the cabinet answers only at its door and its bottle: the shut cabinet is named above it.
-        wordsBeside({"hit_cabinet", "closed", {{470, 95}, {610, 95}, {610, 260}, {470, 260}}, "wall cabinet"}, {474, 56, 132, 36}),
+        // Open, the cabinet answers only at its door and its bottle: the shut cabinet's name lies under
+        // the open door's picture, so that it goes with the closed cabinet.
+        {"hit_cabinet", "closed", {{470, 95}, {610, 95}, {610, 260}, {470, 260}}, "wall cabinet"},
         {"hit_cabinet", "open", {{610, 100}, {700, 100}, {700, 260}, {610, 260}}, "open cabinet door"},
         {"hit_computer", "", {{40, 150}, {150, 150}, {150, 340}, {40, 340}}, "computer tower"},
         {"hit_screen", "", {{200, 100}, {420, 100}, {420, 280}, {200, 280}}, "monitor"},
