@@ -127,6 +127,19 @@ const vel::Polygon* RoomPlay::liveShape(const std::string& name, bool needed) {
     return nullptr;
 }
 
+std::optional<vel::Point> RoomPlay::pointOutside(const vel::Polygon& target, const std::vector<const vel::Polygon*>& earlier) {
+    const vel::Rect r = target.boundsIn(nullptr);
+    constexpr int n = 40;
+    for (int j = 1; j < n; ++j)
+        for (int i = 1; i < n; ++i) {
+            const vel::Point p{r.x + r.w * static_cast<float>(i) / n, r.y + r.h * static_cast<float>(j) / n};
+            if (!target.containsGlobal(p) || !reachesRoom(p)) continue;
+            if (std::none_of(earlier.begin(), earlier.end(), [&](const vel::Polygon* e) { return e->containsGlobal(p); }))
+                return p;
+        }
+    return std::nullopt;
+}
+
 vel::Point ChamberPlay::first(const std::string& name) {
     const vel::Polygon* target = liveShape(name);
     if (!target) return {};
@@ -138,14 +151,7 @@ vel::Point ChamberPlay::first(const std::string& name) {
         for (const auto& h : live)
             if (h.name == planned.name) before.push_back(h.shape);
     }
-    const vel::Rect b = target->boundsIn(nullptr);
-    constexpr int n = 40;
-    for (int j = 1; j < n; ++j)
-        for (int i = 1; i < n; ++i) {
-            const vel::Point p{b.x + b.w * static_cast<float>(i) / n, b.y + b.h * static_cast<float>(j) / n};
-            if (!target->containsGlobal(p) || !reachesRoom(p)) continue;
-            if (std::none_of(before.begin(), before.end(), [&](auto* h) { return h->containsGlobal(p); })) return p;
-        }
+    if (const auto p = pointOutside(*target, before)) return *p;
     ADD_FAILURE() << "no point where " << name << " comes first";
     return {};
 }

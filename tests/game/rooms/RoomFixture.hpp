@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -101,18 +102,13 @@ protected:
         std::vector<const vel::Polygon*> earlier;
         for (const auto& b : before)
             if (const vel::Polygon* s = liveShape(b, false); s && s != target) earlier.push_back(s);
-        const vel::Rect r = target->boundsIn(nullptr);
-        constexpr int n = 40;
-        for (int j = 1; j < n; ++j)
-            for (int i = 1; i < n; ++i) {
-                const vel::Point p{r.x + r.w * static_cast<float>(i) / n, r.y + r.h * static_cast<float>(j) / n};
-                if (!target->containsGlobal(p) || !reachesRoom(p)) continue;
-                if (std::none_of(earlier.begin(), earlier.end(), [&](const auto* e) { return e->containsGlobal(p); }))
-                    return p;
-            }
+        if (const auto p = pointOutside(*target, earlier)) return *p;
         ADD_FAILURE() << "no point of " << name << " outside the hotspots before it";
         return {};
     }
+    // A stage point of `target`, on a grid over it, outside every one of `earlier`, where a touch
+    // reaches the room.
+    std::optional<vel::Point> pointOutside(const vel::Polygon& target, const std::vector<const vel::Polygon*>& earlier);
     void tapFirst(const std::string& hotspot, std::initializer_list<std::string> before) {
         game->tap(atFirst(hotspot, before));
     }
