@@ -1375,121 +1375,121 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     // pictures where it can; where one has no room there, the room's title once, on the pictures.
     bool titleOnPictures = false;
     auto placeTitles = [&] {
-    titleOnPictures = false;
-    for (auto& p : pics) {
-        if (p.kind != Kind::Backdrop) continue;
-        mg::LabelBoard own = ownBoard(p);
-        mg::LabelBoard& b = p.onBoard ? board : own;
-        const std::string title = titleOf(plan);
-        const bool subtitle = !p.sheet.empty() && p.plan;
-        const std::string text = subtitle && p.words != title ? title + ": " + p.words : title;
-        mg::LabelRequest q;
-        q.text = text;
-        q.anchor = corners({8, 6, 300, 30});
-        q.maxSize = 21, q.minSize = 11, q.maxWidth = 520, q.reach = 40;
-        q.mayShorten = false;  // a title cut short ("…rings") names no place: smaller, or none
-        q.layer = p.onBoard ? p.layer : 0;
-        q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
-        if (p.onBoard) q.avoid = allOverlays;
-        q.nearOnly = false;  // anywhere along the top, before it lies over a prop
-        // A title names nothing, so on the stage it stands only where a tap reaches nothing in any
-        // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
-        // The whole title (with the state's words), else the room's name alone.
-        std::optional<mg::PlacedLabel> placed;
-        std::vector<std::string> forms{text};
-        if (text != title) forms.push_back(title);
-        for (const std::string& words : forms) {
-            if (placed) break;
-            q.text = words;
+        titleOnPictures = false;
+        for (auto& p : pics) {
+            if (p.kind != Kind::Backdrop) continue;
+            mg::LabelBoard own = ownBoard(p);
+            mg::LabelBoard& b = p.onBoard ? board : own;
+            const std::string title = titleOf(plan);
+            const bool subtitle = !p.sheet.empty() && p.plan;
+            const std::string text = subtitle && p.words != title ? title + ": " + p.words : title;
+            mg::LabelRequest q;
+            q.text = text;
+            q.anchor = corners({8, 6, 300, 30});
+            q.maxSize = 21, q.minSize = 11, q.maxWidth = 520, q.reach = 40;
+            q.mayShorten = false;  // a title cut short ("…rings") names no place: smaller, or none
+            q.layer = p.onBoard ? p.layer : 0;
             q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
-            if (p.onBoard && stagePlan && room) {
-                // In the column under the back arrow, smaller and wrapped where it must be; else
-                // wherever the scene's words are seen.
-                mg::LabelRequest side = q;
-                side.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
-                side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
-                q.maxSize = 17;  // as in the column: the way back wants room beside it
-                placed = placeSceneWords(b, side, q, true);
-                if (!placed && words == title && !titleOnPictures) {
-                    // On the still pictures too: placed once for every backdrop, at the room's layer.
-                    titleOnPictures = true;
-                    side.layer = q.layer = 0;
-                    auto onPictures = placeSceneWords(b, side, q);
-                    if (!onPictures) {
-                        // A scene crowded everywhere (discs that sweep most of it): smaller.
-                        side.minSize = q.minSize = 9;
-                        onPictures = placeSceneWords(b, side, q);
+            if (p.onBoard) q.avoid = allOverlays;
+            q.nearOnly = false;  // anywhere along the top, before it lies over a prop
+            // A title names nothing, so on the stage it stands only where a tap reaches nothing in any
+            // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
+            // The whole title (with the state's words), else the room's name alone.
+            std::optional<mg::PlacedLabel> placed;
+            std::vector<std::string> forms{text};
+            if (text != title) forms.push_back(title);
+            for (const std::string& words : forms) {
+                if (placed) break;
+                q.text = words;
+                q.within = vel::Rect{0, 0, float(p.w), std::min(float(p.h), 140.0f)};
+                if (p.onBoard && stagePlan && room) {
+                    // In the column under the back arrow, smaller and wrapped where it must be; else
+                    // wherever the scene's words are seen.
+                    mg::LabelRequest side = q;
+                    side.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
+                    side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
+                    q.maxSize = 17;  // as in the column: the way back wants room beside it
+                    placed = placeSceneWords(b, side, q, true);
+                    if (!placed && words == title && !titleOnPictures) {
+                        // On the still pictures too: placed once for every backdrop, at the room's layer.
+                        titleOnPictures = true;
+                        side.layer = q.layer = 0;
+                        auto onPictures = placeSceneWords(b, side, q);
+                        if (!onPictures) {
+                            // A scene crowded everywhere (discs that sweep most of it): smaller.
+                            side.minSize = q.minSize = 9;
+                            onPictures = placeSceneWords(b, side, q);
+                        }
+                        addSceneWords(onPictures, titleLook(), "title", stageBackdrops);
                     }
-                    addSceneWords(onPictures, titleLook(), "title", stageBackdrops);
+                } else if (p.onBoard && stagePlan) {
+                    // Along the top where it can, else anywhere on the picture.
+                    for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
+                        mg::Region free = mg::Region::of(w).minus(anyHotspot).minus(shownOver);
+                        if (room)
+                            for (const auto& r : keepClear) free = free.minus(r);
+                        if (free.empty()) continue;
+                        q.within = w;
+                        q.tapArea = free;
+                        if ((placed = b.place(q))) break;
+                    }
+                } else {
+                    placed = placeCaption(b, q, p.onBoard, false);
                 }
-            } else if (p.onBoard && stagePlan) {
-                // Along the top where it can, else anywhere on the picture.
-                for (const vel::Rect w : {*q.within, vel::Rect{0, 0, float(p.w), float(p.h)}}) {
-                    mg::Region free = mg::Region::of(w).minus(anyHotspot).minus(shownOver);
-                    if (room)
-                        for (const auto& r : keepClear) free = free.minus(r);
-                    if (free.empty()) continue;
-                    q.within = w;
-                    q.tapArea = free;
-                    if ((placed = b.place(q))) break;
-                }
-            } else {
-                placed = placeCaption(b, q, p.onBoard, false);
             }
+            add(p, placed, titleLook(), "title");
         }
-        add(p, placed, titleLook(), "title");
-    }
-    // A room with no stage backdrop (a screen of static and the page over it): its title on the
-    // pictures that always show.
-    if (room && !stageBackdrop && !places.empty()) {
-        mg::LabelRequest q;
-        q.text = titleOf(plan);
-        q.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
-        q.maxSize = 17, q.minSize = 10, q.maxWidth = 300, q.reach = 40;
-        q.mayShorten = false, q.nearOnly = false, q.layer = 0;
-        addSceneWords(placeSceneWords(board, q, q), titleLook(), "title", {});
-    }
+        // A room with no stage backdrop (a screen of static and the page over it): its title on the
+        // pictures that always show.
+        if (room && !stageBackdrop && !places.empty()) {
+            mg::LabelRequest q;
+            q.text = titleOf(plan);
+            q.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
+            q.maxSize = 17, q.minSize = 10, q.maxWidth = 300, q.reach = 40;
+            q.mayShorten = false, q.nearOnly = false, q.layer = 0;
+            addSceneWords(placeSceneWords(board, q, q), titleLook(), "title", {});
+        }
     };
 
-    // The back button's way, named beside it, where the title leaves room.
-    // True unless the room has a way back and its words found no place.
+    // The back button's way, named beside it, where the title leaves room. True unless the room has
+    // a way back and its words found no place.
     auto placeBack = [&]() -> bool {
-    if (room && !start->back.empty() && (stageBackdrop || !places.empty())) {
-        const MediaPlan* to = PlanRegistry::find(start->back);
-        const std::string words = "back: " + wayTo(to ? firstNameOf(*to) : start->back);
-        mg::LabelRequest q;
-        q.text = words;
-        q.anchor = corners({690, 80, 110, 4});
-        q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
-        q.layer = 0;
-        q.avoid = allOverlays;
-        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q);
-        if (!placed) {
-            // Where the title took the room it had: smaller, in a wider box.
-            q.minSize = 8, q.maxWidth = 170;
-            placed = placeSceneWords(board, q, q);
-        }
-        if (!placed) {
-            // Nowhere else: where the narration bar covers it only while a line shows.
-            wordsUnderNarration = true;
-            q.maxWidth = 126;
-            placed = placeSceneWords(board, q, q);
-            wordsUnderNarration = false;
-        }
-        // Set far from the back arrow, the words are led to it, so that they read as the button's
-        // and not as a thing's of the scene.
-        if (placed)
-            for (const vel::Rect& k : keepClear) {
-                if (k.x < 600 || k.y > 40) continue;  // the back arrow, top right
-                const vel::Rect& b = placed->box;
-                const float dx = std::max({k.x - (b.x + b.w), b.x - (k.x + k.w), 0.0f});
-                const float dy = std::max({k.y - (b.y + b.h), b.y - (k.y + k.h), 0.0f});
-                if (std::hypot(dx, dy) > 24) placed->leader = captionLeader(b, mg::Region::of(k));
+        if (room && !start->back.empty() && (stageBackdrop || !places.empty())) {
+            const MediaPlan* to = PlanRegistry::find(start->back);
+            const std::string words = "back: " + wayTo(to ? firstNameOf(*to) : start->back);
+            mg::LabelRequest q;
+            q.text = words;
+            q.anchor = corners({690, 80, 110, 4});
+            q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
+            q.layer = 0;
+            q.avoid = allOverlays;
+            std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q);
+            if (!placed) {
+                // Where the title took the room it had: smaller, in a wider box.
+                q.minSize = 8, q.maxWidth = 170;
+                placed = placeSceneWords(board, q, q);
             }
-        addSceneWords(placed, backLook(), "back", stageBackdrops);
-        return placed.has_value();
-    }
-    return true;
+            if (!placed) {
+                // Nowhere else: where the narration bar covers it only while a line shows.
+                wordsUnderNarration = true;
+                q.maxWidth = 126;
+                placed = placeSceneWords(board, q, q);
+                wordsUnderNarration = false;
+            }
+            // Set far from the back arrow, the words are led to it, so that they read as the button's
+            // and not as a thing's of the scene.
+            if (placed)
+                for (const vel::Rect& k : keepClear) {
+                    if (k.x < 600 || k.y > 40) continue;  // the back arrow, top right
+                    const vel::Rect& b = placed->box;
+                    const float dx = std::max({k.x - (b.x + b.w), b.x - (k.x + k.w), 0.0f});
+                    const float dy = std::max({k.y - (b.y + b.h), b.y - (k.y + k.h), 0.0f});
+                    if (std::hypot(dx, dy) > 24) placed->leader = captionLeader(b, mg::Region::of(k));
+                }
+            addSceneWords(placed, backLook(), "back", stageBackdrops);
+            return placed.has_value();
+        }
+        return true;
     };
     // The title first; where it took the only room the way back could have (a scene a turning
     // part sweeps nearly whole), the way back first and the title after, if both then show.
@@ -1885,8 +1885,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
             for (const auto& l : b.labels) {
                 if (p.shown && !madeInertBy(p, l)) continue;
                 const vel::Rect x = shifted(l.placed.box, b.offset);
-                if (x.x >= r.x && x.y >= r.y && x.x + x.w <= r.x + r.w && x.y + x.h <= r.y + r.h)
-                    out.push_back(shifted(x, {-r.x, -r.y}));
+                if (holdsRect(r, x)) out.push_back(shifted(x, {-r.x, -r.y}));
             }
         }
         return out;
@@ -2011,7 +2010,6 @@ std::string labelMap(const SceneArt& scene) {
         nlohmann::json pic{{"sheet", p.sheet}, {"key", p.key}, {"width", p.width}, {"height", p.height},
                            {"labels", std::move(labels)}};
         if (p.onStage) pic["stage"] = {p.stageOffset.x, p.stageOffset.y};  // where it was laid out
-
         pictures.push_back(std::move(pic));
     }
     return nlohmann::json{{"plan", scene.plan}, {"pictures", std::move(pictures)}, {"round", std::move(round)}}.dump(1) + "\n";

@@ -159,8 +159,7 @@ void CliffCavePuzzle::onLoadAssets() {
 void CliffCavePuzzle::onBack() {
     for (bool turning : Disc_Animating)
         if (turning) return;
-    sfx().PlaySFX_Powm();
-    leave();
+    Room::onBack();
 }
 
 std::string CliffCavePuzzle::parentRoom() const { return "CliffCave"; }
