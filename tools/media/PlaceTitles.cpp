@@ -168,13 +168,25 @@ mg::Region SceneLayout::overBroadThings(vel::Rect w) const { return seenAlways(m
 
 // The scene's words in the column (`side`), else anywhere on the scene (`anywhere`): first where
 // a tap reaches nothing, then over the broad things; in each, off the pictures first, then on them.
+// The way back (`byTheArrow`) tries the top of the column first, both ways, where it reads as the
+// back arrow's own words, then the column both ways, then the scene.
 std::optional<mg::PlacedLabel> SceneLayout::placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
-                                                            const mg::LabelRequest& anywhere, bool offPicturesOnly) {
+                                                            const mg::LabelRequest& anywhere, bool offPicturesOnly,
+                                                            bool byTheArrow) {
+    struct Try {
+        vel::Rect within;
+        bool overBroad;
+    };
+    static constexpr vel::Rect kUnderTheArrow{kSideColumn.x, kSideColumn.y, kSideColumn.w, 64};
+    static const std::vector<Try> kScene{{kSideColumn, false}, {kStage, false}, {kSideColumn, true}, {kStage, true}};
+    static const std::vector<Try> kByTheArrow{{kUnderTheArrow, false}, {kUnderTheArrow, true}, {kSideColumn, false},
+                                              {kSideColumn, true},     {kStage, false},         {kStage, true}};
     std::optional<mg::PlacedLabel> placed;
-    for (int t = 0; t < 4 && !placed; ++t) {
-        const bool inColumn = t % 2 == 0;
-        const vel::Rect w = inColumn ? kSideColumn : kStage;
-        const mg::Region free = t >= 2 ? overBroadThings(w) : sceneWordsFree(w);
+    for (const Try& t : byTheArrow ? kByTheArrow : kScene) {
+        if (placed) break;
+        const bool inColumn = !(t.within == kStage);
+        const vel::Rect w = t.within;
+        const mg::Region free = t.overBroad ? overBroadThings(w) : sceneWordsFree(w);
         for (std::size_t k = 0; k < places.size() && !placed; ++k) {
             if (offPicturesOnly && (k > 0 || !stageBackdrop)) break;
             const mg::Region there = free.meet(places[k]);
@@ -293,17 +305,17 @@ bool SceneLayout::placeBack() {
         q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
         q.layer = 0;
         q.avoid = allOverlays;
-        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q);
+        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q, false, true);
         if (!placed) {
             // Where the title took the room it had: smaller, in a wider box.
             q.minSize = 8, q.maxWidth = 170;
-            placed = placeSceneWords(board, q, q);
+            placed = placeSceneWords(board, q, q, false, true);
         }
         if (!placed) {
             // Nowhere else: where the narration bar covers it only while a line shows.
             wordsUnderNarration = true;
             q.maxWidth = 126;
-            placed = placeSceneWords(board, q, q);
+            placed = placeSceneWords(board, q, q, false, true);
             wordsUnderNarration = false;
         }
         // Set far from the back arrow, the words are led to it, so that they read as the button's
@@ -330,26 +342,28 @@ int SceneLayout::titlesShown() const {
 }
 
 void SceneLayout::placeTitleAndWayBack() {
-    // The title first; where it took the only room the way back could have (a scene a turning
-    // part sweeps nearly whole), the way back first and the title after, if both then show.
-    const mg::LabelBoard boardBeforeWords = board;
-    std::vector<std::vector<ArtLabel>> labelsBeforeWords;
-    for (const auto& p : pics) labelsBeforeWords.push_back(p.labels);
+    // The way back first, under the back arrow where it reads as the arrow's; then the title. Where
+    // that leaves a title or the way back out that the other order shows (a scene a turning part
+    // sweeps nearly whole), the title first.
+    auto save = [&] {
+        std::vector<std::vector<ArtLabel>> ls;
+        for (const auto& p : pics) ls.push_back(p.labels);
+        return std::make_pair(board, ls);
+    };
+    auto restore = [&](const std::pair<mg::LabelBoard, std::vector<std::vector<ArtLabel>>>& s) {
+        board = s.first;
+        for (std::size_t i = 0; i < pics.size(); ++i) pics[i].labels = s.second[i];
+    };
+    const auto before = save();
+    const bool backFirst = placeBack();
     placeTitles();
-    if (!placeBack()) {
-        const int titlesFirst = titlesShown();
-        const mg::LabelBoard boardFirst = board;
-        std::vector<std::vector<ArtLabel>> labelsFirst;
-        for (const auto& p : pics) labelsFirst.push_back(p.labels);
-        auto restore = [&](const mg::LabelBoard& bd, const std::vector<std::vector<ArtLabel>>& ls) {
-            board = bd;
-            for (std::size_t i = 0; i < pics.size(); ++i) pics[i].labels = ls[i];
-        };
-        restore(boardBeforeWords, labelsBeforeWords);
-        const bool backPlaced = placeBack();
-        placeTitles();
-        if (!backPlaced || titlesShown() < titlesFirst) restore(boardFirst, labelsFirst);
-    }
+    const int titlesBackFirst = titlesShown();
+    const auto backFirstWords = save();
+    restore(before);
+    placeTitles();
+    const int titlesFirst = titlesShown();
+    const bool backAfter = placeBack();
+    if (titlesBackFirst >= titlesFirst && (backFirst || !backAfter)) restore(backFirstWords);
 }
 
 }  // namespace vellorin::media::layout

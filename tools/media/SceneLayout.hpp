@@ -221,7 +221,8 @@ private:
     mg::Region sceneWordsFree(vel::Rect w) const;
     mg::Region overBroadThings(vel::Rect w) const;
     std::optional<mg::PlacedLabel> placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
-                                                   const mg::LabelRequest& anywhere, bool offPicturesOnly = false);
+                                                   const mg::LabelRequest& anywhere, bool offPicturesOnly = false,
+                                                   bool byTheArrow = false);
     void addSceneWords(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                        const std::string& what, const std::vector<Pic*>& on);
     void placeTitles();
