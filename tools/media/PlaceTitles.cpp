@@ -134,9 +134,12 @@ void SceneLayout::findScenePlaces() {
     // Where a scene covered by its hotspots leaves no such place: the column under the back arrow,
     // over the broad things there (the sky, the ground, a wall) but off the smaller ones, which need
     // their place for their own words. A tap there reaches the broad thing, which is named elsewhere.
+    // A form of a thing the room does not open with, that its plan would have named beside it (a
+    // door swung open), is named nowhere on the backdrop: the scene's words keep off it too.
     for (const auto& h : plan.hotspots)
         if (h.outline.size() >= 3 && h.frame.empty())
-            if (const mg::Region r = mg::Region::of(h.outline).meet(kStage); r.area() < 0.12 * kStage.w * kStage.h)
+            if (const mg::Region r = mg::Region::of(h.outline).meet(kStage);
+                r.area() < 0.12 * kStage.w * kStage.h || (room && !live.count(key(h)) && h.beside.w > 0))
                 smallThings = smallThings.join(r);
     for (auto& p : pics)
         if (p.kind == Kind::Backdrop && p.onBoard) stageBackdrops.push_back(&p);

@@ -259,7 +259,6 @@ private:
     std::set<const PlanHotspot*> onShownProps;
     bool stageBackdrop = false;
     std::vector<const PlanHotspot*> liveOnBackdrop;
-    std::vector<const PlanHotspot*> besideLater;
 
     // where a tap reaches
     std::map<const PlanHotspot*, mg::Region> reachOf;
