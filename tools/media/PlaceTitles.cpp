@@ -255,6 +255,7 @@ void SceneLayout::placeTitles() {
                 side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
                 q.maxSize = 17;  // as in the column: the way back wants room beside it
                 placed = placeSceneWords(b, side, q, true);
+                if (placed) add(p, placeOtherNames(b, *placed, q.layer), namesLook(), "names");
                 if (!placed && words == title && !titleOnPictures) {
                     // On the still pictures too: placed once for every backdrop, at the room's layer.
                     titleOnPictures = true;
@@ -266,6 +267,8 @@ void SceneLayout::placeTitles() {
                         onPictures = placeSceneWords(b, side, q);
                     }
                     addSceneWords(onPictures, titleLook(), "title", stageBackdrops);
+                    if (onPictures)
+                        addSceneWords(placeOtherNames(b, *onPictures, 0), namesLook(), "names", stageBackdrops);
                 }
             } else if (p.onBoard && stagePlan) {
                 // Along the top where it can, else anywhere on the picture.
@@ -292,8 +295,46 @@ void SceneLayout::placeTitles() {
         q.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
         q.maxSize = 17, q.minSize = 10, q.maxWidth = 300, q.reach = 40;
         q.mayShorten = false, q.nearOnly = false, q.layer = 0;
-        addSceneWords(placeSceneWords(board, q, q), titleLook(), "title", {});
+        const auto placed = placeSceneWords(board, q, q);
+        addSceneWords(placed, titleLook(), "title", {});
+        if (placed) addSceneWords(placeOtherNames(board, *placed, 0), namesLook(), "names", {});
     }
+}
+
+// The names the hints call the scene by that its title does not carry, once each: smaller, right
+// beneath the title (else right above it), where the scene's words may stand.
+std::optional<mg::PlacedLabel> SceneLayout::placeOtherNames(mg::LabelBoard& b, const mg::PlacedLabel& title,
+                                                            int layer) {
+    std::string text;
+    for (const std::string& n : otherNamesOf(plan)) text += (text.empty() ? "the " : "\nthe ") + n;
+    if (text.empty()) return std::nullopt;
+    mg::LabelRequest q;
+    q.text = text;
+    q.maxSize = 11, q.minSize = 8, q.maxWidth = std::max(title.box.w + 20, kSideColumn.w);
+    q.face = mg::FontFace::Regular;
+    q.mayShorten = false, q.nearOnly = false, q.layer = layer;
+    const vel::Rect t = title.box;
+    for (const float depth : {48.0f, 96.0f})
+        for (const vel::Rect band :
+             {vel::Rect{t.x - 10, t.y + t.h, t.w + 20, depth}, vel::Rect{t.x - 10, t.y - depth, t.w + 20, depth}}) {
+            const vel::Rect w = intersect(band, kStage);
+            if (area(w) <= 0) continue;
+            for (const bool overBroad : {false, true}) {
+                const mg::Region free = overBroad ? overBroadThings(w) : sceneWordsFree(w);
+                for (const mg::Region& place : places) {
+                    const mg::Region there = free.meet(place);
+                    if (there.empty()) continue;
+                    mg::LabelRequest r = q;
+                    r.anchor = corners(w);
+                    r.within = w;
+                    r.tapArea = there;
+                    if (auto placed = b.place(r)) return placed;
+                }
+            }
+        }
+    // Nowhere by the title: wherever else the scene's words stand.
+    q.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
+    return placeSceneWords(b, q, q);
 }
 
 // The back button's way, named beside it, where the title leaves room. True unless the room has

@@ -77,6 +77,7 @@ bool wordsOnBackdrop(const PlanHotspot& h);
 std::string wayTo(std::string title);
 // A scene's title as drawn, and the first of its names for a caption that leads there.
 std::string titleOf(const MediaPlan& plan);
+std::vector<std::string> otherNamesOf(const MediaPlan& plan);
 std::string firstNameOf(const MediaPlan& plan);
 
 // --- colours (Looks.cpp)
@@ -88,6 +89,7 @@ bool looksRound(std::string_view key);
 mg::LabelLook lookOf(std::uint32_t plate, std::uint32_t ink, std::uint32_t edge);
 mg::LabelLook backLook();
 mg::LabelLook titleLook();
+mg::LabelLook namesLook();
 mg::LabelLook clueLook();
 mg::LabelLook paperLook();
 
@@ -226,6 +228,7 @@ private:
     void addSceneWords(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                        const std::string& what, const std::vector<Pic*>& on);
     void placeTitles();
+    std::optional<mg::PlacedLabel> placeOtherNames(mg::LabelBoard& b, const mg::PlacedLabel& title, int layer);
     bool placeBack();
     int titlesShown() const;
 
