@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/submarine/SubmarineWirePuzzle.hpp"
 
 #include "Game.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -84,6 +85,21 @@ const MediaPlan SubmarineWirePuzzle::plan = [] {
     return p;
 }();
 static const bool kSubmarineWirePuzzlePlan = PlanRegistry::add(SubmarineWirePuzzle::plan);
+static const bool kSubmarineWirePuzzleClues = PuzzleRegistry::add({
+    "the wires behind the console",
+    "SubmarineWirePuzzle",
+    [] {
+        std::string s;
+        for (const auto& c : wireContacts()) s += (s.empty() ? "" : " ") + std::string(c.colour);
+        return s;
+    },
+    {{"SubmarineWirePuzzle", ClueOn::PaintedLines, "", "", [] { return SubmarineWirePuzzle::lowerWiring(); }}},
+    [] {
+        auto swapped = wireContacts();
+        std::swap(swapped[0].colour, swapped[3].colour);
+        return holding<ClueOverride<std::array<WireContact, 4>>>(wireContactsTable(), swapped);
+    },
+});
 
 void SubmarineWirePuzzle::onLoadAssets() {
     setBackground("submarineWirePuzzle_bg");
