@@ -171,14 +171,22 @@ void SceneLayout::placeBackdropWords() {
         }
         if (!wordsOnBackdrop(*h)) continue;
         auto [q, what] = hotspotLabel(*h, "hotspot");
-        // Words seen once a cover goes stand off the other pictures the room opens with.
-        if (std::find(laterUnderCover.begin(), laterUnderCover.end(), h) != laterUnderCover.end() && q.tapArea)
+        // Words seen once a cover goes stand off the other pictures the room opens with, and below
+        // the narration bar where the thing leaves room.
+        const bool later = std::find(laterUnderCover.begin(), laterUnderCover.end(), h) != laterUnderCover.end();
+        if (later && q.tapArea)
             for (const auto& o : pics)
                 if (o.onBoard && o.shown && o.kind == Kind::Prop && o.covers &&
                     std::find(h->inertUnder.begin(), h->inertUnder.end(), o.key) == h->inertUnder.end())
                     q.tapArea = q.tapArea->minus(*o.covers);
         std::optional<mg::PlacedLabel> placed;
-        if (const auto under = underDocument(q)) placed = board.place(*under);
+        if (later && q.tapArea) {
+            mg::LabelRequest clear = q;
+            clear.tapArea = q.tapArea->minus(kNarrationBar);
+            clear.leader = false;
+            if (!clear.tapArea->empty()) placed = board.place(clear);
+        }
+        if (const auto under = underDocument(q); !placed && under) placed = board.place(*under);
         if (!placed) placed = board.place(q);
         onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }

@@ -148,9 +148,12 @@ void PirateCaptainsCouch::onTap(vel::Point p) {
         CouchHandler(Seat::Center);
     } else if (hits(hit_cushion_left, p)) {
         if (!couch.ryOnCenter) CushionHandler(true, true);
+    } else if (couch.rightOpen && couch.gbOnCenter && hits(hit_coin, p)) {
+        // The coin's place lies inside the right pillow's: asked first, it answers as a tap there
+        // would, and a probe of the room sees the coin there.
+        CoinHandler();
     } else if (hits(hit_cushion_right, p)) {
-        if (couch.rightOpen && couch.gbOnCenter && hits(hit_coin, p)) CoinHandler();
-        else if (!couch.gbOnCenter) CushionHandler(false, true);
+        if (!couch.gbOnCenter) CushionHandler(false, true);
     } else if (hits(hit_cushion_ry_center, p)) {
         if (couch.ryOnCenter) CushionHandler(true, false);
         else if (hits(hit_cushion_gb_center, p) && couch.gbOnCenter) CushionHandler(false, false);
