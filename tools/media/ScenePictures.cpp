@@ -259,6 +259,13 @@ void SceneLayout::findShownHotspots() {
     // A thing's later form that no picture shows (a lid swung open) gets no words on the backdrop,
     // beside it or on it: the backdrop shows in every state, and a caption of a form not shown (the
     // lid "swings open to here" while it is shut) reads as a button that answers nothing.
+    // A thing the room makes only later, under a picture it opens with that hides it until then (a
+    // doorway behind a shut door): named and drawn under that picture, seen exactly once it goes.
+    for (const auto& h : plan.hotspots)
+        if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && !live.count(key(h)) && hiddenWhileInert(h) &&
+            h.beside.w <= 0 && !onShownProps.count(&h) &&
+            std::none_of(liveOnBackdrop.begin(), liveOnBackdrop.end(), [&](const PlanHotspot* g) { return g->name == h.name; }))
+            laterUnderCover.push_back(&h);
 }
 
 }  // namespace vellorin::media::layout
