@@ -26,6 +26,7 @@
 #include "Probe.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/hints/PlacePhrases.hpp"
+#include "screens/hints/ThingPhrases.hpp"
 #include "screens/sounds/SoundCatalogue.hpp"
 
 namespace vellorin::media {
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "41";
+constexpr const char* kGeneratorVersion = "42";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -248,6 +249,8 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
     }
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
     for (const auto& pp : hints::placePhrases()) mix(std::string(pp.phrase) + "@" + std::string(pp.room));
+    for (const auto& tp : hints::thingPhrases())
+        mix(std::string(tp.phrase) + "@" + std::string(tp.item) + "@" + std::string(tp.room) + "/" + std::string(tp.key));
     // What the rooms show when they open comes from their code, not their tables.
     for (const auto& [name, v] : starts) {
         mix(name + "<" + v.held + "<" + v.back);
