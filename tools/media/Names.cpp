@@ -58,7 +58,7 @@ bool wordsOnBackdrop(const PlanHotspot& h) { return !h.answersAtTimes; }
 // the plan's label; a picture's, after its label, and an item's tile and close-up those of the item.
 std::string hotspotWords(const MediaPlan& plan, const PlanHotspot& h) {
     std::string words = !h.label.empty() ? h.label : h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
-    return hints::withPhrases(std::move(words), hints::thingPhrasesOf(plan.name, h.name));
+    return hints::withPhrases(std::move(words), hints::thingPhrasesOf(plan.name, h.name, h.state));
 }
 
 std::string pictureWords(const MediaPlan& plan, const PlanPicture& p) {
@@ -71,7 +71,7 @@ std::string pictureWords(const MediaPlan& plan, const PlanPicture& p) {
 }
 
 std::string buttonWords(const MediaPlan& plan, const std::string& words, const PlanHotspot& h) {
-    return hints::withPhrases(words, hints::thingPhrasesOf(plan.name, h.name));
+    return hints::withPhrases(words, hints::thingPhrasesOf(plan.name, h.name, h.state));
 }
 
 // "to the tar pit" for a room titled "The tar pit"; a title that says where already ("Inside the

@@ -149,7 +149,8 @@ const std::map<std::string, std::vector<DrawnLabel>>& drawnLabels() {
             auto& plan = out[j["plan"].get<std::string>()];
             for (const auto& p : j["pictures"])
                 for (const auto& l : p["labels"]) {
-                    DrawnLabel d{p.value("key", ""), l.value("what", ""), l.value("hotspot", ""), l.value("text", "")};
+                    DrawnLabel d{p.value("key", ""), l.value("what", ""), l.value("hotspot", ""), l.value("state", ""),
+                                 l.value("text", "")};
                     if (d.hotspot.empty() && l.contains("pointsAt")) d.hotspot = l["pointsAt"].value("hotspot", "");
                     plan.push_back(std::move(d));
                 }

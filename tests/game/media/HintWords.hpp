@@ -54,6 +54,7 @@ struct DrawnLabel {
     std::string picture;  // the picture it stands on
     std::string what;     // "title", "back", "prop KEY", "hotspot hit_x", "mark ...", ...
     std::string hotspot;  // the hotspot it names, if any
+    std::string state;    // and the form of it
     std::string text;
 };
 // Every plan's labels, by plan name.

@@ -61,12 +61,12 @@ bool names(std::string_view drawn, std::string_view phrase) {
 // that is its button, or beside it), or a picture's own words (its name, or its marks where it has
 // no name); not the words of a picture that shows a thing in it, which say what that is ("alien
 // skull in the lower left niche").
-std::vector<const DrawnLabel*> labelsOf(const std::string& plan, const std::string& key) {
+std::vector<const DrawnLabel*> labelsOf(const std::string& plan, const std::string& key, const std::string& state = "") {
     std::vector<const DrawnLabel*> out, marks;
     const auto it = drawnLabels().find(plan);
     if (it == drawnLabels().end()) return out;
     for (const auto& l : it->second) {
-        const bool ofHotspot = !l.hotspot.empty() && l.hotspot == key &&
+        const bool ofHotspot = !l.hotspot.empty() && l.hotspot == key && (state.empty() || l.state == state) &&
                                (l.what.starts_with("hotspot ") || l.what.starts_with("button ") || l.what.starts_with("caption "));
         const bool ofPicture = l.picture == key && (l.what == "prop " + key || l.what.starts_with("button "));
         if (ofHotspot || ofPicture) out.push_back(&l);
@@ -88,11 +88,12 @@ std::string quoted(const std::vector<const DrawnLabel*>& labels) {
     return out.empty() ? " (no words drawn)" : out;
 }
 
-bool planHas(const MediaPlan& plan, std::string_view key) {
+// Whether the plan has that hotspot (in that form, where one is named) or picture.
+bool planHas(const MediaPlan& plan, std::string_view key, std::string_view state) {
     for (const auto& h : plan.hotspots)
-        if (h.name == key) return true;
+        if (h.name == key && (state.empty() || h.state == state)) return true;
     for (const auto& p : plan.pictures)
-        if (p.key == key) return true;
+        if (p.key == key && state.empty()) return true;
     return false;
 }
 
@@ -232,8 +233,10 @@ const std::map<std::string, std::string> kNotOnTheScreen = {
     {"last free hole", "the white socket, the one left empty by then"},
     {"fruit", "the bananas, named so in the same sentence"},
     {"friendly monster", "gone once it has left the sphere it is named for"},
+    {"gap", "the power main's empty slot for its fifth lever, named so"},
     {"left side", "a side of the geometric cave, whose passages say left and right"},
     {"right side", "a side of the geometric cave, whose passages say left and right"},
+    {"semicircular fitting", "the raft's latch, whose reachable part beside the door has no room for those words"},
     {"letter wheels", "the keypad's wheels show their letters themselves; their halves say up and down"},
     {"mountain slopes", "the slopes around the dig sites, a stretch of places"},
     {"outside", "the outside of the junk, a stretch of places"},
@@ -316,7 +319,8 @@ TEST(ThingPhrases, EveryEntryNamesAnItemOrAThingByWordsTheTextsUse) {
             const MediaPlan* plan = PlanRegistry::find(std::string(tp.room));
             EXPECT_NE(plan, nullptr) << "no room " << tp.room;
             if (plan) {
-                EXPECT_TRUE(planHas(*plan, tp.key)) << tp.room << " has no hotspot or picture " << tp.key;
+                EXPECT_TRUE(planHas(*plan, tp.key, tp.state)) << tp.room << " has no hotspot or picture " << tp.key << " "
+                                                              << tp.state;
             }
         }
         EXPECT_TRUE(seen.insert(lower(phrase) + "@" + target(tp)).second) << "listed twice";
@@ -335,8 +339,8 @@ TEST(ThingPhrases, EveryEntryStandsOnWhatItNames) {
             drawn = itemLabels(*item);
             EXPECT_EQ(drawn.size(), 2u) << tp.item << ": its tile and its close-up" << quoted(drawn);
         } else {
-            drawn = labelsOf(std::string(tp.room), std::string(tp.key));
-            EXPECT_FALSE(drawn.empty()) << tp.room << "'s " << tp.key << " has no words drawn";
+            drawn = labelsOf(std::string(tp.room), std::string(tp.key), std::string(tp.state));
+            EXPECT_FALSE(drawn.empty()) << tp.room << "'s " << tp.key << " " << tp.state << " has no words drawn";
         }
         for (const DrawnLabel* l : drawn)
             EXPECT_TRUE(names(l->text, tp.phrase))

@@ -6,9 +6,10 @@ namespace vellorin::hints {
 
 namespace {
 
-constexpr ThingPhrase item(std::string_view phrase, std::string_view name) { return {phrase, name, "", ""}; }
-constexpr ThingPhrase thing(std::string_view phrase, std::string_view room, std::string_view key) {
-    return {phrase, "", room, key};
+constexpr ThingPhrase item(std::string_view phrase, std::string_view name) { return {phrase, name, "", "", ""}; }
+constexpr ThingPhrase thing(std::string_view phrase, std::string_view room, std::string_view key,
+                            std::string_view state = "") {
+    return {phrase, "", room, key, state};
 }
 
 // A thing the texts call by several names lists each; a name the screen already gives the thing in
@@ -55,7 +56,6 @@ constexpr ThingPhrase kPhrases[] = {
     item("pink mush", "item_Motor"),
 
     // --- the coast
-    thing("semicircular fitting", "Raft", "hit_latch"),
     thing("weather buoy", "CoastJungle", "hit_Buoy"),
     thing("small box", "CoastCave", "hit_box"),
     thing("combination lock", "CoastCaveDoor", "combo_missingOne"),
@@ -67,14 +67,14 @@ constexpr ThingPhrase kPhrases[] = {
     thing("spherical stone", "JungleEnclaveWall", "dragonball"),
     thing("engravings", "JungleOracle", "hit_rock"),
     thing("powered television", "JungleVikingDeck", "hit_tv"),
-    thing("security console", "JungleSubmarineDoor", "hit_Door"),
+    thing("security console", "JungleSubmarineDoor", "hit_Door", "closed"),
     // --- the ravine and the freighter
     thing("rusted deck hatch", "RavineFreighterHatch", "lid_rust"),
     thing("oil barrels", "FreighterLower", "hit_Oil"),
     thing("gasoline barrel", "FreighterOil", "hit_barrel_three"),
     thing("ornamental medallion", "FreighterLocker", "hit_celticTriangle"),
     thing("dirty green hose", "RavinePlane", "hose"),
-    thing("left cover", "RavinePlane", "hit_left"),
+    thing("left cover", "RavinePlane", "hit_left", "on"),
     thing("vertical tube", "RavineRoof", "hit_sat_dish"),
     // --- the sea caves and the galleon
     thing("bone pile", "Cave", "hit_CaveBones"),
@@ -95,10 +95,9 @@ constexpr ThingPhrase kPhrases[] = {
     thing("power console", "SubmarineLowerLevel", "hit_PowerMain"),
     thing("power supply", "SubmarineLowerLevel", "hit_PowerMain"),
     thing("power controls", "SubmarineLowerLevel", "hit_PowerMain"),
-    thing("gap", "SubmarinePowerMain", "hit_pos_04"),
     thing("images", "SubmarineSonar", "hit_sonar"),
     thing("bed", "SubmarineCaptains", "hit_bed"),
-    thing("vent", "SubmarineCaptainsBed", "hit_lid"),
+    thing("vent", "SubmarineCaptainsBed", "hit_lid", "on"),
     thing("phoenix disc", "SubmarineCaptainsBed", "coin"),
     thing("model tank", "SubmarineCaptainsTable", "hit_tank"),
     // --- the junk
@@ -110,13 +109,13 @@ constexpr ThingPhrase kPhrases[] = {
     thing("old rudder mount", "JunkTopDeck", "hit_steering"),
     // --- the far coast and the trireme
     thing("novel", "FarCoastDingy", "hit_book"),
-    thing("tree trunk", "FarCoastCliff", "hit_trunk"),
+    thing("tree trunk", "FarCoastCliff", "hit_trunk", "standing"),
     thing("old pages", "TriremeDeck", "hit_book"),
     thing("ancient device", "TriremeInterior", "hit_lid"),
     thing("turtle disc", "TriremeInterior", "d_device_coin"),
     thing("rock floor", "CliffMonsterMonster", "hit_foods"),
     // --- the mountain
-    thing("small wooden box", "MountainDigSupply", "hit_lid"),
+    thing("small wooden box", "MountainDigSupply", "hit_lid", "closed"),
     thing("boxes", "MountainDigSupply", "hit_boxOne"),
     thing("boxes", "MountainDigSupply", "hit_boxTwo"),
     thing("journal notes", "MountainDigSupply", "hit_diary"),
@@ -131,7 +130,7 @@ constexpr ThingPhrase kPhrases[] = {
     thing("recesses", "TempleTunnelRight", "hit_ballSeven"),
     thing("orange dot", "TemplePascal", "hit_combo"),
     // --- the laboratory
-    thing("medicine cabinet", "LabDesk", "hit_cabinet"),
+    thing("medicine cabinet", "LabDesk", "hit_cabinet", "closed"),
     thing("desktop tower", "LabDesk", "hit_computer"),
     thing("bowl", "LabDesk", "detail_mortar"),
     thing("bowl", "LabDeskDetail", "hit_mortar"),
@@ -212,10 +211,11 @@ std::vector<std::string_view> itemPhrases(std::string_view name) {
     return out;
 }
 
-std::vector<std::string_view> thingPhrasesOf(std::string_view room, std::string_view key) {
+std::vector<std::string_view> thingPhrasesOf(std::string_view room, std::string_view key, std::string_view state) {
     std::vector<std::string_view> out;
     for (const auto& p : kPhrases)
-        if (p.item.empty() && p.room == room && p.key == key) out.push_back(p.phrase);
+        if (p.item.empty() && p.room == room && p.key == key && (p.state.empty() || p.state == state))
+            out.push_back(p.phrase);
     return out;
 }
 

@@ -16,14 +16,16 @@ struct ThingPhrase {
     std::string_view item;    // the item it names ("item_Poker"), or "" for a thing in a room
     std::string_view room;    // a thing's room, by its plan's name ("ChamberRedSkulls"); "" for an item
     std::string_view key;     // a thing's hotspot ("hit_mirror") or picture ("triangle_red") in that room
+    std::string_view state;   // a hotspot's form it names ("closed"), "" for every form
 };
 
 std::span<const ThingPhrase> thingPhrases();
 
 // The phrases that name the item, in table order.
 std::vector<std::string_view> itemPhrases(std::string_view item);
-// The phrases that name the thing of `room` with that hotspot or picture key, in table order.
-std::vector<std::string_view> thingPhrasesOf(std::string_view room, std::string_view key);
+// The phrases that name the thing of `room` with that hotspot (in that form) or picture key, in
+// table order.
+std::vector<std::string_view> thingPhrasesOf(std::string_view room, std::string_view key, std::string_view state = "");
 
 // `words` with each phrase it does not carry yet: a phrase that holds all of the words takes their
 // place ("apple" and "green apple" read "green apple"), any other follows them ("hooked rod" and
