@@ -86,7 +86,7 @@ constexpr ThingPhrase kPhrases[] = {
     thing("eyes", "CavePirateChest", "hit_skull"),
     thing("shiny bar", "CavePirateChest", "iridium"),
     thing("green apple", "CavePirateBarrels", "apple"),
-    thing("overturned barrel", "CavePirateJunk", "hit_barrel"),
+    thing("overturned barrel", "CavePirateDeck", "hit_PirateJunk"),
     thing("steering wheel", "CavePirateTopDeck", "hit_Wheel"),
     thing("harpoon", "PirateCaptains", "poker"),
     thing("couch cushions", "PirateCaptains", "hit_couch"),
@@ -163,7 +163,6 @@ constexpr ThingPhrase kPhrases[] = {
     thing("tree etching", "ChamberGreen", "hit_tree"),
     thing("spiral form", "ChamberBlue", "hit_nautilus"),
     thing("grooved stone", "ChamberBlue", "hit_nautilus"),
-    thing("grooves", "ChamberBlueNautilus", "hit_shell"),
 };
 
 // The words of `text`, lower case, without marks, a hyphen between two: "The cannon's pick-axe." is

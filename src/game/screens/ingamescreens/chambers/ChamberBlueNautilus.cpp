@@ -70,7 +70,7 @@ const MediaPlan ChamberBlueNautilus::plan = [] {
     };
     const Range ranges[kSpiralSections] = {{359, 181, 470, 315}, {298, 73, 468, 223}, {151, 76, 351, 287},
                                            {149, 230, 442, 490}, {365, 130, 662, 476}, {274, 0, 651, 189}};
-    p.hotspots = {{"hit_shell", "", boxOutline(290, 179, 390, 312, 0.25f), "hollow in the grooves"}};
+    p.hotspots = {{"hit_shell", "", boxOutline(290, 179, 390, 312, 0.25f), "the hollow"}};
     for (int s = 0; s < kSpiralSections; ++s) {
         const Range& r = ranges[s];
         p.hotspots.push_back({"hit_pos" + std::to_string(s), "",
