@@ -129,7 +129,7 @@ TEST_F(Bar, ThePageThatShowsSaysWhichOfTheFiveItIsEmptyOrNot) {
             const vel::DisplayObject* c = bar().childAt(i);
             if (!c->name.starts_with("inventory_page_") || c->alpha <= 0) continue;
             const PlanPicture* planned = Inventory::kPlan.picture(c->name);
-            if (planned && !planned->marks.empty()) shown += planned->marks.front().text;
+            if (planned) shown += planned->label;
         }
         return shown;
     };

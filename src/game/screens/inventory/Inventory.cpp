@@ -83,10 +83,9 @@ const MediaPlan Inventory::kPlan = [] {
     for (auto& pic : p.pictures)
         if (pic.key == kToggleClosed || pic.key == kToggleOpen || pic.key == kArmedFrame) pic.keepClear = true;
     for (int n = 1; n <= kPages; ++n) {
-        PlanPicture number{pageNumberKey(n), kPageNumberAt, kPageNumberSize, kSheetOne};
-        number.art = PlanArt::Blank;
-        number.marks = {{"page " + std::to_string(n) + " of " + std::to_string(kPages),
-                         {kPageNumberSize.x / 2, kPageNumberSize.y / 2}, 11}};
+        PlanPicture number{pageNumberKey(n), kPageNumberAt, kPageNumberSize, kSheetOne,
+                           "page " + std::to_string(n) + " of " + std::to_string(kPages)};
+        number.wordsIn = {0, 0, kPageNumberSize.x, kPageNumberSize.y};
         p.pictures.push_back(number);
     }
     // The first half of the catalogue shares the first sheet with the bar's own pictures.
