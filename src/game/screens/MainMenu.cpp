@@ -57,8 +57,9 @@ MediaPlan makePlan() {
         {"Reset", {25, 315}, {400, 78}, "MainMenuSprite_03", "Reset the game", "", {{"hit_ResetButton"}}},
         {"HintsEnabled", {512, 330}, {206, 122}, "MainMenuSprite_03", "Hints: on", "", {{"hit_Hints"}}},
         {"HintsDisabled", {500, 330}, {230, 122}, "MainMenuSprite_03", "Hints: off", "", {{"hit_Hints"}}},
-        // A volume slider: the track, the knob inside its holder, and the three labels.
-        {"VolBG", {0, 0}, {480, 88}, "MainMenuSprite_03", "VolBG"},
+        // A volume slider: the track, the knob inside its holder, and the three labels. The track
+        // carries no words: the knob slides over it, and the slider's name stands beside it.
+        {"VolBG", {0, 0}, {480, 88}, "MainMenuSprite_03", "VolBG", "", {}, PlanArt::Blank},
         {"VolButton", {27, 28}, {49, 51}, "MainMenuSprite_03", "VolButton"},
         {"MusicVol", {-285, 20}, {250, 56}, "MainMenuSprite_03", "MusicVol"},
         {"SoundFXVol", {-270, 20}, {250, 56}, "MainMenuSprite_03", "SoundFXVol"},
