@@ -41,6 +41,14 @@ private:
     std::size_t next_ = 0;
 };
 
+// The helm's plate of the throttle lever's four stops (0 to 3), in the lever's sheet: where it lies, the
+// height of a stop's row in it, and a stop's pointer (shown while the lever rests there) and lamp
+// (shown while the wheel has been turned right there).
+inline constexpr vel::Point kHelmStops{480, 318}, kHelmStopsSize{60, 104};
+inline float helmStopRow(int stop) { return 34.0f + 20.0f * static_cast<float>(stop); }
+inline std::string helmStopHere(int stop) { return "helm_stop_" + std::to_string(stop) + "_here"; }
+inline std::string helmStopRight(int stop) { return "helm_stop_" + std::to_string(stop) + "_right"; }
+
 // The novel in the far coast's dinghy, page 0 to 3: it names its submarine with the word that opens
 // the submarine's hatch.
 std::string novelPage(int page);

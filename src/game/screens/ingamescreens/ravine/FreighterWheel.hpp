@@ -21,6 +21,7 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "FreighterUpper"; }
+    const MediaPlan* preloaded() const override;
 
     void restorePuzzle();
     void turnWheel(bool toTheRight);
@@ -35,8 +36,11 @@ private:
     void SavePullerInfo();
     void resetAttempt();
     void stopFrameStep();
+    void showStops();
 
     std::shared_ptr<vel::MovieClip> wheel, puller;
+    std::shared_ptr<vel::Image> stops;
+    std::array<std::shared_ptr<vel::Image>, 4> stopHere, stopRight;  // per stop: the lever rests here; turned right here
     std::shared_ptr<vel::Polygon> hit_puller, hit_wheelLeft, hit_wheelRight;
     bool WheelReverseDirection = false;
     bool PullerReverseDirection = false;
