@@ -133,23 +133,24 @@ std::vector<PlanPicture> leverFrames() {
     PlanPicture stops{"helm_stops", kHelmStops, {kHelmStopsSize.x, kHelmStopsSize.y}, "FreighterPuller_Sprite",
                       "the lever's stops"};
     stops.art = PlanArt::Blank;
-    stops.marks = {{"stops", {kHelmStopsSize.x / 2, 11}, 10, 0xE8ECF2}};
-    for (int s = 0; s < 4; ++s)
-        stops.marks.push_back({std::to_string(s + 1) + " " + helmLeverMark(s), {kHelmStopsSize.x / 2, helmStopRow(s)}, 12,
-                               0xE8ECF2});
+    stops.marks = {{"stops", {kHelmStopsSize.x / 2, 9}, 9, 0xE8ECF2}};
+    auto row = [](int s) { return std::to_string(s + 1) + " " + helmLeverMark(s); };
+    for (int s = 0; s < 4; ++s) stops.marks.push_back({row(s), {kHelmStopsSize.x / 2, helmStopRow(s)}, 10, 0xE8ECF2});
     frames.push_back(stops);
-    for (int s = 0; s < 4; ++s) {
-        PlanPicture here{helmStopHere(s), {kHelmStops.x + 1, kHelmStops.y + helmStopRow(s) - 7}, {14, 14},
-                         "FreighterPuller_Sprite", "the lever rests here"};
-        here.art = PlanArt::Blank;
-        here.marks = {{"\u25B6", {7, 7}, 10, 0xF0D000}};
-        frames.push_back(here);
-        PlanPicture right{helmStopRight(s), {kHelmStops.x + kHelmStopsSize.x - 16, kHelmStops.y + helmStopRow(s) - 8},
-                          {16, 16}, "FreighterPuller_Sprite", "turned right here"};
-        right.art = PlanArt::Blank;
-        right.marks = {{"\u2713", {8, 8}, 12, 0x40E040}};
-        frames.push_back(right);
-    }
+    // Each cover hides its row: a pointer before it while the lever rests there, a tick after it once
+    // the wheel has been turned right there.
+    for (int s = 0; s < 4; ++s)
+        for (const auto& [here, right] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+            PlanPicture cover{helmStopCover(s, here, right), {kHelmStops.x, kHelmStops.y + helmStopRow(s) - 10},
+                              {kHelmStopsSize.x, 20}, "FreighterPuller_Sprite",
+                              here && right ? "the lever rests here, turned right here"
+                              : here        ? "the lever rests here"
+                                            : "turned right here"};
+            cover.art = PlanArt::Blank;
+            cover.marks = {{std::string(here ? "\u25B6 " : "") + row(s) + (right ? " \u2713" : ""),
+                            {kHelmStopsSize.x / 2, 10}, 10, right ? 0x60F060u : 0xF0D000u}};
+            frames.push_back(cover);
+        }
     return frames;
 }
 

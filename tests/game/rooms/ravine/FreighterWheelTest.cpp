@@ -46,13 +46,13 @@ protected:
     std::vector<int> litStops() {
         std::vector<int> lit;
         for (int i = 0; i < 4; ++i)
-            if (shows(helmStopRight(i))) lit.push_back(i);
+            if (shows(helmStopCover(i, false, true)) || shows(helmStopCover(i, true, true))) lit.push_back(i);
         return lit;
     }
     int pointedStop() {
         int at = -1;
         for (int i = 0; i < 4; ++i)
-            if (shows(helmStopHere(i))) {
+            if (shows(helmStopCover(i, true, false)) || shows(helmStopCover(i, true, true))) {
                 EXPECT_EQ(at, -1) << "two stops pointed at";
                 at = i;
             }

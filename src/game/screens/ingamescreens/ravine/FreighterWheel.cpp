@@ -64,10 +64,9 @@ void FreighterWheel::onLoadAssets() {
     puller->setHeight(280);
     puller->alpha = 0;
     stops = heldPicture("helm_stops");
-    for (int i = 0; i < 4; ++i) {
-        stopHere[static_cast<std::size_t>(i)] = heldPicture(helmStopHere(i), false);
-        stopRight[static_cast<std::size_t>(i)] = heldPicture(helmStopRight(i), false);
-    }
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c)
+            stopCover[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] = heldPicture(helmStopCover(i, c != 1, c != 0), false);
     if (record()) restorePuzzle();
     showStops();
 
@@ -85,8 +84,11 @@ void FreighterWheel::showStops() {
     const bool fitted = puller->alpha > 0;
     for (int i = 0; i < 4; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        stopHere[s]->visible = fitted && PullerPos == i && !Solved;
-        stopRight[s]->visible = fitted && (Solved || (valid[s] && counts[s] == stepAt(i).turns));
+        const bool here = fitted && PullerPos == i && !Solved && !busy();
+        const bool right = fitted && (Solved || (valid[s] && counts[s] == stepAt(i).turns));
+        stopCover[s][0]->visible = here && !right;
+        stopCover[s][1]->visible = right && !here;
+        stopCover[s][2]->visible = here && right;
     }
 }
 
@@ -181,7 +183,7 @@ void FreighterWheel::AttachPuller() {
 // The first frame moves at the tap; the lever then travels on until it rests at a mark.
 void FreighterWheel::stepPuller() {
     setBusy(true);
-    for (auto& here : stopHere) here->visible = false;  // on its way: it rests at no stop
+    showStops();  // on its way: it rests at no stop
     const int frame = puller->currentFrame();
     if (frame == kLeverLast) puller->setCurrentFrame(kLeverLast - 1);
     else if (frame == kLeverUpright) puller->setCurrentFrame(PullerReverseDirection ? frame - 1 : frame + 1);

@@ -40,7 +40,8 @@ private:
 
     std::shared_ptr<vel::MovieClip> wheel, puller;
     std::shared_ptr<vel::Image> stops;
-    std::array<std::shared_ptr<vel::Image>, 4> stopHere, stopRight;  // per stop: the lever rests here; turned right here
+    // Per stop, the covers of its row: the lever rests here; turned right here; both.
+    std::array<std::array<std::shared_ptr<vel::Image>, 3>, 4> stopCover;
     std::shared_ptr<vel::Polygon> hit_puller, hit_wheelLeft, hit_wheelRight;
     bool WheelReverseDirection = false;
     bool PullerReverseDirection = false;

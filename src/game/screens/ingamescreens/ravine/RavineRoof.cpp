@@ -41,7 +41,7 @@ const MediaPlan RavineRoof::plan = [] {
     // The bare tiles say what would hold the panels, where the tar will cover the words.
     PlanPicture bg{"ravineRoof_bg", {0, 0}, {800, 512}, "",
                    "the roof: wooden tiles, a steel tube with coloured wires, a red and a black wire through two holes"};
-    bg.marks = {{roofHoldClue(), {380, 420}, 13, 0x1A1A1A}};
+    bg.marks = {{roofHoldClue(), {380, 392}, 13, 0x1A1A1A}};
     p.pictures = {
         bg,
         {"tar", {170, 270}, {420, 200}, s, "a patch of tar"},
