@@ -135,20 +135,20 @@ std::vector<PlanPicture> leverFrames() {
     stops.art = PlanArt::Blank;
     stops.marks = {{"stops", {kHelmStopsSize.x / 2, 9}, 9, 0xE8ECF2}};
     auto row = [](int s) { return std::to_string(s + 1) + " " + helmLeverMark(s); };
-    for (int s = 0; s < 4; ++s) stops.marks.push_back({row(s), {kHelmStopsSize.x / 2, helmStopRow(s)}, 10, 0xE8ECF2});
+    for (int s = 0; s < 4; ++s) stops.marks.push_back({row(s), {kHelmStopsSize.x / 2, helmStopRow(s)}, 9.5f, 0xE8ECF2});
     frames.push_back(stops);
     // Each cover hides its row: a pointer before it while the lever rests there, a tick after it once
     // the wheel has been turned right there.
     for (int s = 0; s < 4; ++s)
         for (const auto& [here, right] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
-            PlanPicture cover{helmStopCover(s, here, right), {kHelmStops.x, kHelmStops.y + helmStopRow(s) - 10},
-                              {kHelmStopsSize.x, 20}, "FreighterPuller_Sprite",
+            PlanPicture cover{helmStopCover(s, here, right), {kHelmStops.x, kHelmStops.y + helmStopRow(s) - 10.5f},
+                              {kHelmStopsSize.x, 21}, "FreighterPuller_Sprite",
                               here && right ? "the lever rests here, turned right here"
                               : here        ? "the lever rests here"
                                             : "turned right here"};
             cover.art = PlanArt::Blank;
             cover.marks = {{std::string(here ? "\u25B6 " : "") + row(s) + (right ? " \u2713" : ""),
-                            {kHelmStopsSize.x / 2, 10}, 10, right ? 0x60F060u : 0xF0D000u}};
+                            {kHelmStopsSize.x / 2, 10.5f}, 9.5f, right ? 0x60F060u : 0xF0D000u}};
             frames.push_back(cover);
         }
     return frames;

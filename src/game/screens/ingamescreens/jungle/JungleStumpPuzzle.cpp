@@ -78,16 +78,16 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
         }(),
     };
     // A lamp for each ring, lit while it stands in its window, under a heading that goes with the rings.
-    PlanPicture lamps{"lamps", {8, kStumpLampsTop - 28}, {132, 22}, "jungleStumpPuzzle_Sprite", "rings in line"};
+    PlanPicture lamps{"lamps", {8, kStumpLampsTop - 30}, {132, 26}, "jungleStumpPuzzle_Sprite", "rings in line"};
     lamps.art = PlanArt::Blank;
-    lamps.marks = {{"rings in line:", {66, 11}, 12, 0xE8ECF2}};
+    lamps.marks = {{"rings in line:", {66, 13}, 12, 0xE8ECF2}};
     p.pictures.push_back(lamps);
     static const char* const kRingNames[] = {"centre ring", "ring 2", "ring 3", "ring 4"};
     for (int i = 0; i < 4; ++i) {
-        PlanPicture lamp{stumpLamp(i), {8, kStumpLampsTop + 24.0f * static_cast<float>(i)}, {132, 20},
+        PlanPicture lamp{stumpLamp(i), {8, kStumpLampsTop + 28.0f * static_cast<float>(i)}, {132, 26},
                          "jungleStumpPuzzle_Sprite", kRingNames[i]};
         lamp.art = PlanArt::Blank;
-        lamp.marks = {{std::string("\u2713 ") + kRingNames[i], {66, 10}, 12, 0x40E040}};
+        lamp.marks = {{std::string("\u2713 ") + kRingNames[i], {66, 13}, 12, 0x60F060}};
         p.pictures.push_back(lamp);
     }
     // Once the rings are set, only the outer ring answers (it lifts the lid): the inner rings' names
