@@ -230,7 +230,7 @@ std::vector<HeadsUpArea> headsUpAreas() {
                                          : p.label == "?"            ? "the hint button"
                                                                      : "the heads-up layer \"" + p.label + "\"";
                 add(name, r, back ? HeadsUpArea::When::WithBack : HeadsUpArea::When::Always);
-            } else if (plan->name == Inventory::kPlan.name && p.label == "inventory bar") {
+            } else if (plan->name == Inventory::kPlan.name && p.label.starts_with("inventory bar")) {
                 // The player opens it at will, over any look.
                 add("the open inventory bar", {Inventory::kBarX, Inventory::kBarOpenY, p.size.x, 512 - Inventory::kBarOpenY},
                     HeadsUpArea::When::Always);
@@ -355,9 +355,10 @@ public:
                 const vel::Point corner = img->localToGlobal({0, 0});
                 const bool moved = !l.stage || std::abs(corner.x - l.stage->x) > 2 || std::abs(corner.y - l.stage->y) > 2;
                 if (moved && l.what.starts_with("prop ")) continue;
-                // A title or the back button's words may lie over a broad thing of the scene (the sky,
-                // the ground) where it leaves no other room: the thing must be named elsewhere.
-                if (l.what == "title" || l.what == "back") {
+                // A title (with the scene's other names) or the back button's words may lie over a broad
+                // thing of the scene (the sky, the ground) where it leaves no other room: the thing must
+                // be named elsewhere.
+                if (l.what == "title" || l.what == "names" || l.what == "back") {
                     if (const std::string under = room->hitAt(at); !under.empty()) {
                         lyingOn.emplace(under, l.what);
                         continue;
