@@ -104,7 +104,20 @@ Room& RoomPlay::theRoom() {
 
 bool RoomPlay::busy() { return theRoom().busy(); }
 
+void RoomPlay::expectPlannedWay(vel::Point p, const std::string& target) {
+    Room* r = room();
+    if (!r) return;
+    const std::string name = r->hitAt(p);
+    for (const auto& h : r->liveHotspots()) {
+        if (h.name != name || !h.shape->containsGlobal(p)) continue;
+        for (const auto& row : r->plan().hotspots)
+            if (row.name == name && row.outline == h.shape->points() && !row.leadsTo.empty())
+                EXPECT_EQ(row.leadsTo, target) << r->className() << "'s plan says " << name << " leads elsewhere";
+    }
+}
+
 void RoomPlay::expectWayOut(vel::Point p, const std::string& target) {
+    expectPlannedWay(p, target);
     const std::string here = sceneName();
     testkit::RoomRequests asked;
     game->tap(p);

@@ -71,6 +71,15 @@ std::string lower(std::string s);
 // A picture file the game reads (a sheet or a whole picture).
 bool isImage(const std::filesystem::path& p);
 
+// The words the art writes for hotspot `h` of `plan`, before any are dropped to fit its place: its
+// label (a way out's words and the room it leads to, by that room's title), then the words the hints
+// call its thing by.
+std::string hotspotWordsOf(const MediaPlan& plan, const PlanHotspot& h);
+// The words of a way out to the room titled `title`, after the plan's own words for the way (`way`,
+// may be empty): "to the tar pit"; "into the dark corridor" for the way "into"; "down the hatch, to
+// the junk's lower level"; a title that says where ("Under the waterfall") keeps its own word.
+std::string wayOutWords(const std::string& way, const std::string& title);
+
 // The heads-up layers' fixed areas on the stage: the pictures the heads-up plans mark keepClear.
 std::vector<vel::Rect> keepClearAreas();
 

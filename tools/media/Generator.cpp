@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "44";
+constexpr const char* kGeneratorVersion = "50";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -233,7 +233,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             num(c.size.y);
         }
         for (const auto& hs : p->hotspots) {
-            mix(hs.name + hs.state + hs.label + "@" + hs.frame + (hs.answersAtTimes ? "~" : ""));
+            mix(hs.name + hs.state + hs.label + "@" + hs.frame + (hs.answersAtTimes ? "~" : "") + ">" + hs.leadsTo);
             for (const auto& k : hs.inertUnder) mix("inert under " + k);
             if (hs.beside.w > 0) {
                 mix("beside");

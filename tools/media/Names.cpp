@@ -56,9 +56,37 @@ bool wordsOnBackdrop(const PlanHotspot& h) { return !h.answersAtTimes; }
 
 // A thing's words carry the words the hints call it by (the thing-phrase table): a hotspot's, after
 // the plan's label; a picture's, after its label, and an item's tile and close-up those of the item.
+// A way out names the room it leads to by that room's title (its class name's words where no plan
+// has that name, which the label walk reports).
 std::string hotspotWords(const MediaPlan& plan, const PlanHotspot& h) {
-    std::string words = !h.label.empty() ? h.label : h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
+    std::string words;
+    if (!h.leadsTo.empty()) {
+        const MediaPlan* to = PlanRegistry::find(h.leadsTo);
+        words = wayOutWords(h.label, to ? titleOf(*to) : spokenWords(h.leadsTo));
+    } else {
+        words = !h.label.empty() ? h.label : h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
+    }
     return hints::withPhrases(std::move(words), hints::thingPhrasesOf(plan.name, h.name, h.state));
+}
+
+namespace {
+std::string lowerFirst(std::string s);
+}
+
+// A way out's shorter words: the room's name without the way's own words ("to the junk's lower
+// level"), then the name alone, without its article ("junk's lower level").
+std::vector<std::string> hotspotAlternatives(const MediaPlan& plan, const PlanHotspot& h) {
+    if (h.leadsTo.empty()) return {};
+    const MediaPlan* to = PlanRegistry::find(h.leadsTo);
+    std::string title = to ? titleOf(*to) : spokenWords(h.leadsTo);
+    std::vector<std::string> out;
+    if (!h.label.empty()) out.push_back(wayOutWords({}, title));
+    for (const char* article : {"The ", "the ", "A ", "a "})
+        if (title.starts_with(article)) title = title.substr(std::string_view(article).size());
+    out.push_back(lowerFirst(title));
+    for (auto& o : out) o = hints::withPhrases(std::move(o), hints::thingPhrasesOf(plan.name, h.name, h.state));
+    std::erase(out, hotspotWords(plan, h));
+    return out;
 }
 
 std::string pictureWords(const MediaPlan& plan, const PlanPicture& p) {
@@ -74,17 +102,48 @@ std::string buttonWords(const MediaPlan& plan, const std::string& words, const P
     return hints::withPhrases(words, hints::thingPhrasesOf(plan.name, h.name, h.state));
 }
 
+namespace {
+// Words that say where: a title that begins with one says where already; a way's words that end in
+// one ("into", "up to") lead straight into the room's name.
+constexpr const char* kWheres[] = {"inside", "in",    "on",     "at",   "under",  "behind", "beside", "below",
+                                   "above",  "up",    "down",   "into", "onto",   "outside", "before", "deep",
+                                   "among",  "to",    "aboard", "along", "through", "across", "over",  "past",
+                                   "toward", "towards", "round", "around", "beyond"};
+bool saysWhere(std::string_view word) {
+    return std::any_of(std::begin(kWheres), std::end(kWheres), [&](const char* w) { return word == w; });
+}
+std::string firstWordOf(const std::string& s) { return lower(s.substr(0, s.find(' '))); }
+std::string lastWordOf(const std::string& s) { return lower(s.substr(s.rfind(' ') + 1)); }
+std::string lowerFirst(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+    return s;
+}
+}  // namespace
+
 // "to the tar pit" for a room titled "The tar pit"; a title that says where already ("Inside the
 // raft", "On the longboat") keeps its own word.
 std::string wayTo(std::string title) {
     if (title.empty()) return title;
-    title[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[0])));
-    static const char* const kWheres[] = {"inside ", "in ", "on ", "at ", "under ", "behind ", "beside ", "below ",
-                                          "above ", "up ", "down ", "into ", "onto ", "outside ", "before ", "deep "};
-    for (const char* w : kWheres)
-        if (title.starts_with(w)) return title;
-    return "to " + title;
+    title = lowerFirst(std::move(title));
+    return saysWhere(firstWordOf(title)) && title.find(' ') != std::string::npos ? title : "to " + title;
 }
+
+}  // namespace vellorin::media::layout
+
+namespace vellorin::media {
+
+std::string wayOutWords(const std::string& way, const std::string& title) {
+    using namespace layout;
+    if (way.empty()) return wayTo(title);
+    if (saysWhere(lastWordOf(way)) && !saysWhere(firstWordOf(title))) return way + " " + lowerFirst(title);
+    return way + ", " + wayTo(title);
+}
+
+std::string hotspotWordsOf(const MediaPlan& plan, const PlanHotspot& h) { return layout::hotspotWords(plan, h); }
+
+}  // namespace vellorin::media
+
+namespace vellorin::media::layout {
 
 // A scene's title as drawn: its plan's (its class name where it has none).
 std::string titleOf(const MediaPlan& plan) { return plan.title.empty() ? plan.name : plan.title; }

@@ -15,6 +15,7 @@ namespace {
 mg::LabelRequest besideRequest(const MediaPlan& plan, const PlanHotspot& h, std::function<int(std::string_view)> common) {
     mg::LabelRequest q;
     q.text = hotspotWords(plan, h);
+    q.alternatives = hotspotAlternatives(plan, h);
     q.anchor = corners(h.beside);
     q.within = h.beside;
     q.nearOnly = false;
@@ -67,6 +68,7 @@ bool SceneLayout::comesLater(const PlanHotspot& g) const {
 std::pair<mg::LabelRequest, std::string> SceneLayout::hotspotLabel(const PlanHotspot& h, const std::string& what) const {
     mg::LabelRequest q;
     q.text = hotspotWords(plan, h);
+    q.alternatives = hotspotAlternatives(plan, h);
     q.anchor = h.outline;
     q.avoid = allOverlays;
     q.common = common;
@@ -137,7 +139,13 @@ void SceneLayout::placeBackdropWords() {
     onBackdrop.insert(onBackdrop.end(), laterUnderCover.begin(), laterUnderCover.end());
     for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
-            auto placed = board.place(besideRequest(plan, *h, common));
+            // Smaller in its box, where it has no room, before none at all.
+            mg::LabelRequest inBox = besideRequest(plan, *h, common);
+            auto placed = board.place(inBox);
+            if (!placed) {
+                inBox.minSize = 7.5f;
+                placed = board.place(inBox);
+            }
             if (placed) {
                 // To where a tap reaches it as the room opens, else (a thing the room answers only
                 // later) to what of its outline the hotspots tested before it leave.
@@ -186,9 +194,26 @@ void SceneLayout::placeBackdropWords() {
             if (!clear.tapArea->empty()) placed = board.place(clear);
         }
         if (const auto under = underDocument(q); !placed && under) placed = board.place(*under);
-        if (!placed && q.leader && q.tapArea && !q.tapArea->empty()) {
+        if (!placed && q.tapArea && room) {
+            // Where nothing comes over them (the narration bar as it speaks, the open inventory
+            // bar, a picture the room shows at times): as large as they fit, then smaller; then
+            // under such a picture but clear of the bars, which come over whatever the room shows;
+            // before they lie under a bar.
+            mg::Region seen = *q.tapArea;
+            for (const vel::Rect& a : q.avoid) seen = seen.minus(a);
+            const mg::Region offTheBars = q.tapArea->minus(kNarrationBar).minus(kOpenInventoryBar);
+            mg::LabelRequest clear = q;
+            clear.avoid.clear(), clear.leader = false, clear.insideOnly = true;
+            for (const mg::Region& where : {seen, offTheBars})
+                for (const float smallest : {q.minSize, 7.5f}) {
+                    clear.tapArea = where, clear.minSize = smallest;
+                    if (!placed && !where.empty()) placed = board.place(clear);
+                }
+        }
+        if (!placed && q.tapArea && !q.tapArea->empty()) {
             // Words beside their thing are tapped as a button and answer nothing: smaller, inside
-            // where a tap reaches it, before they stand beside it.
+            // where a tap reaches it, before they stand beside it (or, for words that may stand only
+            // there, before there are none).
             mg::LabelRequest inside = q;
             inside.leader = false;
             inside.insideOnly = true;

@@ -73,6 +73,8 @@ bool has(std::string_view text, std::initializer_list<const char*> words);
 std::string spokenWords(const std::string& text);
 // A hotspot's words and a picture's words, each with the words the hints call its thing by.
 std::string hotspotWords(const MediaPlan& plan, const PlanHotspot& h);
+// Its shorter words where those do not fit: a way out's room name without the way's own words.
+std::vector<std::string> hotspotAlternatives(const MediaPlan& plan, const PlanHotspot& h);
 std::string pictureWords(const MediaPlan& plan, const PlanPicture& p);
 // A picture's words where it is the button of hotspot `h`, with the words the hints call `h`'s thing by.
 std::string buttonWords(const MediaPlan& plan, const std::string& words, const PlanHotspot& h);

@@ -370,6 +370,7 @@ void ScriptRunner::file(const std::filesystem::path& path) {
     try {
         for (std::string text; std::getline(in, text);) {
             ++n;
+            if (beforeLine) beforeLine(text);
             line(text);
             if (afterLine) afterLine(text);
         }

@@ -28,8 +28,9 @@ public:
     // Every line of a scenario file in turn; a failure names the file and the line
     // ("walkthrough.vscript line 12: ..."). `include` runs its file here.
     void file(const std::filesystem::path& path);
-    // Called after every line that `file` has run (the benchmarks sample the game there).
-    std::function<void(const std::string&)> afterLine;
+    // Called before and after every line that `file` runs (the benchmarks sample the game after
+    // each; the label walk notes what a tap is about to reach before it).
+    std::function<void(const std::string&)> beforeLine, afterLine;
 
     // The milestone a walkthrough's comment line names: "# NN: ..." stands before the milestone's
     // first step, "# NN (done ...): ..." after the step that finished it with the milestone before.

@@ -154,6 +154,11 @@ struct PlanHotspot {
     // that they stay true in every state, and a thin leader runs from them to the thing (empty: on
     // the thing, naming it).
     vel::Rect beside = {};
+    // A way out: the room a tap on this outline leads to (its class name). Its words name that room
+    // as the room's own plan titles it ("to the junk's lower level"), so that a new title reaches
+    // every way there; `label` then holds only the plan's own words for the way, where they say
+    // something the room's name does not ("down the hatch"), or nothing. See wayOut().
+    std::string leadsTo = {};
 };
 
 // `h`, answered only at times (see PlanHotspot::answersAtTimes).
@@ -165,6 +170,12 @@ inline PlanHotspot answeringAtTimes(PlanHotspot h) {
 // `h`, its words set beside it in `box` (see PlanHotspot::beside).
 inline PlanHotspot wordsBeside(PlanHotspot h, vel::Rect box) {
     h.beside = box;
+    return h;
+}
+
+// `h`, a way out to room `to` (see PlanHotspot::leadsTo).
+inline PlanHotspot wayOut(PlanHotspot h, std::string to) {
+    h.leadsTo = std::move(to);
     return h;
 }
 

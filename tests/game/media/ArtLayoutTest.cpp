@@ -597,5 +597,49 @@ TEST(GeneratedArt, ACaptionBesideItsThingLeadsToIt) {
     }
 }
 
+TEST(WayOutWords, NameTheRoomByItsTitleAfterTheWaysOwnWords) {
+    struct Case {
+        const char* way;
+        const char* title;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"", "The tar pit", "to the tar pit"},                                       // the room's name alone
+        {"", "Under the waterfall", "under the waterfall"},                          // a title that says where
+        {"into", "The dark corridor", "into the dark corridor"},                     // a way that ends in where
+        {"up the ladder to", "The merchant ship", "up the ladder to the merchant ship"},
+        {"down the hatch", "The junk's lower level", "down the hatch, to the junk's lower level"},
+        {"along the shore", "Under the waterfall", "along the shore, under the waterfall"},
+        {"into", "Inside the craft", "into, inside the craft"},                      // two words of where do not run on
+    };
+    for (const Case& c : cases) EXPECT_EQ(wayOutWords(c.way, c.title), c.words) << c.way << " / " << c.title;
+}
+
+TEST(GeneratedArt, AWayOutNamesTheRoomItLeadsToByThatRoomsTitle) {
+    const MediaPlan* to = PlanRegistry::find("JungleTarPit");
+    ASSERT_TRUE(to);
+    const std::string title = lower(to->title);
+    MediaPlan plan;
+    plan.name = "WayOutFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a clearing"}};
+    plan.hotspots = {
+        wayOut({"hit_path", "", planBox({100, 150, 300, 200}), "down the slope"}, "JungleTarPit"),
+        // Too narrow for the way's words with the room's name: the name stands alone.
+        wayOut({"hit_gap", "", planBox({480, 150, 140, 30}), "through the narrow gap between the rocks"}, "JungleTarPit"),
+    };
+    StartView start;
+    start.live = {{"hit_path", ""}, {"hit_gap", ""}};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    std::map<std::string, std::string> words;
+    for (const auto& l : bg->labels) words[l.hotspot] = l.placed.text;
+    EXPECT_EQ(words["hit_path"], wayOutWords("down the slope", to->title));
+    EXPECT_NE(lower(words["hit_path"]).find(title), std::string::npos) << words["hit_path"];
+    EXPECT_EQ(words["hit_gap"], wayOutWords("", to->title));
+    for (const auto& h : plan.hotspots) EXPECT_NE(lower(hotspotWordsOf(plan, h)).find(title), std::string::npos) << h.name;
+}
+
 }  // namespace
 }  // namespace vellorin::media

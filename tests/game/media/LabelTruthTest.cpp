@@ -37,6 +37,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Art.hpp"
 #include "HeadlessGame.hpp"
 #include "ScriptCommands.hpp"
 #include "engine/display/Image.hpp"
@@ -252,8 +253,45 @@ public:
     // The game whose rooms are checked from here on.
     void watch(HeadlessGame& g) { game_ = &g; }
 
+    // A tap about to land on stage point `p` of the room on screen (none: a tap elsewhere, the back
+    // button): where the tap before it led, if anywhere, is settled first, and this one is followed
+    // until the next touch, to see whether the room on screen changes meanwhile (a way out).
+    void beforeTap(std::optional<vel::Point> p, const std::string& step) {
+        settleTap(true);
+        pending_.reset();
+        Room* room = game_->room();
+        if (!p || !room || room->busy() || !room->onStage() || !game_->reachesRoom(*p)) return;
+        const std::string name = room->hitAt(*p);
+        if (name.empty() || name == "goback") return;
+        // The plan's outline of the hotspot that is live there.
+        const PlanHotspot* planned = nullptr;
+        for (const auto& h : room->liveHotspots()) {
+            if (h.name != name || !h.shape->containsGlobal(*p)) continue;
+            for (const auto& row : room->plan().hotspots)
+                if (row.name == name && row.outline == h.shape->points()) planned = &row;
+        }
+        if (!planned) return;
+        pending_ = PendingTap{room->className(), planned, game_->touchesBegun() + 1, !game_->armed().is_null(), step};
+    }
+
+    // Just after the tap's frame: a room left at once (its tap handler left it) is noted as such.
+    void afterTap() {
+        if (!pending_ || game_->touchesBegun() != pending_->touch) return;
+        if (Room* now = game_->room(); now && now->className() != pending_->room)
+            taps_[{pending_->room, pending_->hotspot}].atOnce.emplace(now->className(), pending_->step);
+    }
+
+    struct TapsSeen {
+        std::map<std::string, std::string> ledTo;  // room led to, with the first step seen at
+        std::map<std::string, std::string> atOnce;  // the same, left in the tap's own frame
+        std::string stayedAt;  // the first step a tap (with nothing armed) left the room on screen
+    };
+    // Every planned outline tapped along the walk, with where its taps led.
+    const std::map<std::pair<std::string, const PlanHotspot*>, TapsSeen>& taps() const { return taps_; }
+
     // The labels of the room on screen, checked once for each look the room has.
     void check(const std::string& step) {
+        settleTap(false);
         Room* room = game_->room();
         if (!room || room->busy() || !room->onStage()) return;
         const auto live = room->liveHotspots();
@@ -495,6 +533,32 @@ public:
     int labelsChecked() const { return labelsChecked_; }
 
 private:
+    struct PendingTap {
+        std::string room;
+        const PlanHotspot* hotspot;
+        std::uint64_t touch;  // the touch count once it has begun
+        bool armed;
+        std::string step;
+    };
+    // Whether the room on screen changed since the tap followed, with no other touch between: the
+    // tap led there. `next`: another touch is about to begin, and a tap that led nowhere stayed.
+    void settleTap(bool next) {
+        if (!pending_ || game_->touchesBegun() != pending_->touch) {
+            if (next) pending_.reset();
+            return;
+        }
+        Room* now = game_->room();
+        TapsSeen& seen = taps_[{pending_->room, pending_->hotspot}];
+        if (now && now->className() != pending_->room) {
+            seen.ledTo.emplace(now->className(), pending_->step);
+            pending_.reset();
+        } else if (next && now && !pending_->armed && seen.stayedAt.empty()) {
+            seen.stayedAt = pending_->step;
+        }
+    }
+    std::optional<PendingTap> pending_;
+    std::map<std::pair<std::string, const PlanHotspot*>, TapsSeen> taps_;
+
     HeadlessGame* game_ = nullptr;
     std::multimap<std::string, MapLabel> labels_;
     std::map<std::string, float> round_;
@@ -515,6 +579,40 @@ private:
 };
 
 #ifdef VELLORIN_SCENARIOS
+// Resumes the saved game in `dir` as a player does: the title, the menu's "Resume".
+void resume(HeadlessGame& game) {
+    game.launch();
+    game.wait(8.5);
+    game.tap({400, 256});
+    game.wait(8);
+    game.tap({200, 100});
+    game.wait(6);
+}
+
+// Where a tap on the planned outline `row` of `room` leads as the room opens in a new game: the
+// room on screen after it ("" for a tap that left the room on screen), or nullopt where the
+// outline is not live then or a tap reaches it nowhere.
+std::optional<std::string> ledFromAFreshEntry(const fs::path& dir, const std::string& room, const PlanHotspot& row) {
+    HeadlessGame game({dir, defaultMedia(), {800, 512}, nullptr});
+    if (!game.seed("CurrentRoomClass", vel::Value(room))) return std::nullopt;
+    resume(game);
+    Room* r = game.room();
+    if (!r || r->className() != room) return std::nullopt;
+    for (const auto& h : r->liveHotspots()) {
+        if (h.name != row.name || h.shape->points() != row.outline) continue;
+        const vel::Rect b = h.shape->boundsIn(nullptr);
+        for (float y = b.y + 3; y < b.y + b.h; y += 6)
+            for (float x = b.x + 3; x < b.x + b.w; x += 6) {
+                if (!h.shape->containsGlobal({x, y}) || r->hitAt({x, y}) != row.name || !game.reachesRoom({x, y})) continue;
+                game.tap({x, y});
+                game.wait(2);
+                Room* now = game.room();
+                return now && now->className() != room ? now->className() : std::string();
+            }
+    }
+    return std::nullopt;
+}
+
 // Random play from a save: `steps` times, a live hotspot of the room on screen (now and then the back
 // button) is tapped, chosen by a seeded generator, and the room is checked once it stands still.
 void playAtRandom(HeadlessGame& game, LabelWalk& walk, unsigned seed, int steps, const std::string& from) {
@@ -535,10 +633,10 @@ void playAtRandom(HeadlessGame& game, LabelWalk& walk, unsigned seed, int steps,
         if (names.empty() && !back) break;
         std::uniform_int_distribution<std::size_t> pick(0, names.size() + (back ? names.size() / 6 : 0));
         const std::size_t k = pick(rng);
-        if (k < names.size())
-            game.tap(*game.hotspotPoint(names[k]));
-        else
-            game.tap(*back);
+        const vel::Point at = k < names.size() ? *game.hotspotPoint(names[k]) : *back;
+        walk.beforeTap(k < names.size() ? std::optional(at) : std::nullopt, from + ", random step " + std::to_string(s));
+        game.tap(at);
+        walk.afterTap();
         game.wait(0.5);
     }
 }
@@ -608,8 +706,19 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
         std::ostringstream out;
         ScriptRunner run(game, out, VELLORIN_SCENARIOS);
         int lineNo = 0;
+        run.beforeLine = [&](const std::string& text) {
+            std::istringstream in(text);
+            std::string c, a, b;
+            in >> c >> a >> b;
+            std::optional<vel::Point> at;
+            if (c == "tap") at = vel::Point{std::strtof(a.c_str(), nullptr), std::strtof(b.c_str(), nullptr)};
+            else if (c == "hotspot" && game.running()) at = game.hotspotPoint(a);
+            if (c == "tap" || c == "hotspot" || c == "back" || c == "item" || c == "drag")
+                walk.beforeTap(at, "line " + std::to_string(lineNo + 1) + " \"" + text + "\"");
+        };
         run.afterLine = [&](const std::string& text) {
             ++lineNo;
+            if (text.starts_with("tap ") || text.starts_with("hotspot ")) walk.afterTap();
             if (text.empty() || text.starts_with("print")) return;
             // Before every fourth milestone, the game as it is then.
             if (const auto m = ScriptRunner::milestoneOf(text); m.number > 0 && !m.done && m.number % 4 == 2 && game.running()) {
@@ -638,15 +747,54 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
     for (const fs::path& save : saves) {
         HeadlessGame game({save, defaultMedia(), {800, 512}, nullptr});
         walk.watch(game);
-        // As a player resumes: the title, the menu's "Resume".
-        game.launch();
-        game.wait(8.5);
-        game.tap({400, 256});
-        game.wait(8);
-        game.tap({200, 100});
-        game.wait(6);
+        resume(game);
         playAtRandom(game, walk, seed++, 120, "from " + save.filename().string());
     }
+    // The ways out. A planned outline a tap on which left the room at once, for one room only, and
+    // that never left the room on screen when tapped with nothing armed, is a way out: its plan says
+    // where it leads (wayOut), so that its words name that room by its title. A plan's way out leads
+    // only where it says, and is seen to: along the walk, or else tapped as its room opens in a new
+    // game.
+    std::vector<std::string> waysUnsaid, waysWrong;
+    for (const auto& [at, seen] : walk.taps()) {
+        const auto& [room, row] = at;
+        if (row->leadsTo.empty()) {
+            if (!seen.atOnce.empty() && seen.ledTo.size() == 1 && seen.stayedAt.empty())
+                waysUnsaid.push_back(room + ": " + row->name + (row->state.empty() ? "" : "/" + row->state) + " leads to " +
+                                     seen.ledTo.begin()->first + " (" + seen.ledTo.begin()->second + ")");
+            continue;
+        }
+        for (const auto& [to, step] : seen.ledTo)
+            if (to != row->leadsTo)
+                waysWrong.push_back(room + ": " + row->name + " leads to " + row->leadsTo + " by its plan, to " + to +
+                                    " at " + step);
+    }
+    int entries = 0;
+    for (const MediaPlan* plan : PlanRegistry::all())
+        for (const PlanHotspot& row : plan->hotspots) {
+            if (row.leadsTo.empty()) continue;
+            const std::string said = plan->name + ": " + row.name + (row.state.empty() ? "" : "/" + row.state) + " (to " +
+                                     row.leadsTo + ")";
+            const MediaPlan* to = PlanRegistry::find(row.leadsTo);
+            if (!to) {
+                waysWrong.push_back(said + " leads to no room of the game");
+                continue;
+            }
+            // Its words name the room as the room's plan titles it.
+            const std::string title = to->title.empty() ? to->name : to->title;
+            if (const std::string words = media::hotspotWordsOf(*plan, row); media::lower(words).find(media::lower(title)) == std::string::npos)
+                waysWrong.push_back(said + " is not named \"" + title + "\" but \"" + words + "\"");
+            const auto it = walk.taps().find({plan->name, &row});
+            if (it != walk.taps().end() && it->second.ledTo.count(row.leadsTo)) continue;
+            const auto led = ledFromAFreshEntry(dir / ("fresh-" + std::to_string(entries++)), plan->name, row);
+            if (!led)
+                waysWrong.push_back(said + " was never seen to lead there: not along the walk, and not live as its room opens");
+            else if (*led != row.leadsTo)
+                waysWrong.push_back(said + " leads to " + (led->empty() ? "no other room" : *led) + " as its room opens");
+        }
+    EXPECT_TRUE(waysUnsaid.empty()) << waysUnsaid.size() << " ways out that their plans do not name (wayOut):"
+                                    << listed(waysUnsaid);
+    EXPECT_TRUE(waysWrong.empty()) << waysWrong.size() << " ways out that do not lead where their plans say:" << listed(waysWrong);
     EXPECT_GT(walk.labelsChecked(), 0);
     const std::vector<std::string> misleading(walk.failures().begin(), walk.failures().end());
     EXPECT_TRUE(misleading.empty()) << misleading.size() << " labels of " << walk.labelsChecked() << " (in "

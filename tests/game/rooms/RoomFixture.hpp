@@ -231,11 +231,15 @@ protected:
     // request for it (a room of an area this program does not link) while this room stays on screen
     // and keeps answering.
     void expectWayOut(vel::Point p, const std::string& target);
+    // Where the room's plan names the way out a tap at `p` takes (PlanHotspot::leadsTo), it names
+    // `target`: the words the art writes there name the room the tap leads to.
+    void expectPlannedWay(vel::Point p, const std::string& target);
 
     // Taps `p` and checks a black cut to `target`: the black rectangle comes over everything, the room
     // changes at full black half a second in, and the view comes back over the next half second. A
     // target not in the build is asked for while this room stays.
     void expectBlackCut(vel::Point p, const std::string& target) {
+        expectPlannedWay(p, target);
         const std::string here = sceneName();
         testkit::RoomRequests asked;
         game->tap(p);

@@ -167,11 +167,18 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
     const float widest = std::min(q.maxWidth, within.w);
 
     std::vector<std::string> variants{q.text};
+    variants.insert(variants.end(), q.alternatives.begin(), q.alternatives.end());
     if (q.mayShorten) {
         // A form cut at either end ("…rock", "torch on the…") names nothing a player can tell: only
         // forms that keep the first and the last word stand; else the whole name stands beside.
-        for (const std::string& f : shorterForms(q.text, q.common ? q.common : [](std::string_view) { return 0; }))
-            if (!f.starts_with("\u2026") && !f.ends_with("\u2026")) variants.push_back(f);
+        // The whole text's own first, then its alternatives'.
+        std::vector<std::string> whole{q.text};
+        whole.insert(whole.end(), q.alternatives.begin(), q.alternatives.end());
+        for (const std::string& w : whole)
+            for (const std::string& f : shorterForms(w, q.common ? q.common : [](std::string_view) { return 0; }))
+                if (!f.starts_with("\u2026") && !f.ends_with("\u2026") &&
+                    std::find(variants.begin(), variants.end(), f) == variants.end())
+                    variants.push_back(f);
     }
 
     std::vector<float> sizes;

@@ -37,6 +37,9 @@ struct LabelRequest {
     bool nearOnly = true;       // else: no farther than `reach` from the anchor's bounds
     float reach = 36;
     bool mayShorten = true;
+    // Shorter words of its own, tried in turn where the whole text does not fit and before any
+    // word of it is dropped (a way out's room name without the way's own words).
+    std::vector<std::string> alternatives;
     // Where the whole text does not fit, how many labels share each of its words: the shorter forms
     // drop the common ones first (none given: the first words go first).
     std::function<int(std::string_view)> common;

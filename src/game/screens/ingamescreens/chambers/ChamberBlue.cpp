@@ -59,8 +59,8 @@ const MediaPlan ChamberBlue::plan = [] {
         }
     // In the order a tap tests them.
     p.hotspots = {
-        {"hit_nautilus", "", {{271, 190}, {330, 70}, {450, 49}, {580, 100}, {613, 220}, {540, 334}, {330, 320}},
-         "the great spiral"},
+        wayOut({"hit_nautilus", "", {{271, 190}, {330, 70}, {450, 49}, {580, 100}, {613, 220}, {540, 334}, {330, 320}}},
+                "ChamberBlueNautilus"),
         {"hit_crystal", "", boxOutline(79, 240, 221, 417, 0.25f), "the left wall"},
         {"hit_room", "", {{36, 40}, {120, 0}, {700, 0}, {784, 60}, {784, 440}, {36, 440}}, "the chamber"},
     };

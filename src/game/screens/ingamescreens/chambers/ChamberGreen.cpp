@@ -48,7 +48,8 @@ const MediaPlan ChamberGreen::plan = [] {
     };
     // In the order a tap tests them.
     p.hotspots = {
-        {"hit_tree", "", {{100, 330}, {170, 260}, {300, 250}, {366, 300}, {340, 391}, {130, 391}}, "the carved stone"},
+        wayOut({"hit_tree", "", {{100, 330}, {170, 260}, {300, 250}, {366, 300}, {340, 391}, {130, 391}}},
+                "ChamberGreenTree"),
         {"hit_crystals", "", boxOutline(453, 95, 603, 242, 0.25f), "the wall"},
         {"hit_growth", "", {{0, 300}, {200, 284}, {465, 330}, {440, 504}, {0, 504}}, "forms on the floor"},
         {"hit_room", "", {{47, 60}, {200, 0}, {600, 0}, {772, 80}, {772, 360}, {47, 360}}, "the chamber"},

@@ -54,8 +54,9 @@ const MediaPlan ChamberRed::plan = [] {
                                       std::string(s.word) + " " + std::to_string(n + 1) + (red ? " red" : "")});
     // In the order a tap tests them; the walls take what the two close-ups leave.
     p.hotspots = {
-        {"hit_skulls", "", {{363, 120}, {480, 65}, {640, 75}, {716, 200}, {680, 337}, {400, 330}}, "the skull wall"},
-        {"hit_triangle", "", {{55, 344}, {150, 120}, {261, 344}}, "the triangle"},
+        wayOut({"hit_skulls", "", {{363, 120}, {480, 65}, {640, 75}, {716, 200}, {680, 337}, {400, 330}}},
+                "ChamberRedSkulls"),
+        wayOut({"hit_triangle", "", {{55, 344}, {150, 120}, {261, 344}}}, "ChamberRedTriangle"),
         {"hit_room", "", box(0, 0, 800, 408), "the chamber"},
     };
     return p;

@@ -52,7 +52,7 @@ const MediaPlan OuttroCrater::plan = [] {
         {"hit_MainBlock", "", box(281, 121, 797, 300), "the words", "", {"dia_part_04", "dia_part_05_2"}},
         {"hit_part_04_yes", "", boxOutline(58, 313, 369, 444, 0.15f), "yes"},
         {"hit_part_04_no", "", boxOutline(379, 322, 723, 447, 0.15f), "no"},
-        {"hit_part_05_yes", "", boxOutline(352, 305, 501, 391, 0.15f), "yes"},
+        wayOut({"hit_part_05_yes", "", boxOutline(352, 305, 501, 391, 0.15f), "yes"}, "OuttroStars"),
         {"hit_part_05_no", "", boxOutline(566, 305, 705, 376, 0.15f), "no"},
     };
     return p;

@@ -31,7 +31,7 @@ const MediaPlan CoastBuoy::plan = [] {
         {"redStone", {511, 225}, {110, 70}, "CoastBuoy_Sprite", "a red stone"},
     };
     p.hotspots = {
-        {"hit_jungle", "", {{408, 0}, {659, 0}, {665, 100}, {512, 94}, {462, 36}}, "path to the jungle"},
+        wayOut({"hit_jungle", "", {{408, 0}, {659, 0}, {665, 100}, {512, 94}, {462, 36}}, "path to"}, "JungleEdge"),
         {"hit_fern", "", {{522, 323}, {644, 308}, {761, 337}, {785, 391}, {653, 447}, {522, 400}}, "fern"},
         {"hit_plants", "", {{0, 79}, {125, 65}, {179, 180}, {0, 252}}, "strange plant"},
         {"hit_plantsTwo", "", {{361, 165}, {372, 64}, {427, 78}, {538, 126}, {509, 186}, {479, 227}, {400, 230}},

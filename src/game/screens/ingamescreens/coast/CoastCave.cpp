@@ -61,21 +61,22 @@ const MediaPlan CoastCave::plan = [] {
     };
     p.clips = {{"fire_", 8, {150, 125}, "Fire_SpriteSheet", "flames"}};
     p.hotspots = {
-        {"hit_box", "", {{472, 302}, {469, 241}, {493, 214}, {610, 224}, {621, 246}, {626, 298}, {602, 319}, {531, 328}},
-         "box"},
+        wayOut({"hit_box", "", {{472, 302}, {469, 241}, {493, 214}, {610, 224}, {621, 246}, {626, 298}, {602, 319}, {531, 328}}},
+                "CoastCaveBox"),
         {"hit_rock", "", {{354, 38}, {391, 3}, {595, 10}, {666, 138}, {596, 209}, {342, 178}}, "rock"},
         {"hit_lanter", "", {{561, 352}, {590, 320}, {633, 323}, {713, 360}, {675, 445}}, "lantern"},
         {"hit_fire", "", {{233, 336}, {324, 261}, {390, 254}, {521, 346}, {510, 419}, {470, 437}, {279, 423}},
          "fire pit"},
-        {"hit_door", "shut",
-         {{78, 80}, {126, 35}, {276, 39}, {290, 225}, {270, 246}, {245, 254}, {100, 249}, {92, 227}}, "stone door"},
+        wayOut({"hit_door", "shut",
+                {{78, 80}, {126, 35}, {276, 39}, {290, 225}, {270, 246}, {245, 254}, {100, 249}, {92, 227}}},
+                "CoastCaveDoor"),
         // Swung open, the door shows no picture of its own: words true in either state stand below it.
         wordsBeside({"hit_door", "open", {{59, 70}, {85, 36}, {112, 38}, {139, 251}, {125, 277}, {106, 280}, {60, 144}},
                      "the stone door swings open to here"},
                     {4, 290, 110, 40}),
         // Made once the door swings open: named under the shut door's picture.
-        {"hit_cave", "", {{121, 78}, {243, 85}, {254, 227}, {141, 238}}, "the passage into the cave beyond", "",
-         {"door_door"}},
+        wayOut({"hit_cave", "", {{121, 78}, {243, 85}, {254, 227}, {141, 238}}, "", "",
+                {"door_door"}}, "Cave"),
     };
     return p;
 }();

@@ -25,7 +25,7 @@ const MediaPlan CoastCaveDoor::plan = [] {
         {"combo", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "the cylinder: three rings; to its lock of flags"},
     };
     p.hotspots = {
-        {"hit_comboLock", "", {{393, 121}, {563, 148}, {545, 248}, {358, 221}}, "the slot"},
+        wayOut({"hit_comboLock", "", {{393, 121}, {563, 148}, {545, 248}, {358, 221}}}, "CoastCaveCombo"),
     };
     return p;
 }();

@@ -40,8 +40,10 @@ const MediaPlan CoastMoai::plan = [] {
     disc.wordsIn = {0, 8, 46, 30};
     p.pictures.push_back(disc);
     p.hotspots = {
-        {"hit_CoastJungle", "", {{0, 0}, {101, 50}, {126, 223}, {108, 302}, {53, 342}, {0, 369}}, "to the jungle side"},
-        {"hit_JungleEdge", "", {{116, 95}, {300, 81}, {298, 208}, {191, 203}, {135, 211}}, "path into the jungle"},
+        wayOut({"hit_CoastJungle", "", {{0, 0}, {101, 50}, {126, 223}, {108, 302}, {53, 342}, {0, 369}}},
+                "CoastJungle"),
+        wayOut({"hit_JungleEdge", "", {{116, 95}, {300, 81}, {298, 208}, {191, 203}, {135, 211}}, "path into"},
+                "JungleEdge"),
         {"hit_mountain", "", {{475, 0}, {681, 0}, {685, 127}, {603, 140}, {504, 80}}, "mountain"},
         {"hit_moai_nose", "", {{342, 151}, {349, 138}, {466, 116}, {506, 190}, {416, 207}, {366, 240}, {339, 188}},
          "nose"},
@@ -49,8 +51,8 @@ const MediaPlan CoastMoai::plan = [] {
          "sunken statue"},
         {"hit_moai_base", "", {{358, 399}, {395, 340}, {490, 345}, {551, 315}, {605, 405}, {581, 457}}, "base"},
         {"hit_CoastCaveExterior", "", {{586, 223}, {793, 211}, {795, 380}, {601, 504}, {620, 392}}, "to the cove"},
-        {"hit_CoastMoaiEyes", "", {{305, 80}, {323, 23}, {408, 12}, {430, 23}, {465, 114}, {348, 138}, {313, 126}},
-         "the statue's eyes"},
+        wayOut({"hit_CoastMoaiEyes", "", {{305, 80}, {323, 23}, {408, 12}, {430, 23}, {465, 114}, {348, 138}, {313, 126}}},
+                "CoastMoaiEyes"),
         {"hit_mouth", "",
          {{396, 239}, {421, 216}, {488, 200}, {508, 219}, {549, 283}, {544, 305}, {475, 327}, {410, 317}},
          "the statue's mouth"},

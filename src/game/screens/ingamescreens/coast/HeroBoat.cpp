@@ -28,8 +28,9 @@ const MediaPlan HeroBoat::plan = [] {
     p.pictures.push_back(screwdriver);
     p.hotspots = {
         {"hit_stairs", "", {{0, 145}, {55, 136}, {61, 170}, {209, 192}, {238, 382}, {168, 405}, {0, 416}}, "stairs"},
-        {"hit_steering", "",
-         {{376, 157}, {462, 145}, {500, 130}, {606, 69}, {794, 107}, {793, 230}, {715, 369}, {397, 350}}, "helm"},
+        wayOut({"hit_steering", "",
+                {{376, 157}, {462, 145}, {500, 130}, {606, 69}, {794, 107}, {793, 230}, {715, 369}, {397, 350}}},
+                "HeroBoatSteering"),
         {"hit_door", "closed", {{240, 43}, {364, 48}, {358, 253}, {249, 263}}, "cabin door"},
         // The background shows the door swung open beside the doorway, both under the shut door's
         // picture: they are drawn and named there, seen once the door opens.

@@ -41,7 +41,7 @@ const MediaPlan Raft::plan = [] {
         {"printOut", {100, 0}, {580, 512}, "PrintOut_Sprite", "the printed letter", kLetterText},
     };
     p.hotspots = {
-        {"hit_box", "closed", {{503, 312}, {545, 193}, {767, 197}, {736, 350}}, "box"},
+        wayOut({"hit_box", "closed", {{503, 312}, {545, 193}, {767, 197}, {736, 350}}}, "RaftBox"),
         // Open, the box shows no picture of its own here: words true open or shut stand on the bare
         // wall beside it.
         wordsBeside({"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "the box"},
@@ -50,7 +50,8 @@ const MediaPlan Raft::plan = [] {
          {{41, 291}, {50, 268}, {160, 231}, {186, 245}, {215, 334}, {284, 352}, {317, 380}, {236, 446}, {99, 410}},
          "letter"},
         // The door before the latch: with the handle on and the door shut, a tap tries the door first.
-        {"hit_door", "", {{246, 51}, {507, 39}, {475, 178}, {421, 203}, {361, 222}, {300, 215}, {251, 196}}, "door"},
+        wayOut({"hit_door", "", {{246, 51}, {507, 39}, {475, 178}, {421, 203}, {361, 222}, {300, 215}, {251, 196}}, "the door"},
+                "Coast"),
         {"hit_latch", "1", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {261, 179}, {201, 185}}, "latch"},
         {"hit_latch", "2", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {331, 136}, {333, 181}, {228, 195}},
          "latch with handle"},

@@ -35,8 +35,8 @@ const MediaPlan CliffCave::plan = [] {
     p.hotspots = {
         // The shut door's words lie where the open door is drawn over them, so they go with it; the
         // swung leaf keeps clear of the shut door's place, so that no tap there answers both.
-        {"hit_door", "closed", {{460, 19}, {600, 25}, {615, 140}, {605, 271}, {450, 265}, {441, 120}}, "stone door", "",
-         {"door_open"}},
+        wayOut({"hit_door", "closed", {{460, 19}, {600, 25}, {615, 140}, {605, 271}, {450, 265}, {441, 120}}, "", "",
+                {"door_open"}}, "CliffCavePuzzle"),
         {"hit_door", "open", {{321, 40}, {440, 32}, {436, 282}, {330, 270}}, "the stone door, open"},
         // The running water is drawn over the stream and the inflow: their names stand beside them.
         wordsBeside({"hit_water", "", {{152, 330}, {400, 289}, {604, 320}, {590, 460}, {400, 507}, {180, 470}}, "the stream"},
@@ -46,7 +46,8 @@ const MediaPlan CliffCave::plan = [] {
         {"hit_caveWall", "", {{200, 40}, {330, 11}, {428, 30}, {420, 261}, {230, 250}}, "rock wall"},
         {"hit_rock", "", {{0, 171}, {150, 200}, {417, 300}, {380, 512}, {0, 512}}, "rocks"},
         {"hit_rockTwo", "", {{570, 39}, {786, 60}, {780, 375}, {600, 360}, {564, 200}}, "rock face"},
-        {"hit_cave", "", {{470, 53}, {583, 60}, {575, 273}, {460, 265}}, "the open doorway into the monster's cave"},
+        wayOut({"hit_cave", "", {{470, 53}, {583, 60}, {575, 273}, {460, 265}}, "the open doorway into"},
+                "CliffMonsterCave"),
     };
     return p;
 }();

@@ -54,8 +54,8 @@ const MediaPlan CliffMonsterCave::plan = [] {
     for (int i = 3; i >= 0; --i)
         p.pictures.push_back({"monster_eyes_0" + std::to_string(i), {148, 179}, {110, 50}, sheet, kEyes[3 - i]});
     p.hotspots = {
-        {"hit_monster", "", {{108, 163}, {147, 82}, {233, 99}, {293, 162}, {278, 289}, {167, 295}, {119, 256}},
-         "the lair"},
+        wayOut({"hit_monster", "", {{108, 163}, {147, 82}, {233, 99}, {293, 162}, {278, 289}, {167, 295}, {119, 256}}},
+                "CliffMonsterMonster"),
         wordsBeside({"hit_mirror", "", {{322, 206}, {423, 195}, {431, 272}, {316, 288}}, "mirror's place"}, {74, 273, 72, 32}),
         wordsBeside({"hit_crystal", "", {{538, 243}, {590, 188}, {656, 186}, {708, 234}, {693, 291}, {645, 351}, {600, 365}, {552, 332}},
                      "red crystals"},

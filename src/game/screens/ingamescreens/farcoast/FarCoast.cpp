@@ -27,11 +27,11 @@ const MediaPlan FarCoast::plan = [] {
     };
     // The sea's left edge and the beach's right edge run side by side, a few points apart.
     p.hotspots = {
-        {"hit_JungleSubmarine", "", {{0, 60}, {150, 30}, {273, 150}, {250, 275}, {0, 260}}, "the submarine"},
-        {"hit_FarCoastDingy", "", {{264, 330}, {330, 285}, {520, 279}, {582, 320}, {560, 400}, {470, 427}, {300, 420}},
-         "the fishing boat"},
-        {"hit_FarCoastCorner", "", {{487, 250}, {700, 184}, {795, 200}, {795, 391}, {600, 380}, {560, 300}},
-         "along the shore"},
+        wayOut({"hit_JungleSubmarine", "", {{0, 60}, {150, 30}, {273, 150}, {250, 275}, {0, 260}}}, "JungleSubmarine"),
+        wayOut({"hit_FarCoastDingy", "", {{264, 330}, {330, 285}, {520, 279}, {582, 320}, {560, 400}, {470, 427}, {300, 420}}},
+                "FarCoastDingy"),
+        wayOut({"hit_FarCoastCorner", "", {{487, 250}, {700, 184}, {795, 200}, {795, 391}, {600, 380}, {560, 300}},
+                "along the shore"}, "FarCoastCorner"),
         {"hit_mountain", "", {{303, 157}, {400, 20}, {430, 0}, {480, 0}, {556, 157}}, "the mountain"},
         // Most of the sea lies under the open inventory bar: its name stands on the open beach.
         wordsBeside({"hit_water", "", {{440, 375}, {685, 380}, {670, 470}, {600, 508}, {361, 508}}, "the sea"},

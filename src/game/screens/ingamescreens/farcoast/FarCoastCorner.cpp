@@ -25,12 +25,12 @@ const MediaPlan FarCoastCorner::plan = [] {
                    "a waterfall pours from the cliffs into the sea; an ancient ship in the water; the cliff's foot"}};
     p.clips = {{"waterfall_", 4, {420, 304}, "FarCoastCorner_Sprite", "falling water"}};
     p.hotspots = {
-        {"hit_TriremeDeck", "",
-         {{425, 179}, {559, 140}, {703, 220}, {744, 301}, {793, 341}, {783, 375}, {547, 352}, {450, 334}},
-         "the old trireme"},
-        {"hit_FarCoastCliff", "",
-         {{0, 83}, {68, 105}, {123, 182}, {169, 296}, {206, 372}, {170, 402}, {96, 379}, {0, 370}},
-         "up to the ledge"},
+        wayOut({"hit_TriremeDeck", "",
+                {{425, 179}, {559, 140}, {703, 220}, {744, 301}, {793, 341}, {783, 375}, {547, 352}, {450, 334}},
+                "aboard"}, "TriremeDeck"),
+        wayOut({"hit_FarCoastCliff", "",
+                {{0, 83}, {68, 105}, {123, 182}, {169, 296}, {206, 372}, {170, 402}, {96, 379}, {0, 370}},
+                "up to"}, "FarCoastCliff"),
         // The falling water is drawn over the waterfall and the sand: their names stand beside it.
         wordsBeside({"hit_waterfall", "", {{208, 154}, {331, 161}, {401, 335}, {378, 366}, {244, 307}, {206, 234}},
                      "waterfall"},

@@ -29,8 +29,9 @@ const MediaPlan Jungle::plan = [] {
         {"f_sub_ladder", {352, 186}, {28, 90}, "Jungle_Sprite", "ladder"},
     };
     p.hotspots = {
-        {"hit_JungleDeep", "", {{0, 150}, {130, 170}, {190, 300}, {150, 420}, {0, 440}}, "into the deeper jungle"},
-        {"hit_JungleSubmarine", "", {{300, 120}, {360, 96}, {420, 120}, {430, 300}, {310, 306}}, "the submarine"},
+        wayOut({"hit_JungleDeep", "", {{0, 150}, {130, 170}, {190, 300}, {150, 420}, {0, 440}}, "into"}, "JungleDeep"),
+        wayOut({"hit_JungleSubmarine", "", {{300, 120}, {360, 96}, {420, 120}, {430, 300}, {310, 306}}},
+                "JungleSubmarine"),
         {"hit_JungleFlowers", "", {{530, 290}, {610, 276}, {668, 318}, {660, 412}, {560, 424}, {522, 360}}, "flower"},
         {"hit_tree", "", {{150, 0}, {640, 0}, {620, 110}, {440, 84}, {290, 92}, {190, 140}}, "tree canopy"},
         {"hit_ground", "", {{150, 420}, {300, 330}, {700, 390}, {780, 512}, {120, 512}}, "ground"},

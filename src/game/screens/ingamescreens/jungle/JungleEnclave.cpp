@@ -28,9 +28,9 @@ const MediaPlan JungleEnclave::plan = [] {
         {"wall_arm", {486, 292}, {100, 26}, "jungleEnclave_Sprite", "brass arm"},
     };
     p.hotspots = {
-        {"hit_rock", "", {{30, 186}, {270, 178}, {290, 420}, {40, 430}}, "the hollow rock"},
-        {"hit_wallMessage", "", {{20, 10}, {250, 10}, {260, 168}, {30, 170}}, "the etched rock wall"},
-        {"hit_wallLedge", "", {{370, 248}, {620, 248}, {630, 352}, {360, 352}}, "the rock shelf"},
+        wayOut({"hit_rock", "", {{30, 186}, {270, 178}, {290, 420}, {40, 430}}}, "JungleEnclaveRock"),
+        wayOut({"hit_wallMessage", "", {{20, 10}, {250, 10}, {260, 168}, {30, 170}}}, "JungleEnclaveMessage"),
+        wayOut({"hit_wallLedge", "", {{370, 248}, {620, 248}, {630, 352}, {360, 352}}}, "JungleEnclaveWall"),
         {"hit_roots", "", {{300, 0}, {560, 0}, {540, 200}, {320, 200}}, "roots"},
         {"hit_plants", "", {{650, 50}, {800, 50}, {800, 450}, {650, 420}}, "plants"},
         // The path runs under the inventory bar: its name stands above it, led down to it.

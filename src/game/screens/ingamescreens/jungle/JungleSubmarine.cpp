@@ -31,9 +31,10 @@ const MediaPlan JungleSubmarine::plan = [] {
     };
     p.hotspots = {
         {"hit_Ladder", "", {{506, 255}, {575, 259}, {609, 441}, {495, 433}}, "ladder spot"},
-        {"hit_JungleSubmarineDoor", "", {{458, 105}, {488, 105}, {533, 118}, {633, 225}, {645, 274}, {462, 276}},
-         "the hatch"},
-        {"hit_FarCoast", "", {{510, 288}, {775, 279}, {782, 389}, {621, 411}, {545, 369}, {501, 358}}, "to the far coast"},
+        wayOut({"hit_JungleSubmarineDoor", "", {{458, 105}, {488, 105}, {533, 118}, {633, 225}, {645, 274}, {462, 276}}},
+                "JungleSubmarineDoor"),
+        wayOut({"hit_FarCoast", "", {{510, 288}, {775, 279}, {782, 389}, {621, 411}, {545, 369}, {501, 358}}},
+                "FarCoast"),
         {"hit_FarCoastRight", "", {{190, 270}, {265, 266}, {389, 282}, {380, 391}, {257, 416}, {182, 368}},
          "to the far coast"},
         {"hit_body", "", {{385, 371}, {410, 33}, {441, 5}, {513, 83}, {491, 394}}, "the tail"},

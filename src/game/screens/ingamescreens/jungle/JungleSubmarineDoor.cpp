@@ -24,16 +24,17 @@ const MediaPlan JungleSubmarineDoor::plan = [] {
         {"hatch_closed", {106.5f, 26.5f}, {150, 360}, "JungleSubmarineDoor_Sprite", "the hatch door, shut"},
     };
     p.hotspots = {
-        {"hit_Door", "closed", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "hatch door"},
+        wayOut({"hit_Door", "closed", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "hatch door"},
+                "SubmarineHatchPuzzle"),
         // No picture shows the door swung open: words beside the place it swings to say so in every state.
         wordsBeside({"hit_Door", "open", {{240, 74}, {379, 91}, {361, 342}, {233, 332}}, "the hatch door swings open to here"},
                     {262, 348, 124, 46}),
-        {"hit_beach", "", {{406, 200}, {733, 203}, {716, 277}, {610, 288}, {475, 254}, {401, 250}}, "the beach"},
+        wayOut({"hit_beach", "", {{406, 200}, {733, 203}, {716, 277}, {610, 288}, {475, 254}, {401, 250}}}, "FarCoast"),
         {"hit_sub", "", {{403, 288}, {495, 261}, {560, 274}, {574, 445}, {390, 391}}, "hull"},
         {"hit_sky", "", {{418, 0}, {664, 0}, {725, 197}, {405, 197}}, "sky"},
         // The way in, made once the door stands open: named under the shut door.
-        {"hit_interior", "", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "down the hatchway into the submarine", {},
-         {"hatch_closed"}},
+        wayOut({"hit_interior", "", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "down the hatchway into", {},
+                {"hatch_closed"}}, "SubmarineInterior"),
     };
     return p;
 }();

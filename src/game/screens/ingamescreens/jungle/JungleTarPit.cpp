@@ -33,9 +33,10 @@ const MediaPlan JungleTarPit::plan = [] {
         {"pit_plank_back", {410, 220}, {70, 80}, "JungleTarPit_Sprite", "far plank"},
     };
     p.hotspots = {
-        {"hit_Jungle", "", {{300, 130}, {520, 130}, {540, 205}, {280, 205}}, "the far side"},
-        {"hit_Pit", "", {{250, 225}, {560, 225}, {615, 320}, {520, 420}, {280, 420}, {205, 330}}, "the tar"},
-        {"hit_Wall", "", {{640, 110}, {780, 96}, {792, 320}, {650, 312}}, "the painted wall"},
+        wayOut({"hit_Jungle", "", {{300, 130}, {520, 130}, {540, 205}, {280, 205}}, "the far side"}, "Jungle"),
+        wayOut({"hit_Pit", "", {{250, 225}, {560, 225}, {615, 320}, {520, 420}, {280, 420}, {205, 330}}},
+                "JungleTarPitPit"),
+        wayOut({"hit_Wall", "", {{640, 110}, {780, 96}, {792, 320}, {650, 312}}}, "JungleTarPitWall"),
         {"hit_Ribbon", "", {{40, 104}, {140, 104}, {146, 300}, {48, 300}}, "canvas"},
         {"hit_WallOne", "", {{0, 200}, {228, 222}, {196, 430}, {0, 450}}, "pit wall"},
         {"hit_WallTwo", "", {{606, 336}, {800, 344}, {800, 480}, {560, 452}}, "pit wall"},

@@ -42,7 +42,7 @@ const MediaPlan JungleTarPitPit::plan = [] {
         {"stick", {415, 182}, {70, 22}, "JungleTarPitPit_Sprite", "stick"},
     };
     p.hotspots = {
-        {"hit_farside", "", {{313, 0}, {506, 0}, {461, 92}, {362, 96}, {335, 77}}, "far side"},
+        wayOut({"hit_farside", "", {{313, 0}, {506, 0}, {461, 92}, {362, 96}, {335, 77}}, "far side"}, "Jungle"),
         {"hit_plankClose", "", {{203, 304}, {401, 169}, {451, 180}, {448, 193}, {256, 359}}, "near plank"},
         {"hit_plankFar", "", {{418, 82}, {453, 85}, {463, 184}, {420, 167}}, "far plank"},
         {"hit_rock_close", "", {{360, 211}, {368, 181}, {435, 156}, {491, 188}, {499, 204}, {494, 215}, {404, 254}},

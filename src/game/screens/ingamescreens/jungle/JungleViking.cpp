@@ -22,9 +22,12 @@ const MediaPlan JungleViking::plan = [] {
     p.pictures = {{"jungleViking_bg", {0, 0}, {800, 512}, "",
                    "a Viking longboat among the trees: its sail, its hull, a carved figurehead; a slope on the right"}};
     p.hotspots = {
-        {"hit_JungleVikingDeck", "", {{0, 200}, {330, 180}, {380, 300}, {320, 420}, {0, 430}}, "onto the deck"},
-        {"hit_MountainSide", "", {{560, 60}, {680, 80}, {720, 300}, {600, 420}, {520, 330}}, "along the slope to the junk"},
-        {"hit_JungleVikingHead", "", {{400, 40}, {470, 30}, {500, 120}, {450, 170}, {400, 140}}, "the figurehead"},
+        wayOut({"hit_JungleVikingDeck", "", {{0, 200}, {330, 180}, {380, 300}, {320, 420}, {0, 430}}, "onto"},
+                "JungleVikingDeck"),
+        wayOut({"hit_MountainSide", "", {{560, 60}, {680, 80}, {720, 300}, {600, 420}, {520, 330}}, "along the slope to"},
+                "JungleJunk"),
+        wayOut({"hit_JungleVikingHead", "", {{400, 40}, {470, 30}, {500, 120}, {450, 170}, {400, 140}}},
+                "JungleVikingHead"),
         {"hit_sail", "", {{80, 50}, {330, 40}, {340, 180}, {90, 190}}, "sail"},
         {"hit_hull", "", {{330, 180}, {460, 170}, {520, 330}, {380, 400}}, "hull"},
         {"hit_ground", "", {{0, 430}, {800, 400}, {800, 512}, {0, 512}}, "forest floor"},

@@ -44,7 +44,8 @@ const MediaPlan JungleVikingTV::plan = [] {
     p.clips = {{"screen_", 4, {230, 210}, "JungleVikingTV_Sprite", "the lit screen"}};
     p.hotspots = {
         // The lit screen's clip lies over most of it in every state: its name stands below, led to it.
-        wordsBeside({"hit_screen", "", {{65, 40}, {336, 36}, {348, 280}, {95, 260}}, "screen"}, {10, 296, 120, 28}),
+        wordsBeside(wayOut({"hit_screen", "", {{65, 40}, {336, 36}, {348, 280}, {95, 260}}}, "JungleVikingTVStatic"),
+                    {10, 296, 120, 28}),
         {"hit_plug", "", {{213, 311}, {376, 336}, {352, 456}, {163, 423}}, "plug"},
         {"hit_table", "", {{393, 348}, {483, 304}, {541, 309}, {548, 197}, {718, 234}, {711, 391}, {574, 501}, {362, 458}},
          "table"},

@@ -40,10 +40,10 @@ const MediaPlan JunkInterior::plan = [] {
         {"dragon_cabinet_lid", {77, 39}, {220, 230}, sheet, "the dragon cabinet's door, with its coin dial"},
     };
     p.hotspots = {
-        {"hit_JunkDeck", "",
-         {{291, 0}, {478, 0}, {513, 83}, {465, 100}, {440, 208}, {413, 330}, {349, 298}, {375, 180}, {390, 88},
-          {358, 65}},
-         "up the ladder to the deck"},
+        wayOut({"hit_JunkDeck", "",
+                {{291, 0}, {478, 0}, {513, 83}, {465, 100}, {440, 208}, {413, 330}, {349, 298}, {375, 180}, {390, 88},
+                 {358, 65}},
+                "up the ladder to"}, "JunkDeck"),
         {"hit_GardenCabinetLeftDoor", "closed", {{483, 266}, {560, 115}, {627, 113}, {543, 301}}, "left door"},
         // No picture shows a garden door swung open: words on the wall above, where nothing answers, say where
         // each goes.
@@ -54,7 +54,8 @@ const MediaPlan JunkInterior::plan = [] {
         wordsBeside({"hit_GardenCabinetRightDoor", "open", {{724, 145}, {766, 101}, {780, 114}, {673, 354}, {635, 335}},
                      "the right door swings open to here"},
                     {518, 34, 168, 30}),
-        {"hit_dragonCabinet", "closed", {{85, 42}, {231, 65}, {290, 254}, {131, 265}}, "dragon cabinet"},
+        wayOut({"hit_dragonCabinet", "closed", {{85, 42}, {231, 65}, {290, 254}, {131, 265}}, "dragon cabinet"},
+                "JunkPuzzle"),
         // No picture shows the cabinet's door swung open: words above it say where it goes.
         wordsBeside({"hit_dragonCabinet", "open", {{213, 71}, {283, 30}, {294, 38}, {340, 128}, {354, 231}, {279, 265}},
                      "the cabinet's door swings open to here"},

@@ -46,8 +46,8 @@ const MediaPlan Lab::plan = [] {
         {"equipment_printer_stone", {740, 270}, {45, 30}, s, "wood"},
     };
     p.hotspots = {
-        {"hit_desk", "", {{30, 60}, {330, 60}, {330, 340}, {30, 340}}, "desk"},
-        {"hit_equipment", "", {{430, 130}, {790, 130}, {790, 330}, {430, 330}}, "equipment bench"},
+        wayOut({"hit_desk", "", {{30, 60}, {330, 60}, {330, 340}, {30, 340}}}, "LabDesk"),
+        wayOut({"hit_equipment", "", {{430, 130}, {790, 130}, {790, 330}, {430, 330}}}, "LabEquipment"),
         // The carpet reaches up past the barrel's foot, so that some of it lies above the open inventory bar.
         {"hit_carpet", "", {{215, 384}, {585, 384}, {605, 500}, {195, 500}}, "carpet"},
         {"hit_books", "", {{80, 5}, {650, 5}, {650, 50}, {80, 50}}, "books"},

@@ -47,13 +47,13 @@ const MediaPlan LabDesk::plan = [] {
     };
     for (const auto& b : bowlStates()) p.pictures.push_back({b.desk, {185, 362}, {80, 40}, s, bowlWords(b)});
     p.hotspots = {
-        {"hit_detail", "", {{150, 350}, {480, 350}, {480, 420}, {150, 420}}, "front of the desk"},
+        wayOut({"hit_detail", "", {{150, 350}, {480, 350}, {480, 420}, {150, 420}}}, "LabDeskDetail"),
         // Open, the cabinet answers only at its door and its bottle: the shut cabinet's name lies under
         // the open door's picture, so that it goes with the closed cabinet.
         {"hit_cabinet", "closed", {{470, 95}, {610, 95}, {610, 260}, {470, 260}}, "wall cabinet"},
         {"hit_cabinet", "open", {{610, 100}, {700, 100}, {700, 260}, {610, 260}}, "open cabinet door"},
         {"hit_computer", "", {{40, 150}, {150, 150}, {150, 340}, {40, 340}}, "computer tower"},
-        {"hit_screen", "", {{200, 100}, {420, 100}, {420, 280}, {200, 280}}, "monitor"},
+        wayOut({"hit_screen", "", {{200, 100}, {420, 100}, {420, 280}, {200, 280}}, "monitor"}, "LabComputer"),
         {"hit_keyboard", "", {{200, 290}, {420, 290}, {430, 340}, {190, 340}}, "keyboard"},
         {"hit_drawing", "", {{710, 100}, {790, 100}, {790, 200}, {710, 200}}, "drawing"},
         {"hit_flask", "", {{470, 280}, {620, 280}, {620, 340}, {470, 340}}, "glassware"},

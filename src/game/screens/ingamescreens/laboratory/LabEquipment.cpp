@@ -81,9 +81,9 @@ const MediaPlan LabEquipment::plan = [] {
     };
     p.clips = {{kRunPrefix, kRunRegions, {230, 190}, s, "printing"}};
     p.hotspots = {
-        {"hit_printer", "", {{540, 150}, {780, 150}, {780, 400}, {540, 400}}, "printer"},
-        {"hit_microscope", "", {{30, 100}, {230, 100}, {230, 400}, {30, 400}}, "microscope"},
-        {"hit_screen", "", {{290, 60}, {500, 60}, {500, 200}, {290, 200}}, "interface screen"},
+        wayOut({"hit_printer", "", {{540, 150}, {780, 150}, {780, 400}, {540, 400}}}, "LabPrinter"),
+        wayOut({"hit_microscope", "", {{30, 100}, {230, 100}, {230, 400}, {30, 400}}}, "LabMicroscope"),
+        wayOut({"hit_screen", "", {{290, 60}, {500, 60}, {500, 200}, {290, 200}}}, "LabMachine"),
         {"hit_machine", "", {{280, 210}, {510, 210}, {510, 400}, {280, 400}}, "machine and its drive"},
     };
     return p;

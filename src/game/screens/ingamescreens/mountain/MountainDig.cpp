@@ -28,8 +28,8 @@ const MediaPlan MountainDig::plan = [] {
         {"excavate_hominid_half", {90, 63}, {70, 70}, kSheet, "the skull, freed"},
     };
     p.hotspots = {
-        {"hit_excavate", "", {{67, 40}, {300, 23}, {324, 150}, {300, 257}, {80, 250}}, "the excavation wall"},
-        {"hit_supply", "", {{355, 120}, {500, 78}, {672, 110}, {660, 282}, {370, 270}}, "the supply crate"},
+        wayOut({"hit_excavate", "", {{67, 40}, {300, 23}, {324, 150}, {300, 257}, {80, 250}}}, "MountainDigExcavate"),
+        wayOut({"hit_supply", "", {{355, 120}, {500, 78}, {672, 110}, {660, 282}, {370, 270}}}, "MountainDigSupply"),
         {"hit_sediment", "", {{53, 260}, {300, 243}, {571, 290}, {560, 394}, {60, 380}}, "sediment layers"},
         {"hit_topWood", "", {{52, 0}, {683, 0}, {670, 103}, {60, 90}}, "timber frame"},
     };

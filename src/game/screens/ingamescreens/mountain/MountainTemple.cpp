@@ -29,8 +29,10 @@ const MediaPlan MountainTemple::plan = [] {
         {"ledge_dragonball", {668, 245}, {24, 24}, "MountainTemple_Sprite", "a ball on the ledge"},
     };
     p.hotspots = {
-        {"hit_TempleTunnel", "", {{120, 150}, {250, 124}, {341, 200}, {320, 376}, {110, 370}, {87, 250}}, "the cave opening"},
-        {"hit_Ledge", "", {{540, 240}, {700, 213}, {753, 300}, {720, 419}, {560, 400}, {515, 320}}, "the ledge"},
+        wayOut({"hit_TempleTunnel", "", {{120, 150}, {250, 124}, {341, 200}, {320, 376}, {110, 370}, {87, 250}}, "into"},
+                "TempleTunnel"),
+        wayOut({"hit_Ledge", "", {{540, 240}, {700, 213}, {753, 300}, {720, 419}, {560, 400}, {515, 320}}},
+                "MountainLedge"),
         {"hit_rockOne", "", {{0, 0}, {436, 0}, {420, 150}, {300, 273}, {0, 250}}, "rock above the opening"},
         {"hit_rockTwo", "", {{0, 240}, {200, 222}, {502, 260}, {480, 375}, {0, 360}}, "rock below the opening"},
         {"hit_sky", "", {{363, 0}, {800, 0}, {800, 271}, {500, 220}, {420, 150}}, "the sky"},

@@ -82,8 +82,8 @@ const MediaPlan TemplePascal::plan = [] {
         {"hit_clear_combo", "", {{640, 143}, {730, 150}, {740, 200}, {720, 243}, {630, 235}, {622, 190}}, "clear combo"},
         {"hit_clear_triangle", "", {{690, 212}, {775, 220}, {786, 270}, {760, 325}, {680, 318}, {665, 265}},
          "clear triangle"},
-        {"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}},
-         "on into the geometric chamber", {}, {"face_squares"}},
+        wayOut({"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}},
+                "on into", {}, {"face_squares"}}, "Chamber"),
     };
     // The last square lies half under the armed item's box: its name is the short form there.
     for (const auto& s : triangleSquares())

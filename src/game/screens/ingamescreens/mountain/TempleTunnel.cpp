@@ -47,10 +47,11 @@ const MediaPlan TempleTunnel::plan = [] {
     };
     for (const auto& b : kBalls) p.pictures.push_back({b.key, b.pos, {32, 32}, kSheet, std::string("ball ") + b.key});
     p.hotspots = {
-        {"hit_TemplePascal", "", {{415, 126}, {527, 369}, {303, 369}}, "the number-triangle wall"},
-        {"hit_TempleTunnelLeft", "", {{120, 240}, {240, 227}, {281, 300}, {260, 404}, {110, 404}, {90, 320}}, "left passage"},
-        {"hit_TempleTunnelRight", "", {{560, 250}, {690, 243}, {706, 330}, {680, 407}, {550, 400}, {540, 320}},
-         "right passage"},
+        wayOut({"hit_TemplePascal", "", {{415, 126}, {527, 369}, {303, 369}}}, "TemplePascal"),
+        wayOut({"hit_TempleTunnelLeft", "", {{120, 240}, {240, 227}, {281, 300}, {260, 404}, {110, 404}, {90, 320}}},
+                "TempleTunnelLeft"),
+        wayOut({"hit_TempleTunnelRight", "", {{560, 250}, {690, 243}, {706, 330}, {680, 407}, {550, 400}, {540, 320}}},
+                "TempleTunnelRight"),
         {"hit_wallOne", "", {{0, 0}, {256, 0}, {240, 250}, {150, 385}, {0, 385}}, "left wall"},
         {"hit_wallTwo", "", {{172, 0}, {413, 0}, {400, 150}, {300, 304}, {180, 280}}, "upper wall"},
         {"hit_wallThree", "", {{438, 0}, {800, 0}, {800, 344}, {600, 300}, {450, 150}}, "right wall"},

@@ -29,9 +29,9 @@ const MediaPlan FreighterInterior::plan = [] {
         {"table_puller", {380, 300}, {80, 32}, s, "throttle lever"},
     };
     p.hotspots = {
-        {"hit_FreighterLocker", "", boxOutline(80, 50, 265, 230), "lockers"},
-        {"hit_FreighterTable", "", {{300, 280}, {530, 270}, {550, 400}, {290, 410}}, "the navigator's table"},
-        {"hit_FreighterUpper", "", boxOutline(560, 60, 640, 380), "ladder up to the bridge"},
+        wayOut({"hit_FreighterLocker", "", boxOutline(80, 50, 265, 230)}, "FreighterLocker"),
+        wayOut({"hit_FreighterTable", "", {{300, 280}, {530, 270}, {550, 400}, {290, 410}}}, "FreighterTable"),
+        wayOut({"hit_FreighterUpper", "", boxOutline(560, 60, 640, 380), "ladder up to"}, "FreighterUpper"),
         {"hit_lowerlevel", "", {{660, 250}, {790, 240}, {790, 490}, {670, 480}}, "stairway down, blocked by boulders"},
         {"hit_Chair", "", boxOutline(40, 340, 220, 480), "chair"},
     };

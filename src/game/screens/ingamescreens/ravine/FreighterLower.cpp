@@ -37,10 +37,11 @@ const MediaPlan FreighterLower::plan = [] {
         {"wall_open", {330, 150}, {170, 250}, s, "the hull cut open: out to the canyon behind the freighter"},
     };
     p.hotspots = {
-        {"hit_RavineFreighterDeck", "", {{70, 0}, {250, 0}, {250, 130}, {70, 140}}, "the way up to the hatch"},
+        wayOut({"hit_RavineFreighterDeck", "", {{70, 0}, {250, 0}, {250, 130}, {70, 140}}, "the way up to"},
+                "RavineFreighterHatch"),
         {"hit_FreighterWall", "", boxOutline(330, 150, 500, 400), "corroded hull wall"},
         {"hit_Ladder", "", boxOutline(560, 300, 660, 460), "foot of the ledge"},
-        {"hit_Oil", "", {{560, 60}, {790, 50}, {790, 190}, {560, 200}}, "ledge with drums"},
+        wayOut({"hit_Oil", "", {{560, 60}, {790, 50}, {790, 190}, {560, 200}}}, "FreighterOil"),
         // The generator lies under the open inventory bar: its words stand above it, below the tanks.
         wordsBeside({"hit_engine", "", {{120, 420}, {620, 420}, {640, 512}, {110, 512}}, "generator"},
                     {120, 384, 200, 32}),

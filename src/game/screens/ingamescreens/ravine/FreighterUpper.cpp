@@ -34,10 +34,11 @@ const MediaPlan FreighterUpper::plan = [] {
         wordsNaming(partOfThing({"glass", {56, 410}, {160, 56}, s, "broken glass"}), {"hit_glass"}),
     };
     p.hotspots = {
-        {"hit_safe", "", boxOutline(590, 170, 770, 360), "wall safe"},
-        {"hit_wheel", "", {{230, 150}, {470, 120}, {520, 250}, {470, 390}, {260, 390}, {220, 300}}, "wheel and throttle"},
+        wayOut({"hit_safe", "", boxOutline(590, 170, 770, 360)}, "FreighterSafe"),
+        wayOut({"hit_wheel", "", {{230, 150}, {470, 120}, {520, 250}, {470, 390}, {260, 390}, {220, 300}}},
+                "FreighterWheel"),
         wordsBeside({"hit_glass", "", boxOutline(40, 400, 230, 480), "the glass's place"}, {60, 336, 150, 40}),
-        {"hit_lower", "", {{270, 398}, {560, 398}, {580, 512}, {250, 512}}, "way down"},
+        wayOut({"hit_lower", "", {{270, 398}, {560, 398}, {580, 512}, {250, 512}}, "way down to"}, "FreighterInterior"),
         {"hit_window", "", {{40, 90}, {200, 70}, {210, 300}, {50, 320}}, "broken window"},
     };
     return p;

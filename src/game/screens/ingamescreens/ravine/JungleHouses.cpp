@@ -37,11 +37,11 @@ const MediaPlan JungleHouses::plan = [] {
         {"roof_sat", {420, 70}, {70, 50}, s, "dish on the roof"},
     };
     p.hotspots = {
-        {"hit_Lab", "", boxOutline(380, 250, 460, 400, 0.05f), "the door"},
-        {"hit_Dig", "", {{60, 300}, {220, 290}, {230, 390}, {70, 400}}, "the dig site"},
-        {"hit_Roof", "", {{290, 120}, {530, 110}, {560, 180}, {280, 190}}, "the roof"},
+        wayOut({"hit_Lab", "", boxOutline(380, 250, 460, 400, 0.05f), "the door"}, "Lab"),
+        wayOut({"hit_Dig", "", {{60, 300}, {220, 290}, {230, 390}, {70, 400}}}, "MountainDig"),
+        wayOut({"hit_Roof", "", {{290, 120}, {530, 110}, {560, 180}, {280, 190}}}, "RavineRoof"),
         {"hit_Ladder", "", boxOutline(540, 200, 610, 420, 0.05f), "free space beside the house"},
-        {"hit_Temple", "", boxOutline(230, 20, 360, 100), "the temple entrance"},
+        wayOut({"hit_Temple", "", boxOutline(230, 20, 360, 100), "the temple entrance"}, "MountainTemple"),
         {"hit_house", "", {{280, 195}, {530, 190}, {530, 420}, {290, 420}}, "the house"},
         {"hit_burntTree", "", {{0, 100}, {200, 110}, {200, 280}, {0, 290}}, "burnt trees"},
         // The ground lies under the open inventory bar: its words stand above it, left of the dig.

@@ -37,10 +37,11 @@ const MediaPlan JungleRavine::plan = [] {
         {"house_ladder", {700, 120}, {12, 50}, s, "ladder"},
     };
     p.hotspots = {
-        {"hit_JungleHouses", "", {{540, 90}, {780, 90}, {780, 200}, {540, 200}}, "the house in the ravine and the dig"},
-        {"hit_RavineDig", "", boxOutline(300, 250, 440, 340), "the dig"},
-        {"hit_RavineSpaceShip", "", {{60, 70}, {280, 60}, {290, 230}, {70, 240}}, "crashed spacecraft"},
-        {"hit_Plane", "", boxOutline(60, 340, 260, 450), "plane wreck"},
+        wayOut({"hit_JungleHouses", "", {{540, 90}, {780, 90}, {780, 200}, {540, 200}}}, "JungleHouses"),
+        wayOut({"hit_RavineDig", "", boxOutline(300, 250, 440, 340)}, "RavineDig"),
+        wayOut({"hit_RavineSpaceShip", "", {{60, 70}, {280, 60}, {290, 230}, {70, 240}}, "crashed spacecraft"},
+                "RavineSpaceShip"),
+        wayOut({"hit_Plane", "", boxOutline(60, 340, 260, 450)}, "RavinePlane"),
         {"hit_plant", "", {{640, 260}, {790, 240}, {790, 440}, {650, 450}}, "plant"},
         {"hit_sky", "", {{300, 0}, {680, 0}, {680, 70}, {300, 80}}, "distant hills"},
         // The ground lies under the open inventory bar: its words stand above it, right of the dig.

@@ -26,9 +26,9 @@ const MediaPlan RavineCanyon::plan = [] {
     };
     // None of the six overlaps.
     p.hotspots = {
-        {"hit_Ravine", "", {{110, 300}, {330, 290}, {340, 400}, {120, 420}}, "writing on the ship's side"},
-        {"hit_JungleStump", "", boxOutline(360, 120, 440, 480), "the way on along the canyon"},
-        {"hit_Drone", "", {{460, 120}, {790, 110}, {790, 500}, {470, 500}}, "the wrecked canoe"},
+        wayOut({"hit_Ravine", "", {{110, 300}, {330, 290}, {340, 400}, {120, 420}}}, "RavineCanyonMessage"),
+        wayOut({"hit_JungleStump", "", boxOutline(360, 120, 440, 480), "the way on to"}, "RavineFreighter"),
+        wayOut({"hit_Drone", "", {{460, 120}, {790, 110}, {790, 500}, {470, 500}}}, "RavineCanoe"),
         {"hit_boat", "", {{80, 110}, {340, 90}, {340, 280}, {100, 290}}, "the stranded ship"},
         {"hit_walls", "", {{0, 60}, {70, 60}, {100, 500}, {0, 510}}, "canyon wall"},
         {"hit_roots", "", boxOutline(450, 10, 660, 100), "roots"},

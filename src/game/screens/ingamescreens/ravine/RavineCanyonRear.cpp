@@ -44,9 +44,10 @@ const MediaPlan RavineCanyonRear::plan = [] {
         {"drone_lid_open", {436, 306}, {36, 48}, s, "lid, open"},
     };
     p.hotspots = {
-        {"hit_FreighterLowerLevel", "", boxOutline(600, 160, 720, 390), "the cut opening"},
-        {"hit_ravine", "", {{120, 300}, {300, 260}, {330, 330}, {150, 420}}, "on to the ravine below the mountain"},
-        {"hit_drone", "", {{340, 280}, {500, 270}, {510, 360}, {350, 370}}, "the drone crashed behind the freighter"},
+        wayOut({"hit_FreighterLowerLevel", "", boxOutline(600, 160, 720, 390), "the cut opening into"},
+                "FreighterLower"),
+        wayOut({"hit_ravine", "", {{120, 300}, {300, 260}, {330, 330}, {150, 420}}, "on to"}, "JungleRavine"),
+        wayOut({"hit_drone", "", {{340, 280}, {500, 270}, {510, 360}, {350, 370}}}, "RavineDrone"),
         // The panel lies under the open inventory bar: its words stand above it, between the drone and
         // the freighter's side.
         wordsBeside({"hit_door", "", {{200, 440}, {700, 430}, {720, 505}, {180, 508}}, "the cut-out panel"},

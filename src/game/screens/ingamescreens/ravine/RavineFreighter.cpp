@@ -23,8 +23,10 @@ const MediaPlan RavineFreighter::plan = [] {
         wordsNaming(partOfThing({"sticks", {436, 398}, {124, 64}, s, "a bundle of dry sticks"}), {"hit_Sticks"}),
     };
     p.hotspots = {
-        {"hit_RavineCanyon", "", {{0, 360}, {150, 380}, {270, 470}, {280, 512}, {0, 512}}, "down into the canyon"},
-        {"hit_RavineFreighterDeck", "", {{180, 150}, {660, 110}, {700, 300}, {560, 360}, {200, 350}}, "the freighter"},
+        wayOut({"hit_RavineCanyon", "", {{0, 360}, {150, 380}, {270, 470}, {280, 512}, {0, 512}}, "down into"},
+                "RavineCanyon"),
+        wayOut({"hit_RavineFreighterDeck", "", {{180, 150}, {660, 110}, {700, 300}, {560, 360}, {200, 350}}, "aboard"},
+                "RavineFreighterDeck"),
         wordsBeside({"hit_Sticks", "", boxOutline(420, 388, 580, 480), "the sticks' place"}, {596, 340, 96, 40}),
     };
     return p;

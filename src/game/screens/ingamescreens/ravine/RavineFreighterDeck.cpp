@@ -32,17 +32,18 @@ const MediaPlan RavineFreighterDeck::plan = [] {
     p.hotspots = {
         {"hit_plants", "", {{600, 150}, {790, 130}, {790, 500}, {610, 505}}, "plants"},
         {"hit_secondLevel", "", {{200, 0}, {600, 0}, {600, 100}, {200, 100}}, "upper level"},
-        {"hit_hatch", "shut", boxOutline(330, 360, 560, 470), "hatch lid"},
+        wayOut({"hit_hatch", "shut", boxOutline(330, 360, 560, 470)}, "RavineFreighterHatch"),
         // The raised lid and the door's open leaf have no pictures of their own: words beside them, on
         // bare deck wall.
         wordsBeside({"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "the hatch lid, when raised"},
                     {430, 166, 150, 40}),
         // The hatchway and the doorway come only as their covers go: their words lie under the covers.
-        {"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "down the hatch", "", {"hatch"}},
+        wayOut({"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "", "", {"hatch"}}, "RavineFreighterHatch"),
         {"hit_door", "shut", boxOutline(200, 120, 300, 332, 0.05f), "cabin door"},
         wordsBeside({"hit_door", "open", {{120, 110}, {198, 120}, {198, 335}, {120, 345}}, "the door, when open"},
                     {306, 166, 110, 40}),
-        {"hit_FreighterInterior", "", boxOutline(202, 122, 298, 330, 0.05f), "into the cabin", "", {"door"}},
+        wayOut({"hit_FreighterInterior", "", boxOutline(202, 122, 298, 330, 0.05f), "into", "", {"door"}},
+                "FreighterInterior"),
         {"hit_cliff", "", {{0, 80}, {160, 90}, {160, 420}, {0, 430}}, "the canyon beyond"},
     };
     return p;

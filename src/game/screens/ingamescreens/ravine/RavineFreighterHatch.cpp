@@ -52,7 +52,8 @@ const MediaPlan RavineFreighterHatch::plan = [] {
         wordsBeside({"hit_hatch", "open", {{200, 100}, {600, 100}, {620, 20}, {180, 20}}, "the lid, when raised"},
                     {20, 180, 150, 40}),
         // The hatchway comes only as the lid is raised: its words lie under the shut lid.
-        {"hit_lowerlevel", "", boxOutline(230, 150, 570, 440, 0.08f), "down the hatch", "", {"lid_clean"}},
+        wayOut({"hit_lowerlevel", "", boxOutline(230, 150, 570, 440, 0.08f), "down the hatch into", "", {"lid_clean"}},
+                "FreighterLower"),
     };
     return p;
 }();

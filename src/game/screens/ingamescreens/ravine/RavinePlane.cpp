@@ -42,7 +42,7 @@ const MediaPlan RavinePlane::plan = [] {
         {"hit_propellerTwo", "", {{640, 150}, {760, 200}, {740, 300}, {630, 260}}, "propeller blade"},
         {"hit_cap", "", {{345, 110}, {455, 110}, {462, 195}, {338, 195}}, "nose cap"},
         {"hit_plant", "", boxOutline(0, 140, 55, 400), "plant"},
-        {"hit_dirt", "", {{650, 80}, {790, 80}, {790, 140}, {650, 140}}, "the way back to the ravine"},
+        wayOut({"hit_dirt", "", {{650, 80}, {790, 80}, {790, 140}, {650, 140}}, "the way back to"}, "JungleRavine"),
         {"hit_hose", "", boxOutline(240, 180, 440, 345), "hose"},
     };
     return p;

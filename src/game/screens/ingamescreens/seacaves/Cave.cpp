@@ -32,9 +32,9 @@ const MediaPlan Cave::plan = [] {
     };
     p.clips = {{"corridor_fire_", 4, {36, 44}, "Cave_Sprite", "flame"}};
     p.hotspots = {
-        {"hit_CaveCorridor", "", boxOutline(516, 160, 766, 366), "into the dark corridor"},
-        {"hit_CaveBones", "", boxOutline(0, 99, 364, 334), "to the alcove of bones"},
-        {"hit_painting", "", boxOutline(382, 90, 581, 276), "painted wall"},
+        wayOut({"hit_CaveCorridor", "", boxOutline(516, 160, 766, 366), "into"}, "CaveCorridor"),
+        wayOut({"hit_CaveBones", "", boxOutline(0, 99, 364, 334)}, "CaveBones"),
+        wayOut({"hit_painting", "", boxOutline(382, 90, 581, 276)}, "CavePainting"),
         {"hit_pool", "", boxOutline(156, 348, 693, 476), "trench of water"},
         {"hit_hole", "", boxOutline(135, 1, 264, 56), "hole in the roof"},
     };

@@ -33,7 +33,7 @@ const MediaPlan CaveCorridor::plan = [] {
     p.hotspots = {
         {"hit_flame", "", boxOutline(446, 74, 553, 188), "bracket"},
         {"hit_marcasite", "", boxOutline(120, 243, 253, 373), "marcasite"},
-        {"hit_tunnel", "", boxOutline(327, 12, 607, 362), "the tunnel on to the pirates' cave"},
+        wayOut({"hit_tunnel", "", boxOutline(327, 12, 607, 362), "the tunnel on to"}, "CavePirate"),
     };
     return p;
 }();

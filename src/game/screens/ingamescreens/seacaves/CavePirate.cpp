@@ -33,9 +33,9 @@ const MediaPlan CavePirate::plan = [] {
         {"eclave_barrel_lid_right", {650, 265}, {35, 20}, s, "right barrel open"},
     };
     p.hotspots = {
-        {"hit_PirateDeck", "", boxOutline(411, 60, 646, 317), "aboard the wrecked pirate ship"},
-        {"hit_Ditch", "", boxOutline(0, 215, 383, 389), "to the ditch by the galleon"},
-        {"hit_Enclave", "", boxOutline(584, 150, 788, 358), "to the rock niche"},
+        wayOut({"hit_PirateDeck", "", boxOutline(411, 60, 646, 317), "aboard"}, "CavePirateDeck"),
+        wayOut({"hit_Ditch", "", boxOutline(0, 215, 383, 389)}, "CavePirateDitch"),
+        wayOut({"hit_Enclave", "", boxOutline(584, 150, 788, 358)}, "CavePirateEnclave"),
         {"hit_mast", "", boxOutline(35, 0, 450, 211), "broken mast"},
         {"hit_stream", "", boxOutline(273, 373, 543, 508), "stream"},
     };

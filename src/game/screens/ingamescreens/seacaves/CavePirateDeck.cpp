@@ -31,8 +31,8 @@ const MediaPlan CavePirateDeck::plan = [] {
     };
     p.hotspots = {
         {"hit_PirateTopDeckTwo", "", {{610, 0}, {676, 0}, {676, 122}, {567, 122}}, "up to the upper deck"},
-        {"hit_PirateTopDeck", "", {{283, 0}, {573, 0}, {419, 256}, {283, 256}}, "up to the upper deck"},
-        {"hit_PirateJunk", "", {{540, 156}, {757, 156}, {757, 387}, {488, 387}, {488, 210}}, "debris pile"},
+        wayOut({"hit_PirateTopDeck", "", {{283, 0}, {573, 0}, {419, 256}, {283, 256}}, "up to"}, "CavePirateTopDeck"),
+        wayOut({"hit_PirateJunk", "", {{540, 156}, {757, 156}, {757, 387}, {488, 387}, {488, 210}}}, "CavePirateJunk"),
         {"hit_water", "",
          {{226, 300}, {300, 291}, {487, 300}, {487, 390}, {644, 390}, {644, 505}, {104, 505}, {104, 375}, {226, 370}},
          "water"},

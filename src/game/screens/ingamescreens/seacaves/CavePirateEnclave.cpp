@@ -34,8 +34,8 @@ const MediaPlan CavePirateEnclave::plan = [] {
         {"chest_coin_right", {445, 180}, {25, 25}, s, "coin"},
     };
     p.hotspots = {
-        {"hit_chest", "", boxOutline(315, 133, 554, 293), "skull chest"},
-        {"hit_barrels", "", boxOutline(0, 181, 365, 464), "barrels"},
+        wayOut({"hit_chest", "", boxOutline(315, 133, 554, 293)}, "CavePirateChest"),
+        wayOut({"hit_barrels", "", boxOutline(0, 181, 365, 464)}, "CavePirateBarrels"),
         {"hit_plank", "", boxOutline(553, 97, 723, 411), "plank"},
         {"hit_wall", "", boxOutline(552, 80, 795, 369), "mossy wall"},
     };

@@ -36,8 +36,10 @@ const MediaPlan CavePirateTopDeck::plan = [] {
     };
     // The open leaf and the doorway lie side by side; the closed door covers the doorway.
     p.hotspots = {
-        {"hit_OpenDoor", "", {{237, 8}, {331, 8}, {305, 183}, {237, 183}}, "into the captain's cabin", "", {"door"}},
-        {"hit_PirateCannon", "", {{35, 156}, {236, 156}, {236, 184}, {395, 184}, {395, 405}, {35, 405}}, "cannon"},
+        wayOut({"hit_OpenDoor", "", {{237, 8}, {331, 8}, {305, 183}, {237, 183}}, "into", "", {"door"}},
+                "PirateCaptains"),
+        wayOut({"hit_PirateCannon", "", {{35, 156}, {236, 156}, {236, 184}, {395, 184}, {395, 405}, {35, 405}}},
+                "CavePirateCannon"),
         {"hit_CabinDoor", "closed", {{234, 5}, {374, 5}, {374, 191}, {234, 191}}, "cabin door"},
         // No picture shows the door swung open: words on the deck below, where nothing answers, say where it
         // goes and where the doorway leads.
@@ -47,7 +49,7 @@ const MediaPlan CavePirateTopDeck::plan = [] {
         {"hit_ropes", "", {{0, 0}, {253, 0}, {236, 8}, {236, 144}, {0, 144}}, "ropes"},
         // The turning wheel is drawn over its own place: its name stands on the deck below it.
         wordsBeside({"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's steering wheel"}, {466, 396, 132, 26}),
-        {"hit_Cage", "", boxOutline(391, 32, 483, 172), "bird cage"},
+        wayOut({"hit_Cage", "", boxOutline(391, 32, 483, 172)}, "CavePirateBirdCage"),
         {"hit_back", "", boxOutline(366, 0, 671, 288), "the ship"},
     };
     return p;

@@ -67,9 +67,9 @@ const MediaPlan PirateCaptains::plan = [] {
     for (auto& pic : p.pictures)
         if (pic.key == "painting_left" || pic.key == "painting_right") pic.wordsName = PlanHotspotRef{"hit_paintings"};
     p.hotspots = {
-        {"hit_couch", "", boxOutline(243, 157, 555, 332), "couch"},
-        {"hit_table", "", boxOutline(0, 90, 248, 293), "desk"},
-        {"hit_paintings", "", boxOutline(546, 229, 741, 408), "triptych"},
+        wayOut({"hit_couch", "", boxOutline(243, 157, 555, 332)}, "PirateCaptainsCouch"),
+        wayOut({"hit_table", "", boxOutline(0, 90, 248, 293)}, "PirateCaptainsTable"),
+        wayOut({"hit_paintings", "", boxOutline(546, 229, 741, 408)}, "PirateCaptainsPainting"),
         {"hit_poker", "", boxOutline(382, 370, 551, 481), "the poker's place"},
         {"hit_greek", "", boxOutline(67, 48, 263, 216), "Greek statues"},
         {"hit_egypt", "", boxOutline(537, 106, 710, 262), "statues"},

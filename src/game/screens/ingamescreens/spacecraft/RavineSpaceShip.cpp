@@ -32,8 +32,8 @@ const MediaPlan RavineSpaceShip::plan = [] {
     };
     constexpr vel::Rect rockFace{600, 150, 160, 180}, door{300, 220, 100, 110};
     p.hotspots = {
-        {"hit_rockface", "", planBox(rockFace), "rock face"},
-        {"hit_spaceshipDoor", "", planBox(door), "to the craft's hatch"},
+        wayOut({"hit_rockface", "", planBox(rockFace)}, "RavineRockFace"),
+        wayOut({"hit_spaceshipDoor", "", planBox(door)}, "RavineSpaceShipDoor"),
         {"hit_ship", "", planBoxWithout({120, 160, 440, 220}, {door}), "the craft"},
         {"hit_sky", "", {{100, 0}, {680, 0}, {680, 110}, {100, 110}}, "sky"},
         {"hit_root", "", {{0, 100}, {100, 100}, {100, 390}, {0, 390}}, "roots"},

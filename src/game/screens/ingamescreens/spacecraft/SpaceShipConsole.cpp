@@ -44,7 +44,7 @@ const MediaPlan SpaceShipConsole::plan = [] {
     constexpr vel::Rect slot{330, 220, 140, 70};
     p.hotspots = {
         {"hit_blue", "", planBoxWithout({80, 100, 640, 250}, {slot}), "the station's face"},
-        {"hit_tricorder", "", planBox(slot), "oblong slot"},
+        wayOut({"hit_tricorder", "", planBox(slot), "oblong slot"}, "SpaceShipPuzzle"),
         {"hit_keyBoard", "", planBox({100, 360, 400, 60}), "keyboard"},
     };
     return p;

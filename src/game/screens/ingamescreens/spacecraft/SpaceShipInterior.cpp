@@ -43,8 +43,8 @@ const MediaPlan SpaceShipInterior::plan = [] {
     };
     constexpr vel::Rect console{30, 200, 270, 220};
     p.hotspots = {
-        {"hit_console", "", planBox(console), "to the craft's console"},
-        {"hit_oven", "", planBox({520, 120, 240, 280}), "to the machine at the rear"},
+        wayOut({"hit_console", "", planBox(console)}, "SpaceShipConsole"),
+        wayOut({"hit_oven", "", planBox({520, 120, 240, 280})}, "SpaceShipOven"),
         {"hit_bulkhead", "", planBox({330, 60, 150, 340}), "bulkhead"},
         {"hit_pipes", "", planBoxWithout({0, 20, 320, 400}, {console}), "walls"},
         {"hit_floor", "", planBox({120, 430, 560, 75}), "floor"},

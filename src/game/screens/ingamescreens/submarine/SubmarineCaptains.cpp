@@ -33,8 +33,8 @@ const MediaPlan SubmarineCaptains::plan = [] {
         {"table_screen", {600, 110}, {140, 100}, s, "the screen, lit"},
     };
     p.hotspots = {
-        {"hit_bed", "", boxOutline(178, 41, 498, 298), "bunk"},
-        {"hit_table", "", boxOutline(473, 74, 791, 326), "desk"},
+        wayOut({"hit_bed", "", boxOutline(178, 41, 498, 298)}, "SubmarineCaptainsBed"),
+        wayOut({"hit_table", "", boxOutline(473, 74, 791, 326)}, "SubmarineCaptainsTable"),
         {"hit_book", "", boxOutline(125, 273, 338, 366), "book"},
         {"hit_books", "", boxOutline(0, 133, 165, 211), "bookshelf"},
         {"hit_boat", "", boxOutline(73, 29, 153, 126), "sailing ship model"},

@@ -51,7 +51,8 @@ const MediaPlan SubmarineConsole::plan = [] {
         {"hit_lever", "", {{536, 71}, {553, 53}, {670, 50}, {706, 180}, {688, 193}, {536, 190}}, "lever"},
         {"hit_screens", "", {{27, 10}, {265, 48}, {300, 144}, {255, 277}, {16, 217}}, "screens"},
         // Answered only once the panel is off: named under it, seen exactly then.
-        {"hit_wires", "", {{385, 202}, {560, 236}, {553, 337}, {541, 387}, {348, 328}}, "wiring", {}, {"panel_red"}},
+        wayOut({"hit_wires", "", {{385, 202}, {560, 236}, {553, 337}, {541, 387}, {348, 328}}, "wiring", {}, {"panel_red"}},
+                "SubmarineWirePuzzle"),
         {"hit_buttons", "", {{0, 0}, {533, 50}, {430, 427}, {0, 284}}, "buttons"},
     };
     return p;

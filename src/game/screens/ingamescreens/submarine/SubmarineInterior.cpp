@@ -72,9 +72,10 @@ const MediaPlan SubmarineInterior::plan = [] {
                     {"hit_periscopeDown"}),
     };
     p.hotspots = {
-        {"hit_SubmarineDoor", "", {{658, 0}, {800, 0}, {800, 512}, {603, 512}, {697, 113}, {641, 71}}, "way out"},
-        {"hit_console", "", {{505, 151}, {632, 142}, {671, 165}, {670, 204}, {619, 394}, {561, 452}, {455, 426}},
-         "console"},
+        wayOut({"hit_SubmarineDoor", "", {{658, 0}, {800, 0}, {800, 512}, {603, 512}, {697, 113}, {641, 71}}, "way out to"},
+                "JungleSubmarineDoor"),
+        wayOut({"hit_console", "", {{505, 151}, {632, 142}, {671, 165}, {670, 204}, {619, 394}, {561, 452}, {455, 426}}},
+                "SubmarineConsole"),
         {"hit_hatch", "closed",
          {{155, 331}, {196, 315}, {263, 325}, {363, 350}, {393, 386}, {376, 456}, {266, 475}, {121, 432}}, "hatch"},
         {"hit_hatch", "open", {{332, 264}, {385, 217}, {407, 217}, {424, 238}, {409, 312}, {362, 368}, {330, 360}},
@@ -90,11 +91,11 @@ const MediaPlan SubmarineInterior::plan = [] {
         {"hit_pipes", "", {{149, 0}, {648, 0}, {645, 86}, {420, 119}, {160, 34}}, "ceiling pipes"},
         {"hit_instrument", "", {{181, 286}, {195, 243}, {315, 212}, {419, 237}, {408, 291}, {337, 273}, {322, 325}},
          "instruments"},
-        {"hit_SubmarineLowerLevel", "",
-         {{151, 388}, {158, 357}, {191, 346}, {261, 348}, {340, 373}, {355, 389}, {350, 430}, {256, 435}, {178, 412}},
-         "down the hatch"},
-        {"hit_SubmarineCaptains", "", {{172, 78}, {223, 94}, {242, 133}, {216, 239}, {182, 266}, {138, 254}},
-         "cabin doorway"},
+        wayOut({"hit_SubmarineLowerLevel", "",
+                {{151, 388}, {158, 357}, {191, 346}, {261, 348}, {340, 373}, {355, 389}, {350, 430}, {256, 435}, {178, 412}},
+                "down the hatch into"}, "SubmarineLowerLevel"),
+        wayOut({"hit_SubmarineCaptains", "", {{172, 78}, {223, 94}, {242, 133}, {216, 239}, {182, 266}, {138, 254}},
+                "the doorway into"}, "SubmarineCaptains"),
         // Answered only while the periscope is down, when its picture names it: the backdrop's words
         // for its place stand beside it, where nothing answers.
         wordsBeside({"hit_periscopeDown", "",
