@@ -17,6 +17,7 @@
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
 #include "screens/ingamescreens/seacaves/CavePainting.hpp"
 #include "screens/ingamescreens/spacecraft/RavineRockFace.hpp"
+#include "screens/ingamescreens/spacecraft/SpaceShipPuzzle.hpp"
 #include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
 #include "screens/ingamescreens/submarine/SubmarineShared.hpp"
@@ -345,6 +346,19 @@ TEST_F(ClueFollows, TheWirePaintingShowsTheChangedColoursUnderTheContacts) {
     EXPECT_EQ(marks[4].at.x, shipped[4].at.x) << "the contacts stay where the wires click in";
 }
 
+// Dial 02's window moved to straddle the unturned notch: its circle on the screen moves to the new
+// window's middle, and the others stay.
+TEST_F(ClueFollows, TheControlScreenDrawsTheChangedWindowsCircle) {
+    const auto shipped = SpaceShipPuzzle::windowMarks();
+    const auto windows = changed(craftDiscsTable(), [](auto& d) { d[2].from = -2, d[2].to = 6; });
+    const auto marks = SpaceShipPuzzle::windowMarks();
+    ASSERT_EQ(marks.size(), 6u);
+    const vel::Point c = craftDiscs()[2].centre;
+    EXPECT_NEAR(std::atan2(marks[2].at.y - c.y, marks[2].at.x - c.x) * 180 / std::numbers::pi, 2, 1e-3);
+    EXPECT_NEAR(std::atan2(shipped[2].at.y - c.y, shipped[2].at.x - c.x) * 180 / std::numbers::pi, -6, 1e-3);
+    for (std::size_t i : {0u, 1u, 3u, 4u, 5u}) EXPECT_EQ(marks[i].at.y, shipped[i].at.y) << i;
+}
+
 // --- with the table changed, the puzzle takes the changed answer
 
 class PuzzleTakes : public testing::RoomPlay {};
@@ -472,6 +486,18 @@ TEST_F(PuzzleTakes, TheCraftDoorTheChangedWindows) {
     seedRecord("SpaceShipDoorPuzzle", r);
     enter("SpaceShipDoorPuzzle");
     game->tap({565, 110});  // off every wheel and the hand: the touch's end checks the wheels
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+// Dial 02 at plus four, outside its shipped window and inside the changed one: a touch end solves.
+TEST_F(PuzzleTakes, TheControlScreenTheChangedWindow) {
+    const auto windows = changed(craftDiscsTable(), [](auto& d) { d[2].from = -2, d[2].to = 6; });
+    Record r{{"FirstTime", "Yes"}};
+    const int deg[] = {0, 0, 4, 0, 0, 5};
+    for (std::size_t i = 0; i < 6; ++i) r.emplace_back(craftDiscs()[i].id, deg[i] * std::numbers::pi / 180);
+    seedRecord("SpaceShipPuzzle", r);
+    enter("SpaceShipPuzzle");
+    game->tap({760, 250});
     EXPECT_EQ(text("Solved"), "Yes");
 }
 
