@@ -529,5 +529,32 @@ TEST(GeneratedArt, ACaptionBesideItsThingLeadsToIt) {
     }
 }
 
+// A round part's one name is written round it, so that one copy reads upright at every turn; a lone
+// sign on it (no letter or digit: an open circle off its notch) marks one place and stands there once.
+TEST(GeneratedArt, ARoundPartsOneNameGoesRoundItAndALoneSignStandsOnce) {
+    MediaPlan plan;
+    plan.name = "TurnedMarksFixture";
+    plan.files = {{"f_01", "./media/parts.png"}};
+    PlanPicture named = turning({"named_disc", {0, 0}, {200, 200}, "parts", "named disc"}, 40);
+    named.marks = {{"dial 7", {100, 40}, 14}};
+    PlanPicture signed_ = turning({"signed_disc", {0, 0}, {200, 200}, "parts", "signed disc"}, 40);
+    signed_.marks = {{"\u25CB", {170, 100}, 14}};
+    plan.pictures = {named, signed_};
+    const SceneArt art = composeScene(plan, nullptr, {});
+    auto marksOn = [&](const char* key) {
+        std::vector<const ArtLabel*> out;
+        if (const ArtPicture* p = art.find("parts", key))
+            for (const auto& l : p->labels)
+                if (l.what.starts_with("mark ")) out.push_back(&l);
+        return out;
+    };
+    EXPECT_GE(marksOn("named_disc").size(), 4u) << "at every quarter turn at least";
+    const auto sign = marksOn("signed_disc");
+    ASSERT_EQ(sign.size(), 1u);
+    const vel::Rect& b = sign[0]->placed.box;
+    EXPECT_NEAR(b.x + b.w / 2, 170, 1.5f);
+    EXPECT_NEAR(b.y + b.h / 2, 100, 1.5f);
+}
+
 }  // namespace
 }  // namespace vellorin::media

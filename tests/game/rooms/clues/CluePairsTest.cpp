@@ -354,8 +354,9 @@ TEST_F(ClueFollows, TheControlScreenDrawsTheChangedWindowsCircle) {
     const auto marks = SpaceShipPuzzle::windowMarks();
     ASSERT_EQ(marks.size(), 6u);
     const vel::Point c = craftDiscs()[2].centre;
-    EXPECT_NEAR(std::atan2(marks[2].at.y - c.y, marks[2].at.x - c.x) * 180 / std::numbers::pi, 2, 1e-3);
-    EXPECT_NEAR(std::atan2(shipped[2].at.y - c.y, shipped[2].at.x - c.x) * 180 / std::numbers::pi, -6, 1e-3);
+    // Dial 02's open circle stands on its left as drawn: its circle a half turn from the window.
+    EXPECT_NEAR(std::atan2(marks[2].at.y - c.y, marks[2].at.x - c.x) * 180 / std::numbers::pi, 2 - 180, 1e-3);
+    EXPECT_NEAR(std::atan2(shipped[2].at.y - c.y, shipped[2].at.x - c.x) * 180 / std::numbers::pi, 180 - 6, 1e-3);
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u}) EXPECT_EQ(marks[i].at.y, shipped[i].at.y) << i;
 }
 

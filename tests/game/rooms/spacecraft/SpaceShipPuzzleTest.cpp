@@ -208,10 +208,14 @@ TEST_F(Screen, EachDialsOpenCircleCoversTheScreensCircleExactlyWithinItsWindow) 
             const PlanPicture* dial = plan.picture(d.dial);
             ASSERT_TRUE(dial && !dial->marks.empty());
             EXPECT_EQ(dial->marks[0].text, "\u25CB");
-            EXPECT_EQ(dial->turn.markDeg, 0) << "the open circle stands off the notch";
+            const vel::Point mid{dial->size.x / 2, dial->size.y / 2};
+            EXPECT_NEAR(std::atan2(dial->marks[0].at.y - mid.y, dial->marks[0].at.x - mid.x) * 180 / std::numbers::pi,
+                        std::remainder(dial->turn.markDeg, 360), 1e-3)
+                << "the open circle stands off the notch";
             const vel::Point open = pictureNamed("disc_0" + std::to_string(i)).localToGlobal(dial->marks[0].at);
             const PlanMark& target = screen->marks[i];
-            const float reach = 44 * static_cast<float>((d.to - d.from) / 2.0 * std::numbers::pi / 180);
+            const float radius = std::hypot(target.at.x - d.centre.x, target.at.y - d.centre.y);
+            const float reach = radius * static_cast<float>((d.to - d.from) / 2.0 * std::numbers::pi / 180);
             const float off = std::hypot(open.x - target.at.x, open.y - target.at.y);
             if (set.on) EXPECT_LE(off, reach + 0.5f);
             else EXPECT_GT(off, reach + 2);

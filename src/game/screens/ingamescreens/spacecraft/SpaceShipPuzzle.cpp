@@ -25,11 +25,15 @@ constexpr const char* kDeep[] = {"deep_00", "deep_01", "deep_02"};
 constexpr double kDialAlpha = 0.7, kRunSolveAfter = 1, kPuzzleOut = 2, kPageFade = 1, kSpaceShipPuzzleSongAfter = 0.5, kLeaveAfter = 2;
 constexpr float kRingSpin = 1.5f, kDeepSpin = 0.5f, kMarkSpin = -3;
 constexpr float kDiscRadius = 58;
-constexpr vel::Point kRingSize{120, 120}, kDialSize{124, 124}, kDeepSize{90, 90}, kMarkSize{44, 44}, kNameSize{64, 26};
+constexpr vel::Point kRingSize{120, 120}, kDialSize{124, 124}, kDeepSize{90, 90}, kMarkSize{44, 44}, kNameSize{56, 22};
 // A dial shows as a band at its rim, its notch there; inside it, beyond its name plate's ends and the
 // ring's signs, its open circle stands off its notch, and beneath, on the screen, the circle it must
 // cover at the middle of its window.
-constexpr float kDialHole = 56, kCircleAt = 44, kSignsAt = 22;
+constexpr float kDialHole = 56, kCircleAt = 46;
+// Where on each dial (as it is drawn) its notch and open circle stand: mostly to the right, where the
+// notch points unturned; dials 02 and 04 face left, so that their circles on the screen lie clear of
+// the control screen's pages (the spinning mark of page one, the craft's letter B).
+constexpr double kCircleFaces[] = {0, 0, 180, 0, 180, 0};
 // Where the deep discs turn (their centres): behind the puzzle, and on each page of the control screen.
 constexpr vel::Point kDeepOnPuzzle[] = {{270, 240}, {490, 225}, {480, 430}};
 constexpr vel::Point kDeepOnPage[2][3] = {{{700, 430}, {70, 430}, {720, 130}}, {{720, 450}, {60, 430}, {700, 110}}};
@@ -44,19 +48,6 @@ std::string nameKey(std::size_t dial) { return "dial_name_" + twoDigits(static_c
 
 vel::Rect markBox(int m) {
     return {kMarkAt[m].x - kMarkSize.x / 2, kMarkAt[m].y - kMarkSize.y / 2, kMarkSize.x, kMarkSize.y};
-}
-
-// Signs round a text ring, so that its turning shows.
-std::vector<PlanMark> ringSigns(int ring) {
-    static const char* signs[] = {"◆", "▲", "■", "✦", "◇", "△"};
-    std::vector<PlanMark> m;
-    for (int i = 0; i < 4; ++i) {
-        const double a = i * std::numbers::pi / 2 + ring * 0.3;
-        m.push_back({signs[(i + ring) % 6],
-                     {60 + kSignsAt * static_cast<float>(std::cos(a)), 60 + kSignsAt * static_cast<float>(std::sin(a))}, 10,
-                     0x9FE8FF});
-    }
-    return m;
 }
 
 // Turning about its centre, which stands at `centre`.
@@ -78,9 +69,10 @@ vel::Point around(vel::Point centre, float radius, double degrees) {
 // with the dial turned to the middle of its window, about as wide as the window is there.
 std::vector<PlanMark> SpaceShipPuzzle::windowMarks() {
     std::vector<PlanMark> marks;
-    for (const CraftDisc& d : craftDiscs()) {
+    for (std::size_t i = 0; i < craftDiscs().size(); ++i) {
+        const CraftDisc& d = craftDiscs()[i];
         const double middle = (d.from + d.to) / 2.0, width = (d.to - d.from) * std::numbers::pi / 180 * kCircleAt;
-        marks.push_back({"\u25CF", around(d.centre, kCircleAt, middle), std::clamp(static_cast<float>(width) * 1.4f, 11.0f, 16.0f),
+        marks.push_back({"\u25CF", around(d.centre, kCircleAt, kCircleFaces[i] + middle), std::clamp(static_cast<float>(width) * 1.4f, 11.0f, 16.0f),
                          0xFFD400});
     }
     return marks;
@@ -108,20 +100,19 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         const CraftDisc& d = craftDiscs()[i];
         if (!p.picture(d.ring)) {
             PlanPicture ring{d.ring, {0, 0}, kRingSize, one, "signs"};
-            ring.marks = ringSigns(static_cast<int>(i));
             ring.art = PlanArt::Effect;
             p.pictures.push_back(ring);
         }
         // A dial is there only while the puzzle is (the room turns it about its centre, which stands
-        // on the disc's: here is where it lies unturned). Its notch, the arrow pointing right unturned,
-        // and its open circle off the notch turn with it (the dial's number opposite). Its name is a
+        // on the disc's: here is where it lies unturned). Its notch, the arrow on its band, and its
+        // open circle off the notch turn with it. Its name is a
         // still plate the room lays over its centre and never turns, so that it reads upright at every
         // setting: the plate shows the dial's hotspot (the backdrop leaves it alone).
         const vel::Point pivot{kDialSize.x / 2, kDialSize.y / 2};
         PlanPicture dial = turning({d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
                                     "dial " + std::string(d.id)},
-                                   kDialHole, 0);
-        dial.marks = {{"\u25CB", around(pivot, kCircleAt, 0), 16, 0xFFFFFF}, {d.id, around(pivot, kCircleAt, 180), 9, 0xB8C4D8}};
+                                   kDialHole, static_cast<float>(kCircleFaces[i]));
+        dial.marks = {{"\u25CB", around(pivot, kCircleAt, kCircleFaces[i]), 14, 0xFFFFFF}};
         p.pictures.push_back(dial);
         p.pictures.push_back({nameKey(i), {d.centre.x - kNameSize.x / 2, d.centre.y - kNameSize.y / 2}, kNameSize, one,
                               "dial " + std::string(d.id), "", {{"hit_" + std::string(d.id)}}});

@@ -98,7 +98,12 @@ const MediaPlan SubmarineWirePuzzle::plan = [] {
         patch(1),
         patch(2),
         patch(3),
-        {"smoke", kSmokePos[0], {90, 110}, fx, "smoke"},
+        [&fx] {
+            // A puff that rises and clears by itself: a plain haze, no words over the wiring's.
+            PlanPicture puff{"smoke", kSmokePos[0], {90, 110}, fx, "smoke"};
+            puff.art = PlanArt::Effect;
+            return puff;
+        }(),
     };
     p.clips = {{"sparks_", 4, {100, 90}, fx, "sparks"}};
     p.hotspots = {
