@@ -556,5 +556,48 @@ TEST(GeneratedArt, ARoundPartsOneNameGoesRoundItAndALoneSignStandsOnce) {
     EXPECT_NEAR(b.y + b.h / 2, 100, 1.5f);
 }
 
+// A patch the room lays later over a break hides the backdrop's words for the break under it; where
+// its plan says so, the patch's own words stand there (they are never seen together), else they
+// keep off them.
+TEST(GeneratedArt, APictureThatReplacesTheWordsUnderItMayStandOverThem) {
+    for (const bool replaces : {false, true}) {
+        SCOPED_TRACE(replaces ? "replacing" : "keeping off");
+        MediaPlan plan;
+        plan.name = "PatchFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/parts.png"}};
+        const vel::Rect brk{300, 200, 70, 50};
+        PlanPicture bg{"bg", {0, 0}, {800, 512}, "", "a wall"};
+        bg.marks = {{"torn", {335, 225}, 13}};
+        PlanPicture patch{"patch", {brk.x, brk.y}, {brk.w, brk.h}, "parts", "mended", {}, {{"hit_break"}}};
+        if (replaces) patch = replacingWordsUnder(patch);
+        plan.pictures = {bg, patch};
+        plan.hotspots = {{"hit_break", "", planBox(brk), "break"}};
+        StartView start;
+        start.live = {{"hit_break", ""}};
+        start.placed = {{"patch", brk}};
+        const SceneArt art = composeScene(plan, &start, {});
+        const ArtPicture* bgArt = art.find("", "bg");
+        const ArtPicture* patchArt = art.find("parts", "patch");
+        ASSERT_TRUE(bgArt && patchArt);
+        const auto torn = std::find_if(bgArt->labels.begin(), bgArt->labels.end(), [](const ArtLabel& l) { return l.what == "mark torn"; });
+        ASSERT_NE(torn, bgArt->labels.end());
+        const vel::Rect under = torn->placed.box;
+        ASSERT_TRUE(under.x >= brk.x && under.y >= brk.y && under.x + under.w <= brk.x + brk.w && under.y + under.h <= brk.y + brk.h)
+            << "the mark lies wholly under the patch: " << rectText(under);
+        const auto own = std::find_if(patchArt->labels.begin(), patchArt->labels.end(),
+                                      [](const ArtLabel& l) { return l.what == "button hit_break"; });
+        auto onStage = [&](vel::Rect r) { return vel::Rect{r.x + brk.x, r.y + brk.y, r.w, r.h}; };
+        if (!replaces) {
+            if (own != patchArt->labels.end()) {
+                EXPECT_FALSE(mg::overlaps(onStage(own->placed.box), under)) << rectText(own->placed.box);
+            }
+            continue;
+        }
+        ASSERT_NE(own, patchArt->labels.end()) << "the patch carries its words";
+        EXPECT_EQ(own->placed.text, "mended");
+        EXPECT_TRUE(mg::overlaps(onStage(own->placed.box), under)) << rectText(own->placed.box);
+    }
+}
+
 }  // namespace
 }  // namespace vellorin::media

@@ -194,8 +194,8 @@ TEST_F(Wires, TheIronJoinsEachBreakOnceAndGoesWithTheFourth) {
     EXPECT_DOUBLE_EQ(stored("wire_red_x"), 300) << "still movable";
 }
 
-// A break's words lie on it, under where its patch goes, and a joined patch carries its own words in
-// their place: a tap on either reaches the break, and the patch hides the break's words.
+// A break's words lie on it, under where its patch goes, and a joined patch is the break's picture,
+// its words in their place: a tap on either reaches the break, and the patch hides the break's words.
 TEST(WireBreaks, EachBreaksWordsLieOnItUnderItsPatchWhoseWordsTakeTheirPlace) {
     const MediaPlan& plan = testing::planOf("SubmarineWirePuzzle");
     const PlanPicture* painting = plan.picture("submarineWirePuzzle_bg");
@@ -214,10 +214,10 @@ TEST(WireBreaks, EachBreaksWordsLieOnItUnderItsPatchWhoseWordsTakeTheirPlace) {
         EXPECT_LT(mark->at.x - patch->pos.x, patch->size.x - 25);
         EXPECT_GT(mark->at.y - patch->pos.y, 18);
         EXPECT_LT(mark->at.y - patch->pos.y, patch->size.y - 18);
-        ASSERT_EQ(patch->marks.size(), 1u);
-        EXPECT_EQ(patch->marks[0].text, c + "\njoined");
-        EXPECT_EQ(patch->pos.x + patch->marks[0].at.x, mark->at.x);
-        EXPECT_EQ(patch->pos.y + patch->marks[0].at.y, mark->at.y);
+        ASSERT_EQ(patch->shows.size(), 1u);
+        EXPECT_EQ(patch->shows[0].name, "hit_solder_" + c) << "the patch is the break's picture once joined";
+        EXPECT_EQ(patch->label, c + " joined");
+        EXPECT_TRUE(patch->replacesWordsUnder) << "its words stand where the break's stood";
     }
 }
 

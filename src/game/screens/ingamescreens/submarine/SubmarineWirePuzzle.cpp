@@ -28,7 +28,7 @@ constexpr vel::Point kSmokePos[] = {{333, 0}, {620, 63}, {80, 170}, {431, 204}};
 // Each patch, where it lies, covers its break to the break's right and lower edges.
 constexpr vel::Point kSolderSize[] = {{66, 42}, {60, 64}, {67, 55}, {65, 63}};
 // A wire hangs from the top edge; a contact takes its end, the lower wire runs on beneath it.
-constexpr float kWireMiddle = 36, kContactY = 96, kLowerWireY = 142;
+constexpr float kWireMiddle = 36, kContactY = 99, kLowerWireY = 146;
 
 std::string colourOf(int c) { return wireEnds()[static_cast<std::size_t>(c)].colour; }
 std::string wireKey(int c) { return "wire_" + colourOf(c) + "_x"; }
@@ -79,13 +79,11 @@ const MediaPlan SubmarineWirePuzzle::plan = [] {
     PlanPicture painting{"submarineWirePuzzle_bg", {0, 0}, {800, 512}, "",
                          "four contacts along the top; below, the painted wiring with a red, a yellow, a green and a blue break"};
     painting.marks = paintedMarks();
-    // A patch, once joined, is the break's picture, its words where the painting's words for the
-    // break stood beneath it.
+    // A patch, once joined, is the break's picture: it hides the painting's words for the break
+    // beneath it and carries its own.
     auto patch = [&](int c) {
-        PlanPicture pic{solderKey(c), kSolderPos[c], kSolderSize[c], props, colourOf(c) + " joined", {},
-                        {{"hit_" + solderKey(c)}}};
-        pic.marks = {{colourOf(c) + "\njoined", {kSolderSize[c].x / 2, kSolderSize[c].y / 2}, 13, wireInk(colourOf(c))}};
-        return pic;
+        return replacingWordsUnder(PlanPicture{solderKey(c), kSolderPos[c], kSolderSize[c], props, colourOf(c) + " joined",
+                                               {}, {{"hit_" + solderKey(c)}}});
     };
     p.pictures = {
         painting,
