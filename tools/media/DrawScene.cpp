@@ -303,6 +303,11 @@ std::vector<vel::Rect> SceneLayout::backdropWordsUnder(const Pic& p) const {
     return out;
 }
 
+mg::Region SceneLayout::hiddenPart(const PlanHotspot& h) const {
+    const auto under = inertUnderArea(h);
+    return under ? mg::Region::of(h.outline).meet(*under) : mg::Region();
+}
+
 // The thing of the room a picture shows, where it shows one: the one hotspot it draws as its outline,
 // else the hotspot named after it (the glint "coin" of hit_coin), else the one its own words name; and
 // the middle of what is drawn of it (of a ring, its band straight above its middle).
@@ -356,14 +361,45 @@ SceneArt SceneLayout::pictures() {
         thingOf(p, outlines, a);
         std::vector<std::vector<vel::Point>> liveShapes;
         std::vector<std::string> liveKeys;
-        if (carriesOpeningHotspots(p))
+        if (carriesOpeningHotspots(p)) {
             for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
+            // A thing made only later is drawn where it goes, as far as the pictures hiding it until
+            // then cover it (a door swung open, drawn beneath its shut picture).
+            for (const PlanHotspot* h : laterUnderCover)
+                for (auto& ring : hiddenPart(*h).rings()) liveShapes.push_back(std::move(ring)), liveKeys.push_back(h->name + h->state);
+        }
+        // While it shows, a picture hiding a thing made only later paints it out in its own tone, as
+        // it does the thing's words.
+        // What the backdrop shows there as the room opens is drawn again over it.
+        std::vector<std::vector<vel::Point>> hidden;
+        std::vector<std::vector<vel::Point>> reshown, reshownEdges;
+        std::vector<std::string> reshownKeys;
+        if (room && p.onBoard && p.shown && p.kind == Kind::Prop) {
+            mg::Region paintedOut;
+            for (const PlanHotspot* h : laterUnderCover)
+                if (std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end())
+                    paintedOut = paintedOut.join(hiddenPart(*h).meet(stageRect(p)));
+            const vel::Point back{-p.offset.x, -p.offset.y};
+            for (const auto& ring : paintedOut.rings()) hidden.push_back(shifted(ring, back));
+            if (!paintedOut.empty())
+                for (const PlanHotspot* h : liveOnBackdrop) {
+                    const mg::Region under = mg::Region::of(h->outline).meet(paintedOut);
+                    if (under.empty()) continue;
+                    for (const auto& ring : under.rings()) {
+                        reshown.push_back(shifted(ring, back));
+                        reshownKeys.push_back(h->name + h->state);
+                        reshownEdges.emplace_back();
+                    }
+                    reshownEdges.back() = shifted(h->outline, back);
+                }
+        }
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
         const std::vector<vel::Rect> covered = backdropWordsUnder(p);
         auto self = std::make_shared<Pic>(p);
-        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered](mg::Canvas& c) {
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered, hidden, reshown, reshownEdges,
+                  reshownKeys](mg::Canvas& c) {
             const Pic& p = *self;
             switch (p.kind) {
                 case Kind::Backdrop:
@@ -379,7 +415,16 @@ SceneArt SceneLayout::pictures() {
                     else drawEffect(c, p.key + " " + p.words, 0);
                     break;
                 case Kind::Prop:
+                    for (const auto& shape : hidden) {
+                        c.fillPolygon(shape, hueColor(p.key, 0.3f, 0.6f));
+                        c.strokePolygon(shape, 3, hueColor(p.key, 0.3f, 0.6f));  // the outline's edge too
+                    }
                     coverWords(c, p.key, covered);
+                    for (std::size_t i = 0; i < reshown.size(); ++i) {
+                        const mg::Color col = hueColor(reshownKeys[i], 0.7f, 0.95f);
+                        c.fillPolygon(reshown[i], col.withAlpha(60));
+                        if (!reshownEdges[i].empty()) c.strokePolygon(reshownEdges[i], 2, col.darker(0.15f).withAlpha(230));
+                    }
                     if (p.control) drawControl(c);
                     else drawProp(c, p, outlines);
                     break;

@@ -131,16 +131,11 @@ void SceneLayout::placeBackdropWords() {
         if (area(r) < 0.8f * area(kStage) || area(r) >= area(kStage)) continue;
         document = document ? intersect(*document, r) : r;
     }
-    std::set<const PlanHotspot*> laterUnderCover;
     std::vector<const PlanHotspot*> onBackdrop = liveOnBackdrop;
     onBackdrop.insert(onBackdrop.end(), besideLater.begin(), besideLater.end());
     // A thing the room makes only later, under a picture it opens with that hides it until then (a
     // doorway behind a shut door): its words stand under that picture, seen exactly once it goes.
-    for (const auto& h : plan.hotspots)
-        if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && !live.count(key(h)) && hiddenWhileInert(h) &&
-            h.beside.w <= 0 && !onShownProps.count(&h) &&
-            std::none_of(liveOnBackdrop.begin(), liveOnBackdrop.end(), [&](const PlanHotspot* g) { return g->name == h.name; }))
-            onBackdrop.push_back(&h), laterUnderCover.insert(&h);
+    onBackdrop.insert(onBackdrop.end(), laterUnderCover.begin(), laterUnderCover.end());
     for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
             auto placed = board.place(besideRequest(*h, common));
@@ -176,14 +171,22 @@ void SceneLayout::placeBackdropWords() {
         }
         if (!wordsOnBackdrop(*h)) continue;
         auto [q, what] = hotspotLabel(*h, "hotspot");
-        // Words seen once a cover goes stand off the other pictures the room opens with.
-        if (laterUnderCover.count(h) && q.tapArea)
+        // Words seen once a cover goes stand off the other pictures the room opens with, and below
+        // the narration bar where the thing leaves room.
+        const bool later = std::find(laterUnderCover.begin(), laterUnderCover.end(), h) != laterUnderCover.end();
+        if (later && q.tapArea)
             for (const auto& o : pics)
                 if (o.onBoard && o.shown && o.kind == Kind::Prop && o.covers &&
                     std::find(h->inertUnder.begin(), h->inertUnder.end(), o.key) == h->inertUnder.end())
                     q.tapArea = q.tapArea->minus(*o.covers);
         std::optional<mg::PlacedLabel> placed;
-        if (const auto under = underDocument(q)) placed = board.place(*under);
+        if (later && q.tapArea) {
+            mg::LabelRequest clear = q;
+            clear.tapArea = q.tapArea->minus(kNarrationBar);
+            clear.leader = false;
+            if (!clear.tapArea->empty()) placed = board.place(clear);
+        }
+        if (const auto under = underDocument(q); !placed && under) placed = board.place(*under);
         if (!placed) placed = board.place(q);
         onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }

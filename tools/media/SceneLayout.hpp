@@ -240,6 +240,9 @@ private:
                               const std::string& what, const PlanHotspot* names = nullptr);
 
     // DrawScene.cpp
+    // What of a thing made only later the pictures hiding it cover (stage points): all the backdrop
+    // draws of it, and what each of those pictures paints out while it shows.
+    mg::Region hiddenPart(const PlanHotspot& h) const;
     bool madeInertBy(const Pic& p, const ArtLabel& l) const;
     std::vector<vel::Rect> backdropWordsUnder(const Pic& p) const;
     void thingOf(const Pic& p, const std::vector<std::vector<vel::Point>>& outlines, ArtPicture& a) const;
@@ -259,6 +262,10 @@ private:
     bool stageBackdrop = false;
     std::vector<const PlanHotspot*> liveOnBackdrop;
     std::vector<const PlanHotspot*> besideLater;
+    // Things the room makes only later, under pictures it opens with that hide them until then (a
+    // doorway behind a shut door, a door's swung-open form under its shut picture): the backdrop
+    // names them under those pictures and draws them as far as the pictures hide them.
+    std::vector<const PlanHotspot*> laterUnderCover;
 
     // where a tap reaches
     std::map<const PlanHotspot*, mg::Region> reachOf;

@@ -263,7 +263,13 @@ void SceneLayout::findShownHotspots() {
         if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && h.beside.w > 0 && h.beside.h > 0 &&
             !live.count(key(h)) && (otherStateLive(h) || hiddenWhileInert(h)) && !onShownProps.count(&h))
             besideLater.push_back(&h);
-
+    // A thing the room makes only later, under a picture it opens with that hides it until then (a
+    // doorway behind a shut door): named and drawn under that picture, seen exactly once it goes.
+    for (const auto& h : plan.hotspots)
+        if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && !live.count(key(h)) && hiddenWhileInert(h) &&
+            h.beside.w <= 0 && !onShownProps.count(&h) &&
+            std::none_of(liveOnBackdrop.begin(), liveOnBackdrop.end(), [&](const PlanHotspot* g) { return g->name == h.name; }))
+            laterUnderCover.push_back(&h);
 }
 
 }  // namespace vellorin::media::layout

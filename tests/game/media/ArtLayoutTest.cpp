@@ -466,6 +466,63 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
         << "the leader ends at (" << end.x << ", " << end.y << ")";
 }
 
+// A door's swung-open form, which the room answers only once its shut picture has gone
+// (PlanHotspot::inertUnder), is drawn on the backdrop where it goes as far as that picture hides it,
+// with its words there; the shut picture paints it out while it shows. What of it the picture does
+// not hide is not drawn, since it would show while the door is shut.
+TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndPaintedOutWhileCovered) {
+    const vel::Rect door{200, 100, 300, 300}, open{420, 150, 150, 200};
+    auto plan = [&](bool underTheDoor) {
+        MediaPlan p;
+        p.name = "DoorFixture";
+        p.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/door.png"}};
+        p.pictures = {
+            {"bg", {0, 0}, {800, 512}, "", "a wall"},
+            {"door", {door.x, door.y}, {door.w, door.h}, "", "the door, shut", "", {{"hit_door", "shut"}}},
+        };
+        p.hotspots = {
+            {"hit_door", "shut", planBox(door), "door"},
+            {"hit_door", "open", planBox(open), "door, open", "", underTheDoor ? std::vector<std::string>{"door"}
+                                                                               : std::vector<std::string>{}},
+        };
+        return p;
+    };
+    StartView start;
+    start.live = {{"hit_door", "shut"}};
+    start.placed = {{"door", door}};
+    start.shown = {"door"};
+    answersOnlyIn(start, "hit_door", door);
+    const MediaPlan drawn = plan(true), bare = plan(false);
+    const SceneArt art = composeScene(drawn, &start, {}), plain = composeScene(bare, &start, {});
+    auto canvasOf = [](const SceneArt& a, const char* key) {
+        const ArtPicture* pic = a.find("", key);
+        EXPECT_TRUE(pic) << key;
+        mg::Canvas c(pic ? pic->width : 1, pic ? pic->height : 1);
+        if (pic) pic->draw(c);
+        return c;
+    };
+    const mg::Canvas bg = canvasOf(art, "bg"), bareBg = canvasOf(plain, "bg");
+    auto same = [&](int x, int y) {
+        const mg::Color a = bg.pixel(x, y), b = bareBg.pixel(x, y);
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    EXPECT_FALSE(same(430, 152)) << "the open door's edge is drawn under the shut door";
+    EXPECT_TRUE(same(560, 250)) << "nothing of it is drawn beyond the shut door";
+
+    const ArtPicture* bgArt = art.find("", "bg");
+    ASSERT_TRUE(bgArt);
+    const auto words = std::find_if(bgArt->labels.begin(), bgArt->labels.end(), [](const ArtLabel& l) {
+        return l.hotspot == "hit_door" && l.hotspotState == "open";
+    });
+    ASSERT_NE(words, bgArt->labels.end()) << "the open door is named";
+    EXPECT_TRUE(mg::Region::of(open).meet(door).holds(words->placed.box)) << rectText(words->placed.box);
+    EXPECT_TRUE(words->placed.leader.empty());
+
+    const mg::Canvas shut = canvasOf(art, "door"), bareShut = canvasOf(plain, "door");
+    EXPECT_EQ(shut.pixel(423 - 200, 346 - 100).a, 255) << "the shut door paints out what it hides";
+    EXPECT_LT(bareShut.pixel(423 - 200, 346 - 100).a, 255);
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and
