@@ -149,12 +149,22 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
     c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
 }
 
-// Solid patches of a picture's own tone over the backdrop's words it hides.
-void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under) {
-    for (const vel::Rect& r : under) {
-        const auto patch = mg::roundedRect({r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5);
-        c.fillPolygon(patch, hueColor(key, 0.3f, 0.6f));
+// A picture that hides backdrop words beneath it is solid, in its own tone, as the real picture is:
+// the shapes it shows where they hold the words, else the whole picture (a patch over each word
+// alone would read as an empty label plate).
+void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under,
+                const std::vector<std::vector<vel::Point>>& outlines) {
+    if (under.empty()) return;
+    const mg::Color tone = hueColor(key, 0.3f, 0.6f);
+    const bool inShapes = !outlines.empty() && std::all_of(under.begin(), under.end(), [&](vel::Rect r) {
+        return std::any_of(outlines.begin(), outlines.end(), [&](const auto& o) { return mg::rectInside(r, o); });
+    });
+    if (inShapes) {
+        for (const auto& o : outlines) c.fillPolygon(o, tone);
+        return;
     }
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.fillPolygon(mg::roundedRect({0, 0, w, h}, std::min(12.0f, std::min(w, h) / 6)), tone);
 }
 
 void drawControl(mg::Canvas& c) {
@@ -419,7 +429,7 @@ SceneArt SceneLayout::pictures() {
                         c.fillPolygon(shape, hueColor(p.key, 0.3f, 0.6f));
                         c.strokePolygon(shape, 3, hueColor(p.key, 0.3f, 0.6f));  // the outline's edge too
                     }
-                    coverWords(c, p.key, covered);
+                    coverWords(c, p.key, covered, outlines);
                     for (std::size_t i = 0; i < reshown.size(); ++i) {
                         const mg::Color col = hueColor(reshownKeys[i], 0.7f, 0.95f);
                         c.fillPolygon(reshown[i], col.withAlpha(60));

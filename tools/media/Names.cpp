@@ -1,9 +1,9 @@
 // The words of things and scenes: a hotspot's words, a name run together in the code's way, a scene's
 // title and the way that leads to it.
+#include <algorithm>
 #include <cctype>
 
 #include "SceneLayout.hpp"
-#include "screens/hints/PlacePhrases.hpp"
 
 namespace vellorin::media::layout {
 
@@ -69,43 +69,21 @@ std::string wayTo(std::string title) {
     return "to " + title;
 }
 
-namespace {
+// A scene's title as drawn: its plan's (its class name where it has none).
+std::string titleOf(const MediaPlan& plan) { return plan.title.empty() ? plan.name : plan.title; }
 
-// A scene's names: the plan's title, whether it carries one of the words the hints call the place by,
-// and those it does not carry.
-struct SceneNames {
-    std::string planned;
-    bool carriesOne = false;
-    std::vector<std::string> missing;
-};
-SceneNames namesOf(const MediaPlan& plan) {
-    SceneNames n{plan.title.empty() ? plan.name : plan.title, false, {}};
-    for (const auto& pp : hints::placePhrases()) {
-        if (pp.room != plan.name) continue;
-        if (lower(n.planned).find(lower(std::string(pp.phrase))) != std::string::npos) n.carriesOne = true;
-        else n.missing.emplace_back(pp.phrase);
-    }
-    return n;
+// The names the hints call the scene by that its title does not carry, each once: they stand,
+// smaller, beneath it ("the galleon's upper level", "the top deck" under "The galleon's upper deck").
+std::vector<std::string> otherNamesOf(const MediaPlan& plan) {
+    const std::string title = lower(titleOf(plan));
+    std::vector<std::string> out;
+    for (const std::string& n : plan.names)
+        if (title.find(lower(n)) == std::string::npos && std::find(out.begin(), out.end(), n) == out.end())
+            out.push_back(n);
+    return out;
 }
 
-}  // namespace
-
-// A scene's title as drawn: the plan's, with the words the hints call the place by that it does not
-// carry after it ("The galleon's upper deck, the top deck"); where it carries none of them, those
-// words alone ("The junk merchant ship").
-std::string titleOf(const MediaPlan& plan) {
-    const SceneNames n = namesOf(plan);
-    if (n.missing.empty()) return n.planned;
-    std::string all;
-    for (const auto& m : n.missing) all += (all.empty() ? "" : ", the ") + m;
-    return n.carriesOne ? n.planned + ", the " + all : "The " + all;
-}
-
-// The first of a scene's names as its title gives them, for a caption that leads there: "back: to the
-// red chamber" (its title carries the rest).
-std::string firstNameOf(const MediaPlan& plan) {
-    const SceneNames n = namesOf(plan);
-    return n.carriesOne || n.missing.empty() ? n.planned : "The " + n.missing.front();
-}
+// A scene's name for a caption that leads there: "back: to the red chamber".
+std::string firstNameOf(const MediaPlan& plan) { return titleOf(plan); }
 
 }  // namespace vellorin::media::layout

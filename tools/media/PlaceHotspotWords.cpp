@@ -132,7 +132,6 @@ void SceneLayout::placeBackdropWords() {
         document = document ? intersect(*document, r) : r;
     }
     std::vector<const PlanHotspot*> onBackdrop = liveOnBackdrop;
-    onBackdrop.insert(onBackdrop.end(), besideLater.begin(), besideLater.end());
     // A thing the room makes only later, under a picture it opens with that hides it until then (a
     // doorway behind a shut door): its words stand under that picture, seen exactly once it goes.
     onBackdrop.insert(onBackdrop.end(), laterUnderCover.begin(), laterUnderCover.end());
@@ -187,6 +186,15 @@ void SceneLayout::placeBackdropWords() {
             if (!clear.tapArea->empty()) placed = board.place(clear);
         }
         if (const auto under = underDocument(q); !placed && under) placed = board.place(*under);
+        if (!placed && q.leader && q.tapArea && !q.tapArea->empty()) {
+            // Words beside their thing are tapped as a button and answer nothing: smaller, inside
+            // where a tap reaches it, before they stand beside it.
+            mg::LabelRequest inside = q;
+            inside.leader = false;
+            inside.insideOnly = true;
+            inside.minSize = 7.5f;
+            placed = board.place(inside);
+        }
         if (!placed) placed = board.place(q);
         onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }

@@ -62,8 +62,9 @@ std::vector<vel::Rect> SceneLayout::overlayRects(const Pic* p) const {
         if (p && (r == stageRect(*p) || o.w * o.h >= p->w * p->h || !mg::overlaps(r, stageRect(*p)))) continue;
         out.push_back(r);
     }
-    // The inventory bar, open, lies along the bottom: a room's words keep off it where they can.
-    if (room && (!p || p->onBoard)) out.push_back(kOpenInventoryBar);
+    // The inventory bar, open, lies along the bottom, and the narration bar, as it speaks, over the
+    // top left: a room's words keep off them where they can.
+    if (room && (!p || p->onBoard)) out.push_back(kOpenInventoryBar), out.push_back(kNarrationBar);
     return out;
 }
 

@@ -77,6 +77,7 @@ bool wordsOnBackdrop(const PlanHotspot& h);
 std::string wayTo(std::string title);
 // A scene's title as drawn, and the first of its names for a caption that leads there.
 std::string titleOf(const MediaPlan& plan);
+std::vector<std::string> otherNamesOf(const MediaPlan& plan);
 std::string firstNameOf(const MediaPlan& plan);
 
 // --- colours (Looks.cpp)
@@ -88,6 +89,7 @@ bool looksRound(std::string_view key);
 mg::LabelLook lookOf(std::uint32_t plate, std::uint32_t ink, std::uint32_t edge);
 mg::LabelLook backLook();
 mg::LabelLook titleLook();
+mg::LabelLook namesLook();
 mg::LabelLook clueLook();
 mg::LabelLook paperLook();
 
@@ -221,10 +223,12 @@ private:
     mg::Region sceneWordsFree(vel::Rect w) const;
     mg::Region overBroadThings(vel::Rect w) const;
     std::optional<mg::PlacedLabel> placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
-                                                   const mg::LabelRequest& anywhere, bool offPicturesOnly = false);
+                                                   const mg::LabelRequest& anywhere, bool offPicturesOnly = false,
+                                                   bool byTheArrow = false);
     void addSceneWords(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                        const std::string& what, const std::vector<Pic*>& on);
     void placeTitles();
+    std::optional<mg::PlacedLabel> placeOtherNames(mg::LabelBoard& b, const mg::PlacedLabel& title, int layer);
     bool placeBack();
     int titlesShown() const;
 
@@ -261,7 +265,6 @@ private:
     std::set<const PlanHotspot*> onShownProps;
     bool stageBackdrop = false;
     std::vector<const PlanHotspot*> liveOnBackdrop;
-    std::vector<const PlanHotspot*> besideLater;
     // Things the room makes only later, under pictures it opens with that hide them until then (a
     // doorway behind a shut door, a door's swung-open form under its shut picture): the backdrop
     // names them under those pictures and draws them as far as the pictures hide them.

@@ -190,7 +190,12 @@ struct MediaPlan {
     std::vector<PlanHotspot> hotspots = {};
     std::vector<std::string> clues = {};   // text painted on the background
     vel::Rect clueBox = {};                // where the clues are painted (empty: along the lower left)
-    std::string title = {};           // the scene's name on the placeholder art
+    // The scene's words, in this one place: its title on the screen, and the names the hints and
+    // solutions call it by (screens/hints/PlacePhrases.hpp reads them), without their article, each
+    // once ("cave's dark corridor"). The art writes the title once and, smaller beneath it, each name
+    // the title does not carry; a way back to the scene names it by its title.
+    std::string title = {};
+    std::vector<std::string> names = {};
 
     const PlanPicture* picture(std::string_view key) const;
     const PlanHotspot* hotspot(std::string_view name, std::string_view state = {}) const;

@@ -419,8 +419,8 @@ TEST(GeneratedArt, WordsStandWhereThePlanSaysATapReachesWhatTheyName) {
 
 // A thing under a lid shown as the room opens, which the room answers only once the lid is open,
 // is named on the backdrop where the lid hides its words and where a tap reaches it once open (off the
-// handle tested before it); a lid's open form that no picture shows gets its words beside it, naming
-// nothing, with a leader to it, and no outline on the backdrop.
+// handle tested before it); a lid's open form that no picture shows gets no words and no outline on
+// the backdrop, which shows while the lid is shut too.
 TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     MediaPlan plan;
     plan.name = "LidFixture";
@@ -455,15 +455,10 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     const vel::Rect& t = toyWords->placed.box;
     EXPECT_TRUE(mg::Region::of(toy).minus(handle).holds(t)) << "the toy's words lie off the handle: " << rectText(t);
 
-    const ArtLabel* caption = labelOf("caption hit_lid");
-    ASSERT_TRUE(caption) << "the open lid has words beside it";
-    EXPECT_EQ(caption->hotspot, "");
-    const vel::Rect& c = caption->placed.box;
-    EXPECT_TRUE(c.x >= box.x && c.y >= box.y && c.x + c.w <= box.x + box.w && c.y + c.h <= box.y + box.h) << rectText(c);
-    ASSERT_EQ(caption->placed.leader.size(), 2u);
-    const vel::Point end = caption->placed.leader[1];
-    EXPECT_TRUE(end.x > open.x && end.x < open.x + open.w && end.y > open.y && end.y < open.y + open.h)
-        << "the leader ends at (" << end.x << ", " << end.y << ")";
+    // The open lid's form, which no picture shows, gets no caption beside it on the backdrop: that
+    // shows while the lid is shut too, and words there would read as a button answering nothing.
+    EXPECT_FALSE(labelOf("caption hit_lid")) << "the open lid has words beside it";
+    for (const ArtLabel& l : bg->labels) EXPECT_FALSE(l.hotspot == "hit_lid" && l.hotspotState == "open") << l.placed.text;
 }
 
 // A door's swung-open form, which the room answers only once its shut picture has gone

@@ -355,9 +355,10 @@ public:
                 const vel::Point corner = img->localToGlobal({0, 0});
                 const bool moved = !l.stage || std::abs(corner.x - l.stage->x) > 2 || std::abs(corner.y - l.stage->y) > 2;
                 if (moved && l.what.starts_with("prop ")) continue;
-                // A title or the back button's words may lie over a broad thing of the scene (the sky,
-                // the ground) where it leaves no other room: the thing must be named elsewhere.
-                if (l.what == "title" || l.what == "back") {
+                // A title (with the scene's other names) or the back button's words may lie over a broad
+                // thing of the scene (the sky, the ground) where it leaves no other room: the thing must
+                // be named elsewhere.
+                if (l.what == "title" || l.what == "names" || l.what == "back") {
                     if (const std::string under = room->hitAt(at); !under.empty()) {
                         lyingOn.emplace(under, l.what);
                         continue;

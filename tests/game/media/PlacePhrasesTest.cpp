@@ -1,10 +1,10 @@
 // The hints' and solutions' words for places are the screen's words. Every text of both chains that
 // sends the player somewhere names the place by words a room's title (or the way back to it) carries:
-// the plan's own title, or a phrase of the place-phrase table, which the placeholder art draws as the
-// room's title. Three checks: the table names real rooms by words the texts use; the art draws every
-// phrase of the table on its room; and a scan of every text finds the places it names and asks that
-// each is on the screen or in the table, so that a phrase added to a text later is caught (the scan
-// knows a place by the words the game's places go by: cave, deck, chamber, ship and so on).
+// the plan's own title, or one of the names its plan lists (MediaPlan::names), which the placeholder
+// art writes beneath the title. Three checks: the names are real rooms' by words the texts use; the
+// art draws every name on its room; and a scan of every text finds the places it names and asks that
+// each is on the screen or among the names, so that a phrase added to a text later is caught (the
+// scan knows a place by the words the game's places go by: cave, deck, chamber, ship and so on).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,7 +235,8 @@ const ScreenWords& screenWords() {
             const std::string plan = j["plan"];
             for (const auto& p : j["pictures"])
                 for (const auto& l : p["labels"]) {
-                    if (l["what"] == "title") w.titles[plan].push_back(l["text"]);
+                    // The scene's other names stand beneath its title: both name it.
+                    if (l["what"] == "title" || l["what"] == "names") w.titles[plan].push_back(l["text"]);
                     if (l["what"] == "back") w.backs[plan].push_back(l["text"]);
                 }
         }

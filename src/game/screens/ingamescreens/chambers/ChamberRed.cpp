@@ -29,6 +29,7 @@ const MediaPlan ChamberRed::plan = [] {
     MediaPlan p;
     p.name = "ChamberRed";
     p.title = "The red chamber";
+    p.names = {"red chamber", "red-lit wing", "red-lit sub-chamber", "skulls' sub-chamber", "skull chamber"};
     p.files = roomFiles("ChamberRed", "chamberRed",
                         {"ChamberRed_Sprite_01.jpg", "ChamberRed_Sprite_01.xml", "ChamberRed_Sprite.png",
                          "ChamberRed_Sprite.xml"});

@@ -16,6 +16,7 @@ const MediaPlan RavineDrone::plan = [] {
     MediaPlan p;
     p.name = "RavineDrone";
     p.title = "The crashed drone";
+    p.names = {"drone crashed behind the freighter"};
     p.files = roomFiles("RavineDrone", "ravineDrone",
                         {"ravineDrone_bg.jpg", "RavineDrone_Sprite.atf", "RavineDrone_Sprite.xml"});
     const std::string s = "RavineDrone_Sprite";

@@ -33,6 +33,7 @@ const MediaPlan RavineRoof::plan = [] {
     MediaPlan p;
     p.name = "RavineRoof";
     p.title = "The roof of the house in the ravine";
+    p.names = {"laboratory's roof", "hut's roof", "roof of the house"};
     p.files = roomFiles("RavineRoof", "ravineRoof", {"ravineRoof_bg.jpg", "RavineRoof_Sprite.atf", "RavineRoof_Sprite.xml"});
     const std::string s = "RavineRoof_Sprite";
     p.pictures = {

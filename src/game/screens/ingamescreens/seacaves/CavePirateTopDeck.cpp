@@ -22,6 +22,7 @@ const MediaPlan CavePirateTopDeck::plan = [] {
     MediaPlan p;
     p.name = "CavePirateTopDeck";
     p.title = "The galleon's upper deck";
+    p.names = {"galleon's upper deck", "upper level of the pirate ship", "galleon's upper level", "top deck"};
     p.files = roomFiles("PirateTopDeck", "pirateTopDeck",
                         {"pirateTopDeck_bg.jpg", "CavePirateTopDeck_Sprite_Two.png", "CavePirateTopDeck_Sprite_Two.xml"});
     const std::string s = "CavePirateTopDeck_Sprite_Two";
