@@ -277,10 +277,12 @@ void drawSheer(mg::Canvas& c, const std::string& key, const std::string& words) 
     c.strokeRect({1, 1, w - 2, h - 2}, std::max(2.0f, std::min(w, h) / 60), body.withAlpha(200));
 }
 
+// A panel the game writes its own text on (a bar, the hint panel): nearly solid, so that no word of
+// the room beneath reads through the game's.
 void drawBlank(mg::Canvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(12.0f, std::min(w, h) / 5));
-    c.fillPolygon(shape, mg::Color::rgb(0x101820, 200));
+    c.fillPolygon(shape, mg::Color::rgb(0x101820, 245));
     c.strokePolygon(shape, 2, mg::Color::rgb(0x5A6A80, 230));
 }
 

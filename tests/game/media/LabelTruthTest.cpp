@@ -230,7 +230,7 @@ std::vector<HeadsUpArea> headsUpAreas() {
                                          : p.label == "?"            ? "the hint button"
                                                                      : "the heads-up layer \"" + p.label + "\"";
                 add(name, r, back ? HeadsUpArea::When::WithBack : HeadsUpArea::When::Always);
-            } else if (plan->name == Inventory::kPlan.name && p.label == "inventory bar") {
+            } else if (plan->name == Inventory::kPlan.name && p.label.starts_with("inventory bar")) {
                 // The player opens it at will, over any look.
                 add("the open inventory bar", {Inventory::kBarX, Inventory::kBarOpenY, p.size.x, 512 - Inventory::kBarOpenY},
                     HeadsUpArea::When::Always);

@@ -83,4 +83,13 @@ void labCrickets(Ambient& ambient, const Music& music, double share) {
     ambient.soundManager.tweenVolume("Crickets_01", music.globalVol * share, 1);
 }
 
+void writeForLeftRoom(Save& save, const std::weak_ptr<void>& alive, const std::string& room, const std::string& key,
+                      const char* word) {
+    if (!alive.expired() || !save.declared()) return;  // the room writes it itself, or there is no game
+    vel::MapPtr record = save.record(room);
+    if (!record) record = std::make_shared<vel::ValueMap>();
+    (*record)[key] = vel::Value(word);
+    save.SaveRoomData(room, record);
+}
+
 }  // namespace vellorin
