@@ -25,6 +25,7 @@
 #include "Art.hpp"
 #include "Probe.hpp"
 #include "screens/MediaPlan.hpp"
+#include "screens/hints/ThingPhrases.hpp"
 #include "screens/sounds/SoundCatalogue.hpp"
 
 namespace vellorin::media {
@@ -247,6 +248,9 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
         for (float v : {p->clueBox.x, p->clueBox.y, p->clueBox.w, p->clueBox.h}) num(v);
     }
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
+    for (const auto& tp : hints::thingPhrases())
+        mix(std::string(tp.phrase) + "@" + std::string(tp.item) + "@" + std::string(tp.room) + "/" + std::string(tp.key) +
+            "/" + std::string(tp.state));
     // What the rooms show when they open comes from their code, not their tables.
     for (const auto& [name, v] : starts) {
         mix(name + "<" + v.held + "<" + v.back);

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "SceneLayout.hpp"
+#include "screens/hints/ThingPhrases.hpp"
+#include "screens/inventory/ItemCatalogue.hpp"
 
 namespace vellorin::media::layout {
 
@@ -52,9 +54,24 @@ std::string spokenWords(const std::string& text) {
 // clues name it), since words on it would promise an answer in the states that give none.
 bool wordsOnBackdrop(const PlanHotspot& h) { return !h.answersAtTimes; }
 
-std::string hotspotWords(const PlanHotspot& h) {
-    if (!h.label.empty()) return h.label;
-    return h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
+// A thing's words carry the words the hints call it by (the thing-phrase table): a hotspot's, after
+// the plan's label; a picture's, after its label, and an item's tile and close-up those of the item.
+std::string hotspotWords(const MediaPlan& plan, const PlanHotspot& h) {
+    std::string words = !h.label.empty() ? h.label : h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
+    return hints::withPhrases(std::move(words), hints::thingPhrasesOf(plan.name, h.name, h.state));
+}
+
+std::string pictureWords(const MediaPlan& plan, const PlanPicture& p) {
+    std::string words = p.label.empty() ? p.key : spokenWords(p.label);
+    std::vector<std::string_view> phrases = hints::thingPhrasesOf(plan.name, p.key);
+    for (const ItemInfo& item : itemCatalogue())
+        if (p.key == item.barKey || p.key == item.detailKey)
+            for (std::string_view phrase : hints::itemPhrases(item.name)) phrases.push_back(phrase);
+    return hints::withPhrases(std::move(words), phrases);
+}
+
+std::string buttonWords(const MediaPlan& plan, const std::string& words, const PlanHotspot& h) {
+    return hints::withPhrases(words, hints::thingPhrasesOf(plan.name, h.name, h.state));
 }
 
 // "to the tar pit" for a room titled "The tar pit"; a title that says where already ("Inside the

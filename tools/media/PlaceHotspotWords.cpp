@@ -12,9 +12,9 @@ namespace {
 
 // The words of a hotspot the plan sets beside it (PlanHotspot::beside): a caption inside its box,
 // naming nothing (its leader, drawn after, shows the thing it stands for).
-mg::LabelRequest besideRequest(const PlanHotspot& h, std::function<int(std::string_view)> common) {
+mg::LabelRequest besideRequest(const MediaPlan& plan, const PlanHotspot& h, std::function<int(std::string_view)> common) {
     mg::LabelRequest q;
-    q.text = hotspotWords(h);
+    q.text = hotspotWords(plan, h);
     q.anchor = corners(h.beside);
     q.within = h.beside;
     q.nearOnly = false;
@@ -66,7 +66,7 @@ bool SceneLayout::comesLater(const PlanHotspot& g) const {
 // The request for hotspot `h`'s words on the backdrop, and what they name (for messages).
 std::pair<mg::LabelRequest, std::string> SceneLayout::hotspotLabel(const PlanHotspot& h, const std::string& what) const {
     mg::LabelRequest q;
-    q.text = hotspotWords(h);
+    q.text = hotspotWords(plan, h);
     q.anchor = h.outline;
     q.avoid = allOverlays;
     q.common = common;
@@ -137,7 +137,7 @@ void SceneLayout::placeBackdropWords() {
     onBackdrop.insert(onBackdrop.end(), laterUnderCover.begin(), laterUnderCover.end());
     for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
-            auto placed = board.place(besideRequest(*h, common));
+            auto placed = board.place(besideRequest(plan, *h, common));
             if (placed) {
                 // To where a tap reaches it as the room opens, else (a thing the room answers only
                 // later) to what of its outline the hotspots tested before it leave.

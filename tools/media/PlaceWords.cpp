@@ -45,7 +45,7 @@ void SceneLayout::setUpBoard() {
     // How many of the scene's labels use each word: a label too long for its place keeps the words
     // that tell it from the others (the colour of "section 1 violet", the number of "ball seven").
     for (const auto& p : pics) countWords(p.words);
-    for (const auto& h : plan.hotspots) countWords(hotspotWords(h));
+    for (const auto& h : plan.hotspots) countWords(hotspotWords(plan, h));
     common = [this](std::string_view w) {
         const auto it = wordUse.find(std::string(w));
         return it == wordUse.end() ? 0 : it->second;

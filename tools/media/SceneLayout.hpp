@@ -71,7 +71,11 @@ inline bool holdsRect(vel::Rect outer, vel::Rect r) {
 bool has(std::string_view text, std::initializer_list<const char*> words);
 // A name run together in the code's way ("RedStoneTwo") as the words it is made of ("red stone two").
 std::string spokenWords(const std::string& text);
-std::string hotspotWords(const PlanHotspot& h);
+// A hotspot's words and a picture's words, each with the words the hints call its thing by.
+std::string hotspotWords(const MediaPlan& plan, const PlanHotspot& h);
+std::string pictureWords(const MediaPlan& plan, const PlanPicture& p);
+// A picture's words where it is the button of hotspot `h`, with the words the hints call `h`'s thing by.
+std::string buttonWords(const MediaPlan& plan, const std::string& words, const PlanHotspot& h);
 bool wordsOnBackdrop(const PlanHotspot& h);
 // "to the tar pit" for a room titled "The tar pit"; a title that says where keeps its own word.
 std::string wayTo(std::string title);

@@ -99,7 +99,7 @@ void SceneLayout::gatherPictures() {
 void SceneLayout::placePictures() {
     for (auto& p : pics) {
         if (p.plan) {
-            p.words = p.plan->label.empty() ? p.key : spokenWords(p.plan->label);
+            p.words = pictureWords(plan, *p.plan);
             p.offset = p.plan->pos;
         } else {
             p.words = p.key;

@@ -300,8 +300,24 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
 // What a room shows when it opens is read from the room itself: the raft opens with its door shut,
 // the latch bare and the box closed, and outlines nothing of its other states on its backdrop.
 // Every item's tile in the bar and its close-up carry what the item is, whole, in the catalogue's
-// words (never its id), and the armed item's wash keeps its word off the name.
+// words (never its id; the words the hints call it by may stand with them), and the armed item's
+// wash keeps its word off the name.
 TEST(GeneratedArt, EveryItemTileAndCloseUpNamesWhatTheItemIs) {
+    // Whether `text` holds every word of `words`, whole and in their order.
+    auto holds = [](const std::string& text, const std::string& words) {
+        std::istringstream w(words);
+        std::size_t at = 0;
+        for (std::string word; w >> word;) {
+            bool found = false;
+            for (std::size_t i = text.find(word, at); i != std::string::npos && !found; i = text.find(word, i + 1)) {
+                const std::size_t end = i + word.size();
+                const auto edge = [&](std::size_t k) { return !std::isalnum(static_cast<unsigned char>(text[k])); };
+                if ((i == 0 || edge(i - 1)) && (end == text.size() || edge(end))) found = true, at = end;
+            }
+            if (!found) return false;
+        }
+        return true;
+    };
     const MediaPlan* bar = PlanRegistry::find("Inventory");
     const MediaPlan* detail = PlanRegistry::find("InventoryDetail");
     ASSERT_TRUE(bar && detail);
@@ -327,11 +343,11 @@ TEST(GeneratedArt, EveryItemTileAndCloseUpNamesWhatTheItemIs) {
             << "\"" << words << "\" reads as an id";
         const auto tile = labelsOf(barArt, item.barKey);
         ASSERT_EQ(tile.size(), 1u) << "its tile " << item.barKey;
-        EXPECT_EQ(tile[0]->placed.text, words);
+        EXPECT_TRUE(holds(tile[0]->placed.text, words)) << "its tile reads \"" << tile[0]->placed.text << "\"";
         for (const auto& w : wash->labels) EXPECT_FALSE(mg::overlaps(w.placed.box, tile[0]->placed.box)) << "the wash's word covers the name";
         const auto close = labelsOf(detailArt, item.detailKey);
         ASSERT_FALSE(close.empty()) << "its close-up " << item.detailKey;
-        EXPECT_TRUE(std::any_of(close.begin(), close.end(), [&](const ArtLabel* l) { return l->placed.text.starts_with(words); }))
+        EXPECT_TRUE(std::any_of(close.begin(), close.end(), [&](const ArtLabel* l) { return holds(l->placed.text, words); }))
             << "its close-up reads \"" << close[0]->placed.text << "\"";
     }
 }

@@ -1,5 +1,8 @@
 #include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
 
+#include <string_view>
+#include <vector>
+
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 
@@ -45,6 +48,19 @@ const std::array<MortarIngredient, 3>& mortarIngredients() {
         {"item_Mushroom", "mushroom"},
     }};
     return r;
+}
+
+std::string bowlWords(const BowlState& state) {
+    if (std::string_view(state.word) == kBowlGround) return "ground mixture";
+    std::vector<std::string> parts;
+    for (std::string_view w = state.word; !w.empty();) {
+        const std::size_t cut = w.find('_');
+        parts.emplace_back(w.substr(0, cut));
+        w = cut == std::string_view::npos ? std::string_view() : w.substr(cut + 1);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return out;
 }
 
 std::string bowlWord(bool water, bool flower, bool mushroom) {

@@ -48,6 +48,8 @@ inline constexpr const char* kBowlFull = "water_flower_mushroom";
 inline constexpr const char* kBowlGround = "mixed";
 // The word for a bowl holding these ingredients ("" for an empty one).
 std::string bowlWord(bool water, bool flower, bool mushroom);
+// What a state's bowl holds, in words: "water, flower and mushroom"; ground, "ground mixture".
+std::string bowlWords(const BowlState& state);
 
 // --- The print-check terminal's five checks, in the order it runs them.
 struct PrintCheck {
