@@ -667,5 +667,31 @@ TEST(GeneratedArt, APictureThatReplacesTheWordsUnderItMayStandOverThem) {
     }
 }
 
+// A ring that turns over a thing hides all it sweeps but its hole: the thing's words stand there,
+// seen at every turn.
+TEST(GeneratedArt, AThingUnderATurningRingIsNamedInItsHole) {
+    MediaPlan plan;
+    plan.name = "RingFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/parts.png"}};
+    const vel::Point centre{300, 210};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a wall"},
+                     partOfThing(turning({"ring", {100, 10}, {400, 400}, "parts", "ring"}, 100))};
+    plan.hotspots = {{"hit_screen", "", planCircle(centre, 204, 24), "sonar screen, the images"}};
+    StartView start;
+    start.live = {{"hit_screen", ""}};
+    start.placed = {{"ring", {100, 10, 400, 400}}};
+    start.shown = {"ring"};
+    start.sweeps["ring"] = {{centre, 200}};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "hotspot hit_screen"; });
+    ASSERT_NE(words, bg->labels.end());
+    const vel::Rect& b = words->placed.box;
+    const float hole = 200 * 100.0f / 200;  // the ring's hole, as far out as its band begins
+    for (const vel::Point c : {vel::Point{b.x, b.y}, {b.x + b.w, b.y}, {b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}})
+        EXPECT_LE(std::hypot(c.x - centre.x, c.y - centre.y), hole) << rectText(b);
+}
+
 }  // namespace
 }  // namespace vellorin::media

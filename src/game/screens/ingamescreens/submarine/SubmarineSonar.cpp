@@ -19,7 +19,10 @@ constexpr vel::Point kDiscCentre{280, 255}, kDiscPivot{255, 255};
 constexpr double kSonarAfter = 1.5;
 // The discs' art: the symbols' names this far from the middle, the hours round the ring's rim, the
 // ring's hole (through which the symbols show), and the bold mark of each between twelve and one.
-constexpr float kSymbolsAt = 145, kHoursAt = 229, kRingHole = 205, kBetweenHours = -75;
+constexpr float kSymbolsAt = 150, kHoursAt = 229, kRingHole = 205, kBetweenHours = -75;
+// The disc of symbols is drawn as a band too: the screen's middle shows through it, and the screen's
+// name stands there.
+constexpr float kSymbolsHole = 100;
 // The row of circles, clear of the armed item's box below it.
 constexpr float kMoonX = 606, kMoonTop = 110, kMoonStep = 60;
 
@@ -60,13 +63,16 @@ const MediaPlan SubmarineSonar::plan = [] {
     // Two round discs that turn over the screen, never beyond it: the symbols, each at the hour of a
     // clock face where it stands at rest, and over them a ring of constellations read as that clock's
     // face, its hours round the rim, which leaves the symbols seen through its middle.
+    // Both are parts of the screen: its name is the backdrop's, in their holes.
     PlanPicture symbols = turning({"symbols", {kDiscCentre.x - kDiscPivot.x, 0}, {510, 510}, "SubmarineSonar_Sprite",
                                    "disc of symbols"},
-                                  0, kBetweenHours, kDiscPivot, 12);
+                                  kSymbolsHole, kBetweenHours, kDiscPivot, 12);
     symbols.marks = symbolMarks();
+    symbols.part = true;
     PlanPicture constels = turning({"constels", {kDiscCentre.x - kDiscPivot.x, 0}, {510, 510}, "SubmarineSonar_Sprite",
                                     "ring of constellations"},
                                    kRingHole, kBetweenHours, kDiscPivot, 12);
+    constels.part = true;
     for (int hour = 1; hour <= 12; ++hour) constels.marks.push_back({std::to_string(hour), atHour(hour, kHoursAt), 14, 0xCFE8FF});
     p.pictures = {screen, symbols, constels};
     p.hotspots = {
