@@ -165,8 +165,8 @@ constexpr ThingPhrase kPhrases[] = {
     thing("grooved stone", "ChamberBlue", "hit_nautilus"),
 };
 
-// The words of `text`, lower case, without marks, a hyphen between two: "The cannon's pick-axe." is
-// "the", "cannon's", "pick", "axe".
+// The words of `text`, lower case, without marks, a hyphen between two: "The captain's pick-axe." is
+// "the", "captain's", "pick", "axe".
 std::vector<std::string> wordsOf(std::string_view text) {
     std::vector<std::string> out;
     std::string w;
