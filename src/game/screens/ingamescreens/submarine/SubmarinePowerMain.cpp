@@ -26,7 +26,9 @@ constexpr LeverPlace kPlaces[] = {
 // A lever's picture: its slot, and its handle at the stop of its position (up at the top), marked
 // with the symbol the enclave etches for that position.
 constexpr vel::Point kLeverSize{100, 170};
-constexpr float kStopY[] = {146, 85, 24};  // down, middle, up, in the picture
+constexpr float kStopY[] = {150, 85, 20};  // down, middle, up, in the picture
+// The handle along the slot at the lever's left, leaving its right for its words.
+constexpr float kHandleX = 22;
 constexpr std::uint32_t kHandleInk = 0xF0C040;
 
 std::string leverKey(int lever) { return "pos_0" + std::to_string(lever); }
@@ -73,7 +75,7 @@ const MediaPlan SubmarinePowerMain::plan = [] {
         for (int q = 0; q < 3; ++q) {
             PlanPicture lever{leverPicture(l, q), kPlaces[l].pos, kLeverSize, levers,
                               "lever " + std::to_string(l + 1) + ": " + kPositions[q]};
-            lever.marks = {{powerLeverSymbol(q), {kLeverSize.x / 2, kStopY[q]}, 24, kHandleInk}};
+            lever.marks = {{powerLeverSymbol(q), {kHandleX, kStopY[q]}, 20, kHandleInk}};
             p.pictures.push_back(lever);
         }
     // Each lever's picture names its hotspot. The missing one's slot has words of its own, standing
