@@ -149,11 +149,14 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
     c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
 }
 
+// A picture's own solid tone, for the patches over the backdrop's words it hides and an opaque cover.
+mg::Color coverTone(const std::string& key) { return hueColor(key, 0.3f, 0.6f); }
+
 // Solid patches of a picture's own tone over the backdrop's words it hides.
 void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under) {
     for (const vel::Rect& r : under) {
         const auto patch = mg::roundedRect({r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5);
-        c.fillPolygon(patch, hueColor(key, 0.3f, 0.6f));
+        c.fillPolygon(patch, coverTone(key));
     }
 }
 
@@ -288,6 +291,18 @@ bool SceneLayout::madeInertBy(const Pic& p, const ArtLabel& l) const {
     return h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end();
 }
 
+std::vector<const PlanHotspot*> SceneLayout::shownOnceOpaqueCoversGo() const {
+    std::vector<const PlanHotspot*> out;
+    for (const auto& h : plan.hotspots) {
+        if (h.outline.size() < 3 || !h.frame.empty() || live.count(key(h)) || !hiddenWhileInert(h)) continue;
+        const bool opaque = std::all_of(h.inertUnder.begin(), h.inertUnder.end(), [&](const std::string& k) {
+            return std::any_of(pics.begin(), pics.end(), [&](const Pic& p) { return p.key == k && p.plan && p.plan->opaque; });
+        });
+        if (opaque) out.push_back(&h);
+    }
+    return out;
+}
+
 std::vector<vel::Rect> SceneLayout::backdropWordsUnder(const Pic& p) const {
     std::vector<vel::Rect> out;
     if (!room || !p.onBoard || p.kind != Kind::Prop || (!p.shown && p.control)) return out;
@@ -333,8 +348,13 @@ SceneArt SceneLayout::pictures() {
             outlines.push_back(shifted(h->outline, p.onBoard ? back : vel::Point{-p.offset.x, -p.offset.y}));
         std::vector<std::vector<vel::Point>> liveShapes;
         std::vector<std::string> liveKeys;
-        if (carriesOpeningHotspots(p))
+        if (carriesOpeningHotspots(p)) {
             for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
+            // What the room answers only once an opaque cover it opens with goes (the window swung open
+            // behind the shut one): drawn as a live thing is, seen exactly when the cover has gone.
+            for (const PlanHotspot* h : shownOnceOpaqueCoversGo())
+                liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
+        }
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
@@ -356,6 +376,9 @@ SceneArt SceneLayout::pictures() {
                     else drawEffect(c, p.key + " " + p.words, 0);
                     break;
                 case Kind::Prop:
+                    // An opaque cover hides all it lies over, in the tone of the patches over words.
+                    if (p.plan && p.plan->opaque)
+                        c.fillRect({0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())}, coverTone(p.key));
                     coverWords(c, p.key, covered);
                     if (p.control) drawControl(c);
                     else drawProp(c, p, outlines);

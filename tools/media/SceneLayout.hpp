@@ -188,6 +188,8 @@ private:
     const PlanHotspot* find(const PlanHotspotRef& r) const;
     bool otherStateLive(const PlanHotspot& h) const;
     bool hiddenWhileInert(const PlanHotspot& h) const;
+    // The things the room answers only once the opaque covers it opens with go (DrawScene.cpp).
+    std::vector<const PlanHotspot*> shownOnceOpaqueCoversGo() const;
 
     // TapReach.cpp
     // `r` less the outlines of the hotspots the room tests before `h` (listed before it in the plan;

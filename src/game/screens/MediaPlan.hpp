@@ -82,11 +82,22 @@ struct PlanPicture {
     // small picture shared with something drawn over it (a tile under the armed item's wash) keeps
     // its words to its part, set as small as that part needs.
     vel::Rect wordsIn = {};
+    // A cover that hides what lies beneath it while it shows (a shut window over the opening behind
+    // it): the art is opaque over its whole size, and the backdrop draws the things the room answers
+    // only once it goes (PlanHotspot::inertUnder) as it draws those live as the room opens, so that
+    // the opening shows exactly when the cover has gone. See opaqueCover().
+    bool opaque = false;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
 inline PlanPicture partOfThing(PlanPicture p) {
     p.part = true;
+    return p;
+}
+
+// `p`, drawn opaque over what it covers (see PlanPicture::opaque).
+inline PlanPicture opaqueCover(PlanPicture p) {
+    p.opaque = true;
     return p;
 }
 

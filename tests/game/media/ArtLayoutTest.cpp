@@ -466,6 +466,50 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
         << "the leader ends at (" << end.x << ", " << end.y << ")";
 }
 
+// A shut window over the opening it swings out to: drawn opaque, it hides the opening's outline and
+// words, which the backdrop carries so that they show once it goes. A cover not marked opaque keeps
+// its wash and the backdrop draws no outline of what is not there as the room opens.
+TEST(GeneratedArt, AnOpaqueCoverHidesTheOpeningTheBackdropDrawsForWhenItGoes) {
+    const vel::Rect cover{100, 60, 400, 300}, shut{200, 100, 200, 200}, open{110, 80, 70, 260};
+    for (const bool opaque : {true, false}) {
+        SCOPED_TRACE(opaque ? "opaque" : "washed");
+        MediaPlan plan;
+        plan.name = "WindowFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/cover.png"}};
+        PlanPicture lid{"cover", {cover.x, cover.y}, {cover.w, cover.h}, "", "the window, shut", "", {{"hit_window", "shut"}}};
+        plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a helmet"}, opaque ? opaqueCover(lid) : lid};
+        plan.hotspots = {
+            {"hit_window", "shut", planBox(shut), "window, shut"},
+            {"hit_window", "open", planBox(open), "window, open", "", {"cover"}},
+        };
+        StartView start;
+        start.live = {{"hit_window", "shut"}};
+        start.placed = {{"cover", cover}};
+        start.shown = {"cover"};
+        const SceneArt art = composeScene(plan, &start, {});
+        const ArtPicture* bg = art.find("", "bg");
+        const ArtPicture* top = art.find("", "cover");
+        ASSERT_TRUE(bg && top);
+        mg::Canvas backdrop(bg->width, bg->height), over(top->width, top->height);
+        bg->draw(backdrop);
+        top->draw(over);
+        // A corner of the cover off its shut window's outline.
+        EXPECT_EQ(over.pixel(4, static_cast<int>(cover.h) - 4).a == 255, opaque);
+        // The open window's outline, on its right edge half way down, where nothing else is drawn.
+        mg::Canvas plain(bg->width, bg->height);
+        MediaPlan bare = plan;
+        bare.hotspots.pop_back();
+        const SceneArt without = composeScene(bare, &start, {});
+        without.find("", "bg")->draw(plain);
+        const int ex = static_cast<int>(open.x + open.w), ey = static_cast<int>(open.y + open.h / 2);
+        EXPECT_EQ(!(backdrop.pixel(ex, ey) == plain.pixel(ex, ey)), opaque) << "the open window's edge";
+        const auto words = std::find_if(bg->labels.begin(), bg->labels.end(),
+                                        [](const ArtLabel& l) { return l.hotspot == "hit_window" && l.hotspotState == "open"; });
+        ASSERT_NE(words, bg->labels.end()) << "the open window is named under the cover";
+        EXPECT_TRUE(mg::Region::of(open).holds(words->placed.box));
+    }
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and
