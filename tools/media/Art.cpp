@@ -79,11 +79,12 @@ std::string labelMap(const SceneArt& scene) {
             const float outer = std::min(p.planned->size.x, p.planned->size.y) / 2 - 2;
             round.push_back({{"key", p.key}, {"hole", std::clamp(p.planned->turn.hidden, 0.0f, outer * 0.8f) / (outer + 2)}});
         }
-        if (p.labels.empty()) continue;
+        if (p.labels.empty() && p.thing.empty()) continue;
         nlohmann::json labels = nlohmann::json::array();
         for (const auto& l : p.labels) {
             const vel::Rect b = l.placed.box;
             nlohmann::json j{{"rect", {b.x, b.y, b.w, b.h}}, {"text", l.placed.text}, {"what", l.what}};
+            if (l.turnDeg != 0) j["turn"] = l.turnDeg;  // turned about the plate's middle, degrees clockwise
             if (!l.hotspot.empty()) j["hotspot"] = l.hotspot, j["state"] = l.hotspotState;
             // A caption names nothing, a tap on its words reaches nothing: its leader only points at
             // the thing it stands beside.
@@ -96,6 +97,7 @@ std::string labelMap(const SceneArt& scene) {
         nlohmann::json pic{{"sheet", p.sheet}, {"key", p.key}, {"width", p.width}, {"height", p.height},
                            {"labels", std::move(labels)}};
         if (p.onStage) pic["stage"] = {p.stageOffset.x, p.stageOffset.y};  // where it was laid out
+        if (!p.thing.empty()) pic["thing"] = {{"hotspot", p.thing}, {"at", {p.thingAt.x, p.thingAt.y}}};
         pictures.push_back(std::move(pic));
     }
     return nlohmann::json{{"plan", scene.plan}, {"pictures", std::move(pictures)}, {"round", std::move(round)}}.dump(1) + "\n";

@@ -318,6 +318,28 @@ std::vector<vel::Rect> SceneLayout::backdropWordsUnder(const Pic& p) const {
     return out;
 }
 
+// The thing of the room a picture shows, where it shows one: the one hotspot it draws as its outline,
+// else the hotspot named after it (the glint "coin" of hit_coin), else the one its own words name; and
+// the middle of what is drawn of it (of a ring, its band straight above its middle).
+void SceneLayout::thingOf(const Pic& p, const std::vector<std::vector<vel::Point>>& outlines, ArtPicture& a) const {
+    if (!room || p.kind == Kind::Backdrop || p.clip || p.shows.size() > 1) return;
+    if (p.shows.size() == 1) {
+        const vel::Rect b = vel::boundsOf(outlines[0]);
+        a.thing = p.shows[0]->name;
+        a.thingAt = {b.x + b.w / 2, b.y + b.h / 2};
+        return;
+    }
+    for (const auto& h : plan.hotspots)
+        if (lower(h.name) == "hit_" + lower(p.key)) a.thing = h.name;
+    for (const auto& l : p.labels)
+        if (a.thing.empty() && l.what.starts_with("prop ") && !l.hotspot.empty()) a.thing = l.hotspot;
+    a.thingAt = {p.w / 2.0f, p.h / 2.0f};
+    if (p.plan && p.plan->turn.turns && roundPart(*p.plan) && p.plan->turn.hidden > 0) {
+        const float outer = std::min(p.w, p.h) / 2.0f - 2, inner = std::clamp(p.plan->turn.hidden, 0.0f, outer * 0.8f);
+        a.thingAt.y -= (outer + inner) / 2;
+    }
+}
+
 // The pictures, labels in their own pixels.
 SceneArt SceneLayout::pictures() {
     SceneArt out;
@@ -346,6 +368,7 @@ SceneArt SceneLayout::pictures() {
         std::vector<std::vector<vel::Point>> outlines;
         for (const PlanHotspot* h : p.shows)
             outlines.push_back(shifted(h->outline, p.onBoard ? back : vel::Point{-p.offset.x, -p.offset.y}));
+        thingOf(p, outlines, a);
         std::vector<std::vector<vel::Point>> liveShapes;
         std::vector<std::string> liveKeys;
         if (carriesOpeningHotspots(p)) {

@@ -244,6 +244,7 @@ private:
     // DrawScene.cpp
     bool madeInertBy(const Pic& p, const ArtLabel& l) const;
     std::vector<vel::Rect> backdropWordsUnder(const Pic& p) const;
+    void thingOf(const Pic& p, const std::vector<std::vector<vel::Point>>& outlines, ArtPicture& a) const;
 
     const MediaPlan& plan;
     const StartView* start;
