@@ -391,7 +391,12 @@ SceneArt SceneLayout::pictures() {
                     for (std::size_t i = 0; i < liveShapes.size(); ++i) drawHotspotShape(c, liveShapes[i], liveKeys[i], 60);
                     break;
                 case Kind::Page: drawPage(c); break;
-                case Kind::Blank: drawBlank(c); break;
+                case Kind::Blank:
+                    // An opaque panel hides the words beneath its rounded corners too.
+                    if (p.plan && p.plan->opaque)
+                        c.fillRect({0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())}, coverTone(p.key));
+                    drawBlank(c);
+                    break;
                 case Kind::Sheer: drawSheer(c, p.key, p.words); break;
                 case Kind::Particle:
                 case Kind::Effect:

@@ -212,6 +212,8 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             num(pic.part ? 1 : 0);
             if (pic.wordsName) mix("words:" + pic.wordsName->name + "/" + pic.wordsName->state);
             if (pic.otherState) mix("other state");
+            if (pic.opaque) mix("opaque");
+            if (pic.marker) mix("marker");
             if (pic.wordsIn.w > 0)
                 for (float v : {pic.wordsIn.x, pic.wordsIn.y, pic.wordsIn.w, pic.wordsIn.h}) num(v);
             if (pic.turn.turns)

@@ -87,6 +87,10 @@ struct PlanPicture {
     // only once it goes (PlanHotspot::inertUnder) as it draws those live as the room opens, so that
     // the opening shows exactly when the cover has gone. See opaqueCover().
     bool opaque = false;
+    // A marker the room moves from thing to thing as it plays (the frame round a selected square): its
+    // words say what it marks and name none of the things it comes to lie on; with no label it is a
+    // plain frame with no words. See movingMarker().
+    bool marker = false;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
@@ -98,6 +102,12 @@ inline PlanPicture partOfThing(PlanPicture p) {
 // `p`, drawn opaque over what it covers (see PlanPicture::opaque).
 inline PlanPicture opaqueCover(PlanPicture p) {
     p.opaque = true;
+    return p;
+}
+
+// `p`, a marker the room moves (see PlanPicture::marker).
+inline PlanPicture movingMarker(PlanPicture p) {
+    p.marker = true;
     return p;
 }
 

@@ -510,6 +510,33 @@ TEST(GeneratedArt, AnOpaqueCoverHidesTheOpeningTheBackdropDrawsForWhenItGoes) {
     }
 }
 
+// A frame the room moves from square to square, hidden as the room opens over the first thing it
+// could mark: a marker's words name none of the things it lies on, and it is the picture of none;
+// the same frame not marked so is taken for the picture of the thing beneath it.
+TEST(GeneratedArt, AMovingMarkerNamesNoneOfTheThingsItLiesOn) {
+    const vel::Rect square{100, 100, 80, 70};
+    for (const bool marker : {true, false}) {
+        SCOPED_TRACE(marker ? "marker" : "plain");
+        MediaPlan plan;
+        plan.name = "MarkerFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/frame.png"}};
+        PlanPicture frame{"frame", {square.x, square.y}, {square.w, square.h}, "", "selected"};
+        frame.sheer = true;
+        plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a wall"}, marker ? movingMarker(frame) : frame};
+        plan.hotspots = {{"hit_square", "", planBox(square), "square"}};
+        StartView start;
+        start.live = {{"hit_square", ""}};
+        start.placed = {{"frame", square}};
+        answersOnlyIn(start, "hit_square", square);
+        const SceneArt art = composeScene(plan, &start, {});
+        const ArtPicture* pic = art.find("", "frame");
+        ASSERT_TRUE(pic);
+        ASSERT_FALSE(pic->labels.empty()) << "the frame says what it marks";
+        for (const auto& l : pic->labels) EXPECT_EQ(l.hotspot.empty(), marker) << l.placed.text;
+        EXPECT_EQ(pic->thing.empty(), marker);
+    }
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and

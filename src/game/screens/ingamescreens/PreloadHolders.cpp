@@ -234,6 +234,18 @@ const MediaPlan SubmarineCaptainsEmbedded::kPlan = holderPlan(
                           "A winding abstract form: the dragon.\n\nAn odd geometric form, a bird with a long tail: the phoenix.")),
     });
 
+namespace {
+// The names of the things the number-triangle wall's face lies over (three of the stones and the
+// combo display), at stage points where a tap reaches each: clear of the words a lit stone's picture
+// carries, and of the lit pictures themselves where the stone leaves room beside them.
+std::vector<PlanMark> templeWallMarks() {
+    return {{"stone 7", {168, 74}, 12, 0x1A1A1A},
+            {"stone 5", {268, 17}, 12, 0x1A1A1A},
+            {"stone 2", {182, 125}, 12, 0x1A1A1A},
+            {"combo display", {620, 101}, 12, 0x1A1A1A}};
+}
+}  // namespace
+
 const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(
     "TemplePascalEmbedded",
     sheetFiles("TemplePascal", {"TemplePascal_Sprite_01.atf"}),
@@ -245,14 +257,18 @@ const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(
         return std::vector<PlanPicture>{
             [&] {
                 PlanPicture face{"face_squares", {138, 1}, {551, 491}, s, "wall of squares", "", squares};
-                // The combo display is dark until a stone is pressed: its name stands on the wall there.
-                face.marks = {{"combo display", {482, 100}, 12, 0x1A1A1A}};
+                // The combo display is dark until a stone is pressed, and three of the stones lie under
+                // the wall's edge: their names stand on the wall where the painting beneath has them.
+                for (PlanMark m : templeWallMarks()) {
+                    m.at = {m.at.x - 138, m.at.y - 1};
+                    face.marks.push_back(m);
+                }
                 return face;
             }(),
             {"face_triangle", {138, 1}, {551, 491}, s, "number triangle"},
             {"face_fade_02", {138, 1}, {551, 491}, s, "wall crumbling"},
             {"face_fade_03", {138, 1}, {551, 491}, s, "wall almost gone"},
-            {"combo_01", {542, 42}, {150, 140}, s, "combo display"},
+            {"combo_01", {542, 42}, {150, 140}, s, "1"},
             {"clear_combo", {654, 179}, {80, 60}, s, "clear combo"},
             {"clear_triangle", {703, 247}, {80, 75}, s, "clear triangle"},
             {"control_01", {73, 248}, {56, 66}, s, "stone 1 lit"},
