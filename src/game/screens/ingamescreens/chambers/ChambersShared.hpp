@@ -68,6 +68,7 @@ struct Skull {
     const char* item;
     const char* barKey;
     const char* circle;  // the circle that stands for it on the triangle
+    float circleSize;    // how large the triangle draws that circle: the size of the skull's brain
 };
 const std::array<Skull, 3>& skulls();
 const Skull* skullByWord(const std::string& word);
@@ -81,8 +82,6 @@ struct SkullNiche {
 // Niches 1 to 3: the answer.
 ClueTable<std::array<SkullNiche, 3>>& skullNicheOrderTable();
 inline const std::array<SkullNiche, 3>& skullNicheOrder() { return skullNicheOrderTable()(); }
-// The clue the lit triangle carries, spelled from the answer.
-std::string triangleClue();
 
 // The skull wall as its close-up left it; the red chamber draws the same reading from afar.
 struct SkullWallView {
