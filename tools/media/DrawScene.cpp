@@ -118,9 +118,21 @@ bool roundPart(const PlanPicture& p) { return roundPart(p.size.x, p.size.y, p.tu
 
 namespace {
 
-void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
+void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines,
+              const std::vector<std::vector<vel::Point>>& drawnRings) {
     if (p.plan && p.plan->turn.turns) {
         drawTurning(c, p);
+        return;
+    }
+    if (!drawnRings.empty()) {
+        // A shape of its own is the thing itself, in its colour: solid, as the patches over what it
+        // hides, and only where a tap reaches it.
+        const mg::Color tone = namedColour(p.words).value_or(hueColor(p.key));
+        mg::Path path;
+        for (const auto& ring : drawnRings) path.addContour(ring);
+        c.fillPath(path, tone);
+        const float line = std::clamp(std::min(c.width(), c.height()) / 40.0f, 1.5f, 3.0f);
+        for (const auto& ring : drawnRings) c.strokePolygon(ring, line, tone.darker(0.45f).withAlpha(235));
         return;
     }
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -151,12 +163,17 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
 
 // A picture's own solid tone, for the patches over the backdrop's words it hides and an opaque cover.
 mg::Color coverTone(const std::string& key) { return hueColor(key, 0.3f, 0.6f); }
+// The patches' tone on a picture: one drawn as a shape of its own patches in its own colour.
+mg::Color patchTone(const Pic& p) {
+    if (p.plan && !p.plan->drawnAs.empty()) return namedColour(p.words).value_or(hueColor(p.key)).withAlpha(255);
+    return coverTone(p.key);
+}
 
 // Solid patches of a picture's own tone over the backdrop's words it hides.
-void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under) {
+void coverWords(mg::Canvas& c, const mg::Color& tone, const std::vector<vel::Rect>& under) {
     for (const vel::Rect& r : under) {
         const auto patch = mg::roundedRect({r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5);
-        c.fillPolygon(patch, coverTone(key));
+        c.fillPolygon(patch, tone);
     }
 }
 
@@ -303,16 +320,27 @@ std::vector<const PlanHotspot*> SceneLayout::shownOnceOpaqueCoversGo() const {
     return out;
 }
 
+std::optional<mg::Region> SceneLayout::drawnRegion(const Pic& p) const {
+    if (!p.plan || p.plan->drawnAs.empty()) return std::nullopt;
+    mg::Region r = mg::Region::of(p.plan->drawnAs);
+    if (p.plan->wordsName && !p.plan->wordsName->name.empty())
+        if (const PlanHotspot* h = plan.hotspot(p.plan->wordsName->name, p.plan->wordsName->state))
+            r = lessTestedBefore(r, *h, [](const PlanHotspot& g) { return g.outline.size() >= 3 && g.frame.empty(); });
+    return r;
+}
+
 std::vector<vel::Rect> SceneLayout::backdropWordsUnder(const Pic& p) const {
     std::vector<vel::Rect> out;
     if (!room || !p.onBoard || p.kind != Kind::Prop || (!p.shown && p.control)) return out;
     const vel::Rect r = stageRect(p);
+    // A picture drawn as a shape of its own hides only what lies in that shape.
+    const std::optional<mg::Region> drawn = drawnRegion(p);
     for (const auto& b : pics) {
         if (b.kind != Kind::Backdrop || !b.onBoard) continue;
         for (const auto& l : b.labels) {
             if (p.shown && !madeInertBy(p, l)) continue;
             const vel::Rect x = shifted(l.placed.box, b.offset);
-            if (holdsRect(r, x)) out.push_back(shifted(x, {-r.x, -r.y}));
+            if (holdsRect(r, x) && (!drawn || drawn->holds(x))) out.push_back(shifted(x, {-r.x, -r.y}));
         }
     }
     return out;
@@ -334,6 +362,9 @@ void SceneLayout::thingOf(const Pic& p, const std::vector<std::vector<vel::Point
     for (const auto& l : p.labels)
         if (a.thing.empty() && l.what.starts_with("prop ") && !l.hotspot.empty()) a.thing = l.hotspot;
     a.thingAt = {p.w / 2.0f, p.h / 2.0f};
+    // Drawn as a shape of its own: the middle of that shape.
+    if (const auto drawn = drawnRegion(p))
+        if (const auto pole = drawn->pole(0.5f)) a.thingAt = {pole->at.x - p.offset.x, pole->at.y - p.offset.y};
     if (p.plan && p.plan->turn.turns && roundPart(*p.plan) && p.plan->turn.hidden > 0) {
         const float outer = std::min(p.w, p.h) / 2.0f - 2, inner = std::clamp(p.plan->turn.hidden, 0.0f, outer * 0.8f);
         a.thingAt.y -= (outer + inner) / 2;
@@ -382,8 +413,11 @@ SceneArt SceneLayout::pictures() {
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
         const std::vector<vel::Rect> covered = backdropWordsUnder(p);
+        std::vector<std::vector<vel::Point>> drawnRings;
+        if (const auto drawn = drawnRegion(p))
+            for (const auto& ring : drawn->rings()) drawnRings.push_back(shifted(ring, {-p.offset.x, -p.offset.y}));
         auto self = std::make_shared<Pic>(p);
-        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered](mg::Canvas& c) {
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered, drawnRings](mg::Canvas& c) {
             const Pic& p = *self;
             switch (p.kind) {
                 case Kind::Backdrop:
@@ -400,16 +434,25 @@ SceneArt SceneLayout::pictures() {
                 case Kind::Sheer: drawSheer(c, p.key, p.words); break;
                 case Kind::Particle:
                 case Kind::Effect:
-                    if (clip) drawClipFrame(c, *clip, p.frame);
-                    else drawEffect(c, p.key + " " + p.words, 0);
+                    if (clip) {
+                        drawClipFrame(c, *clip, p.frame);
+                    } else if (!drawnRings.empty()) {
+                        // A ray of light along the shape the plan gives it, over a faint haze.
+                        mg::Path path;
+                        for (const auto& ring : drawnRings) path.addContour(ring);
+                        c.fillPath(path, mg::Color::rgb(0xFFF4B8, 215));
+                        for (const auto& ring : drawnRings) c.strokePolygon(ring, 2, mg::Color::rgb(0xFFFFFF, 235));
+                    } else {
+                        drawEffect(c, p.key + " " + p.words, 0);
+                    }
                     break;
                 case Kind::Prop:
                     // An opaque cover hides all it lies over, in the tone of the patches over words.
                     if (p.plan && p.plan->opaque)
                         c.fillRect({0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())}, coverTone(p.key));
-                    coverWords(c, p.key, covered);
+                    coverWords(c, patchTone(p), covered);
                     if (p.control) drawControl(c);
-                    else drawProp(c, p, outlines);
+                    else drawProp(c, p, outlines, drawnRings);
                     break;
             }
             for (const auto& l : labels) mg::drawLabelLeader(c, l.placed, l.look);

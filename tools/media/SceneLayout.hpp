@@ -190,6 +190,9 @@ private:
     bool hiddenWhileInert(const PlanHotspot& h) const;
     // The things the room answers only once the opaque covers it opens with go (DrawScene.cpp).
     std::vector<const PlanHotspot*> shownOnceOpaqueCoversGo() const;
+    // For a picture drawn as a shape of its own (PlanPicture::drawnAs): that shape where a tap reaches
+    // the thing its words name, in the coordinates its plan gives (DrawScene.cpp).
+    std::optional<mg::Region> drawnRegion(const Pic& p) const;
 
     // TapReach.cpp
     // `r` less the outlines of the hotspots the room tests before `h` (listed before it in the plan;

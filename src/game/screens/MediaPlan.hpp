@@ -91,6 +91,10 @@ struct PlanPicture {
     // words say what it marks and name none of the things it comes to lie on; with no label it is a
     // plain frame with no words. See movingMarker().
     bool marker = false;
+    // The shape the placeholder draws the picture as, in the coordinates `pos` is in (empty: its box):
+    // a part of an irregular thing whose picture is its bounding box (a band of a spiral), drawn in the
+    // colour its words name.
+    std::vector<vel::Point> drawnAs = {};
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -66,8 +67,26 @@ PlanPicture pageOfHalves(PlanPicture p) {
     return p;
 }
 
+// A quarter turn of the spiral, anticlockwise on the screen from `fromDeg`, as a band between two arcs
+// of the unit circle.
+std::vector<vel::Point> quarterTurn(float fromDeg) {
+    constexpr int steps = 8;
+    constexpr float inner = 0.45f, pi = 3.14159265f;
+    std::vector<vel::Point> out;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = (fromDeg + 90.0f * static_cast<float>(i) / steps) * pi / 180;
+        out.push_back({std::cos(a), -std::sin(a)});
+    }
+    for (int i = steps; i >= 0; --i) {
+        const float a = (fromDeg + 90.0f * static_cast<float>(i) / steps) * pi / 180;
+        out.push_back({inner * std::cos(a), -inner * std::sin(a)});
+    }
+    return out;
+}
+
 // The six sections of the nautilus spiral, from the centre outwards, in seven colours each
-// ("pos<section>c<colour>"), at the places the spiral close-up draws them.
+// ("pos<section>c<colour>"), at the places the spiral close-up draws them. Each is drawn as its
+// section's band, in the colour it shows, and its words name the section.
 std::vector<PlanPicture> spiralSections(const std::string& sheet) {
     struct Section {
         vel::Point pos, size;
@@ -76,16 +95,41 @@ std::vector<PlanPicture> spiralSections(const std::string& sheet) {
         {{363, 198}, {107, 117}}, {{305, 79}, {163, 144}},  {{161, 86}, {190, 201}},
         {{162, 234}, {280, 256}}, {{371, 165}, {291, 311}}, {{290, 1}, {361, 188}},
     };
-    static const char* const kColours[] = {"unlit", "violet", "magenta", "red", "yellow", "green", "cyan"};
+    // Index 0 is the start picture; 1 to 6 show the molecules' colours under the microscope, in order.
+    auto colour = [](int c) { return c == 0 ? std::string("unlit") : spiralColours()[static_cast<std::size_t>(c - 1)]; };
     std::vector<PlanPicture> out;
     for (int s = 0; s < 6; ++s)
         for (int c = 0; c < 7; ++c) {
             const std::string key = "pos" + std::to_string(s) + "c" + std::to_string(c);
-            out.push_back({key, kSections[s].pos, kSections[s].size, sheet,
-                           "spiral section " + std::to_string(s) + ", " + kColours[c]});
+            PlanPicture section = wordsNaming({key, kSections[s].pos, kSections[s].size, sheet,
+                                               "section " + std::to_string(s) + ", " + colour(c)},
+                                              {"hit_pos" + std::to_string(s)});
+            section.drawnAs = spiralSectionOutline(s);
+            out.push_back(section);
         }
     return out;
 }
+
+}  // namespace
+
+std::vector<vel::Point> spiralSectionOutline(int s) {
+    struct Range {
+        float x0, y0, x1, y1;
+    };
+    static const Range kRanges[] = {{359, 181, 470, 315}, {298, 73, 468, 223}, {151, 76, 351, 287},
+                                    {149, 230, 442, 490}, {365, 130, 662, 476}, {274, 0, 651, 189}};
+    const Range& r = kRanges[s];
+    std::vector<vel::Point> outline = quarterTurn(-45.0f + 90.0f * static_cast<float>(s));
+    // Stretched to fill the section's box exactly.
+    const vel::Rect b = vel::boundsOf(outline);
+    for (auto& p : outline) {
+        p.x = r.x0 + (b.w > 0 ? (p.x - b.x) / b.w : 0) * (r.x1 - r.x0);
+        p.y = r.y0 + (b.h > 0 ? (p.y - b.y) / b.h : 0) * (r.y1 - r.y0);
+    }
+    return outline;
+}
+
+namespace {
 
 MediaPlan holderPlan(std::string name, std::vector<TaggedFile> files, std::vector<PlanPicture> pictures,
                      std::vector<PlanClip> clips = {}) {

@@ -45,6 +45,11 @@ private:
 // the submarine's hatch.
 std::string novelPage(int page);
 
+// The outline of section `s` (0, the centre, to 5) of the blue chamber's shell spiral, in stage
+// points: each a quarter turn running anticlockwise (right, above, left, below, right, across the
+// top). Its tap answers there, and its pictures are drawn so.
+std::vector<vel::Point> spiralSectionOutline(int s);
+
 #define VELLORIN_PRELOAD_HOLDER(Class)                                                                  \
     class Class : public PreloadHolder {                                                                \
     public:                                                                                             \

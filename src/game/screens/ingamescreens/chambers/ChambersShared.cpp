@@ -135,15 +135,6 @@ std::string spiralIndexColour(int i) {
 
 std::vector<vel::Point> box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
-std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1) {
-    const vel::Rect b = vel::boundsOf(outline);
-    for (auto& p : outline) {
-        p.x = x0 + (b.w > 0 ? (p.x - b.x) / b.w : 0) * (x1 - x0);
-        p.y = y0 + (b.h > 0 ? (p.y - b.y) / b.h : 0) * (y1 - y0);
-    }
-    return outline;
-}
-
 // --- look lines
 
 const char* LookCounter::next(std::span<const char* const> lines) {

@@ -106,8 +106,6 @@ std::string spiralIndexColour(int i);
 
 // --- Outlines for the plans.
 std::vector<vel::Point> box(float x0, float y0, float x1, float y1);
-// Any outline stretched to fill the box exactly (its extent becomes the box).
-std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1);
 
 // One look-line counter for several hotspots: each cycling line is the one at the counter, which then
 // moves on; it starts at 0 on every entry.
