@@ -215,6 +215,16 @@ const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
         turnedPage(page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep", novelPage(3)), {500, 400}),
     });
 
+std::vector<PlanMark> pointerHourMarks(vel::Point pin, float radius) {
+    std::vector<PlanMark> out;
+    for (int hour = 1; hour <= 12; ++hour) {
+        const double a = (hour * 30 - 90) * 3.14159265358979 / 180;  // twelve at the top, clockwise
+        out.push_back({std::to_string(hour), {pin.x + radius * static_cast<float>(std::cos(a)), pin.y + radius * static_cast<float>(std::sin(a))},
+                       12, 0x3A3020});
+    }
+    return out;
+}
+
 const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
     "TriremeDeviceEmbedded",
     sheetFiles("TriremeDevice", {"TriremeDevice_Sprite.png"}),
@@ -231,13 +241,24 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             // The disc shows beyond the pivot cap, the cross (over it) only round its rim.
             turning({"trireme_device_disc", {355, 252}, {430, 378}, s, "star disc"}, 44, 270, {215, 189}),
             turning({"cross", {352, 256}, {430, 430}, s, "cross"}, 190, 270, {215, 215}, 4),
-            // The face answers a tap anywhere on it: how to work the device is engraved along its foot.
-            // The hole for the moon beside the pin is named on the face, where no pointer lies at first.
-            {"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed", {}, {}, PlanArt::Auto, false,
-             {{"Drag a pointer round the pin, or the dial up and down, to turn them.", {301, 474}, 12},
-              {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12},
-              {"hole", {399, 262}, 11}}},
-            {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
+            // The face answers a tap anywhere on it. How to work the device is engraved down its left
+            // edge, beyond the pointers' reach and clear of the bars; the hours of the dial the pointers
+            // are read on stand round the pin, inside the longer pointers' reach; the hole for the moon
+            // beside the pin is named on the face, where no pointer lies at first.
+            [&s] {
+                PlanPicture lid{"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed"};
+                lid.marks = {{"Drag a\npointer\nround the\npin, or\nthe dial\nup and\ndown, to\nturn\nthem.", {40, 200}, 10},
+                             {"Pointer 1\nis the\nshortest,\npointer 6\nthe\nlongest.", {40, 330}, 10},
+                             {"hole", {399, 262}, 11}};
+                for (const PlanMark& h : pointerHourMarks({353 - 26, 257}, 135)) lid.marks.push_back(h);
+                return lid;
+            }(),
+            // Open, the lid stands along the left edge: its name below the narration bar's reach.
+            [&s] {
+                PlanPicture open{"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"};
+                open.wordsIn = {2, 150, 70, 120};
+                return open;
+            }(),
             // The cap over the pin is the face's: its name stands at its middle, nearer the pin than
             // any pointer's strip begins.
             [&s] {

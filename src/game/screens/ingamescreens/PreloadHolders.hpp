@@ -50,6 +50,10 @@ std::string novelPage(int page);
 // top). Its tap answers there, and its pictures are drawn so.
 std::vector<vel::Point> spiralSectionOutline(int s);
 
+// The twelve hours of the dial the trireme device's pointers are read on, round `pin` at `radius`
+// (in the coordinates `pin` is in), twelve at the top: "1" to "12", in order.
+std::vector<PlanMark> pointerHourMarks(vel::Point pin, float radius);
+
 #define VELLORIN_PRELOAD_HOLDER(Class)                                                                  \
     class Class : public PreloadHolder {                                                                \
     public:                                                                                             \
