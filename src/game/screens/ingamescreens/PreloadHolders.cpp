@@ -247,8 +247,8 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             // beside the pin is named on the face, where no pointer lies at first.
             [&s] {
                 PlanPicture lid{"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed"};
-                lid.marks = {{"Drag a\npointer\nround the\npin, or\nthe dial\nup and\ndown, to\nturn\nthem.", {40, 200}, 10},
-                             {"Pointer 1\nis the\nshortest,\npointer 6\nthe\nlongest.", {40, 330}, 10},
+                lid.marks = {{"Drag a\npointer\nround the\npin, or\nthe dial\nup and\ndown, to\nturn\nthem.", {40, 172}, 10},
+                             {"Pointer 1\nis the\nshortest,\npointer 6\nthe\nlongest.", {40, 288}, 10},
                              {"hole", {399, 262}, 11}};
                 for (const PlanMark& h : pointerHourMarks({353 - 26, 257}, 135)) lid.marks.push_back(h);
                 return lid;
