@@ -125,8 +125,7 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
         return;
     }
     if (!drawnRings.empty()) {
-        // A shape of its own is the thing itself, in its colour: solid, as the patches over what it
-        // hides, and only where a tap reaches it.
+        // A shape of its own is the thing itself, in its colour: solid, and only where a tap reaches it.
         const mg::Color tone = namedColour(p.words).value_or(hueColor(p.key));
         mg::Path path;
         for (const auto& ring : drawnRings) path.addContour(ring);
@@ -161,20 +160,21 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
     c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
 }
 
-// A picture's own solid tone, for the patches over the backdrop's words it hides and an opaque cover.
-mg::Color coverTone(const std::string& key) { return hueColor(key, 0.3f, 0.6f); }
-// The patches' tone on a picture: one drawn as a shape of its own patches in its own colour.
-mg::Color patchTone(const Pic& p) {
-    if (p.plan && !p.plan->drawnAs.empty()) return namedColour(p.words).value_or(hueColor(p.key)).withAlpha(255);
-    return coverTone(p.key);
-}
-
-// Solid patches of a picture's own tone over the backdrop's words it hides.
-void coverWords(mg::Canvas& c, const mg::Color& tone, const std::vector<vel::Rect>& under) {
-    for (const vel::Rect& r : under) {
-        const auto patch = mg::roundedRect({r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5);
-        c.fillPolygon(patch, tone);
+// A picture that hides backdrop words beneath it is solid, in its own tone, as the real picture is:
+// the shapes it shows where they hold the words, else the whole picture (a patch over each word
+// alone would read as an empty label plate).
+void coverWords(mg::Canvas& c, const mg::Color& tone, const std::vector<vel::Rect>& under,
+                const std::vector<std::vector<vel::Point>>& outlines) {
+    if (under.empty()) return;
+    const bool inShapes = !outlines.empty() && std::all_of(under.begin(), under.end(), [&](vel::Rect r) {
+        return std::any_of(outlines.begin(), outlines.end(), [&](const auto& o) { return mg::rectInside(r, o); });
+    });
+    if (inShapes) {
+        for (const auto& o : outlines) c.fillPolygon(o, tone);
+        return;
     }
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.fillPolygon(mg::roundedRect({0, 0, w, h}, std::min(12.0f, std::min(w, h) / 6)), tone);
 }
 
 void drawControl(mg::Canvas& c) {
@@ -287,10 +287,12 @@ void drawSheer(mg::Canvas& c, const std::string& key, const std::string& words) 
     c.strokeRect({1, 1, w - 2, h - 2}, std::max(2.0f, std::min(w, h) / 60), body.withAlpha(200));
 }
 
+// A panel the game writes its own text on (a bar, the hint panel): nearly solid, so that no word of
+// the room beneath reads through the game's.
 void drawBlank(mg::Canvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(12.0f, std::min(w, h) / 5));
-    c.fillPolygon(shape, mg::Color::rgb(0x101820, 200));
+    c.fillPolygon(shape, mg::Color::rgb(0x101820, 245));
     c.strokePolygon(shape, 2, mg::Color::rgb(0x5A6A80, 230));
 }
 
@@ -306,18 +308,6 @@ bool SceneLayout::madeInertBy(const Pic& p, const ArtLabel& l) const {
     // A caption beside a thing (the empty shelf behind a shut door) goes by that thing.
     if (!h && l.hotspot.empty() && l.what.starts_with("caption ")) h = plan.hotspot(l.what.substr(8));
     return h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end();
-}
-
-std::vector<const PlanHotspot*> SceneLayout::shownOnceOpaqueCoversGo() const {
-    std::vector<const PlanHotspot*> out;
-    for (const auto& h : plan.hotspots) {
-        if (h.outline.size() < 3 || !h.frame.empty() || live.count(key(h)) || !hiddenWhileInert(h)) continue;
-        const bool opaque = std::all_of(h.inertUnder.begin(), h.inertUnder.end(), [&](const std::string& k) {
-            return std::any_of(pics.begin(), pics.end(), [&](const Pic& p) { return p.key == k && p.plan && p.plan->opaque; });
-        });
-        if (opaque) out.push_back(&h);
-    }
-    return out;
 }
 
 std::optional<mg::Region> SceneLayout::drawnRegion(const Pic& p) const {
@@ -344,6 +334,11 @@ std::vector<vel::Rect> SceneLayout::backdropWordsUnder(const Pic& p) const {
         }
     }
     return out;
+}
+
+mg::Region SceneLayout::hiddenPart(const PlanHotspot& h) const {
+    const auto under = inertUnderArea(h);
+    return under ? mg::Region::of(h.outline).meet(*under) : mg::Region();
 }
 
 // The thing of the room a picture shows, where it shows one: the one hotspot it draws as its outline,
@@ -404,10 +399,35 @@ SceneArt SceneLayout::pictures() {
         std::vector<std::string> liveKeys;
         if (carriesOpeningHotspots(p)) {
             for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
-            // What the room answers only once an opaque cover it opens with goes (the window swung open
-            // behind the shut one): drawn as a live thing is, seen exactly when the cover has gone.
-            for (const PlanHotspot* h : shownOnceOpaqueCoversGo())
-                liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
+            // A thing made only later is drawn where it goes, as far as the pictures hiding it until
+            // then cover it (a door swung open, drawn beneath its shut picture).
+            for (const PlanHotspot* h : laterUnderCover)
+                for (auto& ring : hiddenPart(*h).rings()) liveShapes.push_back(std::move(ring)), liveKeys.push_back(h->name + h->state);
+        }
+        // While it shows, a picture hiding a thing made only later paints it out in its own tone, as
+        // it does the thing's words.
+        // What the backdrop shows there as the room opens is drawn again over it.
+        std::vector<std::vector<vel::Point>> hidden;
+        std::vector<std::vector<vel::Point>> reshown, reshownEdges;
+        std::vector<std::string> reshownKeys;
+        if (room && p.onBoard && p.shown && p.kind == Kind::Prop) {
+            mg::Region paintedOut;
+            for (const PlanHotspot* h : laterUnderCover)
+                if (std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end())
+                    paintedOut = paintedOut.join(hiddenPart(*h).meet(stageRect(p)));
+            const vel::Point back{-p.offset.x, -p.offset.y};
+            for (const auto& ring : paintedOut.rings()) hidden.push_back(shifted(ring, back));
+            if (!paintedOut.empty())
+                for (const PlanHotspot* h : liveOnBackdrop) {
+                    const mg::Region under = mg::Region::of(h->outline).meet(paintedOut);
+                    if (under.empty()) continue;
+                    for (const auto& ring : under.rings()) {
+                        reshown.push_back(shifted(ring, back));
+                        reshownKeys.push_back(h->name + h->state);
+                        reshownEdges.emplace_back();
+                    }
+                    reshownEdges.back() = shifted(h->outline, back);
+                }
         }
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
@@ -417,7 +437,8 @@ SceneArt SceneLayout::pictures() {
         if (const auto drawn = drawnRegion(p))
             for (const auto& ring : drawn->rings()) drawnRings.push_back(shifted(ring, {-p.offset.x, -p.offset.y}));
         auto self = std::make_shared<Pic>(p);
-        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered, drawnRings](mg::Canvas& c) {
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered, hidden, reshown, reshownEdges,
+                  reshownKeys, drawnRings](mg::Canvas& c) {
             const Pic& p = *self;
             switch (p.kind) {
                 case Kind::Backdrop:
@@ -425,19 +446,14 @@ SceneArt SceneLayout::pictures() {
                     for (std::size_t i = 0; i < liveShapes.size(); ++i) drawHotspotShape(c, liveShapes[i], liveKeys[i], 60);
                     break;
                 case Kind::Page: drawPage(c); break;
-                case Kind::Blank:
-                    // An opaque panel hides the words beneath its rounded corners too.
-                    if (p.plan && p.plan->opaque)
-                        c.fillRect({0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())}, coverTone(p.key));
-                    drawBlank(c);
-                    break;
+                case Kind::Blank: drawBlank(c); break;
                 case Kind::Sheer: drawSheer(c, p.key, p.words); break;
                 case Kind::Particle:
                 case Kind::Effect:
                     if (clip) {
                         drawClipFrame(c, *clip, p.frame);
                     } else if (!drawnRings.empty()) {
-                        // A ray of light along the shape the plan gives it, over a faint haze.
+                        // A ray of light along the shape the plan gives it.
                         mg::Path path;
                         for (const auto& ring : drawnRings) path.addContour(ring);
                         c.fillPath(path, mg::Color::rgb(0xFFF4B8, 215));
@@ -447,10 +463,18 @@ SceneArt SceneLayout::pictures() {
                     }
                     break;
                 case Kind::Prop:
-                    // An opaque cover hides all it lies over, in the tone of the patches over words.
-                    if (p.plan && p.plan->opaque)
-                        c.fillRect({0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())}, coverTone(p.key));
-                    coverWords(c, patchTone(p), covered);
+                    for (const auto& shape : hidden) {
+                        c.fillPolygon(shape, hueColor(p.key, 0.3f, 0.6f));
+                        c.strokePolygon(shape, 3, hueColor(p.key, 0.3f, 0.6f));  // the outline's edge too
+                    }
+                    // A picture drawn as a shape of its own hides what it covers in that shape and colour.
+                    if (drawnRings.empty()) coverWords(c, hueColor(p.key, 0.3f, 0.6f), covered, outlines);
+                    else coverWords(c, namedColour(p.words).value_or(hueColor(p.key)), covered, drawnRings);
+                    for (std::size_t i = 0; i < reshown.size(); ++i) {
+                        const mg::Color col = hueColor(reshownKeys[i], 0.7f, 0.95f);
+                        c.fillPolygon(reshown[i], col.withAlpha(60));
+                        if (!reshownEdges[i].empty()) c.strokePolygon(reshownEdges[i], 2, col.darker(0.15f).withAlpha(230));
+                    }
                     if (p.control) drawControl(c);
                     else drawProp(c, p, outlines, drawnRings);
                     break;

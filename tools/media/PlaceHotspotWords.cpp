@@ -12,9 +12,9 @@ namespace {
 
 // The words of a hotspot the plan sets beside it (PlanHotspot::beside): a caption inside its box,
 // naming nothing (its leader, drawn after, shows the thing it stands for).
-mg::LabelRequest besideRequest(const PlanHotspot& h, std::function<int(std::string_view)> common) {
+mg::LabelRequest besideRequest(const MediaPlan& plan, const PlanHotspot& h, std::function<int(std::string_view)> common) {
     mg::LabelRequest q;
-    q.text = hotspotWords(h);
+    q.text = hotspotWords(plan, h);
     q.anchor = corners(h.beside);
     q.within = h.beside;
     q.nearOnly = false;
@@ -66,7 +66,7 @@ bool SceneLayout::comesLater(const PlanHotspot& g) const {
 // The request for hotspot `h`'s words on the backdrop, and what they name (for messages).
 std::pair<mg::LabelRequest, std::string> SceneLayout::hotspotLabel(const PlanHotspot& h, const std::string& what) const {
     mg::LabelRequest q;
-    q.text = hotspotWords(h);
+    q.text = hotspotWords(plan, h);
     q.anchor = h.outline;
     q.avoid = allOverlays;
     q.common = common;
@@ -131,19 +131,13 @@ void SceneLayout::placeBackdropWords() {
         if (area(r) < 0.8f * area(kStage) || area(r) >= area(kStage)) continue;
         document = document ? intersect(*document, r) : r;
     }
-    std::set<const PlanHotspot*> laterUnderCover;
     std::vector<const PlanHotspot*> onBackdrop = liveOnBackdrop;
-    onBackdrop.insert(onBackdrop.end(), besideLater.begin(), besideLater.end());
     // A thing the room makes only later, under a picture it opens with that hides it until then (a
     // doorway behind a shut door): its words stand under that picture, seen exactly once it goes.
-    for (const auto& h : plan.hotspots)
-        if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && !live.count(key(h)) && hiddenWhileInert(h) &&
-            h.beside.w <= 0 && !onShownProps.count(&h) &&
-            std::none_of(liveOnBackdrop.begin(), liveOnBackdrop.end(), [&](const PlanHotspot* g) { return g->name == h.name; }))
-            onBackdrop.push_back(&h), laterUnderCover.insert(&h);
+    onBackdrop.insert(onBackdrop.end(), laterUnderCover.begin(), laterUnderCover.end());
     for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
-            auto placed = board.place(besideRequest(*h, common));
+            auto placed = board.place(besideRequest(plan, *h, common));
             if (placed) {
                 // To where a tap reaches it as the room opens, else (a thing the room answers only
                 // later) to what of its outline the hotspots tested before it leave.
@@ -176,14 +170,31 @@ void SceneLayout::placeBackdropWords() {
         }
         if (!wordsOnBackdrop(*h)) continue;
         auto [q, what] = hotspotLabel(*h, "hotspot");
-        // Words seen once a cover goes stand off the other pictures the room opens with.
-        if (laterUnderCover.count(h) && q.tapArea)
+        // Words seen once a cover goes stand off the other pictures the room opens with, and below
+        // the narration bar where the thing leaves room.
+        const bool later = std::find(laterUnderCover.begin(), laterUnderCover.end(), h) != laterUnderCover.end();
+        if (later && q.tapArea)
             for (const auto& o : pics)
                 if (o.onBoard && o.shown && o.kind == Kind::Prop && o.covers &&
                     std::find(h->inertUnder.begin(), h->inertUnder.end(), o.key) == h->inertUnder.end())
                     q.tapArea = q.tapArea->minus(*o.covers);
         std::optional<mg::PlacedLabel> placed;
-        if (const auto under = underDocument(q)) placed = board.place(*under);
+        if (later && q.tapArea) {
+            mg::LabelRequest clear = q;
+            clear.tapArea = q.tapArea->minus(kNarrationBar);
+            clear.leader = false;
+            if (!clear.tapArea->empty()) placed = board.place(clear);
+        }
+        if (const auto under = underDocument(q); !placed && under) placed = board.place(*under);
+        if (!placed && q.leader && q.tapArea && !q.tapArea->empty()) {
+            // Words beside their thing are tapped as a button and answer nothing: smaller, inside
+            // where a tap reaches it, before they stand beside it.
+            mg::LabelRequest inside = q;
+            inside.leader = false;
+            inside.insideOnly = true;
+            inside.minSize = 7.5f;
+            placed = board.place(inside);
+        }
         if (!placed) placed = board.place(q);
         onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }

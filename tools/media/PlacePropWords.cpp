@@ -94,7 +94,9 @@ void SceneLayout::propLabels(Pic& p) {
     };
     if (p.shows.size() == 1 && p.plan->text.empty()) {
         // A button's words lie inside its touch area; a prop found to be a thing may label it beside.
-        auto q = request(p.words, outlineOf(*p.shows[0]));
+        // They name the thing a tap reaches, so they carry the words the hints call it by.
+        const std::string words = buttonWords(plan, p.words, *p.shows[0]);
+        auto q = request(words, outlineOf(*p.shows[0]));
         reachInside(q, *p.shows[0]);
         if (const auto named = namedWords(p); named && named->names == p.shows[0]) {
             q.tapArea = named->area;
@@ -102,9 +104,9 @@ void SceneLayout::propLabels(Pic& p) {
         }
         auto placed = b.place(q);
         // Where the picture's own words have no room, the thing's (shorter) name does.
-        if (!placed && hotspotWords(*p.shows[0]) != p.words) {
+        if (!placed && hotspotWords(plan, *p.shows[0]) != words) {
             auto named = q;
-            named.text = hotspotWords(*p.shows[0]);
+            named.text = hotspotWords(plan, *p.shows[0]);
             placed = b.place(named);
         }
         if (!placed) placed = b.place(besideButton(q, *p.shows[0]));
@@ -122,7 +124,7 @@ void SceneLayout::propLabels(Pic& p) {
     }
     // Answer areas: each carries its own words, inside it.
     for (const PlanHotspot* h : p.shows) {
-        auto q = request(hotspotWords(*h), outlineOf(*h));
+        auto q = request(hotspotWords(plan, *h), outlineOf(*h));
         reachInside(q, *h);
         auto placed = b.place(q);
         if (!placed) placed = b.place(besideButton(q, *h));

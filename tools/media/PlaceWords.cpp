@@ -45,7 +45,7 @@ void SceneLayout::setUpBoard() {
     // How many of the scene's labels use each word: a label too long for its place keeps the words
     // that tell it from the others (the colour of "section 1 violet", the number of "ball seven").
     for (const auto& p : pics) countWords(p.words);
-    for (const auto& h : plan.hotspots) countWords(hotspotWords(h));
+    for (const auto& h : plan.hotspots) countWords(hotspotWords(plan, h));
     common = [this](std::string_view w) {
         const auto it = wordUse.find(std::string(w));
         return it == wordUse.end() ? 0 : it->second;
@@ -62,8 +62,9 @@ std::vector<vel::Rect> SceneLayout::overlayRects(const Pic* p) const {
         if (p && (r == stageRect(*p) || o.w * o.h >= p->w * p->h || !mg::overlaps(r, stageRect(*p)))) continue;
         out.push_back(r);
     }
-    // The inventory bar, open, lies along the bottom: a room's words keep off it where they can.
-    if (room && (!p || p->onBoard)) out.push_back(kOpenInventoryBar);
+    // The inventory bar, open, lies along the bottom, and the narration bar, as it speaks, over the
+    // top left: a room's words keep off them where they can.
+    if (room && (!p || p->onBoard)) out.push_back(kOpenInventoryBar), out.push_back(kNarrationBar);
     return out;
 }
 

@@ -82,11 +82,6 @@ struct PlanPicture {
     // small picture shared with something drawn over it (a tile under the armed item's wash) keeps
     // its words to its part, set as small as that part needs.
     vel::Rect wordsIn = {};
-    // A cover that hides what lies beneath it while it shows (a shut window over the opening behind
-    // it): the art is opaque over its whole size, and the backdrop draws the things the room answers
-    // only once it goes (PlanHotspot::inertUnder) as it draws those live as the room opens, so that
-    // the opening shows exactly when the cover has gone. See opaqueCover().
-    bool opaque = false;
     // A marker the room moves from thing to thing as it plays (the frame round a selected square): its
     // words say what it marks and name none of the things it comes to lie on; with no label it is a
     // plain frame with no words. See movingMarker().
@@ -100,12 +95,6 @@ struct PlanPicture {
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
 inline PlanPicture partOfThing(PlanPicture p) {
     p.part = true;
-    return p;
-}
-
-// `p`, drawn opaque over what it covers (see PlanPicture::opaque).
-inline PlanPicture opaqueCover(PlanPicture p) {
-    p.opaque = true;
     return p;
 }
 
@@ -205,7 +194,12 @@ struct MediaPlan {
     std::vector<PlanHotspot> hotspots = {};
     std::vector<std::string> clues = {};   // text painted on the background
     vel::Rect clueBox = {};                // where the clues are painted (empty: along the lower left)
-    std::string title = {};           // the scene's name on the placeholder art
+    // The scene's words, in this one place: its title on the screen, and the names the hints and
+    // solutions call it by (screens/hints/PlacePhrases.hpp reads them), without their article, each
+    // once ("cave's dark corridor"). The art writes the title once and, smaller beneath it, each name
+    // the title does not carry; a way back to the scene names it by its title.
+    std::string title = {};
+    std::vector<std::string> names = {};
 
     const PlanPicture* picture(std::string_view key) const;
     const PlanHotspot* hotspot(std::string_view name, std::string_view state = {}) const;

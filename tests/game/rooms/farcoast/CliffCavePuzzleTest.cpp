@@ -247,7 +247,9 @@ TEST_F(SealDoor, TheFrameAsksEachDiscForItsPictureAndNamesItsHalvesWhereTheyTurn
         EXPECT_EQ(targets[d]->text, "top must show: " + sealDiscTop(d, sealDoorPositions()[d]));
         // Straight above the discs' centre, the outermost highest.
         EXPECT_NEAR(targets[d]->at.x, 403, 1);
-        if (d > 0) EXPECT_GT(targets[d]->at.y, targets[d - 1]->at.y);
+        if (d > 0) {
+            EXPECT_GT(targets[d]->at.y, targets[d - 1]->at.y);
+        }
     }
     enterWith();
     std::array<int, 4> at{};

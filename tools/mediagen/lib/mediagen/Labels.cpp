@@ -315,12 +315,14 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
 
 void drawLabelLeader(Canvas& canvas, const PlacedLabel& l, const LabelLook& look, Point offset) {
     if (l.leader.size() == 2) {
-        // A thin line in the plate's edge colour, ending in a dot on what it names.
+        // A thin line in the plate's edge colour, ending in a target on what it names: the place to tap.
         const Point a{l.leader[0].x + offset.x, l.leader[0].y + offset.y}, b{l.leader[1].x + offset.x, l.leader[1].y + offset.y};
         canvas.drawLine(a, b, 3, look.plate.withAlpha(200));
         canvas.drawLine(a, b, 1.5f, look.edge);
-        canvas.fillPolygon(ellipse({b.x - 4, b.y - 4, 8, 8}), look.edge);
-        canvas.strokePolygon(ellipse({b.x - 4, b.y - 4, 8, 8}), 1, look.plate);
+        canvas.fillPolygon(ellipse({b.x - 10, b.y - 10, 20, 20}), look.plate.withAlpha(150));
+        canvas.strokePolygon(ellipse({b.x - 10, b.y - 10, 20, 20}), 2, look.edge);
+        canvas.strokePolygon(ellipse({b.x - 6, b.y - 6, 12, 12}), 1.5f, look.edge);
+        canvas.fillPolygon(ellipse({b.x - 3, b.y - 3, 6, 6}), look.edge);
     }
 }
 

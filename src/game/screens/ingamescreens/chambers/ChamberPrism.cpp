@@ -114,10 +114,9 @@ const MediaPlan ChamberPrism::plan = [] {
     const std::string s1 = "ChamberPrism_Sprite_01", s2 = "ChamberPrism_Sprite_02";
     p.pictures = {{"chamberPrism_bg", {0, 0}, {800, 512}, "",
                    "a stone pedestal: a mirror mount at the top, four sockets, four diamonds; light falls on the mount"}};
-    // The mirror fills its mount.
     for (int i = 0; i < kMirrorPositions; ++i)
-        p.pictures.push_back(opaqueCover({"mirror_pos_0" + std::to_string(i), {165, 6}, {200, 150}, s1,
-                                          "mirror, position " + std::to_string(i)}));
+        p.pictures.push_back({"mirror_pos_0" + std::to_string(i), {165, 6}, {200, 150}, s1,
+                              "mirror, position " + std::to_string(i)});
     const vel::Point diamondPos[] = {{82, 82}, {282, 296}, {572, 140}, {387, 18}};
     const vel::Point diamondSize[] = {{110, 120}, {110, 140}, {90, 150}, {80, 120}};
     for (int i = 0; i < 4; ++i)
@@ -144,12 +143,12 @@ const MediaPlan ChamberPrism::plan = [] {
         if (b.ray) beam.drawnAs = band(b.ray->first, b.ray->second, b.position < 0 ? 40 : 14);
         // The ray of the full-light position says where it falls: there the white crystal sits.
         if (b.position == kFullLightPosition && !b.whileEmpty)
-            beam.marks.push_back({kWhiteRayWords, {b.ray->second.x - b.pos.x - 40, b.ray->second.y - b.pos.y - 80}, 12, 0x6A4A00});
+            beam.marks.push_back({kWhiteRayWords, {40, b.size.y - 58}, 12, 0x6A4A00});  // left of the ray's foot
         p.pictures.push_back(beam);
     }
     // In the order a tap tests them.
     p.hotspots = {
-        {"hit_mirror", "", boxOutline(157, 0, 370, 161, 0.25f), "mirror mount"},
+        {"hit_mirror", "", boxOutline(157, 0, 370, 161, 0.25f), "pedestal's mirror mount"},
         {"hit_red", "", boxOutline(422, 264, 560, 387, 0.25f), "red socket"},
         {"hit_green", "", boxOutline(167, 267, 270, 371, 0.25f), "green socket"},
         {"hit_blue", "", boxOutline(501, 101, 598, 181, 0.25f), "blue socket"},

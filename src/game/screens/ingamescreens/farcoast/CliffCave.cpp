@@ -27,9 +27,8 @@ const MediaPlan CliffCave::plan = [] {
         {"cliffCave_bg", {0, 0}, {800, 512}, "", "a cave behind the waterfall: a stream, a sealed stone door at the back"},
         // Set in the door only while it is shut.
         wordsNaming({"door_seal", {540, 138}, {60, 60}, kSheet, "the bronze seal in the door"}, {"hit_door", "closed"}),
-        // The door swung open, and the doorway it leaves, on to the cave beyond: drawn over the shut
-        // door the painting shows, which it hides.
-        opaqueCover({"door_open", {279, 22}, {310, 260}, kSheet, "the stone door, open", "", {{"hit_door", "open"}, {"hit_cave"}}}),
+        // The door swung open, and the doorway it leaves, on to the cave beyond.
+        {"door_open", {279, 22}, {310, 260}, kSheet, "the stone door, open", "", {{"hit_door", "open"}, {"hit_cave"}}},
     };
     p.clips = {{"waterflow_top_", 4, {210, 190}, kSheet, "water coming in"},
                {"waterflow_bottom_", 4, {460, 200}, kSheet, "the stream"}};

@@ -101,8 +101,8 @@ const MediaPlan CliffCavePuzzle::plan = [] {
         // Set in the socket, the seal fills it and is what a tap there reaches; its words stand in its
         // lower part, below the socket's name on the frame.
         [&sheet] {
-            PlanPicture seal = opaqueCover(wordsNaming(
-                {"seal", {334, 372}, {140, 130}, sheet, "the bronze seal, showing " + sealPicture()}, {"hit_center"}));
+            PlanPicture seal = wordsNaming({"seal", {334, 372}, {140, 130}, sheet, "the bronze seal, showing " + sealPicture()},
+                                           {"hit_center"});
             seal.wordsIn = {6, 58, 128, 66};
             return seal;
         }(),

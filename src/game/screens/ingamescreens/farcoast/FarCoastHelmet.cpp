@@ -24,7 +24,7 @@ const MediaPlan FarCoastHelmet::plan = [] {
         // Taken, the key's place stays: it is named under the shut window's picture, seen once it is open.
         wordsNaming(partOfThing({"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key"}), {"hit_key"}),
         // Shut, the window hides the opening it swings out to at the left edge.
-        opaqueCover({"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}}}),
+        {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}}},
         // Behind the shut glass the key answers nothing: a tap there opens the window.
         wordsNaming(partOfThing({"key_close", {237, 177}, {285, 205}, kSheet, "a key behind the shut window"}),
                     {"hit_lid", "shut"}),

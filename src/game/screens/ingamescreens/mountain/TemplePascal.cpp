@@ -62,7 +62,7 @@ const MediaPlan TemplePascal::plan = [] {
     highlight.sheer = true;
     p.pictures.push_back(highlight);
     for (const std::string& w : temple::numberWords()) {
-        PlanPicture dot = opaqueCover({"dot_" + w, {0, 0}, {67, 57}, kSheet, std::to_string(std::stoi(w))});
+        PlanPicture dot{"dot_" + w, {0, 0}, {67, 57}, kSheet, std::to_string(std::stoi(w))};
         dot.art = PlanArt::Blank;
         dot.marks = {{std::to_string(std::stoi(w)), {11, 13}, 12, 0x1A1A1A}};
         p.pictures.push_back(dot);

@@ -9,7 +9,7 @@ namespace vellorin {
 // --- the side tunnels
 
 std::string TempleSideTunnel::nicheWords(const std::string& number) {
-    return "niche: " + number + (number == "one" ? " circle" : " circles");
+    return "recess: " + number + (number == "one" ? " circle" : " circles");
 }
 
 // Each ball goes into the niche marked with as many circles as it has dots, which the niches' words

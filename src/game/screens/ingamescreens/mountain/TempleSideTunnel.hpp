@@ -30,7 +30,7 @@ public:
         Seated seated;
     };
 
-    // The words of the niche marked with the circles of ball `number` ("niche: three circles").
+    // The words of the niche marked with the circles of ball `number` ("recess: three circles").
     static std::string nicheWords(const std::string& number);
     // A seated ball's two pictures, dark and glowing, at one place (keys `number`_black and _red): each
     // keeps its words to its own band, the glow's at the top and the dark ball's at the foot, so that
