@@ -115,6 +115,7 @@ void SceneLayout::propLabels(Pic& p) {
         if (!placed && hotspotWords(plan, *p.shows[0]) != words) {
             auto named = q;
             named.text = hotspotWords(plan, *p.shows[0]);
+            named.alternatives = hotspotAlternatives(plan, *p.shows[0]);
             placed = b.place(named);
         }
         if (!placed) placed = b.place(besideButton(q, *p.shows[0]));
@@ -133,6 +134,7 @@ void SceneLayout::propLabels(Pic& p) {
     // Answer areas: each carries its own words, inside it.
     for (const PlanHotspot* h : p.shows) {
         auto q = request(hotspotWords(plan, *h), outlineOf(*h));
+        q.alternatives = hotspotAlternatives(plan, *h);  // a way out's room, without the way's words
         reachInside(q, *h);
         auto placed = b.place(q);
         if (!placed) placed = b.place(besideButton(q, *h));
