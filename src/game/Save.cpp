@@ -54,11 +54,16 @@ void Save::saveGame() {
     else vel::saveSoon(SavedGameObj);
 }
 
-void Save::holdGameSaves() { gameHeld_ = true; }
+void Save::holdGameSaves() {
+    gameHeld_ = true;
+    // Nor may a retry of an earlier failed save write the arrival part way.
+    SavedGameObj.holdRetries(true);
+}
 
 void Save::releaseGameSaves() {
     if (!gameHeld_) return;
     gameHeld_ = false;
+    SavedGameObj.holdRetries(false);
     if (std::exchange(gameWrittenWhileHeld_, false)) vel::saveSoon(SavedGameObj);
 }
 

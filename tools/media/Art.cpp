@@ -64,6 +64,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     s.placeTitleAndWayBack();
     s.placePropWords();
     s.placeBackdropWords();
+    s.placeNames();
     s.nameByAnswers();
     s.placePageTexts();
     return s.pictures();

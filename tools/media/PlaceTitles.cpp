@@ -221,6 +221,7 @@ void SceneLayout::addSceneWords(const std::optional<mg::PlacedLabel>& placed, co
 // pictures where it can; where one has no room there, the room's title once, on the pictures.
 void SceneLayout::placeTitles() {
     titleOnPictures = false;
+    pendingNames.clear();
     for (auto& p : pics) {
         if (p.kind != Kind::Backdrop) continue;
         mg::LabelBoard own = ownBoard(p);
@@ -241,8 +242,12 @@ void SceneLayout::placeTitles() {
         // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
         // The whole title (with the state's words), else the room's name alone.
         std::optional<mg::PlacedLabel> placed;
-        std::vector<std::string> forms{text};
-        if (text != title) forms.push_back(title);
+        // A room's title names it once: the words of the backdrop's state (the room lit) stand
+        // beneath it with its other names, smaller.
+        const bool roomScene = p.onBoard && stagePlan && room;
+        const std::string stateWords = roomScene && text != title ? p.words : std::string();
+        std::vector<std::string> forms{roomScene ? title : text};
+        if (!roomScene && text != title) forms.push_back(title);
         for (const std::string& words : forms) {
             if (placed) break;
             q.text = words;
@@ -255,7 +260,7 @@ void SceneLayout::placeTitles() {
                 side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
                 q.maxSize = 17;  // as in the column: the way back wants room beside it
                 placed = placeSceneWords(b, side, q, true);
-                if (placed) add(p, placeOtherNames(b, *placed, q.layer), namesLook(), "names");
+                if (placed) pendingNames.push_back({&p, *placed, q.layer, stateWords, {}});
                 if (!placed && words == title && !titleOnPictures) {
                     // On the still pictures too: placed once for every backdrop, at the room's layer.
                     titleOnPictures = true;
@@ -267,8 +272,7 @@ void SceneLayout::placeTitles() {
                         onPictures = placeSceneWords(b, side, q);
                     }
                     addSceneWords(onPictures, titleLook(), "title", stageBackdrops);
-                    if (onPictures)
-                        addSceneWords(placeOtherNames(b, *onPictures, 0), namesLook(), "names", stageBackdrops);
+                    if (onPictures) pendingNames.push_back({nullptr, *onPictures, 0, {}, stageBackdrops});
                 }
             } else if (p.onBoard && stagePlan) {
                 // Along the top where it can, else anywhere on the picture.
@@ -297,15 +301,29 @@ void SceneLayout::placeTitles() {
         q.mayShorten = false, q.nearOnly = false, q.layer = 0;
         const auto placed = placeSceneWords(board, q, q);
         addSceneWords(placed, titleLook(), "title", {});
-        if (placed) addSceneWords(placeOtherNames(board, *placed, 0), namesLook(), "names", {});
+        if (placed) pendingNames.push_back({nullptr, *placed, 0, {}, {}});
     }
 }
 
-// The names the hints call the scene by that its title does not carry, once each: smaller, right
-// beneath the title (else right above it), where the scene's words may stand.
+// The scene's other names by each title, once the things' own words have their places: they matter
+// least, and words of the scene over a broad thing want that thing named where a tap reaches it.
+void SceneLayout::placeNames() {
+    for (const PendingNames& n : pendingNames) {
+        const auto placed = placeOtherNames(board, n.title, n.layer, n.stateWords);
+        if (n.pic) add(*n.pic, placed, namesLook(), "names");
+        else addSceneWords(placed, namesLook(), "names", n.on);
+    }
+}
+
+// The names the hints call the scene by that its title does not carry, once each, after the words of
+// the backdrop's state where it has some: smaller, right beneath the title (else right above it),
+// where the scene's words may stand.
 std::optional<mg::PlacedLabel> SceneLayout::placeOtherNames(mg::LabelBoard& b, const mg::PlacedLabel& title,
-                                                            int layer) {
-    std::string text;
+                                                            int layer, const std::string& stateWords) {
+    // Beside a backdrop's own title, off the pictures as it is; beside the one title on the pictures,
+    // on them too.
+    const std::size_t placesUsed = layer == 0 ? places.size() : (stageBackdrop ? std::min<std::size_t>(1, places.size()) : 0);
+    std::string text = stateWords;
     for (const std::string& n : otherNamesOf(plan)) text += (text.empty() ? "the " : "\nthe ") + n;
     if (text.empty()) return std::nullopt;
     mg::LabelRequest q;
@@ -321,8 +339,8 @@ std::optional<mg::PlacedLabel> SceneLayout::placeOtherNames(mg::LabelBoard& b, c
             if (area(w) <= 0) continue;
             for (const bool overBroad : {false, true}) {
                 const mg::Region free = overBroad ? overBroadThings(w) : sceneWordsFree(w);
-                for (const mg::Region& place : places) {
-                    const mg::Region there = free.meet(place);
+                for (std::size_t k = 0; k < placesUsed; ++k) {
+                    const mg::Region there = free.meet(places[k]);
                     if (there.empty()) continue;
                     mg::LabelRequest r = q;
                     r.anchor = corners(w);
@@ -333,8 +351,18 @@ std::optional<mg::PlacedLabel> SceneLayout::placeOtherNames(mg::LabelBoard& b, c
             }
         }
     // Nowhere by the title: wherever else the scene's words stand.
-    q.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
-    return placeSceneWords(b, q, q);
+    for (const bool overBroad : {false, true})
+        for (const vel::Rect w : {kSideColumn, kStage})
+            for (std::size_t k = 0; k < placesUsed; ++k) {
+                const mg::Region there = (overBroad ? overBroadThings(w) : sceneWordsFree(w)).meet(places[k]);
+                if (there.empty()) continue;
+                mg::LabelRequest r = q;
+                r.anchor = corners(w);
+                r.within = w;
+                r.tapArea = there;
+                if (auto placed = b.place(r)) return placed;
+            }
+    return std::nullopt;
 }
 
 // The back button's way, named beside it, where the title leaves room. True unless the room has

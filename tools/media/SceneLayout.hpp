@@ -167,6 +167,7 @@ public:
     void placeClues();
     void findScenePlaces();
     void placeTitleAndWayBack();
+    void placeNames();
     // PlacePropWords.cpp
     void placePropWords();
     void placePageTexts();
@@ -232,7 +233,8 @@ private:
     void addSceneWords(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                        const std::string& what, const std::vector<Pic*>& on);
     void placeTitles();
-    std::optional<mg::PlacedLabel> placeOtherNames(mg::LabelBoard& b, const mg::PlacedLabel& title, int layer);
+    std::optional<mg::PlacedLabel> placeOtherNames(mg::LabelBoard& b, const mg::PlacedLabel& title, int layer,
+                                                   const std::string& stateWords = {});
     bool placeBack();
     int titlesShown() const;
 
@@ -294,6 +296,15 @@ private:
     mg::Region smallThings;
     std::vector<Pic*> stageBackdrops;
     bool titleOnPictures = false;
+    // The titles placed, whose other names stand by them once the things' words have their places.
+    struct PendingNames {
+        Pic* pic;  // the backdrop it stands on, or none: on `on` and on the still pictures that hold it
+        mg::PlacedLabel title;
+        int layer = 0;
+        std::string stateWords;
+        std::vector<Pic*> on;
+    };
+    std::vector<PendingNames> pendingNames;
 
     // a backdrop's words
     std::optional<vel::Rect> document;
