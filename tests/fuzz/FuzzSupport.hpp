@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/StoreFiles.hpp"
 #include "engine/store/Value.hpp"
 
 namespace vellorin::fuzz {
@@ -39,6 +40,14 @@ std::string readFile(const std::filesystem::path& file);
 
 // The files in `folder` whose names start with `prefix`.
 std::vector<std::filesystem::path> filesStarting(const std::filesystem::path& folder, const std::string& prefix);
+
+// The file operations of the stores without their syncs: what a target checks is what the stores
+// read and write, not that it outlives a power cut, and a sync costs more than the rest of an input.
+class UnsyncedFiles : public vel::StoreFiles {
+public:
+    std::error_code syncFile(int) override { return {}; }
+    std::error_code syncFolder(const std::filesystem::path&) override { return {}; }
+};
 
 // The map a store file holds when it reads as one (a JSON object that is not a tagged number), as
 // the stores read their files.

@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     vel::LogCapture log;
     {
-        HeadlessGame game({folder, vellorin::testkit::defaultMedia(), {800, 512}, nullptr});
+        static const auto files = std::make_shared<UnsyncedFiles>();
+        HeadlessGame game({folder, vellorin::testkit::defaultMedia(), {800, 512}, files});
         game.launch();
         vellorin::Game& g = game.game();
         // Play starts at once, as on a resume from the main menu.

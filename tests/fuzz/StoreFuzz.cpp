@@ -6,6 +6,7 @@
 // than its declaration. A second launch finds nothing more to move aside.
 #include "FuzzSupport.hpp"
 #include "Save.hpp"
+#include "engine/store/FlushBatch.hpp"
 #include "engine/store/LocalStore.hpp"
 #include "engine/store/Value.hpp"
 
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool undeclaredGame = which == 0 && held && !declared && held->size() > (held->has("DeclareSave") ? 1u : 0u);
     const bool kept = held && (which != 0 || declared);
 
+    static const auto files = std::make_shared<UnsyncedFiles>();
+    const vel::ScopedStoreFiles unsynced(files);
     vel::LogCapture log;
     std::string wrote;
     {
