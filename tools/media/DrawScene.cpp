@@ -116,6 +116,12 @@ bool roundPart(float w, float h, const PlanTurn& t) {
 }
 bool roundPart(const PlanPicture& p) { return roundPart(p.size.x, p.size.y, p.turn); }
 
+float holeOf(const PlanPicture& p) {
+    if (!p.turn.turns || !roundPart(p)) return 0;
+    const float outer = std::min(p.size.x, p.size.y) / 2 - 2;
+    return std::clamp(p.turn.hidden, 0.0f, outer * 0.8f) / (outer + 2);
+}
+
 namespace {
 
 void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {

@@ -55,6 +55,14 @@ void SceneLayout::propLabels(Pic& p) {
         q.maxSize = p.control ? 11.0f : std::clamp(std::min(float(p.w), float(p.h)) / 5, 10.0f, 17.0f);
         q.minSize = 8.5f;
         q.maxWidth = std::max(40.0f, float(p.w) - 6);
+        // A picture the room shows later paints over the backdrop's words wholly under it
+        // (backdropWordsUnder): where its plan says they are its thing's words as it was (a patch
+        // over the words of the break it mends), its own may lie over them.
+        if (room && p.onBoard && p.kind == Kind::Prop && !p.shown && !p.control && p.plan->replacesWordsUnder) {
+            for (const auto& o : pics)
+                if (o.kind == Kind::Backdrop && o.onBoard) q.hidesLayers.push_back(o.layer);
+            q.hidden = stageRect(p);
+        }
         return q;
     };
     // Outlines in the board's coordinates: stage points for a room's prop, else the plan's own

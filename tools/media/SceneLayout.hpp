@@ -131,6 +131,9 @@ Kind kindOf(const PlanPicture& p);
 // A part that turns about its middle and is about as wide as it is high (DrawScene.cpp).
 bool roundPart(float w, float h, const PlanTurn& t);
 bool roundPart(const PlanPicture& p);
+// The hole of a round part that turns, drawn only as the band beyond it (what lies over it, or what
+// shows through): its radius over the part's, 0 for none or for a part that is not round.
+float holeOf(const PlanPicture& p);
 
 // The cells where the room, asked as it opens, answers with hotspot `name` (TapReach.cpp).
 mg::Region answeredBy(const StartView& v, const std::string& name);

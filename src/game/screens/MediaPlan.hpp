@@ -82,6 +82,10 @@ struct PlanPicture {
     // small picture shared with something drawn over it (a tile under the armed item's wash) keeps
     // its words to its part, set as small as that part needs.
     vel::Rect wordsIn = {};
+    // A picture the room shows later over the backdrop's words for its thing as it was (a patch over
+    // the words of the break it mends), which lie wholly under it and which it hides: its own words
+    // may stand where those stood. See replacingWordsUnder().
+    bool replacesWordsUnder = false;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
@@ -93,6 +97,12 @@ inline PlanPicture partOfThing(PlanPicture p) {
 // `p`, its own words naming hotspot `h`, or none for `{}` (see PlanPicture::wordsName).
 inline PlanPicture wordsNaming(PlanPicture p, PlanHotspotRef h = {}) {
     p.wordsName = std::move(h);
+    return p;
+}
+
+// `p`, whose words may stand over the backdrop's words it hides (see PlanPicture::replacesWordsUnder).
+inline PlanPicture replacingWordsUnder(PlanPicture p) {
+    p.replacesWordsUnder = true;
     return p;
 }
 
