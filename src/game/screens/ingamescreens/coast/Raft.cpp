@@ -35,17 +35,18 @@ const MediaPlan Raft::plan = [] {
         wordsNaming({"handle_up", {118, 95}, {220, 110}, "Raft_Sprite", "handle on the latch", "", {{"hit_latch", "2"}}},
                     {"hit_latch", "2"}),
         {"box_handle", {582, 251}, {130, 90}, "Raft_Sprite", "the handle lying in the open box"},
-        {"box_dark", {425, 193}, {350, 170}, "Raft_Sprite", "the box, lid shut (in shadow)", "", {{"hit_box", "closed"}}},
-        {"box_lift", {425, 193}, {350, 170}, "Raft_Sprite", "the box, lid shut (in daylight)", "",
+        // The shut lid, in shadow or in daylight, covers the open box the background shows.
+        {"box_dark", {425, 193}, {350, 232}, "Raft_Sprite", "the box, lid shut (in shadow)", "", {{"hit_box", "closed"}}},
+        {"box_lift", {425, 193}, {350, 232}, "Raft_Sprite", "the box, lid shut (in daylight)", "",
          {{"hit_box", "closed"}}},
         {"printOut", {100, 0}, {580, 512}, "PrintOut_Sprite", "the printed letter", kLetterText},
     };
     p.hotspots = {
         {"hit_box", "closed", {{503, 312}, {545, 193}, {767, 197}, {736, 350}}, "box"},
-        // Open, the box shows no picture of its own here: words true open or shut stand on the bare
-        // wall beside it.
-        wordsBeside({"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "the box"},
-                    {322, 262, 104, 40}),
+        // The background shows the box open, under its shut lid's picture: it is drawn and named
+        // there, seen once the lid is open.
+        {"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "the box, open", "",
+         {"box_dark"}},
         {"hit_letter", "",
          {{41, 291}, {50, 268}, {160, 231}, {186, 245}, {215, 334}, {284, 352}, {317, 380}, {236, 446}, {99, 410}},
          "letter"},
