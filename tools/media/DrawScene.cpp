@@ -411,7 +411,7 @@ SceneArt SceneLayout::pictures() {
             for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
             // A thing made only later is drawn where it goes, as far as the pictures hiding it until
             // then cover it (a door swung open, drawn beneath its shut picture).
-            for (const PlanHotspot* h : laterUnderCover)
+            for (const PlanHotspot* h : drawnUnderCover)
                 for (auto& ring : hiddenPart(*h).rings()) liveShapes.push_back(std::move(ring)), liveKeys.push_back(h->name + h->state);
         }
         // A picture hides the backdrop's words under it, and, while it shows, the things made only
@@ -439,9 +439,9 @@ SceneArt SceneLayout::pictures() {
                            });
                 });
             };
-            if (p.shown || std::any_of(laterUnderCover.begin(), laterUnderCover.end(), [&](const PlanHotspot* h) { return coversIt(*h); })) {
+            if (p.shown || std::any_of(drawnUnderCover.begin(), drawnUnderCover.end(), [&](const PlanHotspot* h) { return coversIt(*h); })) {
                 mg::Region hides;
-                for (const PlanHotspot* h : laterUnderCover)
+                for (const PlanHotspot* h : drawnUnderCover)
                     if (coversIt(*h)) hides = hides.join(hiddenPart(*h).meet(stageRect(p)));
                 for (const auto& ring : hides.rings()) hidden.push_back(shifted(ring, back));
             }

@@ -284,8 +284,9 @@ private:
     std::vector<const PlanHotspot*> besideLater;
     // Things the room makes only later, under pictures it opens with that hide them until then (a
     // doorway behind a shut door, a door's swung-open form under its shut picture): the backdrop
-    // names them under those pictures and draws them as far as the pictures hide them.
+    // draws them as far as the pictures hide them and names them there.
     std::vector<const PlanHotspot*> laterUnderCover;
+    std::vector<const PlanHotspot*> drawnUnderCover;  // and those whose words the plan sets beside them
 
     // where a tap reaches
     std::map<const PlanHotspot*, mg::Region> reachOf;

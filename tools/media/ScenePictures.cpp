@@ -264,12 +264,15 @@ void SceneLayout::findShownHotspots() {
             !live.count(key(h)) && (otherStateLive(h) || hiddenWhileInert(h)) && !onShownProps.count(&h))
             besideLater.push_back(&h);
     // A thing the room makes only later, under a picture it opens with that hides it until then (a
-    // doorway behind a shut door): named and drawn under that picture, seen exactly once it goes.
+    // doorway behind a shut door): drawn under that picture, seen exactly once it goes, and named
+    // there unless the plan sets its words beside it.
     for (const auto& h : plan.hotspots)
         if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && !live.count(key(h)) && hiddenWhileInert(h) &&
-            h.beside.w <= 0 && !onShownProps.count(&h) &&
-            std::none_of(liveOnBackdrop.begin(), liveOnBackdrop.end(), [&](const PlanHotspot* g) { return g->name == h.name; }))
-            laterUnderCover.push_back(&h);
+            !onShownProps.count(&h) &&
+            std::none_of(liveOnBackdrop.begin(), liveOnBackdrop.end(), [&](const PlanHotspot* g) { return g->name == h.name; })) {
+            drawnUnderCover.push_back(&h);
+            if (h.beside.w <= 0) laterUnderCover.push_back(&h);
+        }
 }
 
 }  // namespace vellorin::media::layout

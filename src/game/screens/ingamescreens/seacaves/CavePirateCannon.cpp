@@ -32,13 +32,13 @@ const MediaPlan CavePirateCannon::plan = [] {
                          "CavePirateCannon_Sprite_Two.png", "CavePirateCannon_Sprite_Two.xml"});
     const std::string one = "CavePirateCannon_Sprite", two = "CavePirateCannon_Sprite_Two";
     p.pictures = {
-        // The chamber behind the breech, answering once it is open, is marked on the breech.
-        {"pirateCannon_bg", {0, 0}, {800, 512}, "", "a cannon pointing out to sea, its breech shut, a fuse on top", {}, {},
-         PlanArt::Auto, false,
-         {{"the cannon's chamber", {545, 330}, 10}}},
-        {"lid", {620, 212}, {172, 198}, one, "the breech lid, open"},
-        {"packed_spent", {480, 240}, {130, 135}, one, "burnt white residue"},
-        {"packed_powder", {480, 240}, {130, 135}, one, "black powder, packed"},
+        {"pirateCannon_bg", {0, 0}, {800, 512}, "", "a cannon pointing out to sea, its breech shut, a fuse on top"},
+        // The breech open: its lid swung aside and the chamber it uncovers, which the charge and what
+        // a shot leaves of it lie in.
+        {"lid", {439, 203}, {358, 219}, one, "the breech, open", "", {{"hit_lid", "open"}, {"hit_chamber"}}},
+        // What lies in the chamber fills its upper part, the chamber's name stands below it.
+        {"packed_spent", {480, 240}, {130, 100}, one, "burnt white residue"},
+        {"packed_powder", {480, 240}, {130, 100}, one, "black powder, packed"},
         // Burnt, the fuse's place stays and answers nothing: it is named beside it.
         partOfThing({"wick", {460, 135}, {70, 76}, one, "the fuse"}),
         {"spark", kSparkFrom, {16, 16}, two, "spark"},
@@ -50,12 +50,12 @@ const MediaPlan CavePirateCannon::plan = [] {
         {"hit_lid", "closed",
          {{441, 240}, {470, 212}, {531, 212}, {531, 205}, {624, 205}, {656, 237}, {656, 387}, {624, 419}, {473, 419},
           {441, 387}},
-         "breech"},
-        {"hit_lid", "open", boxOutline(617, 210, 795, 413), "breech lid"},
+         "breech: the charge goes in here, and a shot leaves its residue in it"},
+        {"hit_lid", "open", boxOutline(617, 210, 795, 413), "breech lid, swung open"},
         wordsBeside({"hit_wick", "", {{474, 133}, {490, 133}, {530, 198}, {530, 211}, {512, 211}, {458, 160}}, "the fuse's place"},
                     {540, 140, 110, 40}),
         {"hit_sky", "", {{161, 0}, {476, 0}, {476, 125}, {440, 192}, {161, 192}}, "the sea beyond"},
-        {"hit_chamber", "", boxOutline(473, 232, 617, 384), "chamber"},
+        {"hit_chamber", "", boxOutline(473, 232, 617, 384), "the cannon's chamber"},
     };
     return p;
 }();

@@ -28,8 +28,9 @@ const MediaPlan CavePirateTopDeck::plan = [] {
     p.pictures = {
         {"pirateTopDeck_bg", {0, 0}, {800, 512}, "", "the upper deck: a cannon, the cabin doorway open, ropes, a wheel"},
         {"door", {234, 5}, {140, 186}, s, "the cabin door, shut"},
-        // Up, the cage hangs above the scene; lowered, it answers where its mark stands.
-        {"cage", {kCageX, kCageUpY}, {82, 170}, s, "a brass bird cage", {}, {}, PlanArt::Auto, false,
+        // Up, the cage hangs above the scene; lowered, it hangs at the top, where the narration bar
+        // comes down over it as it speaks: its one name stands on its foot, below the bar.
+        {"cage", {kCageX, kCageUpY}, {82, 170}, s, "a brass bird cage", {}, {}, PlanArt::Effect, false,
          {{"bird cage", {41, 150}, 10}}},
         {"cannon_lid", {300, 250}, {70, 70}, s, "the cannon's breech open"},
     };
@@ -38,11 +39,12 @@ const MediaPlan CavePirateTopDeck::plan = [] {
         {"hit_OpenDoor", "", {{237, 8}, {331, 8}, {305, 183}, {237, 183}}, "into the captain's cabin", "", {"door"}},
         {"hit_PirateCannon", "", {{35, 156}, {236, 156}, {236, 184}, {395, 184}, {395, 405}, {35, 405}}, "cannon"},
         {"hit_CabinDoor", "closed", {{234, 5}, {374, 5}, {374, 191}, {234, 191}}, "cabin door"},
-        // No picture shows the door swung open: words on the deck below, where nothing answers, say where it
-        // goes and where the doorway leads.
+        // The background shows the door swung open beside the doorway, under the shut door's picture:
+        // drawn there, seen once the door opens. Its leaf is too narrow for words: they stand on the
+        // deck below, where nothing answers.
         wordsBeside({"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}},
-                     "the cabin door swings open to here; the doorway leads into the captain's cabin"},
-                    {398, 292, 86, 100}),
+                     "the cabin door, swung open", "", {"door"}},
+                    {398, 292, 86, 60}),
         {"hit_ropes", "", {{0, 0}, {253, 0}, {236, 8}, {236, 144}, {0, 144}}, "ropes"},
         // The turning wheel is drawn over its own place: its name stands on the deck below it.
         wordsBeside({"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's wheel"}, {490, 396, 108, 26}),
