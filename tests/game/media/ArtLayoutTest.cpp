@@ -578,6 +578,31 @@ TEST(GeneratedArt, AThingsWordsStandUnderThePictureOfItsOtherFormWhichHidesItsSh
         << "the shut lid's words are hidden under the raised lid";
 }
 
+// A swatch (a mark that turns with its part) is drawn in the colour its label names and carries no
+// words, which would turn with it.
+TEST(GeneratedArt, ASwatchShowsItsColourWithNoWords) {
+    MediaPlan plan;
+    plan.name = "SwatchFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/sheet.png"}, {"f_03", "./media/sheet.xml"}};
+    plan.pictures = {
+        {"bg", {0, 0}, {800, 512}, "", "a wall"},
+        {"mark_red", {100, 100}, {60, 60}, "sheet", "red", {}, {}, PlanArt::Swatch},
+        {"mark_label", {300, 100}, {60, 60}, "sheet", "red"},
+    };
+    const SceneArt art = composeScene(plan, nullptr, {});
+    const ArtPicture* swatch = art.find("sheet", "mark_red");
+    const ArtPicture* named = art.find("sheet", "mark_label");
+    ASSERT_TRUE(swatch && named);
+    EXPECT_TRUE(swatch->labels.empty());
+    EXPECT_FALSE(named->labels.empty()) << "a prop of the same size carries its word";
+    mg::Canvas c(swatch->width, swatch->height);
+    swatch->draw(c);
+    const mg::Color mid = c.pixel(30, 30);
+    EXPECT_GT(mid.r, 150);
+    EXPECT_LT(mid.g, 80);
+    EXPECT_LT(mid.b, 80);
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and

@@ -31,6 +31,9 @@ std::string drawnClue(const MediaPlan& plan, const PuzzleClue& clue) {
                 return joined(lines);
             }
             return {};
+        case ClueOn::PictureLabel:
+            if (const PlanPicture* p = plan.picture(clue.key)) return p->label;
+            return {};
         case ClueOn::HotspotLabel:
             if (const PlanHotspot* h = plan.hotspot(clue.key, clue.state)) return h->label;
             return {};

@@ -19,6 +19,7 @@ enum class ClueOn {
     PictureText,    // the text of picture `key`
     PictureMarks,   // the marks of picture `key`, in the plan's order, one a line
     HotspotLabel,   // the words of hotspot `key` (in state `state`)
+    PictureLabel,   // the words picture `key` carries as its name
 };
 
 struct PuzzleClue {

@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/coast/Raft.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
 #include "screens/ingamescreens/Letter.hpp"
@@ -14,6 +15,8 @@ constexpr const char* kLetterText =
     "SEARCH CALLED OFF\n\nNo trace has been found of the scientist who sailed alone for the uncharted islands "
     "three weeks ago. The coastguard has ended its search. Anyone with news is asked to come forward.";
 
+// The latch says what it lacks: the box's handle is what fits it.
+constexpr const char* kRaftLatchWords = "The door's latch: a half-moon fitting. Something should fit into it.";
 }  // namespace
 
 const MediaPlan Raft::plan = [] {
@@ -61,9 +64,18 @@ const MediaPlan Raft::plan = [] {
          {{100, 0}, {532, 0}, {583, 120}, {617, 225}, {638, 316}, {670, 504}, {188, 507}, {165, 302}, {139, 166}, {116, 67}},
          "the open letter"},
     };
+    p.clues = {kRaftLatchWords};
+    p.clueBox = {515, 40, 165, 80};  // on the wall beside the door, where nothing answers
     return p;
 }();
 static const bool kRaftPlan = PlanRegistry::add(Raft::plan);
+static const bool kRaftClues = PuzzleRegistry::add({
+    "the raft's door",
+    "Raft",
+    [] { return std::string("the handle from the raft's box, fitted to the latch, opens the door"); },
+    {{"Raft", ClueOn::PaintedLines, "", "", [] { return std::string(kRaftLatchWords); }},
+     {"RaftBox", ClueOn::PictureLabel, "handle", "", [] { return std::string("a white plastic handle"); }}},
+});
 
 void Raft::onLoadAssets() {
     setBackground("raft_bg");

@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/seacaves/CavePirateCannon.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "Game.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
 #include "screens/inventory/Inventory.hpp"
@@ -21,6 +22,9 @@ constexpr const char* kCloseFirstLine = "The breech has to be closed first, or I
 constexpr const char* kReadyLine = "The powder is in and the breech is closed. The fuse can be lit now.";
 constexpr const char* kCoughLine = "*cough* *cough* All that for a cloud of smoke!";
 constexpr vel::Point kSparkFrom{470, 100}, kSparkTo{479, 132};
+// The shut breech says what the cannon's puzzle needs: the charge goes in it, and after a shot what
+// is left of it is found there.
+constexpr const char* kCannonBreechWords = "breech: the charge goes in here, and a shot leaves its residue in it";
 }  // namespace
 
 const MediaPlan CavePirateCannon::plan = [] {
@@ -50,7 +54,7 @@ const MediaPlan CavePirateCannon::plan = [] {
         {"hit_lid", "closed",
          {{441, 240}, {470, 212}, {531, 212}, {531, 205}, {624, 205}, {656, 237}, {656, 387}, {624, 419}, {473, 419},
           {441, 387}},
-         "breech: the charge goes in here, and a shot leaves its residue in it"},
+         kCannonBreechWords},
         {"hit_lid", "open", boxOutline(617, 210, 795, 413), "breech lid, swung open"},
         wordsBeside({"hit_wick", "", {{474, 133}, {490, 133}, {530, 198}, {530, 211}, {512, 211}, {458, 160}}, "the fuse's place"},
                     {540, 140, 110, 40}),
@@ -60,6 +64,15 @@ const MediaPlan CavePirateCannon::plan = [] {
     return p;
 }();
 static const bool kCavePirateCannonPlan = PlanRegistry::add(CavePirateCannon::plan);
+static const bool kCavePirateCannonClues = PuzzleRegistry::add({
+    "the deck cannon",
+    "CavePirateCannon",
+    [] {
+        return std::string("black powder in the open breech, the breech shut, the fuse lit with the burning torch; "
+                           "then the breech opened and the residue taken");
+    },
+    {{"CavePirateCannon", ClueOn::HotspotLabel, "hit_lid", "closed", [] { return std::string(kCannonBreechWords); }}},
+});
 
 void CavePirateCannon::onLoadAssets() {
     setBackground("pirateCannon_bg");

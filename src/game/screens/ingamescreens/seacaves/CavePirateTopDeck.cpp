@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/seacaves/CavePirateTopDeck.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "Game.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
@@ -16,6 +17,8 @@ constexpr const char* kCavePirateTopDeckLockedLine = "The door is locked.";
 constexpr const char* kPirateKeyLine = "This key doesn't fit the lock.";
 constexpr double kCreakAfter = 0.4;
 constexpr vel::Point kWheelPos{482, 107};
+// What the wheel works: the bird cage, out of sight above the deck until it is lowered.
+constexpr const char* kTopDeckWheelWords = "The wheel lowers a bird cage.";
 }  // namespace
 
 const MediaPlan CavePirateTopDeck::plan = [] {
@@ -51,9 +54,17 @@ const MediaPlan CavePirateTopDeck::plan = [] {
         {"hit_Cage", "", boxOutline(391, 32, 483, 172), "bird cage"},
         {"hit_back", "", boxOutline(366, 0, 671, 288), "the ship"},
     };
+    p.clues = {kTopDeckWheelWords};
+    p.clueBox = {398, 356, 88, 60};  // on the deck between the cannon and the wheel, where nothing answers
     return p;
 }();
 static const bool kCavePirateTopDeckPlan = PlanRegistry::add(CavePirateTopDeck::plan);
+static const bool kCavePirateTopDeckClues = PuzzleRegistry::add({
+    "the ship's wheel",
+    "CavePirateTopDeck",
+    [] { return std::string("a turn of the wheel lowers the bird cage onto the deck"); },
+    {{"CavePirateTopDeck", ClueOn::PaintedLines, "", "", [] { return std::string(kTopDeckWheelWords); }}},
+});
 
 void CavePirateTopDeck::onLoadAssets() {
     setBackground("pirateTopDeck_bg");
