@@ -64,6 +64,7 @@ SceneArt composeScene(const MediaPlan& plan, const StartView* start, std::span<c
     s.placeTitleAndWayBack();
     s.placePropWords();
     s.placeBackdropWords();
+    s.placeNames();
     s.nameByAnswers();
     s.placePageTexts();
     return s.pictures();
@@ -75,10 +76,7 @@ std::string labelMap(const SceneArt& scene) {
         // A round part that turns is drawn only in the circle its picture holds: what lies beside
         // its rim shows.
         // A ring (a part drawn only as the band beyond what lies over it) is clear in its hole too.
-        if (p.planned && p.planned->turn.turns && roundPart(*p.planned)) {
-            const float outer = std::min(p.planned->size.x, p.planned->size.y) / 2 - 2;
-            round.push_back({{"key", p.key}, {"hole", std::clamp(p.planned->turn.hidden, 0.0f, outer * 0.8f) / (outer + 2)}});
-        }
+        if (p.planned && p.planned->turn.turns && roundPart(*p.planned)) round.push_back({{"key", p.key}, {"hole", holeOf(*p.planned)}});
         if (p.labels.empty() && p.thing.empty()) continue;
         nlohmann::json labels = nlohmann::json::array();
         for (const auto& l : p.labels) {

@@ -116,6 +116,12 @@ bool roundPart(float w, float h, const PlanTurn& t) {
 }
 bool roundPart(const PlanPicture& p) { return roundPart(p.size.x, p.size.y, p.turn); }
 
+float holeOf(const PlanPicture& p) {
+    if (!p.turn.turns || !roundPart(p)) return 0;
+    const float outer = std::min(p.size.x, p.size.y) / 2 - 2;
+    return std::clamp(p.turn.hidden, 0.0f, outer * 0.8f) / (outer + 2);
+}
+
 namespace {
 
 void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
@@ -149,12 +155,22 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
     c.strokePolygon(shape, line, tone.darker(0.45f).withAlpha(235));
 }
 
-// Solid patches of a picture's own tone over the backdrop's words it hides.
-void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under) {
-    for (const vel::Rect& r : under) {
-        const auto patch = mg::roundedRect({r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5);
-        c.fillPolygon(patch, hueColor(key, 0.3f, 0.6f));
+// A picture that hides backdrop words beneath it is solid, in its own tone, as the real picture is:
+// the shapes it shows where they hold the words, else the whole picture (a patch over each word
+// alone would read as an empty label plate).
+void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under,
+                const std::vector<std::vector<vel::Point>>& outlines) {
+    if (under.empty()) return;
+    const mg::Color tone = hueColor(key, 0.3f, 0.6f);
+    const bool inShapes = !outlines.empty() && std::all_of(under.begin(), under.end(), [&](vel::Rect r) {
+        return std::any_of(outlines.begin(), outlines.end(), [&](const auto& o) { return mg::rectInside(r, o); });
+    });
+    if (inShapes) {
+        for (const auto& o : outlines) c.fillPolygon(o, tone);
+        return;
     }
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.fillPolygon(mg::roundedRect({0, 0, w, h}, std::min(12.0f, std::min(w, h) / 6)), tone);
 }
 
 void drawControl(mg::Canvas& c) {
@@ -267,10 +283,12 @@ void drawSheer(mg::Canvas& c, const std::string& key, const std::string& words) 
     c.strokeRect({1, 1, w - 2, h - 2}, std::max(2.0f, std::min(w, h) / 60), body.withAlpha(200));
 }
 
+// A panel the game writes its own text on (a bar, the hint panel): nearly solid, so that no word of
+// the room beneath reads through the game's.
 void drawBlank(mg::Canvas& c) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     const auto shape = mg::roundedRect({1, 1, w - 2, h - 2}, std::min(12.0f, std::min(w, h) / 5));
-    c.fillPolygon(shape, mg::Color::rgb(0x101820, 200));
+    c.fillPolygon(shape, mg::Color::rgb(0x101820, 245));
     c.strokePolygon(shape, 2, mg::Color::rgb(0x5A6A80, 230));
 }
 
@@ -445,10 +463,9 @@ SceneArt SceneLayout::pictures() {
                     if (coversIt(*h)) hides = hides.join(hiddenPart(*h).meet(stageRect(p)));
                 for (const auto& ring : hides.rings()) hidden.push_back(shifted(ring, back));
             }
+            // The words it hides are its own shapes' to cover (coverWords); their leaders, to the dot
+            // at the end, show the backdrop through it.
             for (const mg::PlacedLabel& l : backdropWordsUnder(p, true)) {
-                const vel::Rect& r = l.box;
-                hidden.push_back(mg::roundedRect({r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 5));
-                // and its leader, to the dot at its end
                 if (l.leader.size() == 2) {
                     const vel::Point a = l.leader[0], z = l.leader[1];
                     const float len = std::hypot(z.x - a.x, z.y - a.y), nx = len > 0 ? (a.y - z.y) / len * 3 : 0,
@@ -462,7 +479,8 @@ SceneArt SceneLayout::pictures() {
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
         std::vector<vel::Rect> covered;
-        for (const mg::PlacedLabel& l : backdropWordsUnder(p, false)) covered.push_back(l.box);
+        for (const bool opening : {true, false})
+            for (const mg::PlacedLabel& l : backdropWordsUnder(p, opening)) covered.push_back(l.box);
         auto self = std::make_shared<Pic>(p);
         const auto bare = bareBackdrop;
         a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered, hidden, otherForms, bare](mg::Canvas& c) {
@@ -482,7 +500,7 @@ SceneArt SceneLayout::pictures() {
                     break;
                 case Kind::Prop:
                     if (!hidden.empty()) bare->showThrough(c, hidden, p.offset, otherForms);
-                    coverWords(c, p.key, covered);
+                    coverWords(c, p.key, covered, outlines);
                     if (p.control) drawControl(c);
                     else drawProp(c, p, outlines);
                     break;

@@ -67,6 +67,8 @@ mg::LabelLook lookOf(std::uint32_t plate, std::uint32_t ink, std::uint32_t edge)
 // The back button's words: the plate of the back arrow's own colour.
 mg::LabelLook backLook() { return lookOf(0xE8F0FA, 0x102030, 0x3060A0); }
 mg::LabelLook titleLook() { return lookOf(0x1C1C22, 0xFFFFFF, 0x6A6A78); }
+// A scene's other names, beneath its title: its plate, quieter.
+mg::LabelLook namesLook() { return lookOf(0x2A2A33, 0xE6E6EE, 0x55555F); }
 mg::LabelLook clueLook() { return lookOf(0xFFF8DC, 0x1A1A1A, 0x9A8A60); }
 mg::LabelLook paperLook() { return lookOf(0xF4EBD0, 0x222222, 0xF4EBD0); }
 

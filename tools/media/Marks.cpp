@@ -2,6 +2,7 @@
 // their points, in their own ink; on a round part that turns, each faces outwards from its pivot and
 // is drawn turned with it.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,11 @@
 namespace vellorin::media::layout {
 
 namespace {
+
+// Words (a name, a number) rather than a sign.
+bool lettered(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
 
 // A mark's plate where nothing else has room: its words at their own size, centred on the mark's
 // point and moved, where they would leave it, wholly into the picture.
@@ -89,7 +95,8 @@ void SceneLayout::placeMarks() {
             // upright. A part's one name (at its pivot or on its band) is written round it, on its
             // band as often as it fits (at least at every quarter turn), at its pivot at the four
             // quarter turns; several signs round the band (its setting) each face outwards where
-            // they stand, so that the one turned to the top reads upright.
+            // they stand, so that the one turned to the top reads upright, and so does a lone sign
+            // (no letter or digit: an open circle off a notch), which marks one place on it.
             const PlanTurn& turn = p.plan->turn;
             const vel::Point pivot = turn.pivot.x < 0 || turn.pivot.y < 0 ? vel::Point{p.w / 2.0f, p.h / 2.0f} : turn.pivot;
             if (!turn.turns || p.onBoard || !roundPart(float(p.w), float(p.h), turn)) continue;
@@ -109,7 +116,7 @@ void SceneLayout::placeMarks() {
                 radius = (box.w + box.h) / 2 + 2;
                 from = -std::numbers::pi_v<float> / 2;
                 copies = 4;
-            } else if (marks.size() == 1) {
+            } else if (marks.size() == 1 && lettered(m.text)) {
                 radius = std::max(radius, (box.w + box.h) / 2 + 2);  // as for one at the pivot
                 const float around = 2 * std::numbers::pi_v<float> * radius;
                 copies = std::clamp(static_cast<int>(around / (box.w + 12)), 4, 8) / 4 * 4;

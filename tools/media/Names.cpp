@@ -1,9 +1,11 @@
 // The words of things and scenes: a hotspot's words, a name run together in the code's way, a scene's
 // title and the way that leads to it.
+#include <algorithm>
 #include <cctype>
 
 #include "SceneLayout.hpp"
-#include "screens/hints/PlacePhrases.hpp"
+#include "screens/hints/ThingPhrases.hpp"
+#include "screens/inventory/ItemCatalogue.hpp"
 
 namespace vellorin::media::layout {
 
@@ -52,9 +54,24 @@ std::string spokenWords(const std::string& text) {
 // clues name it), since words on it would promise an answer in the states that give none.
 bool wordsOnBackdrop(const PlanHotspot& h) { return !h.answersAtTimes; }
 
-std::string hotspotWords(const PlanHotspot& h) {
-    if (!h.label.empty()) return h.label;
-    return h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
+// A thing's words carry the words the hints call it by (the thing-phrase table): a hotspot's, after
+// the plan's label; a picture's, after its label, and an item's tile and close-up those of the item.
+std::string hotspotWords(const MediaPlan& plan, const PlanHotspot& h) {
+    std::string words = !h.label.empty() ? h.label : h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
+    return hints::withPhrases(std::move(words), hints::thingPhrasesOf(plan.name, h.name, h.state));
+}
+
+std::string pictureWords(const MediaPlan& plan, const PlanPicture& p) {
+    std::string words = p.label.empty() ? p.key : spokenWords(p.label);
+    std::vector<std::string_view> phrases = hints::thingPhrasesOf(plan.name, p.key);
+    for (const ItemInfo& item : itemCatalogue())
+        if (p.key == item.barKey || p.key == item.detailKey)
+            for (std::string_view phrase : hints::itemPhrases(item.name)) phrases.push_back(phrase);
+    return hints::withPhrases(std::move(words), phrases);
+}
+
+std::string buttonWords(const MediaPlan& plan, const std::string& words, const PlanHotspot& h) {
+    return hints::withPhrases(words, hints::thingPhrasesOf(plan.name, h.name, h.state));
 }
 
 // "to the tar pit" for a room titled "The tar pit"; a title that says where already ("Inside the
@@ -69,43 +86,21 @@ std::string wayTo(std::string title) {
     return "to " + title;
 }
 
-namespace {
+// A scene's title as drawn: its plan's (its class name where it has none).
+std::string titleOf(const MediaPlan& plan) { return plan.title.empty() ? plan.name : plan.title; }
 
-// A scene's names: the plan's title, whether it carries one of the words the hints call the place by,
-// and those it does not carry.
-struct SceneNames {
-    std::string planned;
-    bool carriesOne = false;
-    std::vector<std::string> missing;
-};
-SceneNames namesOf(const MediaPlan& plan) {
-    SceneNames n{plan.title.empty() ? plan.name : plan.title, false, {}};
-    for (const auto& pp : hints::placePhrases()) {
-        if (pp.room != plan.name) continue;
-        if (lower(n.planned).find(lower(std::string(pp.phrase))) != std::string::npos) n.carriesOne = true;
-        else n.missing.emplace_back(pp.phrase);
-    }
-    return n;
+// The names the hints call the scene by that its title does not carry, each once: they stand,
+// smaller, beneath it ("the galleon's upper level", "the top deck" under "The galleon's upper deck").
+std::vector<std::string> otherNamesOf(const MediaPlan& plan) {
+    const std::string title = lower(titleOf(plan));
+    std::vector<std::string> out;
+    for (const std::string& n : plan.names)
+        if (title.find(lower(n)) == std::string::npos && std::find(out.begin(), out.end(), n) == out.end())
+            out.push_back(n);
+    return out;
 }
 
-}  // namespace
-
-// A scene's title as drawn: the plan's, with the words the hints call the place by that it does not
-// carry after it ("The galleon's upper deck, the top deck"); where it carries none of them, those
-// words alone ("The junk merchant ship").
-std::string titleOf(const MediaPlan& plan) {
-    const SceneNames n = namesOf(plan);
-    if (n.missing.empty()) return n.planned;
-    std::string all;
-    for (const auto& m : n.missing) all += (all.empty() ? "" : ", the ") + m;
-    return n.carriesOne ? n.planned + ", the " + all : "The " + all;
-}
-
-// The first of a scene's names as its title gives them, for a caption that leads there: "back: to the
-// red chamber" (its title carries the rest).
-std::string firstNameOf(const MediaPlan& plan) {
-    const SceneNames n = namesOf(plan);
-    return n.carriesOne || n.missing.empty() ? n.planned : "The " + n.missing.front();
-}
+// A scene's name for a caption that leads there: "back: to the red chamber".
+std::string firstNameOf(const MediaPlan& plan) { return titleOf(plan); }
 
 }  // namespace vellorin::media::layout

@@ -16,9 +16,9 @@ constexpr int kUnderOtherFormsLayer = 50000;
 
 // The words of a hotspot the plan sets beside it (PlanHotspot::beside): a caption inside its box,
 // naming nothing (its leader, drawn after, shows the thing it stands for).
-mg::LabelRequest besideRequest(const PlanHotspot& h, std::function<int(std::string_view)> common) {
+mg::LabelRequest besideRequest(const MediaPlan& plan, const PlanHotspot& h, std::function<int(std::string_view)> common) {
     mg::LabelRequest q;
-    q.text = hotspotWords(h);
+    q.text = hotspotWords(plan, h);
     q.anchor = corners(h.beside);
     q.within = h.beside;
     q.nearOnly = false;
@@ -70,7 +70,7 @@ bool SceneLayout::comesLater(const PlanHotspot& g) const {
 // The request for hotspot `h`'s words on the backdrop, and what they name (for messages).
 std::pair<mg::LabelRequest, std::string> SceneLayout::hotspotLabel(const PlanHotspot& h, const std::string& what) const {
     mg::LabelRequest q;
-    q.text = hotspotWords(h);
+    q.text = hotspotWords(plan, h);
     q.anchor = h.outline;
     q.avoid = allOverlays;
     q.common = common;
@@ -165,13 +165,12 @@ void SceneLayout::placeBackdropWords() {
         document = document ? intersect(*document, r) : r;
     }
     std::vector<const PlanHotspot*> onBackdrop = liveOnBackdrop;
-    onBackdrop.insert(onBackdrop.end(), besideLater.begin(), besideLater.end());
     // A thing the room makes only later, under a picture it opens with that hides it until then (a
     // doorway behind a shut door): its words stand under that picture, seen exactly once it goes.
     onBackdrop.insert(onBackdrop.end(), laterUnderCover.begin(), laterUnderCover.end());
     for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
-            auto placed = board.place(besideRequest(*h, common));
+            auto placed = board.place(besideRequest(plan, *h, common));
             if (placed) {
                 // To where a tap reaches it as the room opens, else (a thing the room answers only
                 // later) to what of its outline the hotspots tested before it leave.
@@ -227,6 +226,15 @@ void SceneLayout::placeBackdropWords() {
                 placed = board.place(*under);
             }
         if (const auto under = underDocument(q); !placed && under) placed = board.place(*under);
+        if (!placed && q.leader && q.tapArea && !q.tapArea->empty()) {
+            // Words beside their thing are tapped as a button and answer nothing: smaller, inside
+            // where a tap reaches it, before they stand beside it.
+            mg::LabelRequest inside = q;
+            inside.leader = false;
+            inside.insideOnly = true;
+            inside.minSize = 7.5f;
+            placed = board.place(inside);
+        }
         if (!placed) placed = board.place(q);
         onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h->name + h->state)), what, h);
     }

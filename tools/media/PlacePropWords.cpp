@@ -56,6 +56,14 @@ void SceneLayout::propLabels(Pic& p) {
         q.maxSize = p.control ? 11.0f : std::clamp(std::min(float(p.w), float(p.h)) / 5, 10.0f, 17.0f);
         q.minSize = 8.5f;
         q.maxWidth = std::max(40.0f, float(p.w) - 6);
+        // A picture the room shows later paints over the backdrop's words wholly under it
+        // (backdropWordsUnder): where its plan says they are its thing's words as it was (a patch
+        // over the words of the break it mends), its own may lie over them.
+        if (room && p.onBoard && p.kind == Kind::Prop && !p.shown && !p.control && p.plan->replacesWordsUnder) {
+            for (const auto& o : pics)
+                if (o.kind == Kind::Backdrop && o.onBoard) q.hidesLayers.push_back(o.layer);
+            q.hidden = stageRect(p);
+        }
         return q;
     };
     // Outlines in the board's coordinates: stage points for a room's prop, else the plan's own
@@ -94,7 +102,9 @@ void SceneLayout::propLabels(Pic& p) {
     };
     if (p.shows.size() == 1 && p.plan->text.empty()) {
         // A button's words lie inside its touch area; a prop found to be a thing may label it beside.
-        auto q = request(p.words, outlineOf(*p.shows[0]));
+        // They name the thing a tap reaches, so they carry the words the hints call it by.
+        const std::string words = buttonWords(plan, p.words, *p.shows[0]);
+        auto q = request(words, outlineOf(*p.shows[0]));
         reachInside(q, *p.shows[0]);
         if (const auto named = namedWords(p); named && named->names == p.shows[0]) {
             q.tapArea = named->area;
@@ -102,9 +112,9 @@ void SceneLayout::propLabels(Pic& p) {
         }
         auto placed = b.place(q);
         // Where the picture's own words have no room, the thing's (shorter) name does.
-        if (!placed && hotspotWords(*p.shows[0]) != p.words) {
+        if (!placed && hotspotWords(plan, *p.shows[0]) != words) {
             auto named = q;
-            named.text = hotspotWords(*p.shows[0]);
+            named.text = hotspotWords(plan, *p.shows[0]);
             placed = b.place(named);
         }
         if (!placed) placed = b.place(besideButton(q, *p.shows[0]));
@@ -122,7 +132,7 @@ void SceneLayout::propLabels(Pic& p) {
     }
     // Answer areas: each carries its own words, inside it.
     for (const PlanHotspot* h : p.shows) {
-        auto q = request(hotspotWords(*h), outlineOf(*h));
+        auto q = request(hotspotWords(plan, *h), outlineOf(*h));
         reachInside(q, *h);
         auto placed = b.place(q);
         if (!placed) placed = b.place(besideButton(q, *h));

@@ -134,9 +134,12 @@ void SceneLayout::findScenePlaces() {
     // Where a scene covered by its hotspots leaves no such place: the column under the back arrow,
     // over the broad things there (the sky, the ground, a wall) but off the smaller ones, which need
     // their place for their own words. A tap there reaches the broad thing, which is named elsewhere.
+    // A form of a thing the room does not open with, that its plan would have named beside it (a
+    // door swung open), is named nowhere on the backdrop: the scene's words keep off it too.
     for (const auto& h : plan.hotspots)
         if (h.outline.size() >= 3 && h.frame.empty())
-            if (const mg::Region r = mg::Region::of(h.outline).meet(kStage); r.area() < 0.12 * kStage.w * kStage.h)
+            if (const mg::Region r = mg::Region::of(h.outline).meet(kStage);
+                r.area() < 0.12 * kStage.w * kStage.h || (room && !live.count(key(h)) && h.beside.w > 0))
                 smallThings = smallThings.join(r);
     for (auto& p : pics)
         if (p.kind == Kind::Backdrop && p.onBoard) stageBackdrops.push_back(&p);
@@ -168,13 +171,25 @@ mg::Region SceneLayout::overBroadThings(vel::Rect w) const { return seenAlways(m
 
 // The scene's words in the column (`side`), else anywhere on the scene (`anywhere`): first where
 // a tap reaches nothing, then over the broad things; in each, off the pictures first, then on them.
+// The way back (`byTheArrow`) tries the top of the column first, both ways, where it reads as the
+// back arrow's own words, then the column both ways, then the scene.
 std::optional<mg::PlacedLabel> SceneLayout::placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
-                                                            const mg::LabelRequest& anywhere, bool offPicturesOnly) {
+                                                            const mg::LabelRequest& anywhere, bool offPicturesOnly,
+                                                            bool byTheArrow) {
+    struct Try {
+        vel::Rect within;
+        bool overBroad;
+    };
+    static constexpr vel::Rect kUnderTheArrow{kSideColumn.x, kSideColumn.y, kSideColumn.w, 64};
+    static const std::vector<Try> kScene{{kSideColumn, false}, {kStage, false}, {kSideColumn, true}, {kStage, true}};
+    static const std::vector<Try> kByTheArrow{{kUnderTheArrow, false}, {kUnderTheArrow, true}, {kSideColumn, false},
+                                              {kSideColumn, true},     {kStage, false},         {kStage, true}};
     std::optional<mg::PlacedLabel> placed;
-    for (int t = 0; t < 4 && !placed; ++t) {
-        const bool inColumn = t % 2 == 0;
-        const vel::Rect w = inColumn ? kSideColumn : kStage;
-        const mg::Region free = t >= 2 ? overBroadThings(w) : sceneWordsFree(w);
+    for (const Try& t : byTheArrow ? kByTheArrow : kScene) {
+        if (placed) break;
+        const bool inColumn = !(t.within == kStage);
+        const vel::Rect w = t.within;
+        const mg::Region free = t.overBroad ? overBroadThings(w) : sceneWordsFree(w);
         for (std::size_t k = 0; k < places.size() && !placed; ++k) {
             if (offPicturesOnly && (k > 0 || !stageBackdrop)) break;
             const mg::Region there = free.meet(places[k]);
@@ -206,6 +221,7 @@ void SceneLayout::addSceneWords(const std::optional<mg::PlacedLabel>& placed, co
 // pictures where it can; where one has no room there, the room's title once, on the pictures.
 void SceneLayout::placeTitles() {
     titleOnPictures = false;
+    pendingNames.clear();
     for (auto& p : pics) {
         if (p.kind != Kind::Backdrop) continue;
         mg::LabelBoard own = ownBoard(p);
@@ -226,8 +242,12 @@ void SceneLayout::placeTitles() {
         // form of the room, and where the pictures the room opens with leave it seen; else it is left out.
         // The whole title (with the state's words), else the room's name alone.
         std::optional<mg::PlacedLabel> placed;
-        std::vector<std::string> forms{text};
-        if (text != title) forms.push_back(title);
+        // A room's title names it once: the words of the backdrop's state (the room lit) stand
+        // beneath it with its other names, smaller.
+        const bool roomScene = p.onBoard && stagePlan && room;
+        const std::string stateWords = roomScene && text != title ? p.words : std::string();
+        std::vector<std::string> forms{roomScene ? title : text};
+        if (!roomScene && text != title) forms.push_back(title);
         for (const std::string& words : forms) {
             if (placed) break;
             q.text = words;
@@ -240,6 +260,7 @@ void SceneLayout::placeTitles() {
                 side.maxSize = 17, side.minSize = 10, side.maxWidth = kSideColumn.w;
                 q.maxSize = 17;  // as in the column: the way back wants room beside it
                 placed = placeSceneWords(b, side, q, true);
+                if (placed) pendingNames.push_back({&p, *placed, q.layer, stateWords, {}});
                 if (!placed && words == title && !titleOnPictures) {
                     // On the still pictures too: placed once for every backdrop, at the room's layer.
                     titleOnPictures = true;
@@ -251,6 +272,7 @@ void SceneLayout::placeTitles() {
                         onPictures = placeSceneWords(b, side, q);
                     }
                     addSceneWords(onPictures, titleLook(), "title", stageBackdrops);
+                    if (onPictures) pendingNames.push_back({nullptr, *onPictures, 0, {}, stageBackdrops});
                 }
             } else if (p.onBoard && stagePlan) {
                 // Along the top where it can, else anywhere on the picture.
@@ -277,8 +299,70 @@ void SceneLayout::placeTitles() {
         q.anchor = corners({kSideColumn.x, kSideColumn.y, kSideColumn.w, 8});
         q.maxSize = 17, q.minSize = 10, q.maxWidth = 300, q.reach = 40;
         q.mayShorten = false, q.nearOnly = false, q.layer = 0;
-        addSceneWords(placeSceneWords(board, q, q), titleLook(), "title", {});
+        const auto placed = placeSceneWords(board, q, q);
+        addSceneWords(placed, titleLook(), "title", {});
+        if (placed) pendingNames.push_back({nullptr, *placed, 0, {}, {}});
     }
+}
+
+// The scene's other names by each title, once the things' own words have their places: they matter
+// least, and words of the scene over a broad thing want that thing named where a tap reaches it.
+void SceneLayout::placeNames() {
+    for (const PendingNames& n : pendingNames) {
+        const auto placed = placeOtherNames(board, n.title, n.layer, n.stateWords);
+        if (n.pic) add(*n.pic, placed, namesLook(), "names");
+        else addSceneWords(placed, namesLook(), "names", n.on);
+    }
+}
+
+// The names the hints call the scene by that its title does not carry, once each, after the words of
+// the backdrop's state where it has some: smaller, right beneath the title (else right above it),
+// where the scene's words may stand.
+std::optional<mg::PlacedLabel> SceneLayout::placeOtherNames(mg::LabelBoard& b, const mg::PlacedLabel& title,
+                                                            int layer, const std::string& stateWords) {
+    // Beside a backdrop's own title, off the pictures as it is; beside the one title on the pictures,
+    // on them too.
+    const std::size_t placesUsed = layer == 0 ? places.size() : (stageBackdrop ? std::min<std::size_t>(1, places.size()) : 0);
+    std::string text = stateWords;
+    for (const std::string& n : otherNamesOf(plan)) text += (text.empty() ? "the " : "\nthe ") + n;
+    if (text.empty()) return std::nullopt;
+    mg::LabelRequest q;
+    q.text = text;
+    q.maxSize = 11, q.minSize = 8, q.maxWidth = std::max(title.box.w + 20, kSideColumn.w);
+    q.face = mg::FontFace::Regular;
+    q.mayShorten = false, q.nearOnly = false, q.layer = layer;
+    const vel::Rect t = title.box;
+    for (const float depth : {48.0f, 96.0f})
+        for (const vel::Rect band :
+             {vel::Rect{t.x - 10, t.y + t.h, t.w + 20, depth}, vel::Rect{t.x - 10, t.y - depth, t.w + 20, depth}}) {
+            const vel::Rect w = intersect(band, kStage);
+            if (area(w) <= 0) continue;
+            for (const bool overBroad : {false, true}) {
+                const mg::Region free = overBroad ? overBroadThings(w) : sceneWordsFree(w);
+                for (std::size_t k = 0; k < placesUsed; ++k) {
+                    const mg::Region there = free.meet(places[k]);
+                    if (there.empty()) continue;
+                    mg::LabelRequest r = q;
+                    r.anchor = corners(w);
+                    r.within = w;
+                    r.tapArea = there;
+                    if (auto placed = b.place(r)) return placed;
+                }
+            }
+        }
+    // Nowhere by the title: wherever else the scene's words stand.
+    for (const bool overBroad : {false, true})
+        for (const vel::Rect w : {kSideColumn, kStage})
+            for (std::size_t k = 0; k < placesUsed; ++k) {
+                const mg::Region there = (overBroad ? overBroadThings(w) : sceneWordsFree(w)).meet(places[k]);
+                if (there.empty()) continue;
+                mg::LabelRequest r = q;
+                r.anchor = corners(w);
+                r.within = w;
+                r.tapArea = there;
+                if (auto placed = b.place(r)) return placed;
+            }
+    return std::nullopt;
 }
 
 // The back button's way, named beside it, where the title leaves room. True unless the room has
@@ -293,17 +377,17 @@ bool SceneLayout::placeBack() {
         q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
         q.layer = 0;
         q.avoid = allOverlays;
-        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q);
+        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q, false, true);
         if (!placed) {
             // Where the title took the room it had: smaller, in a wider box.
             q.minSize = 8, q.maxWidth = 170;
-            placed = placeSceneWords(board, q, q);
+            placed = placeSceneWords(board, q, q, false, true);
         }
         if (!placed) {
             // Nowhere else: where the narration bar covers it only while a line shows.
             wordsUnderNarration = true;
             q.maxWidth = 126;
-            placed = placeSceneWords(board, q, q);
+            placed = placeSceneWords(board, q, q, false, true);
             wordsUnderNarration = false;
         }
         // Set far from the back arrow, the words are led to it, so that they read as the button's
@@ -330,26 +414,28 @@ int SceneLayout::titlesShown() const {
 }
 
 void SceneLayout::placeTitleAndWayBack() {
-    // The title first; where it took the only room the way back could have (a scene a turning
-    // part sweeps nearly whole), the way back first and the title after, if both then show.
-    const mg::LabelBoard boardBeforeWords = board;
-    std::vector<std::vector<ArtLabel>> labelsBeforeWords;
-    for (const auto& p : pics) labelsBeforeWords.push_back(p.labels);
+    // The way back first, under the back arrow where it reads as the arrow's; then the title. Where
+    // that leaves a title or the way back out that the other order shows (a scene a turning part
+    // sweeps nearly whole), the title first.
+    auto save = [&] {
+        std::vector<std::vector<ArtLabel>> ls;
+        for (const auto& p : pics) ls.push_back(p.labels);
+        return std::make_pair(board, ls);
+    };
+    auto restore = [&](const std::pair<mg::LabelBoard, std::vector<std::vector<ArtLabel>>>& s) {
+        board = s.first;
+        for (std::size_t i = 0; i < pics.size(); ++i) pics[i].labels = s.second[i];
+    };
+    const auto before = save();
+    const bool backFirst = placeBack();
     placeTitles();
-    if (!placeBack()) {
-        const int titlesFirst = titlesShown();
-        const mg::LabelBoard boardFirst = board;
-        std::vector<std::vector<ArtLabel>> labelsFirst;
-        for (const auto& p : pics) labelsFirst.push_back(p.labels);
-        auto restore = [&](const mg::LabelBoard& bd, const std::vector<std::vector<ArtLabel>>& ls) {
-            board = bd;
-            for (std::size_t i = 0; i < pics.size(); ++i) pics[i].labels = ls[i];
-        };
-        restore(boardBeforeWords, labelsBeforeWords);
-        const bool backPlaced = placeBack();
-        placeTitles();
-        if (!backPlaced || titlesShown() < titlesFirst) restore(boardFirst, labelsFirst);
-    }
+    const int titlesBackFirst = titlesShown();
+    const auto backFirstWords = save();
+    restore(before);
+    placeTitles();
+    const int titlesFirst = titlesShown();
+    const bool backAfter = placeBack();
+    if (titlesBackFirst >= titlesFirst && (backFirst || !backAfter)) restore(backFirstWords);
 }
 
 }  // namespace vellorin::media::layout

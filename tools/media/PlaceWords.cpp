@@ -6,6 +6,7 @@
 
 #include "SceneLayout.hpp"
 #include "mediagen/Labels.hpp"
+#include "mediagen/Shapes.hpp"
 
 namespace vellorin::media::layout {
 
@@ -39,13 +40,26 @@ void SceneLayout::setUpBoard() {
 
     allOverlays = overlayRects(nullptr);
     // The pictures over the backdrop as the room opens: a backdrop's words under them would not be seen.
-    for (const auto& o : pics)
-        if (room && o.onBoard && o.shown && o.kind == Kind::Prop && o.covers) shownOver = shownOver.join(mg::Region::of(*o.covers));
+    // A round part that turns hides all it sweeps but for its hole, where they are seen at every turn.
+    for (const auto& o : pics) {
+        if (!room || !o.shown || o.kind != Kind::Prop) continue;
+        if (const float hole = o.plan ? holeOf(*o.plan) : 0; hole > 0 && start) {
+            if (const auto it = start->sweeps.find(o.key); it != start->sweeps.end())
+                for (const auto& sw : it->second) {
+                    auto disc = [&](float r) {
+                        return mg::Region::of(mg::ellipse({sw.centre.x - r, sw.centre.y - r, 2 * r, 2 * r}));
+                    };
+                    shownOver = shownOver.join(disc(sw.radius).minus(disc(hole * sw.radius)));
+                }
+            continue;
+        }
+        if (o.onBoard && o.covers) shownOver = shownOver.join(mg::Region::of(*o.covers));
+    }
 
     // How many of the scene's labels use each word: a label too long for its place keeps the words
     // that tell it from the others (the colour of "section 1 violet", the number of "ball seven").
     for (const auto& p : pics) countWords(p.words);
-    for (const auto& h : plan.hotspots) countWords(hotspotWords(h));
+    for (const auto& h : plan.hotspots) countWords(hotspotWords(plan, h));
     common = [this](std::string_view w) {
         const auto it = wordUse.find(std::string(w));
         return it == wordUse.end() ? 0 : it->second;
@@ -62,8 +76,9 @@ std::vector<vel::Rect> SceneLayout::overlayRects(const Pic* p) const {
         if (p && (r == stageRect(*p) || o.w * o.h >= p->w * p->h || !mg::overlaps(r, stageRect(*p)))) continue;
         out.push_back(r);
     }
-    // The inventory bar, open, lies along the bottom: a room's words keep off it where they can.
-    if (room && (!p || p->onBoard)) out.push_back(kOpenInventoryBar);
+    // The inventory bar, open, lies along the bottom, and the narration bar, as it speaks, over the
+    // top left: a room's words keep off them where they can.
+    if (room && (!p || p->onBoard)) out.push_back(kOpenInventoryBar), out.push_back(kNarrationBar);
     return out;
 }
 

@@ -72,12 +72,17 @@ inline bool holdsRect(vel::Rect outer, vel::Rect r) {
 bool has(std::string_view text, std::initializer_list<const char*> words);
 // A name run together in the code's way ("RedStoneTwo") as the words it is made of ("red stone two").
 std::string spokenWords(const std::string& text);
-std::string hotspotWords(const PlanHotspot& h);
+// A hotspot's words and a picture's words, each with the words the hints call its thing by.
+std::string hotspotWords(const MediaPlan& plan, const PlanHotspot& h);
+std::string pictureWords(const MediaPlan& plan, const PlanPicture& p);
+// A picture's words where it is the button of hotspot `h`, with the words the hints call `h`'s thing by.
+std::string buttonWords(const MediaPlan& plan, const std::string& words, const PlanHotspot& h);
 bool wordsOnBackdrop(const PlanHotspot& h);
 // "to the tar pit" for a room titled "The tar pit"; a title that says where keeps its own word.
 std::string wayTo(std::string title);
 // A scene's title as drawn, and the first of its names for a caption that leads there.
 std::string titleOf(const MediaPlan& plan);
+std::vector<std::string> otherNamesOf(const MediaPlan& plan);
 std::string firstNameOf(const MediaPlan& plan);
 
 // --- colours (Looks.cpp)
@@ -89,6 +94,7 @@ bool looksRound(std::string_view key);
 mg::LabelLook lookOf(std::uint32_t plate, std::uint32_t ink, std::uint32_t edge);
 mg::LabelLook backLook();
 mg::LabelLook titleLook();
+mg::LabelLook namesLook();
 mg::LabelLook clueLook();
 mg::LabelLook paperLook();
 
@@ -126,6 +132,9 @@ Kind kindOf(const PlanPicture& p);
 // A part that turns about its middle and is about as wide as it is high (DrawScene.cpp).
 bool roundPart(float w, float h, const PlanTurn& t);
 bool roundPart(const PlanPicture& p);
+// The hole of a round part that turns, drawn only as the band beyond it (what lies over it, or what
+// shows through): its radius over the part's, 0 for none or for a part that is not round.
+float holeOf(const PlanPicture& p);
 
 // The cells where the room, asked as it opens, answers with hotspot `name` (TapReach.cpp).
 mg::Region answeredBy(const StartView& v, const std::string& name);
@@ -175,6 +184,7 @@ public:
     void placeClues();
     void findScenePlaces();
     void placeTitleAndWayBack();
+    void placeNames();
     // PlacePropWords.cpp
     void placePropWords();
     void placePageTexts();
@@ -235,10 +245,13 @@ private:
     mg::Region sceneWordsFree(vel::Rect w) const;
     mg::Region overBroadThings(vel::Rect w) const;
     std::optional<mg::PlacedLabel> placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
-                                                   const mg::LabelRequest& anywhere, bool offPicturesOnly = false);
+                                                   const mg::LabelRequest& anywhere, bool offPicturesOnly = false,
+                                                   bool byTheArrow = false);
     void addSceneWords(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                        const std::string& what, const std::vector<Pic*>& on);
     void placeTitles();
+    std::optional<mg::PlacedLabel> placeOtherNames(mg::LabelBoard& b, const mg::PlacedLabel& title, int layer,
+                                                   const std::string& stateWords = {});
     bool placeBack();
     int titlesShown() const;
 
@@ -281,7 +294,6 @@ private:
     std::set<const PlanHotspot*> onShownProps;
     bool stageBackdrop = false;
     std::vector<const PlanHotspot*> liveOnBackdrop;
-    std::vector<const PlanHotspot*> besideLater;
     // Things the room makes only later, under pictures it opens with that hide them until then (a
     // doorway behind a shut door, a door's swung-open form under its shut picture): the backdrop
     // draws them as far as the pictures hide them and names them there.
@@ -308,6 +320,15 @@ private:
     mg::Region smallThings;
     std::vector<Pic*> stageBackdrops;
     bool titleOnPictures = false;
+    // The titles placed, whose other names stand by them once the things' words have their places.
+    struct PendingNames {
+        Pic* pic;  // the backdrop it stands on, or none: on `on` and on the still pictures that hold it
+        mg::PlacedLabel title;
+        int layer = 0;
+        std::string stateWords;
+        std::vector<Pic*> on;
+    };
+    std::vector<PendingNames> pendingNames;
 
     // a backdrop's words
     std::optional<vel::Rect> document;

@@ -99,7 +99,7 @@ void SceneLayout::gatherPictures() {
 void SceneLayout::placePictures() {
     for (auto& p : pics) {
         if (p.plan) {
-            p.words = p.plan->label.empty() ? p.key : spokenWords(p.plan->label);
+            p.words = pictureWords(plan, *p.plan);
             p.offset = p.plan->pos;
         } else {
             p.words = p.key;
@@ -256,13 +256,9 @@ void SceneLayout::findShownHotspots() {
         if (live.count(key(h)) && (!onShownProps.count(&h) || (h.beside.w > 0 && h.beside.h > 0)))
             liveOnBackdrop.push_back(&h);
     }
-    // A thing's later form that no picture shows (a lid swung open) may still have words beside it
-    // (PlanHotspot::beside): they name nothing and stand where nothing answers in any state, so the
-    // backdrop carries them; its outline, a form not there as the room opens, it leaves undrawn.
-    for (const auto& h : plan.hotspots)
-        if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && h.beside.w > 0 && h.beside.h > 0 &&
-            !live.count(key(h)) && (otherStateLive(h) || hiddenWhileInert(h)) && !onShownProps.count(&h))
-            besideLater.push_back(&h);
+    // A thing's later form that no picture shows (a lid swung open) gets no words on the backdrop,
+    // beside it or on it: the backdrop shows in every state, and a caption of a form not shown (the
+    // lid "swings open to here" while it is shut) reads as a button that answers nothing.
     // A thing the room makes only later, under a picture it opens with that hides it until then (a
     // doorway behind a shut door): drawn under that picture, seen exactly once it goes, and named
     // there unless the plan sets its words beside it.

@@ -69,6 +69,7 @@ struct MapThing {
     std::string plan, hotspot;
     vel::Point at;
     float width = 0, height = 0;
+    std::optional<vel::Point> stage;  // where the picture was laid out on the stage, if it was
 };
 
 // Every label of every plan's map, by the texture key of its picture; `round` gets the keys of the
@@ -88,9 +89,11 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::
         for (const auto& p : j["pictures"]) {
             const std::string key = p["key"], sheet = p["sheet"];
             if (!seen.insert(sheet + "/" + key + "@" + std::string(j["plan"])).second) continue;
-            if (p.contains("thing"))
-                things.emplace(key, MapThing{j["plan"], p["thing"]["hotspot"], {p["thing"]["at"][0], p["thing"]["at"][1]},
-                                             p["width"], p["height"]});
+            if (p.contains("thing")) {
+                MapThing t{j["plan"], p["thing"]["hotspot"], {p["thing"]["at"][0], p["thing"]["at"][1]}, p["width"], p["height"]};
+                if (p.contains("stage")) t.stage = vel::Point{p["stage"][0], p["stage"][1]};
+                things.emplace(key, t);
+            }
             for (const auto& l : p["labels"]) {
                 MapLabel m;
                 m.plan = j["plan"];
@@ -230,7 +233,7 @@ std::vector<HeadsUpArea> headsUpAreas() {
                                          : p.label == "?"            ? "the hint button"
                                                                      : "the heads-up layer \"" + p.label + "\"";
                 add(name, r, back ? HeadsUpArea::When::WithBack : HeadsUpArea::When::Always);
-            } else if (plan->name == Inventory::kPlan.name && p.label == "inventory bar") {
+            } else if (plan->name == Inventory::kPlan.name && p.label.starts_with("inventory bar")) {
                 // The player opens it at will, over any look.
                 add("the open inventory bar", {Inventory::kBarX, Inventory::kBarOpenY, p.size.x, 512 - Inventory::kBarOpenY},
                     HeadsUpArea::When::Always);
@@ -355,9 +358,10 @@ public:
                 const vel::Point corner = img->localToGlobal({0, 0});
                 const bool moved = !l.stage || std::abs(corner.x - l.stage->x) > 2 || std::abs(corner.y - l.stage->y) > 2;
                 if (moved && l.what.starts_with("prop ")) continue;
-                // A title or the back button's words may lie over a broad thing of the scene (the sky,
-                // the ground) where it leaves no other room: the thing must be named elsewhere.
-                if (l.what == "title" || l.what == "back") {
+                // A title (with the scene's other names) or the back button's words may lie over a broad
+                // thing of the scene (the sky, the ground) where it leaves no other room: the thing must
+                // be named elsewhere.
+                if (l.what == "title" || l.what == "names" || l.what == "back") {
                     if (const std::string under = room->hitAt(at); !under.empty()) {
                         lyingOn.emplace(under, l.what);
                         continue;
@@ -448,6 +452,10 @@ public:
             for (auto it = from; it != to; ++it) {
                 const MapThing& t = it->second;
                 if (t.plan != room.plan().name || !liveNames.count(t.hotspot)) continue;
+                // A picture the room moves from where it was laid out (a marker over the square picked)
+                // shows where a thing is, not the thing.
+                const vel::Point corner = img->localToGlobal({0, 0});
+                if (t.stage && (std::abs(corner.x - t.stage->x) > 2 || std::abs(corner.y - t.stage->y) > 2)) continue;
                 const vel::Rect b = img->localBounds();
                 const float sx = t.width > 0 ? b.w / t.width : 1, sy = t.height > 0 ? b.h / t.height : 1;
                 const vel::Point at = img->localToGlobal({t.at.x * sx, t.at.y * sy});

@@ -1,5 +1,7 @@
 #include "screens/ingamescreens/Puzzles.hpp"
 
+#include <cmath>
+
 #include "screens/MediaPlan.hpp"
 
 namespace vellorin {
@@ -17,6 +19,13 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
+std::string marksAt(const std::vector<PlanMark>& marks) {
+    std::vector<std::string> lines;
+    for (const auto& m : marks)
+        lines.push_back(m.text + " at (" + std::to_string(std::lround(m.at.x)) + ", " + std::to_string(std::lround(m.at.y)) + ")");
+    return joined(lines);
+}
+
 std::string drawnClue(const MediaPlan& plan, const PuzzleClue& clue) {
     switch (clue.on) {
         case ClueOn::PaintedLines:
@@ -33,6 +42,9 @@ std::string drawnClue(const MediaPlan& plan, const PuzzleClue& clue) {
             return {};
         case ClueOn::PictureLabel:
             if (const PlanPicture* p = plan.picture(clue.key)) return p->label;
+            return {};
+        case ClueOn::PictureMarksAt:
+            if (const PlanPicture* p = plan.picture(clue.key)) return marksAt(p->marks);
             return {};
         case ClueOn::HotspotLabel:
             if (const PlanHotspot* h = plan.hotspot(clue.key, clue.state)) return h->label;

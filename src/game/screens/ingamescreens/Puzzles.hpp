@@ -12,12 +12,14 @@
 namespace vellorin {
 
 struct MediaPlan;
+struct PlanMark;
 
 // Where on the screen a clue stands.
 enum class ClueOn {
     PaintedLines,   // the scene's painted lines (the plan's clues), all of them
     PictureText,    // the text of picture `key`
     PictureMarks,   // the marks of picture `key`, in the plan's order, one a line
+    PictureMarksAt, // the same, each with where it stands in the picture (marksAt): a clue told by places
     HotspotLabel,   // the words of hotspot `key` (in state `state`)
     PictureLabel,   // the words picture `key` carries as its name
 };
@@ -41,6 +43,10 @@ struct Puzzle {
     // watch the clues follow it); empty for a puzzle whose answer is fixed by its pictures alone.
     std::function<std::shared_ptr<void>()> otherAnswer = {};
 };
+
+// Marks as a clue told by their places spells them: one a line, each "text at (x, y)", to the
+// nearest whole pixel.
+std::string marksAt(const std::vector<PlanMark>& marks);
 
 // What the plan's art carries at a clue's place, as `PuzzleClue::words` spells it ("" where the plan
 // has no such picture or hotspot).

@@ -63,7 +63,7 @@ void Room::enter() {
     loadQueue([this] {
         onLoadAssets();
         if (!touchListener_) touchListener_ = on(vel::EventType::Touch, [this](vel::Event& e) { TouchHandler(e); });
-        game().SavedGame.SaveCurrentRoom(currentRoomClass(), holderName());
+        manager().roomBuilt(*this, currentRoomClass(), holderName());
     });
 }
 

@@ -3,7 +3,8 @@
 // (files, pictures, hotspot outlines), how it builds from its records, and what its taps do.
 //
 // Life: built by the room manager; once on the stage it queues the files whose tags are not set,
-// builds itself (onLoadAssets) when they are in and stores itself as the current room. A touch is
+// builds itself (onLoadAssets) when they are in and becomes the current room (at once, or once the
+// way in that brings it has uncovered it: GamePlayHandler::roomBuilt). A touch is
 // taken when it ends: the back button first, then the room's hotspots in the room's own order
 // (onTap). It leaves through FadeOut (black cut or cross-fade); Exit releases what it loaded.
 //
@@ -92,7 +93,7 @@ protected:
     virtual void onBack();
     // The room the back button leads to ("" for none).
     virtual std::string parentRoom() const;
-    // What the room stores as the current room once it is built: its own class name, as a rule (a
+    // What the room stores as the current room once it is built and seen: its own class name, as a rule (a
     // screen that must not be resumed names the room to resume in instead), and the holder name.
     virtual std::string currentRoomClass() const;
     virtual std::string holderName() const;

@@ -12,6 +12,7 @@ const MediaPlan HeroBoat::plan = [] {
     MediaPlan p;
     p.name = "HeroBoat";
     p.title = "The wrecked yacht's deck";
+    p.names = {"wrecked yacht"};
     p.files = roomFiles("HeroBoat", "heroBoat", {"heroBoat_bg.jpg", "HeroBoat_Sprite.atf", "HeroBoat_Sprite.xml"});
     p.pictures = {
         {"heroBoat_bg", {0, 0}, {800, 512}, "", "the yacht's deck: stairs, cabin doorway, helm"},
