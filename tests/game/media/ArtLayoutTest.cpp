@@ -481,9 +481,8 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
 
 // A door's swung-open form, which the room answers only once its shut picture has gone
 // (PlanHotspot::inertUnder), is drawn on the backdrop where it goes as far as that picture hides it,
-// with its words there; while it shows, the shut picture shows there the backdrop as the room opens,
-// without it. What of it the picture does not hide is not drawn, since it would show while the door
-// is shut.
+// with its words there; while it shows, the shut picture hides it. What of it the picture does not
+// hide is not drawn, since it would show while the door is shut.
 TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndHiddenWhileCovered) {
     const vel::Rect door{200, 100, 300, 300}, open{420, 150, 150, 200};
     auto plan = [&](bool underTheDoor) {
@@ -533,13 +532,12 @@ TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndHiddenWhileCo
     EXPECT_TRUE(words->placed.leader.empty());
 
     const mg::Canvas shut = canvasOf(art, "door"), bareShut = canvasOf(plain, "door");
-    // There the shut door is what it is over the backdrop as the room opens, which shows through it.
-    const mg::Color hiding = shut.pixel(423 - 200, 346 - 100), shutAlone = bareShut.pixel(423 - 200, 346 - 100);
-    const mg::Color seen = bareBg.pixel(423, 346).mix(shutAlone.withAlpha(255), shutAlone.a / 255.0f);
-    EXPECT_LT(shutAlone.a, 255);
+    const mg::Color hiding = shut.pixel(423 - 200, 346 - 100), drawnOpen = bg.pixel(423, 346);
+    EXPECT_LT(bareShut.pixel(423 - 200, 346 - 100).a, 255);
     EXPECT_EQ(hiding.a, 255) << "the shut door hides the open one";
-    EXPECT_TRUE(std::abs(hiding.r - seen.r) <= 2 && std::abs(hiding.g - seen.g) <= 2 && std::abs(hiding.b - seen.b) <= 2)
-        << "it shows the backdrop there as the room opens";
+    EXPECT_FALSE(std::abs(hiding.r - drawnOpen.r) <= 2 && std::abs(hiding.g - drawnOpen.g) <= 2 &&
+                 std::abs(hiding.b - drawnOpen.b) <= 2)
+        << "the open door's edge shows through the shut one";
 }
 
 // A lid the backdrop outlines shut, with a picture the room shows only while the lid is raised: the

@@ -37,8 +37,9 @@ const MediaPlan JunkInterior::plan = [] {
             ball.wordsIn = {0, 0, 60, 22};
             return ball;
         }(),
-        // Shut, the door also hides the background's door swung open beside the cabinet.
-        {"dragon_cabinet_lid", {77, 39}, {279, 230}, sheet, "the dragon cabinet's door, with its coin dial", "",
+        // Shut, the door also hides the background's door swung open beside the cabinet, as far as it
+        // reaches: beyond lies the statue, whose words stand there.
+        {"dragon_cabinet_lid", {77, 39}, {255, 230}, sheet, "the dragon cabinet's door, with its coin dial", "",
          {{"hit_dragonCabinet", "closed"}}},
     };
     p.hotspots = {

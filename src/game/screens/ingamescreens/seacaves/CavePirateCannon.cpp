@@ -24,7 +24,7 @@ constexpr const char* kCoughLine = "*cough* *cough* All that for a cloud of smok
 constexpr vel::Point kSparkFrom{470, 100}, kSparkTo{479, 132};
 // The shut breech says what the cannon's puzzle needs: the charge goes in it, and after a shot what
 // is left of it is found there.
-constexpr const char* kCannonBreechWords = "breech: the charge goes in here, and a shot leaves its residue in it";
+constexpr const char* kCannonBreechWords = "breech: the charge goes in here, and once fired it leaves its residue in it";
 }  // namespace
 
 const MediaPlan CavePirateCannon::plan = [] {
