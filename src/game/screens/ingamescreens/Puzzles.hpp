@@ -22,7 +22,6 @@ enum class ClueOn {
     PictureLabel,   // the words picture `key` carries as its own name (a section "section 2, red")
     PictureMarksAt, // the same, each with where it stands in the picture (marksAt): a clue told by places
     HotspotLabel,   // the words of hotspot `key` (in state `state`)
-    PictureLabel,   // the words picture `key` carries as its name
 };
 
 struct PuzzleClue {
