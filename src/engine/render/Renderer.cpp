@@ -52,7 +52,26 @@ Renderer::~Renderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface) {
+bool Renderer::everyPixelOpaque(const SDL_Surface* surface) {
+    if (!surface || !surface->format) return false;
+    Uint32 key = 0;
+    if (SDL_GetColorKey(const_cast<SDL_Surface*>(surface), &key) == 0) return false;
+    const SDL_PixelFormat& f = *surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f.format)) return true;
+    if (f.BytesPerPixel != 4 || f.Amask == 0 || !surface->pixels) return false;  // not worth reading
+    const Uint32 mask = f.Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        // Whole rows at a time: the picture ends where any pixel lets some of what lies beneath through.
+        Uint32 all = mask;
+        for (int x = 0; x < surface->w; ++x) all &= row[x];
+        if (all != mask) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface, std::optional<bool> opaque) {
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, surface);
     if (!t) {
@@ -61,8 +80,7 @@ std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
-    Uint32 key = 0;
-    src->setOpaque(!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && SDL_GetColorKey(surface, &key) != 0);
+    src->setOpaque(opaque ? *opaque : everyPixelOpaque(surface));
     return src;
 }
 
@@ -86,7 +104,7 @@ std::uint32_t Renderer::textureFormatFor(const std::vector<std::uint32_t>& forma
     return formats.front();
 }
 
-std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface) {
+std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface, std::optional<bool> opaque) {
     if (!surface || textureFormatFor(surface->format->format) != surface->format->format) return nullptr;
     Uint32 key = 0;
     if (SDL_GetColorKey(surface, &key) == 0 || SDL_MUSTLOCK(surface)) return nullptr;
@@ -97,7 +115,7 @@ std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
-    src->setOpaque(!SDL_ISPIXELFORMAT_ALPHA(surface->format->format));
+    src->setOpaque(opaque ? *opaque : everyPixelOpaque(surface));
     return src;
 }
 
@@ -201,6 +219,7 @@ Rect Renderer::targetArea() const {
 
 void Renderer::beginFrame() {
     drawCalls_ = 0;
+    copies_ = 0;
     applyTargetState();
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderSetViewport(r_, nullptr);
@@ -236,11 +255,12 @@ void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba c
                         BlendMode blend) {
     const TextureSource* src = tex ? tex->source().get() : nullptr;
     if (tex && !src) return;
-    // Not while digesting: a digest taken while drawing into a render texture matches one taken outside.
-    if (copyOpaque_ && !digesting_ && blend == BlendMode::Normal) blend = BlendMode::Replace;
-    if (blend == BlendMode::Replace) {
+    // An opaque picture drawn untinted at full alpha is copied: blending it would give the same
+    // pixels, and SDL's software renderer blends pixel by pixel at many times the cost of a copy.
+    if (blend == BlendMode::Normal || blend == BlendMode::Replace) {
         const auto full = [](const Rgba& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; };
-        if (!src || !src->opaque() || src->placeholder() || !std::all_of(colors, colors + 4, full)) blend = BlendMode::Normal;
+        const bool copied = src && src->opaque() && !src->placeholder() && std::all_of(colors, colors + 4, full);
+        blend = copied ? BlendMode::Replace : BlendMode::Normal;
     }
     if (digesting_) {
         const std::uint64_t pic[2] = {src ? src->id() : 0, src ? src->version() : 0};
@@ -308,8 +328,12 @@ void Renderer::flush() {
         SDL_SetRenderDrawBlendMode(r_, sdlBlend(batchBlend_));
     }
     // A textured batch holds nothing but quads (triangles always go out untextured).
-    if (t && software_) blitQuads(t);
-    else drawGeometry(t, 0, verts_.size());
+    if (t && software_) {
+        blitQuads(t);
+    } else {
+        drawGeometry(t, 0, verts_.size());
+        if (batchBlend_ == BlendMode::Replace) copies_ += static_cast<int>(verts_.size() / 4);
+    }
     ++drawCalls_;
     verts_.clear();
     idx_.clear();
@@ -328,13 +352,29 @@ void Renderer::drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t
 
 void Renderer::blitQuads(SDL_Texture* t) {
     const float tw = static_cast<float>(batchTex_->width()), th = static_cast<float>(batchTex_->height());
+    // Pictures to copy (flush set the texture so) are copied where the copy shows what blending
+    // would: straight ones and triangles, and turned or mirrored ones without an alpha channel. SDL
+    // turns a picture with one into a larger picture with see-through corners, which a copy would
+    // write over what lies there.
+    const bool copying = batchBlend_ == BlendMode::Replace;
+    Uint32 format = 0;
+    const bool turnedCopied = copying && SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) == 0 && !SDL_ISPIXELFORMAT_ALPHA(format);
+    bool blending = false;
+    const auto blend = [&](bool on) {
+        if (!copying || on == blending) return;
+        SDL_SetTextureBlendMode(t, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        blending = on;
+    };
     const auto whole = [](float v, int& out) {
         out = static_cast<int>(std::lround(v));
         return std::abs(v - static_cast<float>(out)) < 1e-3f;
     };
     std::size_t run = 0;  // the first vertex of the quads that still have to go out as triangles
     const auto triangles = [&](std::size_t end) {
-        if (end > run) drawGeometry(t, run, end);  // their colours are in their corners, not the tint
+        if (end <= run) return;
+        blend(false);
+        drawGeometry(t, run, end);  // their colours are in their corners, not the tint
+        if (copying) copies_ += static_cast<int>((end - run) / 4);
     };
     for (std::size_t q = 0; q < verts_.size(); q += 4) {
         const Vertex* v = &verts_[q];  // top left, top right, bottom right, bottom left of the picture
@@ -359,7 +399,10 @@ void Renderer::blitQuads(SDL_Texture* t) {
         const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
         SDL_SetTextureColorMod(t, v[0].r, v[0].g, v[0].b);
         SDL_SetTextureAlphaMod(t, v[0].a);
-        if (!mirrored && std::abs(ay) < 1e-4f * w && ax > 0) {
+        const bool straight = !mirrored && std::abs(ay) < 1e-4f * w && ax > 0;
+        blend(!straight && !turnedCopied);
+        if (copying && !blending) ++copies_;
+        if (straight) {
             SDL_RenderCopyF(r_, t, &src, &dst);
         } else {
             const double degrees = std::atan2(ay, ax) * 180.0 / std::numbers::pi;
