@@ -221,6 +221,18 @@ void Renderer::beginFrame() {
     drawCalls_ = 0;
     copies_ = 0;
     applyTargetState();
+    // In software the clear fills every pixel, as a copy of a full-screen picture does: it waits
+    // for the frame's first picture, which makes it needless when that is copied over the whole
+    // screen (a room's backdrop).
+    int w = 0, h = 0;
+    wholeScreen_ = software_ && targets_.empty() && SDL_GetRendererOutputSize(r_, &w, &h) == 0 &&
+                   viewport_ == Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    clearPending_ = targets_.empty();
+    if (!clearPending_) clearScreen();
+}
+
+void Renderer::clearScreen() {
+    clearPending_ = false;
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderSetViewport(r_, nullptr);
     SDL_RenderSetScale(r_, 1, 1);
@@ -228,8 +240,21 @@ void Renderer::beginFrame() {
     applyTargetState();
 }
 
+bool Renderer::copiedOverTheScreen() const {
+    if (!wholeScreen_ || !batchTex_ || batchBlend_ != BlendMode::Replace || verts_.size() < 4) return false;
+    const auto at = [](const Vertex& v, float x, float y) { return std::abs(v.x - x) < 1e-3f && std::abs(v.y - y) < 1e-3f; };
+    const auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    const float w = static_cast<float>(stage_.w), h = static_cast<float>(stage_.h);
+    const float tw = static_cast<float>(batchTex_->width()), th = static_cast<float>(batchTex_->height());
+    const Vertex* v = verts_.data();
+    // Straight, on the pixel grid of its picture: blitQuads copies it with one blit.
+    return at(v[0], 0, 0) && at(v[1], w, 0) && at(v[2], w, h) && at(v[3], 0, h) && whole(v[0].u * tw) &&
+           whole(v[0].v * th) && whole((v[1].u - v[0].u) * tw) && whole((v[3].v - v[0].v) * th);
+}
+
 void Renderer::endFrame() {
     flush();
+    if (clearPending_) clearScreen();
     if (!surface_) SDL_RenderPresent(r_);
 }
 
@@ -318,6 +343,8 @@ void Renderer::flush() {
         verts_.clear();
         return;
     }
+    if (clearPending_ && !(software_ && copiedOverTheScreen())) clearScreen();
+    clearPending_ = false;
     SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
     if (t) {
         // The stand-in checkerboard stays crisp at any size.
@@ -422,6 +449,7 @@ void Renderer::pushTarget(const std::shared_ptr<TextureSource>& target, float sc
         return;
     }
     flush();
+    if (clearPending_) clearScreen();  // before it is no longer the target
     targets_.push_back({target, scale});
     applyTargetState();
     if (clear) {
@@ -442,6 +470,7 @@ void Renderer::popTarget() {
 
 bool Renderer::writePng(const std::filesystem::path& path) {
     flush();
+    if (clearPending_) clearScreen();
     int w = 0, h = 0;
     if (surface_) {
         w = surface_->w;

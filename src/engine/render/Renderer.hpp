@@ -128,6 +128,9 @@ private:
         float u, v;
     };
     void applyTargetState();
+    void clearScreen();
+    // The batch begins with a picture that is copied over the whole screen.
+    bool copiedOverTheScreen() const;
     void blitQuads(SDL_Texture* t);
     void drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t endVertex);
 
@@ -152,6 +155,8 @@ private:
     std::vector<int> idx_;
     int drawCalls_ = 0;
     int copies_ = 0;
+    bool clearPending_ = false;  // the frame's clear waits for its first picture
+    bool wholeScreen_ = false;   // the stage fills the whole screen, in software
     bool digesting_ = false;
     std::uint64_t digest_ = 0;
     void mix(const void* bytes, std::size_t n);

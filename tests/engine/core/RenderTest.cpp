@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -527,6 +529,67 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"OneTranslucentPixelIntoARenderTexture", Kind::OneTranslucentPixel, Place::Plain, false, 1.0f, 0xFFFFFF,
                  true, 800, 1.0f}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+// The frame's clear to black waits for its first picture, and is left out when that picture is
+// copied over the whole screen: every frame still shows only what it draws, black elsewhere, never
+// what the frame before left.
+struct ClearCase {
+    const char* name;
+    float x, y;          // where the full-stage backdrop stands
+    float alpha;
+    int screenW, screenH;  // the window, the stage shown at viewport (0, 0)-(vw, vh)
+    int vw, vh;
+};
+struct FrameClear : ::testing::TestWithParam<ClearCase> {};
+
+TEST_P(FrameClear, NothingOfTheFrameBeforeShows) {
+    const ClearCase& c = GetParam();
+    HeadlessPlatform platform({c.screenW, c.screenH}, {c.screenW, c.screenH});
+    Renderer& r = platform.renderer();
+    r.setViewport({0, 0, static_cast<float>(c.vw), static_cast<float>(c.vh)}, {800, 512});
+    test::TempDir dir;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 800, 512, 24, SDL_PIXELFORMAT_RGB24);
+    std::memset(s->pixels, 0x80, static_cast<std::size_t>(s->pitch) * 512);
+    auto backdrop = make<Image>(std::make_shared<Texture>(r.createTexture(s)));
+    SDL_FreeSurface(s);
+    // The frame before: white everywhere, the bars too.
+    SDL_SetRenderDrawColor(r.sdl(), 255, 255, 255, 255);
+    SDL_RenderSetViewport(r.sdl(), nullptr);
+    SDL_RenderClear(r.sdl());
+    auto stage = make<Stage>(800, 512);
+    backdrop->x = c.x;
+    backdrop->y = c.y;
+    backdrop->alpha = c.alpha;
+    stage->addChild(backdrop);
+    const auto pic = test::screenshot(*stage, r, dir);
+    const int grey = static_cast<int>(std::lround(0x80 * c.alpha));
+    int stale = 0, wrong = 0;
+    for (int y = 0; y < c.screenH; ++y)
+        for (int x = 0; x < c.screenW; ++x) {
+            const Color px = pic.at(x, y);
+            stale += px.r == 255;
+            // Inside the backdrop's place on the screen its grey, elsewhere black (either along
+            // its edges, which SDL rounds to whole pixels).
+            const float sx = static_cast<float>(x) * 800.0f / static_cast<float>(c.vw);
+            const float sy = static_cast<float>(y) * 512.0f / static_cast<float>(c.vh);
+            if (std::abs(sx - c.x) < 1.5f || std::abs(sy - c.y) < 1.5f) continue;
+            const bool inside = x < c.vw && y < c.vh && sx >= c.x && sy >= c.y;
+            const auto g = static_cast<std::uint8_t>(grey);
+            wrong += !near(px, inside ? Color{g, g, g, 255} : kBlack, 1);
+        }
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(r.copies(), c.alpha >= 1.0f ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, FrameClear,
+                         ::testing::Values(ClearCase{"CopiedOverTheScreen", 0, 0, 1.0f, 800, 512, 800, 512},
+                                           ClearCase{"OnALargerWindow", 0, 0, 1.0f, 1000, 640, 1000, 640},
+                                           ClearCase{"OnePixelOff", 1, 0, 1.0f, 800, 512, 800, 512},
+                                           ClearCase{"OffThePixelGrid", 0, 1.5f, 1.0f, 800, 512, 800, 512},
+                                           ClearCase{"HalfAlpha", 0, 0, 0.5f, 800, 512, 800, 512},
+                                           ClearCase{"WithBarsBeside", 0, 0, 1.0f, 900, 512, 800, 512}),
+                         [](const ::testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Text fields
