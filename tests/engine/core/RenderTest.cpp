@@ -530,6 +530,29 @@ INSTANTIATE_TEST_SUITE_P(
                  true, 800, 1.0f}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
+// An opaque picture hides what lies beneath it, so that is not drawn at all; a region trimmed from
+// its frame hides only where its pixels are drawn, not the empty rest of the frame.
+TEST_F(Render, AnOpaquePictureTrimmedInItsFrameHidesOnlyWhereItIsDrawn) {
+    quad(0, 0, 800, 512, 0xFF0000);
+    auto sheet = texture(4, 4, std::vector<std::uint32_t>(16, 0x0000FFFF));
+    ASSERT_TRUE(sheet->source()->opaque());
+    // Its 4 by 4 pixels stand at (100, 50) of an 800 by 512 frame.
+    auto framed = make<Image>(sheet->sub({0, 0, 4, 4}, {-100, -50, 800, 512}));
+    stage->addChild(framed);
+    auto whole = make<Image>(sheet);
+    whole->x = 200;
+    whole->y = 200;
+    stage->addChild(whole);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(101, 51), kBlue);
+    EXPECT_EQ(pic.at(10, 10), kRed) << "beneath the empty rest of the frame";
+    EXPECT_EQ(pic.at(201, 201), kBlue);
+    whole->scaleX = 200;
+    whole->scaleY = 128;
+    whole->x = whole->y = 0;
+    EXPECT_EQ(shot().at(10, 10), kBlue) << "a picture over the whole stage hides all of it";
+}
+
 // The frame's clear to black waits for its first picture, and is left out when that picture is
 // copied over the whole screen: every frame still shows only what it draws, black elsewhere, never
 // what the frame before left.
