@@ -53,9 +53,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::everyPixelOpaque(const SDL_Surface* surface) {
-    if (!surface || !surface->format) return false;
-    Uint32 key = 0;
-    if (SDL_GetColorKey(const_cast<SDL_Surface*>(surface), &key) == 0) return false;
+    // (SDL_GetColorKey would leave an error message in the calling thread's own storage.)
+    if (!surface || !surface->format || SDL_HasColorKey(const_cast<SDL_Surface*>(surface))) return false;
     const SDL_PixelFormat& f = *surface->format;
     if (!SDL_ISPIXELFORMAT_ALPHA(f.format)) return true;
     if (f.BytesPerPixel != 4 || f.Amask == 0 || !surface->pixels) return false;  // not worth reading
@@ -379,13 +378,10 @@ void Renderer::drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t
 
 void Renderer::blitQuads(SDL_Texture* t) {
     const float tw = static_cast<float>(batchTex_->width()), th = static_cast<float>(batchTex_->height());
-    // Pictures to copy (flush set the texture so) are copied where the copy shows what blending
-    // would: straight ones and triangles, and turned or mirrored ones without an alpha channel. SDL
-    // turns a picture with one into a larger picture with see-through corners, which a copy would
-    // write over what lies there.
+    // Pictures to copy (flush set the texture so) are copied straight and as triangles, but turned
+    // or mirrored they blend: SDL turns a picture into a larger one with see-through corners, which
+    // a copy would write over what lies there.
     const bool copying = batchBlend_ == BlendMode::Replace;
-    Uint32 format = 0;
-    const bool turnedCopied = copying && SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) == 0 && !SDL_ISPIXELFORMAT_ALPHA(format);
     bool blending = false;
     const auto blend = [&](bool on) {
         if (!copying || on == blending) return;
@@ -427,7 +423,7 @@ void Renderer::blitQuads(SDL_Texture* t) {
         SDL_SetTextureColorMod(t, v[0].r, v[0].g, v[0].b);
         SDL_SetTextureAlphaMod(t, v[0].a);
         const bool straight = !mirrored && std::abs(ay) < 1e-4f * w && ax > 0;
-        blend(!straight && !turnedCopied);
+        blend(!straight);
         if (copying && !blending) ++copies_;
         if (straight) {
             SDL_RenderCopyF(r_, t, &src, &dst);
