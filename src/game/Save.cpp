@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "engine/core/Log.hpp"
 #include "engine/store/FlushBatch.hpp"
 
@@ -47,26 +49,44 @@ Save::Save(const std::filesystem::path& dataDir)
 bool Save::declared() const { return vel::strictEquals(game("DeclareSave"), Value(true)); }
 bool Save::hintsEnabled() const { return vel::strictEquals(hint("Enabled"), Value(true)); }
 
+void Save::saveGame() {
+    if (gameHeld_) gameWrittenWhileHeld_ = true;
+    else vel::saveSoon(SavedGameObj);
+}
+
+void Save::holdGameSaves() {
+    gameHeld_ = true;
+    // Nor may a retry of an earlier failed save write the arrival part way.
+    SavedGameObj.holdRetries(true);
+}
+
+void Save::releaseGameSaves() {
+    if (!gameHeld_) return;
+    gameHeld_ = false;
+    SavedGameObj.holdRetries(false);
+    if (std::exchange(gameWrittenWhileHeld_, false)) vel::saveSoon(SavedGameObj);
+}
+
 void Save::DeclareSavedGame() {
     (*SavedGameObj.data())["DeclareSave"] = Value(true);
-    vel::saveSoon(SavedGameObj);
+    saveGame();
 }
 
 void Save::SaveCurrentRoom(const std::string& classval, const std::string& val) {
     auto& d = *SavedGameObj.data();
     d["CurrentRoomClass"] = Value(classval);
     d["CurrentRoomName"] = Value(val);
-    vel::saveSoon(SavedGameObj);
+    saveGame();
 }
 
 void Save::SaveRoomData(const std::string& roomName, const vel::MapPtr& saveArray) {
     (*SavedGameObj.data())[roomName] = Value(saveArray);
-    vel::saveSoon(SavedGameObj);
+    saveGame();
 }
 
 void Save::SaveInventoryData(const vel::ListPtr& entries) {
     (*SavedGameObj.data())["Inventory"] = Value(entries);
-    vel::saveSoon(SavedGameObj);
+    saveGame();
 }
 
 void Save::SaveMusicVol(double v) {
@@ -86,6 +106,9 @@ void Save::SaveHintsToggle(bool v) {
     vel::saveSoon(SavedHintObj);
 }
 
-void Save::ClearSavedGame() { SavedGameObj.clear(); }
+void Save::ClearSavedGame() {
+    gameWrittenWhileHeld_ = false;  // nothing written before the clear is to be saved
+    SavedGameObj.clear();
+}
 
 }  // namespace vellorin

@@ -36,6 +36,15 @@ public:
     void SaveHintsToggle(bool v);
     void ClearSavedGame();
 
+    // While a room comes in beneath a transition, the game store's saves wait: what its arrival
+    // writes and its being the current room then reach the device together, in one save, when it
+    // takes the screen (the room manager holds and releases). The values are live at once; only
+    // the save waits, so a kill meanwhile leaves the game as it was before the room came in.
+    void holdGameSaves();
+    // Ends the hold; the store is saved then if anything was written during it.
+    void releaseGameSaves();
+    bool gameSavesHeld() const { return gameHeld_; }
+
     // Readers. An absent key reads as null.
     vel::Value game(const std::string& key) const { return vel::Value(SavedGameObj.data()).get(key); }
     vel::Value sound(const std::string& key) const { return vel::Value(SavedSoundObj.data()).get(key); }
@@ -48,6 +57,11 @@ public:
     }
     bool declared() const;
     bool hintsEnabled() const;
+
+private:
+    void saveGame();
+    bool gameHeld_ = false;
+    bool gameWrittenWhileHeld_ = false;
 };
 
 }  // namespace vellorin

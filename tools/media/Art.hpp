@@ -54,6 +54,10 @@ struct ArtPicture {
     bool shownAtStart = false;
     bool backdrop = false;
     std::vector<ArtLabel> labels;
+    // The thing of the room it is a picture of, where it is one (a prop a player takes or uses, a
+    // button), and the middle of what is drawn of it (its pixels): a tap there must reach the thing.
+    std::string thing = {};
+    vel::Point thingAt{0, 0};
     std::function<void(mg::Canvas&)> draw;  // everything, labels included, on a transparent canvas
 };
 

@@ -25,7 +25,7 @@
 #include "Art.hpp"
 #include "Probe.hpp"
 #include "screens/MediaPlan.hpp"
-#include "screens/hints/PlacePhrases.hpp"
+#include "screens/hints/ThingPhrases.hpp"
 #include "screens/sounds/SoundCatalogue.hpp"
 
 namespace vellorin::media {
@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "41";
+constexpr const char* kGeneratorVersion = "51";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -199,6 +199,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
     for (const MediaPlan* p : PlanRegistry::all()) {
         mix(p->name);
         mix(p->title);
+        for (const auto& n : p->names) mix("name " + n);
         for (const auto& f : p->files) mix(f.tag + f.path);
         for (const auto& pic : p->pictures) {
             mix(pic.key + pic.sheet + pic.label + pic.text + (pic.sheer ? "~" : ""));
@@ -247,7 +248,9 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
         for (float v : {p->clueBox.x, p->clueBox.y, p->clueBox.w, p->clueBox.h}) num(v);
     }
     for (const auto& s : soundCatalogue()) mix(s.id + s.path);
-    for (const auto& pp : hints::placePhrases()) mix(std::string(pp.phrase) + "@" + std::string(pp.room));
+    for (const auto& tp : hints::thingPhrases())
+        mix(std::string(tp.phrase) + "@" + std::string(tp.item) + "@" + std::string(tp.room) + "/" + std::string(tp.key) +
+            "/" + std::string(tp.state));
     // What the rooms show when they open comes from their code, not their tables.
     for (const auto& [name, v] : starts) {
         mix(name + "<" + v.held + "<" + v.back);

@@ -354,8 +354,9 @@ LocalStore::~LocalStore() {
         const std::lock_guard lock(openStores().m);
         std::erase_if(openStores().all, [&](const auto& s) { return s.first == this; });
     }
-    // A store that closes while its last save stands failed tries once more.
-    if (!waitForWrites()) {
+    // A store that closes while its last save stands failed tries once more, unless its map is
+    // part way through an action (holdRetries).
+    if (!waitForWrites() && !retriesHeld_) {
         save();
         waitForWrites();
     }
@@ -500,7 +501,7 @@ void LocalStore::saveUnsaved() {
     {
         const std::lock_guard lock(openStores().m);
         for (const auto& [store, owner] : openStores().all)
-            if (owner == std::this_thread::get_id() && store->unsaved()) due.push_back(store);
+            if (owner == std::this_thread::get_id() && !store->retriesHeld_ && store->unsaved()) due.push_back(store);
     }
     // A store marked in the open batch is saved as the batch ends.
     for (LocalStore* s : due)

@@ -68,6 +68,10 @@ public:
     // Makes a save of every store of the calling thread that is unsaved(), except those marked in
     // its open FlushBatch (they are saved as it ends). Returns without waiting.
     static void saveUnsaved();
+    // While held, an unsaved store is not saved again by the retry points (saveUnsaved, the store
+    // closing): its map holds an action only part written, which must reach the device whole. A
+    // save asked for meanwhile (save()) is made as usual.
+    void holdRetries(bool held) { retriesHeld_ = held; }
 
     // save() and then waitForWrites(): the map is on the device when it returns true.
     bool flush();
@@ -107,6 +111,7 @@ private:
     std::shared_ptr<StoreChannel> channel_;
     // The size of the last save's text, so the next one is made in a buffer of about its size.
     std::size_t lastSize_ = 0;
+    bool retriesHeld_ = false;
 };
 
 }  // namespace vel

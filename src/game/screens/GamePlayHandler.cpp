@@ -81,6 +81,8 @@ GamePlayHandler::GamePlayHandler(bool, vel::AssetManager& assets, Game& game, st
     name = "GamePlayHandler";
     // The first room's first-visit music must be able to start.
     game.MusicObj->currentSong.reset();
+    // A play that ended while a room was still coming in leaves no hold on the saves behind.
+    game.SavedGame.releaseGameSaves();
     whenAddedToStage([this] { onAddedToStage(); });
 }
 
@@ -151,14 +153,52 @@ void GamePlayHandler::removeMenuButton() {
 }
 
 bool GamePlayHandler::LoadScene(const std::string& ToLoad, bool SetPrev) {
+    // A black cut builds the next room under the darkening rectangle; a resume (SetPrev) or the
+    // opening's end builds it where it is seen at once.
+    return build(ToLoad, SetPrev, blackingOut_ && !SetPrev);
+}
+
+bool GamePlayHandler::build(const std::string& ToLoad, bool SetPrev, bool covered) {
     if (ToLoad.empty()) return false;
     auto scene = SceneRegistry::instance().create(ToLoad, assets(), game());
     if (!scene) {
         vel::logLine("no room named " + vel::quote(ToLoad) + " in this build");
         return false;
     }
+    if (covered) {
+        // Set before the room is added: a room whose files are all in builds itself as it is added.
+        comingIn_ = scene.get();
+        covered_ = true;
+        built_ = false;
+        game().SavedGame.holdGameSaves();
+    }
     show(std::move(scene), SetPrev);
     return true;
+}
+
+void GamePlayHandler::roomBuilt(const Scene& room, const std::string& classval, const std::string& holder) {
+    if (&room == comingIn_ && covered_) {
+        built_ = true;
+        builtClass_ = classval;
+        builtHolder_ = holder;
+        return;
+    }
+    game().SavedGame.SaveCurrentRoom(classval, holder);
+    if (&room == comingIn_) endHold();
+}
+
+void GamePlayHandler::uncover() {
+    if (!comingIn_) return;
+    covered_ = false;
+    if (!built_) return;  // it is stored as soon as it has built itself
+    game().SavedGame.SaveCurrentRoom(builtClass_, builtHolder_);
+    endHold();
+}
+
+void GamePlayHandler::endHold() {
+    comingIn_ = nullptr;
+    covered_ = built_ = false;
+    game().SavedGame.releaseGameSaves();
 }
 
 void GamePlayHandler::show(std::shared_ptr<Scene> scene, bool SetPrev) {
@@ -169,7 +209,7 @@ void GamePlayHandler::show(std::shared_ptr<Scene> scene, bool SetPrev) {
 }
 
 bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::function<void()> callback, bool SetPrev) {
-    if (!LoadScene(ToLoad, SetPrev)) return false;
+    if (!build(ToLoad, SetPrev, callback != nullptr && !SetPrev)) return false;
     if (!callback) return true;
     // The snapshot's texture is made once and drawn into again by each cross-fade (a fresh one only
     // while an earlier fade still shows its own), so that no fade pays for making and first
@@ -282,6 +322,8 @@ void GamePlayHandler::AlphaFade(double FadeTo, double duration, std::function<vo
     if (PrevLoaded) PrevLoaded->alpha = 0;
     if (!tmpLoaded) return;
     tmpLoaded->alpha = 1;
+    // Half way through, the room coming in shows more than the picture of the one left.
+    delayedCall(duration / 2, [this] { uncover(); });
     AlphaFadeTween = tween(*tmpLoaded, duration)
                          .animate(tmpLoaded->propAlpha(), FadeTo)
                          .onComplete([this, cb = std::move(OnComplateCallback)] {
@@ -297,10 +339,19 @@ void GamePlayHandler::BlackOutRectangleFade(double FadeTo, double duration, std:
     BlackOutRect->alpha = FadeTo == 1 ? 0.0f : 1.0f;
     BlackOutRect->touchable = true;
     addChild(BlackOutRect);  // on top of everything; taken off the root if it lay there
+    const bool toBlack = FadeTo == 1;
+    if (toBlack) blackingOut_ = true;
     BORFadeOutTween = juggler()
                           .tween(duration)
                           .animate(BlackOutRect->propAlpha(), FadeTo)
-                          .onComplete([this, cb = std::move(OnComplateCallback)] { OnCompleteBlackRectFade(cb); })
+                          .onComplete([this, toBlack, cb = std::move(OnComplateCallback)] {
+                              // At full black the room built beneath is the one that will show.
+                              if (toBlack) {
+                                  blackingOut_ = false;
+                                  uncover();
+                              }
+                              OnCompleteBlackRectFade(cb);
+                          })
                           .id();
 }
 
@@ -337,6 +388,9 @@ void GamePlayHandler::FadeOut() {
 }
 
 void GamePlayHandler::Exit() {
+    // A room still coming in is not seen: the current room stays the one left, and what was
+    // written meanwhile is saved.
+    if (comingIn_) endHold();
     if (MenuButtonObj) removeChild(MenuButtonObj.get());
     MenuButtonObj.reset();
     removeChild(BlackOutRect.get());

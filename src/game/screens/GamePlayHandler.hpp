@@ -49,6 +49,12 @@ public:
     void Exit();
     // Play is being left through the menu button (FadeOut has begun).
     bool leavingPlay() const { return leavingPlay_; }
+    // A room has built itself: it becomes the current room (SaveCurrentRoom) at once, or, while the
+    // transition that brings it in still hides it, when it takes the screen: at a black cut's turn,
+    // at a cross-fade's midpoint (or once it is built, if that is later). A resume thus rebuilds the
+    // room the player last saw. Meanwhile the game store's saves wait, so that what the room wrote
+    // as it was built and its being the current room reach the device in one save.
+    void roomBuilt(const Scene& room, const std::string& classval, const std::string& holder);
 
     Scene* loaded() const { return Loaded.get(); }
     Scene* prevLoaded() const { return PrevLoaded.get(); }
@@ -67,6 +73,12 @@ private:
     // else: no room of this build, a scene that is not a room, a value that is no name.
     std::shared_ptr<Scene> storedRoom();
     void show(std::shared_ptr<Scene> scene, bool SetPrev);
+    // LoadScene's work; `covered`: a transition hides the room coming in (see roomBuilt).
+    bool build(const std::string& ToLoad, bool SetPrev, bool covered);
+    // The room coming in takes the screen.
+    void uncover();
+    // The current room as the player sees it is stored: the game store's saves go on.
+    void endHold();
     void LoadIntro();
 
     std::shared_ptr<Scene> Loaded;
@@ -100,6 +112,13 @@ private:
     vel::TaskId crossFadeWork_ = 0;
     vel::TaskId AlphaFadeTween = 0;
     bool leavingPlay_ = false;
+
+    // The room coming in while a transition hides it: the game store's saves wait (see roomBuilt).
+    const Scene* comingIn_ = nullptr;
+    bool covered_ = false;      // the transition still hides it
+    bool blackingOut_ = false;  // the manager's black fade towards full black runs
+    bool built_ = false;        // it has built itself, and waits to be the current room
+    std::string builtClass_, builtHolder_;
 };
 
 }  // namespace vellorin

@@ -33,7 +33,14 @@ MediaPlan makePlan() {
     p.pictures = {
         // The backdrop scrolls: rows 0..337 pass by only while it rises on the cold way, rows
         // 337..849 lie behind the menu page and rows 849..1361 behind the options page.
-        {"mainMenu_bg", {0, 0}, {800, 1361}, "", "mainMenu_bg"},
+        // Coming back from play it fades in alone over 2 s before the buttons follow: the part behind
+        // the menu page says where the player is and what comes, right of the buttons.
+        [] {
+            PlanPicture bg{"mainMenu_bg", {0, 0}, {800, 1361}, "", "mainMenu_bg"};
+            bg.marks = {{"Main menu", {610, 337 + 215}, 34, 0x1A1A1A},
+                        {"its buttons fade in after it", {610, 337 + 262}, 16, 0x1A1A1A}};
+            return bg;
+        }(),
         // The title over black, before the first tap.
         {"Title_three", {0, 35}, {800, 260}, "MainMenuSprite_01", "Vellorin"},
         {"TapToStart", {169, 358}, {462, 64}, "MainMenuSprite_01", "Tap to start"},
@@ -50,8 +57,9 @@ MediaPlan makePlan() {
         {"Reset", {25, 315}, {400, 78}, "MainMenuSprite_03", "Reset the game", "", {{"hit_ResetButton"}}},
         {"HintsEnabled", {512, 330}, {206, 122}, "MainMenuSprite_03", "Hints: on", "", {{"hit_Hints"}}},
         {"HintsDisabled", {500, 330}, {230, 122}, "MainMenuSprite_03", "Hints: off", "", {{"hit_Hints"}}},
-        // A volume slider: the track, the knob inside its holder, and the three labels.
-        {"VolBG", {0, 0}, {480, 88}, "MainMenuSprite_03", "VolBG"},
+        // A volume slider: the track, the knob inside its holder, and the three labels. The track
+        // carries no words: the knob slides over it, and the slider's name stands beside it.
+        {"VolBG", {0, 0}, {480, 88}, "MainMenuSprite_03", "VolBG", "", {}, PlanArt::Blank},
         {"VolButton", {27, 28}, {49, 51}, "MainMenuSprite_03", "VolButton"},
         {"MusicVol", {-285, 20}, {250, 56}, "MainMenuSprite_03", "MusicVol"},
         {"SoundFXVol", {-270, 20}, {250, 56}, "MainMenuSprite_03", "SoundFXVol"},

@@ -82,6 +82,10 @@ struct PlanPicture {
     // small picture shared with something drawn over it (a tile under the armed item's wash) keeps
     // its words to its part, set as small as that part needs.
     vel::Rect wordsIn = {};
+    // A picture the room shows later over the backdrop's words for its thing as it was (a patch over
+    // the words of the break it mends), which lie wholly under it and which it hides: its own words
+    // may stand where those stood. See replacingWordsUnder().
+    bool replacesWordsUnder = false;
 };
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
@@ -93,6 +97,12 @@ inline PlanPicture partOfThing(PlanPicture p) {
 // `p`, its own words naming hotspot `h`, or none for `{}` (see PlanPicture::wordsName).
 inline PlanPicture wordsNaming(PlanPicture p, PlanHotspotRef h = {}) {
     p.wordsName = std::move(h);
+    return p;
+}
+
+// `p`, whose words may stand over the backdrop's words it hides (see PlanPicture::replacesWordsUnder).
+inline PlanPicture replacingWordsUnder(PlanPicture p) {
+    p.replacesWordsUnder = true;
     return p;
 }
 
@@ -180,7 +190,12 @@ struct MediaPlan {
     std::vector<PlanHotspot> hotspots = {};
     std::vector<std::string> clues = {};   // text painted on the background
     vel::Rect clueBox = {};                // where the clues are painted (empty: along the lower left)
-    std::string title = {};           // the scene's name on the placeholder art
+    // The scene's words, in this one place: its title on the screen, and the names the hints and
+    // solutions call it by (screens/hints/PlacePhrases.hpp reads them), without their article, each
+    // once ("cave's dark corridor"). The art writes the title once and, smaller beneath it, each name
+    // the title does not carry; a way back to the scene names it by its title.
+    std::string title = {};
+    std::vector<std::string> names = {};
 
     const PlanPicture* picture(std::string_view key) const;
     const PlanHotspot* hotspot(std::string_view name, std::string_view state = {}) const;

@@ -118,6 +118,41 @@ TEST_F(Bar, TheArrowsTurnThePagesRoundAndOnlyTheShownPageTakesTaps) {
     EXPECT_EQ(inv().currentPage(), 4);
 }
 
+// The arrows step round all five pages, the empty ones too: the page that shows carries its number,
+// in the words the art writes on it, so an empty page says where the player is.
+TEST_F(Bar, ThePageThatShowsSaysWhichOfTheFiveItIsEmptyOrNot) {
+    play();
+    holdingQuietly({"item_Mushroom"});
+    auto numberShown = [this]() -> std::string {
+        std::string shown;
+        for (int i = 0; i < bar().numChildren(); ++i) {
+            const vel::DisplayObject* c = bar().childAt(i);
+            if (!c->name.starts_with("inventory_page_") || c->alpha <= 0) continue;
+            const PlanPicture* planned = Inventory::kPlan.picture(c->name);
+            if (planned) shown += planned->label;
+        }
+        return shown;
+    };
+    EXPECT_EQ(numberShown(), "page 1 of 5");
+    std::vector<std::string> seen;
+    for (int i = 0; i < InventoryBar::kPages; ++i) {
+        tapLeftArrow();
+        seen.push_back(numberShown());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"page 5 of 5", "page 4 of 5", "page 3 of 5", "page 2 of 5", "page 1 of 5"}));
+}
+
+// A pick-up slides the bar open by itself, over the lower part of the scene: the bar says so.
+TEST_F(Bar, APickUpOpensTheBarAndTheBarSaysItDoes) {
+    play();
+    ASSERT_FALSE(inv().barOpen());
+    pickUp("item_Mushroom");
+    EXPECT_TRUE(inv().barOpen());
+    const PlanPicture* planned = Inventory::kPlan.picture("inventory_v06");
+    ASSERT_TRUE(planned);
+    EXPECT_NE(planned->label.find("opens at each pick-up"), std::string::npos);
+}
+
 TEST_F(Bar, TheToggleButtonSlidesTheBarAndTurnsItRoundMidway) {
     play();
     ASSERT_EQ(bar().y, Inventory::kBarClosedY);

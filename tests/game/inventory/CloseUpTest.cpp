@@ -142,6 +142,32 @@ TEST_F(CloseUp, WhileItFadesInTheHotspotIsDeadAndAClosingTapLeavesItOpeningSilen
     EXPECT_FALSE(readOut().shown());
 }
 
+// A pick-up opens the close-up, which takes the next tap wherever it lands: while it shows, a caption
+// beside the picture says that it is open and how it closes, clear of every item's picture and of
+// the picture's hotspot, and a tap on the caption is a tap on the backdrop: it closes.
+TEST_F(CloseUp, ItsCaptionSaysItIsOpenAndHowItClosesAndATapOnItCloses) {
+    play();
+    pickUp("item_Ladder");
+    game->wait(0.6);
+    ASSERT_TRUE(inv().closeUpOpen());
+    const vel::DisplayObject* caption = game->find("closeUp_caption");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->parent(), &closeUp());
+    const PlanPicture* planned = InventoryDetail::kPlan.picture("closeUp_caption");
+    ASSERT_TRUE(planned);
+    EXPECT_NE(planned->text.find("CLOSE-UP"), std::string::npos);
+    EXPECT_NE(planned->text.find("Back: it closes"), std::string::npos);
+    const vel::Rect b = caption->boundsIn(nullptr);
+    auto meets = [&b](vel::Rect o) { return b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h && o.y < b.y + b.h; };
+    for (const ItemInfo& it : itemCatalogue()) EXPECT_FALSE(meets(it.detailRect)) << it.name;
+    EXPECT_FALSE(meets(closeUp().hit_area->boundsIn(nullptr)));
+    game->tap({b.x + b.w / 2, b.y + b.h / 2});
+    EXPECT_FALSE(inv().closeUpOpen());
+    game->wait(0.6);
+    EXPECT_EQ(room().taps, 0);
+    EXPECT_FALSE(caption->parent() && caption->parent()->parent()) << "it goes with the close-up";
+}
+
 TEST_F(CloseUp, TheRoomIsOutOfReachWhileItShowsAndTheBarStillWorks) {
     play();
     holding({"item_Mushroom"});

@@ -300,8 +300,24 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
 // What a room shows when it opens is read from the room itself: the raft opens with its door shut,
 // the latch bare and the box closed, and outlines nothing of its other states on its backdrop.
 // Every item's tile in the bar and its close-up carry what the item is, whole, in the catalogue's
-// words (never its id), and the armed item's wash keeps its word off the name.
+// words (never its id; the words the hints call it by may stand with them), and the armed item's
+// wash keeps its word off the name.
 TEST(GeneratedArt, EveryItemTileAndCloseUpNamesWhatTheItemIs) {
+    // Whether `text` holds every word of `words`, whole and in their order.
+    auto holds = [](const std::string& text, const std::string& words) {
+        std::istringstream w(words);
+        std::size_t at = 0;
+        for (std::string word; w >> word;) {
+            bool found = false;
+            for (std::size_t i = text.find(word, at); i != std::string::npos && !found; i = text.find(word, i + 1)) {
+                const std::size_t end = i + word.size();
+                const auto edge = [&](std::size_t k) { return !std::isalnum(static_cast<unsigned char>(text[k])); };
+                if ((i == 0 || edge(i - 1)) && (end == text.size() || edge(end))) found = true, at = end;
+            }
+            if (!found) return false;
+        }
+        return true;
+    };
     const MediaPlan* bar = PlanRegistry::find("Inventory");
     const MediaPlan* detail = PlanRegistry::find("InventoryDetail");
     ASSERT_TRUE(bar && detail);
@@ -327,11 +343,11 @@ TEST(GeneratedArt, EveryItemTileAndCloseUpNamesWhatTheItemIs) {
             << "\"" << words << "\" reads as an id";
         const auto tile = labelsOf(barArt, item.barKey);
         ASSERT_EQ(tile.size(), 1u) << "its tile " << item.barKey;
-        EXPECT_EQ(tile[0]->placed.text, words);
+        EXPECT_TRUE(holds(tile[0]->placed.text, words)) << "its tile reads \"" << tile[0]->placed.text << "\"";
         for (const auto& w : wash->labels) EXPECT_FALSE(mg::overlaps(w.placed.box, tile[0]->placed.box)) << "the wash's word covers the name";
         const auto close = labelsOf(detailArt, item.detailKey);
         ASSERT_FALSE(close.empty()) << "its close-up " << item.detailKey;
-        EXPECT_TRUE(std::any_of(close.begin(), close.end(), [&](const ArtLabel* l) { return l->placed.text.starts_with(words); }))
+        EXPECT_TRUE(std::any_of(close.begin(), close.end(), [&](const ArtLabel* l) { return holds(l->placed.text, words); }))
             << "its close-up reads \"" << close[0]->placed.text << "\"";
     }
 }
@@ -419,8 +435,8 @@ TEST(GeneratedArt, WordsStandWhereThePlanSaysATapReachesWhatTheyName) {
 
 // A thing under a lid shown as the room opens, which the room answers only once the lid is open,
 // is named on the backdrop where the lid hides its words and where a tap reaches it once open (off the
-// handle tested before it); a lid's open form that no picture shows gets its words beside it, naming
-// nothing, with a leader to it, and no outline on the backdrop.
+// handle tested before it); a lid's open form that no picture shows gets no words and no outline on
+// the backdrop, which shows while the lid is shut too.
 TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     MediaPlan plan;
     plan.name = "LidFixture";
@@ -455,15 +471,67 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     const vel::Rect& t = toyWords->placed.box;
     EXPECT_TRUE(mg::Region::of(toy).minus(handle).holds(t)) << "the toy's words lie off the handle: " << rectText(t);
 
-    const ArtLabel* caption = labelOf("caption hit_lid");
-    ASSERT_TRUE(caption) << "the open lid has words beside it";
-    EXPECT_EQ(caption->hotspot, "");
-    const vel::Rect& c = caption->placed.box;
-    EXPECT_TRUE(c.x >= box.x && c.y >= box.y && c.x + c.w <= box.x + box.w && c.y + c.h <= box.y + box.h) << rectText(c);
-    ASSERT_EQ(caption->placed.leader.size(), 2u);
-    const vel::Point end = caption->placed.leader[1];
-    EXPECT_TRUE(end.x > open.x && end.x < open.x + open.w && end.y > open.y && end.y < open.y + open.h)
-        << "the leader ends at (" << end.x << ", " << end.y << ")";
+    // The open lid's form, which no picture shows, gets no caption beside it on the backdrop: that
+    // shows while the lid is shut too, and words there would read as a button answering nothing.
+    EXPECT_FALSE(labelOf("caption hit_lid")) << "the open lid has words beside it";
+    for (const ArtLabel& l : bg->labels) EXPECT_FALSE(l.hotspot == "hit_lid" && l.hotspotState == "open") << l.placed.text;
+}
+
+// A door's swung-open form, which the room answers only once its shut picture has gone
+// (PlanHotspot::inertUnder), is drawn on the backdrop where it goes as far as that picture hides it,
+// with its words there; the shut picture paints it out while it shows. What of it the picture does
+// not hide is not drawn, since it would show while the door is shut.
+TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndPaintedOutWhileCovered) {
+    const vel::Rect door{200, 100, 300, 300}, open{420, 150, 150, 200};
+    auto plan = [&](bool underTheDoor) {
+        MediaPlan p;
+        p.name = "DoorFixture";
+        p.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/door.png"}};
+        p.pictures = {
+            {"bg", {0, 0}, {800, 512}, "", "a wall"},
+            {"door", {door.x, door.y}, {door.w, door.h}, "", "the door, shut", "", {{"hit_door", "shut"}}},
+        };
+        p.hotspots = {
+            {"hit_door", "shut", planBox(door), "door"},
+            {"hit_door", "open", planBox(open), "door, open", "", underTheDoor ? std::vector<std::string>{"door"}
+                                                                               : std::vector<std::string>{}},
+        };
+        return p;
+    };
+    StartView start;
+    start.live = {{"hit_door", "shut"}};
+    start.placed = {{"door", door}};
+    start.shown = {"door"};
+    answersOnlyIn(start, "hit_door", door);
+    const MediaPlan drawn = plan(true), bare = plan(false);
+    const SceneArt art = composeScene(drawn, &start, {}), plain = composeScene(bare, &start, {});
+    auto canvasOf = [](const SceneArt& a, const char* key) {
+        const ArtPicture* pic = a.find("", key);
+        EXPECT_TRUE(pic) << key;
+        mg::Canvas c(pic ? pic->width : 1, pic ? pic->height : 1);
+        if (pic) pic->draw(c);
+        return c;
+    };
+    const mg::Canvas bg = canvasOf(art, "bg"), bareBg = canvasOf(plain, "bg");
+    auto same = [&](int x, int y) {
+        const mg::Color a = bg.pixel(x, y), b = bareBg.pixel(x, y);
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    EXPECT_FALSE(same(430, 152)) << "the open door's edge is drawn under the shut door";
+    EXPECT_TRUE(same(560, 250)) << "nothing of it is drawn beyond the shut door";
+
+    const ArtPicture* bgArt = art.find("", "bg");
+    ASSERT_TRUE(bgArt);
+    const auto words = std::find_if(bgArt->labels.begin(), bgArt->labels.end(), [](const ArtLabel& l) {
+        return l.hotspot == "hit_door" && l.hotspotState == "open";
+    });
+    ASSERT_NE(words, bgArt->labels.end()) << "the open door is named";
+    EXPECT_TRUE(mg::Region::of(open).meet(door).holds(words->placed.box)) << rectText(words->placed.box);
+    EXPECT_TRUE(words->placed.leader.empty());
+
+    const mg::Canvas shut = canvasOf(art, "door"), bareShut = canvasOf(plain, "door");
+    EXPECT_EQ(shut.pixel(423 - 200, 346 - 100).a, 255) << "the shut door paints out what it hides";
+    EXPECT_LT(bareShut.pixel(423 - 200, 346 - 100).a, 255);
 }
 
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
@@ -527,6 +595,102 @@ TEST(GeneratedArt, ACaptionBesideItsThingLeadsToIt) {
             }
         EXPECT_TRUE(listed);
     }
+}
+
+// A round part's one name is written round it, so that one copy reads upright at every turn; a lone
+// sign on it (no letter or digit: an open circle off its notch) marks one place and stands there once.
+TEST(GeneratedArt, ARoundPartsOneNameGoesRoundItAndALoneSignStandsOnce) {
+    MediaPlan plan;
+    plan.name = "TurnedMarksFixture";
+    plan.files = {{"f_01", "./media/parts.png"}};
+    PlanPicture named = turning({"named_disc", {0, 0}, {200, 200}, "parts", "named disc"}, 40);
+    named.marks = {{"dial 7", {100, 40}, 14}};
+    PlanPicture signed_ = turning({"signed_disc", {0, 0}, {200, 200}, "parts", "signed disc"}, 40);
+    signed_.marks = {{"\u25CB", {170, 100}, 14}};
+    plan.pictures = {named, signed_};
+    const SceneArt art = composeScene(plan, nullptr, {});
+    auto marksOn = [&](const char* key) {
+        std::vector<const ArtLabel*> out;
+        if (const ArtPicture* p = art.find("parts", key))
+            for (const auto& l : p->labels)
+                if (l.what.starts_with("mark ")) out.push_back(&l);
+        return out;
+    };
+    EXPECT_GE(marksOn("named_disc").size(), 4u) << "at every quarter turn at least";
+    const auto sign = marksOn("signed_disc");
+    ASSERT_EQ(sign.size(), 1u);
+    const vel::Rect& b = sign[0]->placed.box;
+    EXPECT_NEAR(b.x + b.w / 2, 170, 1.5f);
+    EXPECT_NEAR(b.y + b.h / 2, 100, 1.5f);
+}
+
+// A patch the room lays later over a break hides the backdrop's words for the break under it; where
+// its plan says so, the patch's own words stand there (they are never seen together), else they
+// keep off them.
+TEST(GeneratedArt, APictureThatReplacesTheWordsUnderItMayStandOverThem) {
+    for (const bool replaces : {false, true}) {
+        SCOPED_TRACE(replaces ? "replacing" : "keeping off");
+        MediaPlan plan;
+        plan.name = "PatchFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/parts.png"}};
+        const vel::Rect brk{300, 200, 70, 50};
+        PlanPicture bg{"bg", {0, 0}, {800, 512}, "", "a wall"};
+        bg.marks = {{"torn", {335, 225}, 13}};
+        PlanPicture patch{"patch", {brk.x, brk.y}, {brk.w, brk.h}, "parts", "mended", {}, {{"hit_break"}}};
+        if (replaces) patch = replacingWordsUnder(patch);
+        plan.pictures = {bg, patch};
+        plan.hotspots = {{"hit_break", "", planBox(brk), "break"}};
+        StartView start;
+        start.live = {{"hit_break", ""}};
+        start.placed = {{"patch", brk}};
+        const SceneArt art = composeScene(plan, &start, {});
+        const ArtPicture* bgArt = art.find("", "bg");
+        const ArtPicture* patchArt = art.find("parts", "patch");
+        ASSERT_TRUE(bgArt && patchArt);
+        const auto torn = std::find_if(bgArt->labels.begin(), bgArt->labels.end(), [](const ArtLabel& l) { return l.what == "mark torn"; });
+        ASSERT_NE(torn, bgArt->labels.end());
+        const vel::Rect under = torn->placed.box;
+        ASSERT_TRUE(under.x >= brk.x && under.y >= brk.y && under.x + under.w <= brk.x + brk.w && under.y + under.h <= brk.y + brk.h)
+            << "the mark lies wholly under the patch: " << rectText(under);
+        const auto own = std::find_if(patchArt->labels.begin(), patchArt->labels.end(),
+                                      [](const ArtLabel& l) { return l.what == "button hit_break"; });
+        auto onStage = [&](vel::Rect r) { return vel::Rect{r.x + brk.x, r.y + brk.y, r.w, r.h}; };
+        if (!replaces) {
+            if (own != patchArt->labels.end()) {
+                EXPECT_FALSE(mg::overlaps(onStage(own->placed.box), under)) << rectText(own->placed.box);
+            }
+            continue;
+        }
+        ASSERT_NE(own, patchArt->labels.end()) << "the patch carries its words";
+        EXPECT_EQ(own->placed.text, "mended");
+        EXPECT_TRUE(mg::overlaps(onStage(own->placed.box), under)) << rectText(own->placed.box);
+    }
+}
+
+// A ring that turns over a thing hides all it sweeps but its hole: the thing's words stand there,
+// seen at every turn.
+TEST(GeneratedArt, AThingUnderATurningRingIsNamedInItsHole) {
+    MediaPlan plan;
+    plan.name = "RingFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/parts.png"}};
+    const vel::Point centre{300, 210};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a wall"},
+                     partOfThing(turning({"ring", {100, 10}, {400, 400}, "parts", "ring"}, 100))};
+    plan.hotspots = {{"hit_screen", "", planCircle(centre, 204, 24), "sonar screen, the images"}};
+    StartView start;
+    start.live = {{"hit_screen", ""}};
+    start.placed = {{"ring", {100, 10, 400, 400}}};
+    start.shown = {"ring"};
+    start.sweeps["ring"] = {{centre, 200}};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "hotspot hit_screen"; });
+    ASSERT_NE(words, bg->labels.end());
+    const vel::Rect& b = words->placed.box;
+    const float hole = 200 * 100.0f / 200;  // the ring's hole, as far out as its band begins
+    for (const vel::Point c : {vel::Point{b.x, b.y}, {b.x + b.w, b.y}, {b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}})
+        EXPECT_LE(std::hypot(c.x - centre.x, c.y - centre.y), hole) << rectText(b);
 }
 
 }  // namespace

@@ -12,9 +12,19 @@
 // button has words saying where it leads, and the scene shows its title. The same is asked along
 // seeded random play from saves taken along the walkthrough, since players reach states the
 // walkthrough never does.
+//
+// And where the words and pictures stand: at every look the middle of every shown picture of a thing
+// the room answers for is tapped and must reach that thing; no two shown words may overlap, none may
+// lie under a heads-up layer (the fixed buttons, the open inventory bar, the narration bar while it
+// speaks), no plate may be empty, and no word may stand beside its thing with a leader. What is not
+// so yet is listed, each line under its reason, in not-yet-placed.txt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <cmath>
@@ -32,7 +42,9 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/Polygon.hpp"
 #include "engine/display/Stage.hpp"
+#include "screens/hud/GoBackButton.hpp"
 #include "screens/ingamescreens/Room.hpp"
+#include "screens/inventory/Inventory.hpp"
 
 namespace vellorin::testkit {
 namespace {
@@ -48,12 +60,23 @@ struct MapLabel {
     // For a caption beside its thing: where its leader ends, and the hotspot it points at.
     std::optional<vel::Point> pointsAt;
     std::string pointsTo;
+    float turn = 0;  // the plate turned about its middle, degrees clockwise
+};
+
+// A picture of a thing the room answers for, as the generator drew it: the hotspot, and the middle of
+// what is drawn of it (in the picture's pixels).
+struct MapThing {
+    std::string plan, hotspot;
+    vel::Point at;
+    float width = 0, height = 0;
+    std::optional<vel::Point> stage;  // where the picture was laid out on the stage, if it was
 };
 
 // Every label of every plan's map, by the texture key of its picture; `round` gets the keys of the
 // pictures drawn only within the circle they hold (a round part that turns), each with the share of
 // its radius its hole takes (a ring drawn only as its band).
-std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::map<std::string, float>& round) {
+std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::map<std::string, float>& round,
+                                                   std::multimap<std::string, MapThing>& things) {
     std::multimap<std::string, MapLabel> out;
     std::set<std::string> seen;  // a holder's map repeats the room's
     for (const auto& e : fs::directory_iterator(folder)) {
@@ -66,6 +89,11 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::
         for (const auto& p : j["pictures"]) {
             const std::string key = p["key"], sheet = p["sheet"];
             if (!seen.insert(sheet + "/" + key + "@" + std::string(j["plan"])).second) continue;
+            if (p.contains("thing")) {
+                MapThing t{j["plan"], p["thing"]["hotspot"], {p["thing"]["at"][0], p["thing"]["at"][1]}, p["width"], p["height"]};
+                if (p.contains("stage")) t.stage = vel::Point{p["stage"][0], p["stage"][1]};
+                things.emplace(key, t);
+            }
             for (const auto& l : p["labels"]) {
                 MapLabel m;
                 m.plan = j["plan"];
@@ -77,6 +105,7 @@ std::multimap<std::string, MapLabel> readLabelMaps(const fs::path& folder, std::
                 m.width = p["width"], m.height = p["height"];
                 if (p.contains("stage")) m.stage = vel::Point{p["stage"][0], p["stage"][1]};
                 if (l.contains("leader")) m.leader = vel::Point{l["leader"][0], l["leader"][1]};
+                if (l.contains("turn")) m.turn = l["turn"];
                 if (l.contains("pointsAt")) {
                     const auto& to = l["pointsAt"];
                     m.pointsTo = to["hotspot"];
@@ -123,10 +152,103 @@ void visibleImages(const vel::DisplayObject& o, const vel::DisplayObject* top, s
         for (const auto& ch : c->children()) visibleImages(*ch, top, out, veiled);
 }
 
+// A word shown in a look: the corners of its plate on the stage (turned as drawn), and what it is.
+struct ShownWord {
+    std::string text, what, key;
+    std::size_t image = 0;  // which of the look's pictures carries it
+    std::array<vel::Point, 4> quad;
+    vel::Rect bounds;
+    bool leader = false;  // it stands beside its thing with a leader to it
+};
+
+ShownWord shownWord(const vel::Image& img, std::size_t n, const std::string& key, const MapLabel& l, float sx, float sy) {
+    ShownWord w{l.text, l.what, key, n, {}, {}, l.leader.has_value() || l.pointsAt.has_value()};
+    const vel::Rect r = l.rect;
+    const vel::Point mid{r.x + r.w / 2, r.y + r.h / 2};
+    const float t = l.turn * 3.14159265f / 180, cs = std::cos(t), sn = std::sin(t);
+    const vel::Point own[] = {{-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, {-r.w / 2, r.h / 2}};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const vel::Point c{mid.x + cs * own[i].x - sn * own[i].y, mid.y + sn * own[i].x + cs * own[i].y};
+        const vel::Point q = img.localToGlobal({c.x * sx, c.y * sy});
+        w.quad[i] = q;
+        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+    w.bounds = {x0, y0, x1 - x0, y1 - y0};
+    return w;
+}
+
+// Two convex plates overlap by more than a hair: along every edge's normal of either, their spans
+// share more than `hair` points.
+bool quadsOverlap(const std::array<vel::Point, 4>& a, const std::array<vel::Point, 4>& b, float hair = 1) {
+    for (const auto* poly : {&a, &b})
+        for (std::size_t i = 0; i < 4; ++i) {
+            const vel::Point e0 = (*poly)[i], e1 = (*poly)[(i + 1) % 4];
+            const float len = std::hypot(e1.x - e0.x, e1.y - e0.y);
+            if (len < 1e-4f) continue;
+            const vel::Point n{(e1.y - e0.y) / len, (e0.x - e1.x) / len};
+            auto span = [&](const std::array<vel::Point, 4>& q) {
+                float lo = 1e9f, hi = -1e9f;
+                for (const vel::Point c : q) lo = std::min(lo, n.x * c.x + n.y * c.y), hi = std::max(hi, n.x * c.x + n.y * c.y);
+                return std::make_pair(lo, hi);
+            };
+            const auto [alo, ahi] = span(a);
+            const auto [blo, bhi] = span(b);
+            if (std::min(ahi, bhi) - std::max(alo, blo) <= hair) return false;
+        }
+    return true;
+}
+
+// The words of a label as a line of the lists: on one line, a long text cut.
+std::string quoted(std::string text) {
+    for (auto& c : text)
+        if (c == '\n') c = '/';
+    if (text.size() > 48) text = text.substr(0, 45) + "...";
+    return "\"" + text + "\"";
+}
+
+// A heads-up layer over every room, where it lies on the stage (from the heads-up plans).
+struct HeadsUpArea {
+    enum class When { Always, WithBack, Narrating };
+    std::string name;
+    vel::Rect area;
+    When when = When::Always;
+};
+
+std::vector<HeadsUpArea> headsUpAreas() {
+    std::vector<HeadsUpArea> out;
+    auto add = [&](std::string name, vel::Rect r, HeadsUpArea::When when) {
+        if (std::none_of(out.begin(), out.end(), [&](const HeadsUpArea& a) { return a.area == r; }))
+            out.push_back({std::move(name), r, when});
+    };
+    for (const MediaPlan* plan : PlanRegistry::all())
+        for (const auto& p : plan->pictures) {
+            const vel::Rect r{p.pos.x, p.pos.y, p.size.x, p.size.y};
+            if (p.keepClear) {
+                const bool back = p.key == GoBackButton::kTexture;
+                const std::string name = back                        ? "the back arrow"
+                                         : p.label == "Menu"         ? "the menu button"
+                                         : p.label.starts_with("bar:") ? "the bar toggle"
+                                         : p.label == "armed item"   ? "the armed-item box"
+                                         : p.label == "?"            ? "the hint button"
+                                                                     : "the heads-up layer \"" + p.label + "\"";
+                add(name, r, back ? HeadsUpArea::When::WithBack : HeadsUpArea::When::Always);
+            } else if (plan->name == Inventory::kPlan.name && p.label.starts_with("inventory bar")) {
+                // The player opens it at will, over any look.
+                add("the open inventory bar", {Inventory::kBarX, Inventory::kBarOpenY, p.size.x, 512 - Inventory::kBarOpenY},
+                    HeadsUpArea::When::Always);
+            } else if (plan->name == "HUD" && p.label == "narration") {
+                add("the narration bar", {0, 0, p.size.x, p.size.y}, HeadsUpArea::When::Narrating);
+            }
+        }
+    return out;
+}
+
 class LabelWalk {
 public:
-    LabelWalk(std::multimap<std::string, MapLabel> labels, std::map<std::string, float> round)
-        : labels_(std::move(labels)), round_(std::move(round)) {}
+    LabelWalk(std::multimap<std::string, MapLabel> labels, std::map<std::string, float> round,
+              std::multimap<std::string, MapThing> things)
+        : labels_(std::move(labels)), round_(std::move(round)), things_(std::move(things)), layers_(headsUpAreas()) {}
     // The game whose rooms are checked from here on.
     void watch(HeadlessGame& g) { game_ = &g; }
 
@@ -181,6 +303,7 @@ public:
                 if (covers(k, r)) return true;
             return false;
         };
+        std::vector<ShownWord> shownWords;
         for (std::size_t n = veiled; n < images.size(); ++n) {
             const vel::Image* img = images[n];
             const std::string key = img->texture()->name();
@@ -199,7 +322,7 @@ public:
             }
             for (auto it = from; words && it != to; ++it) {
                 const MapLabel& l = it->second;
-                if (l.plan != *words || l.what == "page text") continue;
+                if (l.plan != *words) continue;
                 const bool mark = l.what.starts_with("mark ");
                 const vel::Rect b = img->localBounds();
                 const float sx = l.width > 0 ? b.w / l.width : 1, sy = l.height > 0 ? b.h / l.height : 1;
@@ -207,6 +330,8 @@ public:
                 const vel::Point a = img->localToGlobal({l.rect.x * sx, l.rect.y * sy});
                 const vel::Point z = img->localToGlobal({(l.rect.x + l.rect.w) * sx, (l.rect.y + l.rect.h) * sy});
                 if (hidden(n, {std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)})) continue;
+                shownWords.push_back(shownWord(*img, n, key, l, sx, sy));
+                if (l.what == "page text") continue;
                 // The scene's own words show whatever the heads-up layers do: clear of the narration
                 // bar as it speaks and of the inventory bar when it is open.
                 if (l.what == "title" || l.what == "back") {
@@ -233,9 +358,10 @@ public:
                 const vel::Point corner = img->localToGlobal({0, 0});
                 const bool moved = !l.stage || std::abs(corner.x - l.stage->x) > 2 || std::abs(corner.y - l.stage->y) > 2;
                 if (moved && l.what.starts_with("prop ")) continue;
-                // A title or the back button's words may lie over a broad thing of the scene (the sky,
-                // the ground) where it leaves no other room: the thing must be named elsewhere.
-                if (l.what == "title" || l.what == "back") {
+                // A title (with the scene's other names) or the back button's words may lie over a broad
+                // thing of the scene (the sky, the ground) where it leaves no other room: the thing must
+                // be named elsewhere.
+                if (l.what == "title" || l.what == "names" || l.what == "back") {
                     if (const std::string under = room->hitAt(at); !under.empty()) {
                         lyingOn.emplace(under, l.what);
                         continue;
@@ -269,6 +395,8 @@ public:
                 }
             }
         }
+        judgePlaces(*room, step, images, shownWords, narrating, liveNames,
+                    [&](std::size_t below, vel::Rect r) { return hidden(below, r); });
         const std::string at = room->className() + " (" + step + "): ";
         for (const auto& [h, what] : lyingOn)
             if (!named.count(h)) failures_.insert(at + "the " + what + " lies on " + h + ", which no other words name");
@@ -278,6 +406,70 @@ public:
         if (!titled && veiled == 0) noWords(*room, step, "no title shows");
         if (!backNamed && veiled == 0 && game_->backButtonPoint() && !room->wayBack().empty())
             noWords(*room, step, "the back button's way (to " + room->wayBack() + ") is named nowhere");
+    }
+
+    // Where the look's words and pictures stand: each picture of a thing the room answers for reaches
+    // it where it is drawn; no two words overlap, none lies under a heads-up layer, none is an empty
+    // plate or stands beside its thing with a leader.
+    void judgePlaces(Room& room, const std::string& step, const std::vector<const vel::Image*>& images,
+                     const std::vector<ShownWord>& words, bool narrating, const std::set<std::string>& liveNames,
+                     const std::function<bool(std::size_t, vel::Rect)>& hidden) {
+        const bool backShows = game_->backButtonPoint().has_value();
+        auto layerOver = [&](vel::Rect r) -> const HeadsUpArea* {
+            for (const auto& a : layers_) {
+                if ((a.when == HeadsUpArea::When::WithBack && !backShows) || (a.when == HeadsUpArea::When::Narrating && !narrating))
+                    continue;
+                const vel::Rect& k = a.area;
+                const float w = std::min(r.x + r.w, k.x + k.w) - std::max(r.x, k.x);
+                const float h = std::min(r.y + r.h, k.y + k.h) - std::max(r.y, k.y);
+                if (w >= 2 && h >= 2) return &a;
+            }
+            return nullptr;
+        };
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const ShownWord& w = words[i];
+            const std::string said = quoted(w.text) + " (" + w.what + ")";
+            if (w.key == GoBackButton::kTexture) continue;  // the back arrow's own word
+            if (std::all_of(w.text.begin(), w.text.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
+                misplaced(room, step, "an empty label plate (" + w.what + ") on " + w.key);
+            if (const HeadsUpArea* a = layerOver(w.bounds)) misplaced(room, step, said + " lies under " + a->name);
+            if (w.leader) misplaced(room, step, said + " stands beside its thing with a leader");
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const ShownWord& o = words[j];
+                if (o.image == w.image || o.key == GoBackButton::kTexture || !quadsOverlap(w.quad, o.quad)) continue;
+                // The scene's words drawn on each picture that may carry them, at one place, are one.
+                const bool same = o.text == w.text && o.what == w.what && std::abs(o.bounds.x - w.bounds.x) < 1 &&
+                                  std::abs(o.bounds.y - w.bounds.y) < 1;
+                if (same) continue;
+                const std::string other = quoted(o.text) + " (" + o.what + ")";
+                misplaced(room, step, std::min(said, other) + " and " + std::max(said, other) + " overlap");
+            }
+        }
+        for (std::size_t n = 0; n < images.size(); ++n) {
+            const vel::Image* img = images[n];
+            const std::string key = img->texture()->name();
+            const auto [from, to] = things_.equal_range(key);
+            for (auto it = from; it != to; ++it) {
+                const MapThing& t = it->second;
+                if (t.plan != room.plan().name || !liveNames.count(t.hotspot)) continue;
+                // A picture the room moves from where it was laid out (a marker over the square picked)
+                // shows where a thing is, not the thing.
+                const vel::Point corner = img->localToGlobal({0, 0});
+                if (t.stage && (std::abs(corner.x - t.stage->x) > 2 || std::abs(corner.y - t.stage->y) > 2)) continue;
+                const vel::Rect b = img->localBounds();
+                const float sx = t.width > 0 ? b.w / t.width : 1, sy = t.height > 0 ? b.h / t.height : 1;
+                const vel::Point at = img->localToGlobal({t.at.x * sx, t.at.y * sy});
+                if (at.x < 0 || at.y < 0 || at.x >= 800 || at.y >= 512 || hidden(n, {at.x - 1, at.y - 1, 2, 2})) continue;
+                const std::string what = "the picture of " + t.hotspot + " (" + key + ")";
+                if (const HeadsUpArea* a = layerOver({at.x - 1, at.y - 1, 2, 2})) {
+                    misplaced(room, step, what + " lies under " + a->name);
+                    continue;
+                }
+                if (!game_->reachesRoom(at)) continue;
+                if (const std::string reached = room.hitAt(at); reached != t.hotspot)
+                    misplaced(room, step, "a tap on " + what + " reaches " + (reached.empty() ? "nothing" : reached));
+            }
+        }
     }
 
     // Somewhere a touch reaches the room, a tap reaches hotspot `h` as the room's own tests pick it
@@ -297,6 +489,8 @@ public:
     // What answers a tap, or where the scene is, that no words show: "Room: what", with the first
     // step it was seen at.
     const std::map<std::string, std::string>& unnamed() const { return unnamed_; }
+    // Where words or pictures do not stand where they act, or are not seen: the same form.
+    const std::map<std::string, std::string>& misplaced() const { return misplaced_; }
     int looksChecked() const { return looksChecked_; }
     int labelsChecked() const { return labelsChecked_; }
 
@@ -304,13 +498,19 @@ private:
     HeadlessGame* game_ = nullptr;
     std::multimap<std::string, MapLabel> labels_;
     std::map<std::string, float> round_;
+    std::multimap<std::string, MapThing> things_;
+    std::vector<HeadsUpArea> layers_;
     std::set<std::string> looks_;
     void noWords(const Room& room, const std::string& step, const std::string& what) {
         unnamed_.emplace(room.className() + ": " + what, room.className() + " (" + step + "): " + what);
     }
+    void misplaced(const Room& room, const std::string& step, std::string what) {
+        std::replace(what.begin(), what.end(), '\n', '/');  // one line of the list (a mark's words may hold several)
+        misplaced_.emplace(room.className() + ": " + what, room.className() + " (" + step + "): " + what);
+    }
 
     std::set<std::string> failures_;
-    std::map<std::string, std::string> unnamed_;
+    std::map<std::string, std::string> unnamed_, misplaced_;
     int looksChecked_ = 0, labelsChecked_ = 0;
 };
 
@@ -343,6 +543,49 @@ void playAtRandom(HeadlessGame& game, LabelWalk& walk, unsigned seed, int steps,
     }
 }
 
+// A list of what is known not to be so yet, one "Room: what" a line, each under the reason it is not
+// fixed yet: a line "## REASON" heads the lines it covers.
+struct ReasonedList {
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    std::vector<std::string> unreasoned;  // lines above every reason
+    std::set<std::string> all() const {
+        std::set<std::string> out(unreasoned.begin(), unreasoned.end());
+        for (const auto& g : groups) out.insert(g.second.begin(), g.second.end());
+        return out;
+    }
+};
+
+ReasonedList readReasoned(const fs::path& file) {
+    ReasonedList out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("## ")) out.groups.push_back({line.substr(3), {}});
+        else if (line.empty() || line[0] == '#') continue;
+        else if (out.groups.empty()) out.unreasoned.push_back(line);
+        else out.groups.back().second.push_back(line);
+    }
+    return out;
+}
+
+// The list as the walk found it: each line still found under its reason, a new one above them all
+// (the test then asks for its reason).
+void writeReasoned(const fs::path& file, const std::string& header, const ReasonedList& known,
+                   const std::set<std::string>& found) {
+    std::ofstream out(file);
+    out << header;
+    const std::set<std::string> had = known.all();
+    for (const auto& f : found)
+        if (!had.count(f)) out << f << "\n";
+    for (const auto& [why, lines] : known.groups) {
+        std::vector<std::string> still;
+        for (const auto& l : lines)
+            if (found.count(l)) still.push_back(l);
+        if (still.empty()) continue;
+        out << "## " << why << "\n";
+        for (const auto& l : still) out << l << "\n";
+    }
+}
+
 std::string listed(const std::vector<std::string>& v) {
     std::string all;
     for (const auto& f : v) all += "\n  " + f;
@@ -355,8 +598,9 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
     const fs::path dir = fs::temp_directory_path() / ("vellorin-labels-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     std::map<std::string, float> round;
-    auto labels = readLabelMaps(maps, round);
-    LabelWalk walk(std::move(labels), std::move(round));
+    std::multimap<std::string, MapThing> things;
+    auto labels = readLabelMaps(maps, round, things);
+    LabelWalk walk(std::move(labels), std::move(round), std::move(things));
     std::vector<fs::path> saves;  // the saved game at points spread over the walkthrough
     {
         HeadlessGame game({dir / "walk", defaultMedia(), {800, 512}, nullptr});
@@ -438,6 +682,34 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
         EXPECT_TRUE(fresh.empty()) << fresh.size() << " things a tap does, or scenes, have no words:" << listed(fresh);
         EXPECT_TRUE(namedNow.empty()) << namedNow.size() << " lines of " << listFile.filename()
                                       << " are named now; take them out:" << listed(namedNow);
+    }
+    // So too where words and pictures stand: what is known not to be so yet is listed under its reason.
+    const fs::path placedFile = fs::path(VELLORIN_MEDIA_TESTS) / "not-yet-placed.txt";
+    const ReasonedList knownPlaced = readReasoned(placedFile);
+    std::set<std::string> foundPlaced;
+    for (const auto& [key, first] : walk.misplaced()) foundPlaced.insert(key);
+    if (const char* w = std::getenv("VELLORIN_SHOW_UNNAMED"); w && std::string(w) == "1")
+        for (const auto& [key, first] : walk.misplaced()) std::cout << "misplaced: " << first << "\n";
+    if (const char* w = std::getenv("VELLORIN_WRITE_UNNAMED"); w && std::string(w) == "1") {
+        writeReasoned(placedFile,
+                      "# Where the placeholder art's words or pictures do not yet stand where a tap acts, or are not\n"
+                      "# seen, as the label walk finds it (LabelTruthTest.cpp), each line under the reason it stays\n"
+                      "# (\"## REASON\" heads the lines it covers). It only shrinks.\n",
+                      knownPlaced, foundPlaced);
+    } else {
+        const std::set<std::string> had = knownPlaced.all();
+        std::vector<std::string> freshPlaced, fixedPlaced;
+        for (const auto& [key, first] : walk.misplaced())
+            if (!had.count(key)) freshPlaced.push_back(first);
+        for (const auto& k : had)
+            if (!foundPlaced.count(k)) fixedPlaced.push_back(k);
+        EXPECT_TRUE(freshPlaced.empty()) << freshPlaced.size() << " words or pictures do not stand where they act:"
+                                         << listed(freshPlaced);
+        EXPECT_TRUE(fixedPlaced.empty()) << fixedPlaced.size() << " lines of " << placedFile.filename()
+                                         << " are so now; take them out:" << listed(fixedPlaced);
+        EXPECT_TRUE(knownPlaced.unreasoned.empty()) << knownPlaced.unreasoned.size() << " lines of "
+                                                    << placedFile.filename() << " have no reason (\"## REASON\" above them):"
+                                                    << listed(knownPlaced.unreasoned);
     }
     fs::remove_all(dir);
 }

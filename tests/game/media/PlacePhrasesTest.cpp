@@ -1,93 +1,31 @@
 // The hints' and solutions' words for places are the screen's words. Every text of both chains that
 // sends the player somewhere names the place by words a room's title (or the way back to it) carries:
-// the plan's own title, or a phrase of the place-phrase table, which the placeholder art draws as the
-// room's title. Three checks: the table names real rooms by words the texts use; the art draws every
-// phrase of the table on its room; and a scan of every text finds the places it names and asks that
-// each is on the screen or in the table, so that a phrase added to a text later is caught (the scan
-// knows a place by the words the game's places go by: cave, deck, chamber, ship and so on).
+// the plan's own title, or one of the names its plan lists (MediaPlan::names), which the placeholder
+// art writes beneath the title. Three checks: the names are real rooms' by words the texts use; the
+// art draws every name on its room; and a scan of every text finds the places it names and asks that
+// each is on the screen or among the names, so that a phrase added to a text later is caught (the
+// scan knows a place by the words the game's places go by: cave, deck, chamber, ship and so on).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "HeadlessGame.hpp"
+#include "HintWords.hpp"
 #include "Probe.hpp"
 #include "screens/MediaPlan.hpp"
-#include "screens/hints/HintChain.hpp"
 #include "screens/hints/PlacePhrases.hpp"
 
 namespace vellorin::testkit {
 namespace {
 
-namespace fs = std::filesystem;
-
-// --- Words
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }
-
-// Whether `text` carries `phrase` as whole words, whatever their case. A possessive after the phrase
-// still carries it ("The junk's deck" carries "junk"), and a name carries its plural ("The torpedo
-// bay" carries "torpedo bays").
-bool carriesExactly(std::string_view text, std::string_view phrase);
-bool carries(std::string_view text, std::string_view phrase) {
-    if (carriesExactly(text, phrase)) return true;
-    return phrase.size() > 3 && phrase.ends_with('s') && !phrase.ends_with("'s") && !phrase.ends_with("ss") &&
-           carriesExactly(text, phrase.substr(0, phrase.size() - 1));
-}
-bool carriesExactly(std::string_view text, std::string_view phrase) {
-    const std::string t = lower(text), p = lower(phrase);
-    if (p.empty()) return false;
-    for (std::size_t at = t.find(p); at != std::string::npos; at = t.find(p, at + 1)) {
-        const std::size_t end = at + p.size();
-        const bool startsWord = at == 0 || !(wordChar(t[at - 1]) || t[at - 1] == '\'');
-        const bool endsWord = end == t.size() || (!wordChar(t[end]) && t[end] != '\'') ||
-                              (t.compare(end, 2, "'s") == 0 && (end + 2 == t.size() || !wordChar(t[end + 2])));
-        if (startsWord && endsWord) return true;
-    }
-    return false;
-}
-
-// The text's words and marks, lower case: "the junk's deck." is "the", "junk's", "deck", ".".
-std::vector<std::string> tokens(std::string_view text) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (std::isspace(static_cast<unsigned char>(text[i]))) { ++i; continue; }
-        std::size_t j = i;
-        while (j < text.size() && (wordChar(text[j]) || text[j] == '\'')) ++j;
-        if (j == i) ++j;  // a mark
-        out.push_back(lower(text.substr(i, j - i)));
-        i = j;
-    }
-    return out;
-}
-
-std::string joined(const std::vector<std::string>& words) {
-    std::string out;
-    for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
-    return out;
-}
+using namespace words;
 
 // --- The scan for the places a text names
 
-// "the X" after these words names where something is or where to go.
-const std::set<std::string> kPlacePrepositions = {"in",     "at",   "on",    "to",    "near",  "around", "behind",
-                                                  "inside", "from", "into",  "under", "beside", "below", "above"};
 // Words that end the name that follows "the": what comes after them is another thing or place
 // ("the cave above the waterfall" names the cave, and the waterfall after "above").
 const std::set<std::string> kNameEnds = {"in",    "at",    "on",     "to",     "near",  "around", "behind", "inside",
@@ -101,47 +39,6 @@ const std::set<std::string> kNameEnds = {"in",    "at",    "on",     "to",     "
                                          "show",  "shows", "set",    "again",  "first"};
 // Words before the name that say which of several, not what it is called ("the other dig site").
 const std::set<std::string> kRelativeWords = {"other", "nearby"};
-// The words that make a name a place's: its last word (or its owner's, "the sea cave's painting").
-const std::set<std::string> kPlaceNouns = {
-    "cave",   "caves",     "cavern",   "chamber",   "sub-chamber", "wing",  "ship",       "vessel",   "boat",
-    "craft",  "yacht",     "raft",     "lifeboat",  "deck",        "decks", "level",      "levels",   "hold",
-    "cabin",  "quarters",  "interior", "room",      "bridge",      "bay",   "bays",       "corridor", "tunnel",
-    "temple", "jungle",    "forest",   "coast",     "shore",       "beach", "island",     "ravine",   "canyon",
-    "mountain", "mountainside", "slope", "hill",    "cliff",       "ledge", "overlook",   "waterfall", "excavation",
-    "dig",    "digs",      "site",     "sites",     "laboratory",  "house", "hut",        "roof",     "lair",
-    "area",   "enclave",   "clearing", "crater"};
-
-bool isMark(const std::string& w) { return w.empty() || !std::isalnum(static_cast<unsigned char>(w[0])); }
-
-// The place a name stands for, if it names one: the whole name when its last word is a place's
-// ("the freighter's lower level"), else its owner when that is a place ("the sea cave's fire pit"
-// is in the sea cave); for "A of the B", A when it is a place ("the roof of the house"), else B
-// ("the floor of the torpedo bay").
-std::optional<std::vector<std::string>> placeOf(const std::vector<std::string>& name) {
-    if (name.empty()) return std::nullopt;
-    // A word of place after the name says where it lies, as "other" says which: "the dig below" is the dig.
-    if (name.size() > 1 && kPlacePrepositions.count(name.back())) return placeOf({name.begin(), name.end() - 1});
-    std::vector<std::string> a = name, b;
-    for (std::size_t k = 0; k + 1 < name.size(); ++k)
-        if (name[k] == "of" && name[k + 1] == "the") {
-            a.assign(name.begin(), name.begin() + static_cast<long>(k));
-            b.assign(name.begin() + static_cast<long>(k) + 2, name.end());
-            break;
-        }
-    if (!a.empty() && kPlaceNouns.count(a.back())) return name;
-    for (std::size_t k = 0; k + 1 < a.size(); ++k) {
-        std::string w = a[k];
-        if (w.ends_with("'s")) w.resize(w.size() - 2);
-        else if (w.ends_with("s'")) w.pop_back();
-        else continue;
-        if (!kPlaceNouns.count(w)) break;
-        std::vector<std::string> owner(a.begin(), a.begin() + static_cast<long>(k));
-        owner.push_back(w);
-        return owner;
-    }
-    if (!b.empty()) return placeOf(b);
-    return std::nullopt;
-}
 
 struct Named {
     std::string phrase;  // the place as the text names it, lower case
@@ -158,17 +55,8 @@ std::vector<Named> placesNamedIn(std::string_view text, const std::vector<std::s
     for (std::size_t i = 0; i + 2 < t.size(); ++i) {
         if (!kPlacePrepositions.count(t[i]) || t[i + 1] != "the") continue;
         std::size_t at = i + 2;
-        const std::vector<std::string>* best = nullptr;
         // A known phrase may stand as the owner of a thing ("the Viking ship's TV").
-        auto begins = [&](const std::vector<std::string>& p) {
-            if (p.empty() || at + p.size() > t.size()) return false;
-            for (std::size_t k = 0; k < p.size(); ++k)
-                if (t[at + k] != p[k] && !(k + 1 == p.size() && t[at + k] == p[k] + "'s")) return false;
-            return true;
-        };
-        for (const auto& p : table)
-            if (begins(p) && (!best || p.size() > best->size())) best = &p;
-        if (best) {
+        if (const auto* best = longestAt(t, at, table)) {
             out.push_back({joined(*best), true});
             i = at + best->size() - 1;  // its own words are read as part of it
             continue;
@@ -196,28 +84,7 @@ std::vector<Named> placesNamedIn(std::string_view text, const std::vector<std::s
     return out;
 }
 
-// --- What the game says and what the screen shows
-
-struct Text {
-    std::string chain;  // "hint" or "solution"
-    int milestone = 0;
-    std::string words;
-};
-
-std::vector<Text> chainTexts() {
-    std::vector<Text> out;
-    const std::pair<const char*, const hints::Chain*> chains[] = {{"hint", &hints::hintChain()},
-                                                                   {"solution", &hints::solutionChain()}};
-    for (const auto& [name, chain] : chains) {
-        auto add = [&](const hints::Table& t) {
-            for (const auto& r : t.rows)
-                if (r.result.kind == hints::Result::Kind::Text) out.push_back({name, t.milestone, r.result.text});
-        };
-        for (const auto& [m, t] : chain->steps()) add(t);
-        for (const auto& [n, t] : chain->helpers()) add(t);
-    }
-    return out;
-}
+// --- What the screen shows
 
 struct ScreenWords {
     std::map<std::string, std::vector<std::string>> titles;  // by plan: every title the art drew
@@ -227,18 +94,12 @@ struct ScreenWords {
 const ScreenWords& screenWords() {
     static const ScreenWords words = [] {
         ScreenWords w;
-        for (const auto& e : fs::directory_iterator(defaultMedia() / "labels")) {
-            if (e.path().extension() != ".json") continue;
-            std::ifstream in(e.path());
-            const auto j = nlohmann::json::parse(in, nullptr, false);
-            if (j.is_discarded() || !j.contains("plan")) continue;
-            const std::string plan = j["plan"];
-            for (const auto& p : j["pictures"])
-                for (const auto& l : p["labels"]) {
-                    if (l["what"] == "title") w.titles[plan].push_back(l["text"]);
-                    if (l["what"] == "back") w.backs[plan].push_back(l["text"]);
-                }
-        }
+        for (const auto& [plan, labels] : drawnLabels())
+            for (const auto& l : labels) {
+                // The scene's other names stand beneath its title: both name it.
+                if (l.what == "title" || l.what == "names") w.titles[plan].push_back(l.text);
+                if (l.what == "back") w.backs[plan].push_back(l.text);
+            }
         return w;
     }();
     return words;
@@ -266,7 +127,6 @@ bool roomShows(const std::string& room, std::string_view phrase) {
     return false;
 }
 
-std::string where(const Text& t) { return t.chain + " of milestone " + std::to_string(t.milestone); }
 
 // ---------------------------------------------------------------------------------------------
 // The scan itself

@@ -71,6 +71,14 @@ std::vector<TurningPart> parts() {
     for (std::size_t n = 0; n < doorWheels().size(); ++n)
         out.push_back({"SpaceShipDoorPuzzle", {{"HandAttached", "Yes"}}, "disc_0" + std::to_string(n), "wheels",
                        doorWheels()[n].centre, 302, 402, narrowest});
+    // The control screen's six dials, beyond their still name plates, by the narrowest of their windows.
+    int narrowestDial = 360;
+    for (const CraftDisc& d : craftDiscs()) narrowestDial = std::min(narrowestDial, d.to - d.from);
+    for (std::size_t i = 0; i < craftDiscs().size(); ++i) {
+        const CraftDisc& d = craftDiscs()[i];
+        out.push_back({"SpaceShipPuzzle", {{"FirstTime", "Yes"}}, "disc_0" + std::to_string(i), d.dial, d.centre, 30, 62,
+                       static_cast<double>(narrowestDial)});
+    }
     // The coin dial, a quarter turn at a time, beyond the centre disc.
     out.push_back({"JunkPuzzle", {}, "dial", "dial", {380, 255}, 59, 255, 90});
     return out;

@@ -96,6 +96,25 @@ TEST_F(FromGame, BackdropFadesInThenButtonsTakeInputTwoSecondsLater) {
     EXPECT_EQ(powms(), 1);
 }
 
+// While the backdrop fades in alone, the screen says what it is: its part behind the menu page
+// carries the menu's name, where the page shows it, clear of the buttons' hit areas.
+TEST_F(FromGame, TheBackdropNamesTheMenuWhereTheMenuPageShows) {
+    const PlanPicture* bg = mainMenuPlan().picture("mainMenu_bg");
+    ASSERT_TRUE(bg);
+    const PlanMark* name = nullptr;
+    for (const PlanMark& m : bg->marks)
+        if (m.text == "Main menu") name = &m;
+    ASSERT_TRUE(name);
+    openMenu(true);
+    const vel::Point at{name->at.x, name->at.y + get("envCont").y};
+    EXPECT_TRUE(at.x > 0 && at.x < 800 && at.y > 0 && at.y < 512) << "on the screen with the menu page";
+    for (const char* hit : {"hit_Start", "hit_Options"}) {
+        const vel::Rect b = vel::boundsOf(std::span<const vel::Point>(mainMenuPlan().hotspot(hit)->outline));
+        EXPECT_FALSE(b.contains(at)) << hit;
+    }
+    EXPECT_GT(at.x, 420) << "right of the buttons";
+}
+
 TEST_F(FromGame, SavedVolumesAreAppliedAndTheThemeStartsAtTheMusicLevel) {
     game().SavedGame.SaveMusicVol(0);
     game().SavedGame.SaveAmbientVol(0.3);

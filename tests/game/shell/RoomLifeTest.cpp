@@ -76,7 +76,11 @@ public:
     TestRoomB(vel::AssetManager& a, Game& g) : Room(a, g, plan) {}
 
 protected:
-    void onLoadAssets() override { setBackground("testRoomB_bg"); }
+    // Its arrival writes a mark, as many rooms' do.
+    void onLoadAssets() override {
+        setBackground("testRoomB_bg");
+        markSeen();
+    }
 };
 
 const MediaPlan TestRoomB::plan = [] {
@@ -279,6 +283,46 @@ TEST_F(RoomLife, ABlackCutIsFullyBlackAtItsTurnAndTheOldRoomNeverShowsAgain) {
     EXPECT_EQ(m.BlackOutRect->parent(), nullptr);
     EXPECT_EQ(sceneName(), "TestRoomB");
 }
+
+// What a resume rebuilds at each moment of a way out: the room the player sees (the one left until
+// its picture is half faded, or until the black cut's turn), and the coming room's arrival whole or
+// not at all: its mark reaches the device with its being the current room, never before.
+struct LeavingMoment {
+    const char* name;
+    const char* hotspot;
+    int frames;  // after the tap's own frame
+    const char* resumesIn;
+};
+
+void PrintTo(const LeavingMoment& m, std::ostream* os) { *os << m.name; }
+
+class ResumeDuringAWayOut : public RoomLife, public ::testing::WithParamInterface<LeavingMoment> {};
+
+TEST_P(ResumeDuringAWayOut, RebuildsTheRoomOnScreenWithTheComingRoomsArrivalWholeOrNotAtAll) {
+    const LeavingMoment& c = GetParam();
+    play("TestRoomA");
+    game->wait(1);
+    game->tap(*game->hotspotPoint(c.hotspot));
+    for (int i = 0; i < c.frames; ++i) game->frame();
+    game->quit();
+    game->launch();
+    EXPECT_EQ(stored("CurrentRoomClass").asString(), c.resumesIn);
+    const bool arrived = std::string(c.resumesIn) == "TestRoomB";
+    EXPECT_EQ(vel::looseEquals(stored("TestRoomB").get("SeenIt"), vel::Value("Yes")), arrived);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ResumeDuringAWayOut,
+    ::testing::Values(LeavingMoment{"CrossFadeAsTheNextRoomIsBuilt", "hit_door", 2, "TestRoomA"},
+                      LeavingMoment{"CrossFadeAsThePictureReplacesTheRoom", "hit_door", 29, "TestRoomA"},
+                      LeavingMoment{"CrossFadeJustBeforeHalfFaded", "hit_door", 58, "TestRoomA"},
+                      LeavingMoment{"CrossFadeHalfFaded", "hit_door", 59, "TestRoomB"},
+                      LeavingMoment{"CrossFadeOver", "hit_door", 95, "TestRoomB"},
+                      LeavingMoment{"BlackCutDarkening", "hit_cut", 15, "TestRoomA"},
+                      LeavingMoment{"BlackCutJustBeforeItsTurn", "hit_cut", 28, "TestRoomA"},
+                      LeavingMoment{"BlackCutAtItsTurn", "hit_cut", 29, "TestRoomB"},
+                      LeavingMoment{"BlackCutOver", "hit_cut", 70, "TestRoomB"}),
+    [](const ::testing::TestParamInfo<LeavingMoment>& i) { return std::string(i.param.name); });
 
 TEST_F(RoomLife, ALinkToARoomNotInTheBuildLeavesTheRoomLiveWithOneLine) {
     play("TestRoomA");

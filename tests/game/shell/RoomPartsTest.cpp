@@ -30,6 +30,7 @@ public:
     Book& book() { return bookPart(); }
     Letter& letter() { return letterPart(); }
     DocumentOverlay& documents() { return documentPart(); }
+    void ownBusy(bool b) { setBusy(b); }
     vel::Image& ladderPicture() { return *ladder; }
     void takeLadder(const char* word) { CarriedLadder::take(*this, *ladder, word); }
     void setUpLadder() { CarriedLadder::setUp(*this, *ladder); }
@@ -265,6 +266,26 @@ TEST_F(RoomParts, DocumentsThatDoNotBlockLeaveTheRoomFreeDuringTheirFades) {
     EXPECT_TRUE(game->find("document")) << "still fading out";
     game->wait(0.55);
     EXPECT_FALSE(game->find("document"));
+}
+
+// The room's own busy flag and a page's fade are held apart: neither clears the other's.
+TEST_F(RoomParts, TheRoomsOwnBusyFlagAndAPagesFadeHoldTheRoomApart) {
+    enter();
+    game->tap(kLetter);
+    ASSERT_TRUE(room()->busy()) << "the page fades in";
+    room()->ownBusy(false);
+    EXPECT_TRUE(room()->busy()) << "the room's own flag does not end the page's fade";
+    room()->ownBusy(true);
+    game->wait(0.55);
+    EXPECT_TRUE(room()->busy()) << "the page is in, the room's own animation goes on";
+    room()->ownBusy(false);
+    EXPECT_FALSE(room()->busy());
+    back();
+    ASSERT_TRUE(room()->busy()) << "the page fades out";
+    room()->ownBusy(false);
+    EXPECT_TRUE(room()->busy());
+    game->wait(0.55);
+    EXPECT_FALSE(room()->busy());
 }
 
 TEST_F(RoomParts, AFirstVisitsSongIsMarkedAtOnceAndStartsLaterEvenAfterTheRoomIsGone) {

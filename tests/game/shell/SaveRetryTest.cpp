@@ -152,6 +152,44 @@ TEST_P(SaveRetry, AFailedRoomChangeLandsByTheFrameLoopAloneOnceTheDiskTakesItAga
     EXPECT_EQ(failing.size(), 1u) << "the failing run said nothing more than its first line";
 }
 
+// A room coming in beneath a transition holds the game store's saves until it takes the screen. A
+// save that failed before must not be retried meanwhile: the map then holds the arrival only part
+// written, and the device takes it whole, at the release, or not at all.
+TEST_P(SaveRetry, AFailedSaveIsNotRetriedWhileAnArrivalIsHeld) {
+    ASSERT_TRUE(game->seed("CurrentRoomClass", vel::Value("RaftBox")));
+    game->launch();
+    Game& g = game->game();
+    g.removeChild(g.screenStartUp.get(), true);
+    g.screenStartUp.reset();
+    g.addGamePlay();
+    game->wait(2);
+    ASSERT_EQ(sceneName(), "RaftBox");
+    vel::LocalStore::waitForAllWrites();
+
+    // A save fails; the disk takes writes again as an arrival begins, held.
+    disk->failing = true;
+    g.SavedGame.SaveRoomData("RaftBox", std::make_shared<vel::ValueMap>(vel::ValueMap{{"Lid", vel::Value("open")}}));
+    game->wait(0.1);
+    vel::LocalStore::waitForAllWrites();
+    ASSERT_TRUE(g.SavedGame.SavedGameObj.unsaved());
+    disk->failing = false;
+    g.SavedGame.holdGameSaves();
+    g.SavedGame.SaveRoomData("Raft", std::make_shared<vel::ValueMap>(vel::ValueMap{{"FirstTime", vel::Value("Yes")}}));
+    for (double t = 0; t < 2 * vel::FlushBatch::kRetrySeconds; t += 0.25) {
+        game->wait(0.25);
+        vel::LocalStore::waitForAllWrites();
+    }
+    EXPECT_FALSE(onDisk().contains("Raft")) << "the held arrival reached the device part way";
+
+    g.SavedGame.SaveCurrentRoom("Raft", "Raft");
+    g.SavedGame.releaseGameSaves();
+    game->wait(0.1);
+    vel::LocalStore::waitForAllWrites();
+    EXPECT_EQ(onDisk().value("CurrentRoomClass", ""), "Raft");
+    EXPECT_TRUE(onDisk().contains("Raft"));
+    EXPECT_EQ(onDisk()["RaftBox"].value("Lid", ""), "open");
+}
+
 INSTANTIATE_TEST_SUITE_P(, SaveRetry,
                          ::testing::Values(Trouble{"FullDisk", false, "No space left on device"},
                                            Trouble{"ReadOnlyFolder", true, "Permission denied"}),

@@ -20,9 +20,10 @@ const MediaPlan Hint::plan = [] {
     p.name = "Hint";
     p.title = "Hints";
     p.files = GamePlayHandler::hintFiles();
-    // A frame over the dimmed room: the hint, the title and the walkthrough are written on it.
+    // A backing over the dimmed room: the hint, the title and the walkthrough are written on it, and
+    // the room's own words beneath do not show through them.
     PlanPicture panel{kPanel, {0, 40}, {800, 400}, "", "hints"};
-    panel.sheer = true;
+    panel.art = PlanArt::Blank;
     // The button stays fixed on the stage while hints are on: no room lays a label under it.
     PlanPicture button{kButton, {740, 310}, {56, 56}, "", "?"};
     button.keepClear = true;

@@ -1,8 +1,8 @@
 #pragma once
 // The words the hints and solutions use for places, and the rooms they mean. A player reads "the
-// junk merchant ship" in a hint and must find those words on the screen: the placeholder art adds
-// each phrase to the title of its room where the title does not say it already, and the hint tests
-// check every hint and solution text against this table.
+// junk merchant ship" in a hint and must find those words on the screen: each room's plan lists the
+// names the texts call it by (MediaPlan::names, beside its title), the placeholder art writes them
+// under its title, and the hint tests check every hint and solution text against them.
 #include <span>
 #include <string_view>
 
@@ -13,6 +13,7 @@ struct PlacePhrase {
     std::string_view room;    // the room's class name
 };
 
+// Every room's names, the rooms in the order they registered (a program that links no rooms has none).
 std::span<const PlacePhrase> placePhrases();
 
 }  // namespace vellorin::hints

@@ -73,6 +73,14 @@ ClueTable<std::array<HelmStep, 4>>& helmSequenceTable() {
     return s;
 }
 
+const char* helmLeverMark(int position) {
+    switch (position) {
+        case 0: return "\u22A2";  // pointing right
+        case 2: return "\u22A3";  // pointing left
+        default: return "\u22A5";  // upright
+    }
+}
+
 ClueTable<std::array<int, 6>>& powerLeverSettingTable() {
     static ClueTable<std::array<int, 6>> s{{0, 1, 2, 2, 2, 0}};
     return s;

@@ -86,6 +86,9 @@ struct HelmStep {
 };
 ClueTable<std::array<HelmStep, 4>>& helmSequenceTable();
 inline const std::array<HelmStep, 4>& helmSequence() { return helmSequenceTable()(); }
+// The throttle lever at a position as the wall paints it and the helm's stops show it: a tack, a line
+// standing on its pivot and pointing the lever's way (right, up, left, up).
+const char* helmLeverMark(int position);
 
 // --- The submarine's main power: the six levers' positions (0 down, 1 middle, 2 up), top row left to
 // right, then the bottom row. The jungle enclave's message shows them as six symbols.

@@ -32,7 +32,7 @@ void DocumentOverlay::open(const std::string& pageKey, vel::Point pagePos, bool 
         return;
     }
     const bool busyOpening = blocks && !answersOpening;
-    if (busyOpening) r.Animating = true;
+    if (busyOpening) r.holdBusy(this, true);
     document_->alpha = 0;
     if (!backStays_) {
         back.alpha = 0;
@@ -42,7 +42,7 @@ void DocumentOverlay::open(const std::string& pageKey, vel::Point pagePos, bool 
                    .animate(document_->propAlpha(), 1)
                    .onComplete([this, busyOpening, opened = std::move(opened)] {
                        docFade_ = 0;
-                       if (busyOpening) room_.Animating = false;
+                       if (busyOpening) room_.holdBusy(this, false);
                        if (opened) opened();
                    })
                    .id();
@@ -59,10 +59,10 @@ void DocumentOverlay::close(std::function<void()> closed) {
         backFade_ = r.tween(*r.goback, 0.5).animate(r.goback->propAlpha(), 0).id();
     }
     if (blocks) {
-        r.Animating = true;
+        r.holdBusy(this, true);
         r.tween(*document_, 0.5).animate(document_->propAlpha(), 0).onComplete([this, closed = std::move(closed)] {
             Room& r = room_;
-            r.Animating = false;
+            r.holdBusy(this, false);
             if (!backStays_) r.removeBackButton();
             if (r.goback) r.goback->alpha = 1;
             backFade_ = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -119,11 +121,56 @@ std::vector<PlanPicture> queensPages() {
 std::vector<PlanPicture> leverFrames() {
     std::vector<PlanPicture> frames;
     for (std::size_t i = 0; i < 24; ++i) {
-        const std::string label = i == 0    ? "throttle lever at 0, pointing right"
-                                  : i == 11 ? "throttle lever upright, at 1 or 3"
-                                  : i == 23 ? "throttle lever at 2, pointing left"
-                                            : "throttle lever moving (" + std::to_string(i) + ")";
+        const std::string label = i == 0    ? "throttle lever pointing right"
+                                  : i == 11 ? "throttle lever upright"
+                                  : i == 23 ? "throttle lever pointing left"
+                                            : "throttle lever moving";
         frames.push_back({clipFrameName("puller_", i), {468, 36}, {290, 280}, "FreighterPuller_Sprite", label});
+    }
+    // Below the lever, where the wheel and the lever leave room: the lever's four stops in the order
+    // it takes them, each with the tack the tar pit's wall paints for it, a pointer at the stop the
+    // lever rests at and a lamp lit while the wheel has been turned right at that stop.
+    PlanPicture stops{"helm_stops", kHelmStops, {kHelmStopsSize.x, kHelmStopsSize.y}, "FreighterPuller_Sprite",
+                      "the lever's stops"};
+    stops.art = PlanArt::Blank;
+    stops.marks = {{"stops", {kHelmStopsSize.x / 2, 9}, 9, 0xE8ECF2}};
+    auto row = [](int s) { return std::to_string(s + 1) + " " + helmLeverMark(s); };
+    for (int s = 0; s < 4; ++s) stops.marks.push_back({row(s), {kHelmStopsSize.x / 2, helmStopRow(s)}, 9.5f, 0xE8ECF2});
+    frames.push_back(stops);
+    // Each cover hides its row: a pointer before it while the lever rests there, a tick after it once
+    // the wheel has been turned right there.
+    for (int s = 0; s < 4; ++s)
+        for (const auto& [here, right] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+            PlanPicture cover{helmStopCover(s, here, right), {kHelmStops.x, kHelmStops.y + helmStopRow(s) - 10.5f},
+                              {kHelmStopsSize.x, 21}, "FreighterPuller_Sprite",
+                              here && right ? "the lever rests here, turned right here"
+                              : here        ? "the lever rests here"
+                                            : "turned right here"};
+            cover.art = PlanArt::Blank;
+            cover.marks = {{std::string(here ? "\u25B6 " : "") + row(s) + (right ? " \u2713" : ""),
+                            {kHelmStopsSize.x / 2, 10.5f}, 9.5f, right ? 0x60F060u : 0xF0D000u}};
+            frames.push_back(cover);
+        }
+    return frames;
+}
+
+// The ship's wheel, frame by frame: played forwards it turns to the left, so a knob on its rim goes
+// round against the clock from the top; each half of it says which way a tap there turns it.
+std::vector<PlanPicture> wheelFrames() {
+    std::vector<PlanPicture> frames;
+    constexpr int kFrames = 24;
+    constexpr vel::Point kHub{239, 256};
+    constexpr float kRim = 205;
+    for (int i = 0; i < kFrames; ++i) {
+        PlanPicture f{clipFrameName("swheel_", static_cast<std::size_t>(i)), {0, 0}, {478, 512}, "FreighterSteeringWheel_Sprite",
+                      "ship's wheel"};
+        f.wordsIn = {150, 20, 180, 40};
+        const double a = (-90.0 - 360.0 * i / kFrames) * std::numbers::pi / 180;
+        f.marks = {{"\u25C0 wheel: turn LEFT", {134, 300}, 14},
+                   {"wheel: turn RIGHT \u25B6", {368, 300}, 14},
+                   {"\u25CF", {kHub.x + kRim * static_cast<float>(std::cos(a)), kHub.y + kRim * static_cast<float>(std::sin(a))}, 26,
+                    0x6A3A10}};
+        frames.push_back(f);
     }
     return frames;
 }
@@ -138,11 +185,14 @@ std::string upper(std::string s) {
 const MediaPlan QueensBookEmbedded::kPlan =
     holderPlan("QueensBookEmbedded", sheetFiles("FreighterLocker", {"QueensBook_Sprite.atf"}), queensPages());
 
-// The wheel is stretched over the room's left side; a mark on it turns from frame to frame.
+// The wheel is stretched over the room's left side; its knob goes round from frame to frame.
 const MediaPlan FreightWheelEmbedded::kPlan = holderPlan(
     "FreightWheelEmbedded",
-    sheetFiles("FreighterWheel", {"FreighterSteeringWheel_Sprite.png", "FreighterPuller_Sprite.png"}), leverFrames(),
-    {{"swheel_", 24, {478, 512}, "FreighterSteeringWheel_Sprite", "ship's wheel, frame"}});
+    sheetFiles("FreighterWheel", {"FreighterSteeringWheel_Sprite.png", "FreighterPuller_Sprite.png"}), [] {
+        auto p = wheelFrames();
+        for (auto& f : leverFrames()) p.push_back(std::move(f));
+        return p;
+    }());
 
 const MediaPlan PirateTopDeckEmbedded::kPlan = holderPlan(
     "PirateTopDeckEmbedded",

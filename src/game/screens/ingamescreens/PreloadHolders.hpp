@@ -41,6 +41,15 @@ private:
     std::size_t next_ = 0;
 };
 
+// The helm's plate of the throttle lever's four stops (0 to 3), in the lever's sheet: where it lies, the
+// middle of a stop's row in it, and the picture the helm lays over a stop's row where the lever rests
+// there, where the wheel has been turned right there, or both.
+inline constexpr vel::Point kHelmStops{476, 318}, kHelmStopsSize{60, 100};
+inline float helmStopRow(int stop) { return 27.0f + 21.0f * static_cast<float>(stop); }
+inline std::string helmStopCover(int stop, bool here, bool right) {
+    return "helm_stop_" + std::to_string(stop) + (here ? "_here" : "") + (right ? "_right" : "");
+}
+
 // The novel in the far coast's dinghy, page 0 to 3: it names its submarine with the word that opens
 // the submarine's hatch.
 std::string novelPage(int page);

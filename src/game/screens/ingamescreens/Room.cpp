@@ -44,6 +44,12 @@ Room::Room(vel::AssetManager& assets, Game& game, const MediaPlan& plan)
 
 Room::~Room() = default;
 
+void Room::holdBusy(const void* part, bool held) {
+    const auto at = std::find(busyParts_.begin(), busyParts_.end(), part);
+    if (held && at == busyParts_.end()) busyParts_.push_back(part);
+    if (!held && at != busyParts_.end()) busyParts_.erase(at);
+}
+
 void Room::enter() {
     if (const MediaPlan* held = preloaded())
         for (std::size_t i = 0; i + 1 < held->files.size(); i += 2) {
@@ -57,7 +63,7 @@ void Room::enter() {
     loadQueue([this] {
         onLoadAssets();
         if (!touchListener_) touchListener_ = on(vel::EventType::Touch, [this](vel::Event& e) { TouchHandler(e); });
-        game().SavedGame.SaveCurrentRoom(currentRoomClass(), holderName());
+        manager().roomBuilt(*this, currentRoomClass(), holderName());
     });
 }
 
@@ -71,7 +77,7 @@ void Room::TouchHandler(vel::Event& e) {
     const auto touches = e.touchesOn(this);
     if (touches.empty()) return;
     const vel::Touch& t = touches.front();
-    if (t.phase != vel::TouchPhase::Ended || Animating) return;
+    if (t.phase != vel::TouchPhase::Ended || busy()) return;
     if (isBackTouch(t)) {
         onBack();
         return;
@@ -81,7 +87,7 @@ void Room::TouchHandler(vel::Event& e) {
 
 void Room::followTouch(vel::Event& e) {
     const auto touches = e.touchesOn(this);
-    if (touches.empty() || Animating) return;
+    if (touches.empty() || busy()) return;
     const vel::Touch& t = touches.front();
     switch (t.phase) {
         case vel::TouchPhase::Began: onTouchBegan(t); break;

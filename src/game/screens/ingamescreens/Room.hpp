@@ -3,7 +3,8 @@
 // (files, pictures, hotspot outlines), how it builds from its records, and what its taps do.
 //
 // Life: built by the room manager; once on the stage it queues the files whose tags are not set,
-// builds itself (onLoadAssets) when they are in and stores itself as the current room. A touch is
+// builds itself (onLoadAssets) when they are in and becomes the current room (at once, or once the
+// way in that brings it has uncovered it: GamePlayHandler::roomBuilt). A touch is
 // taken when it ends: the back button first, then the room's hotspots in the room's own order
 // (onTap). It leaves through FadeOut (black cut or cross-fade); Exit releases what it loaded.
 //
@@ -80,8 +81,8 @@ public:
     // For tools and tests: the room the back button leads to ("" for none).
     std::string wayBack() const { return parentRoom(); }
     GoBackButton* backButton() const { return goback.get(); }
-    // The room takes no touch while it animates.
-    bool busy() const { return Animating; }
+    // The room takes no touch while it animates, or while a part beside it (a document fading) holds it.
+    bool busy() const { return Animating || !busyParts_.empty(); }
 
 protected:
     // Builds the room from its records (the files are in).
@@ -92,7 +93,7 @@ protected:
     virtual void onBack();
     // The room the back button leads to ("" for none).
     virtual std::string parentRoom() const;
-    // What the room stores as the current room once it is built: its own class name, as a rule (a
+    // What the room stores as the current room once it is built and seen: its own class name, as a rule (a
     // screen that must not be resumed names the room to resume in instead), and the holder name.
     virtual std::string currentRoomClass() const;
     virtual std::string holderName() const;
@@ -124,7 +125,8 @@ protected:
     static const vel::Polygon* nothingHere();
     virtual void onTouchMoved(vel::Point p) {}
     virtual void onTouchEnded(vel::Point p) {}
-    // While busy the room takes no touch: set for the length of the room's own animations.
+    // While busy the room takes no touch: set for the length of the room's own animations. It is the
+    // room's own flag: a part's hold (holdBusy) is neither set nor cleared by it.
     void setBusy(bool b) { Animating = b; }
 
     // --- building
@@ -239,6 +241,9 @@ private:
     friend class CarriedLadder;
 
     void enter();
+    // A part beside the room keeps it busy while it holds it, each by its own hold, whatever the room
+    // does with its own flag meanwhile.
+    void holdBusy(const void* part, bool held);
     // Names the clip, sets it going on this room's clock (or not) and lays it on top.
     std::shared_ptr<vel::MovieClip> addClip(std::shared_ptr<vel::MovieClip> c, const std::string& name, bool loop,
                                             bool play);
@@ -247,6 +252,7 @@ private:
     const MediaPlan& plan_;
     std::shared_ptr<vel::Image> bg;
     bool Animating = false;
+    std::vector<const void*> busyParts_;
     std::shared_ptr<GoBackButton> goback;
     vel::MapPtr SaveArray = std::make_shared<vel::ValueMap>();
     int PhraseCounter = 0;

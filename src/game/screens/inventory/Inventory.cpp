@@ -24,6 +24,10 @@ constexpr const char* kArmedFrame = "armedItem_bg_v002a001";
 constexpr const char* kSheetOne = "Inventory_SpriteSheet_01";
 constexpr const char* kSheetTwo = "Inventory_SpriteSheet_02";
 constexpr vel::Point kItemSize{70, 70};
+// The number of the page shown stands in the bar's strip above the slots, on the right (bar
+// points): the arrows step round all five pages, the empty ones too, and it says which one shows.
+constexpr vel::Point kPageNumberAt{400, 0}, kPageNumberSize{90, 18};
+std::string pageNumberKey(int page) { return "inventory_page_" + std::to_string(page); }
 
 // Entries are lists [item name, bar texture key, slot, page].
 enum Field : std::size_t { kName, kKey, kSlot, kPage };
@@ -54,7 +58,8 @@ const MediaPlan Inventory::kPlan = [] {
     for (const auto& f : GamePlayHandler::hudFiles())
         if (f.tag.starts_with("inventory_")) p.files.push_back(f);
     p.pictures = {
-        {kBarBg, {0, 0}, {557, 89}, kSheetOne, "inventory bar"},
+        // The bar slides open by itself at every pick-up, over the lower part of the scene.
+        {kBarBg, {0, 0}, {557, 89}, kSheetOne, "inventory bar: it opens at each pick-up"},
         {"arrow_left_v001a002", {20, 18}, {35, 70}, kSheetOne, "<"},
         {"arrow_right_v001a002", {500, 18}, {35, 70}, kSheetOne, ">"},
         {kToggleClosed, {0, 400}, {65, 112}, kSheetOne, "bar: open"},
@@ -70,11 +75,19 @@ const MediaPlan Inventory::kPlan = [] {
         // needs, so that it ends where the menu button begins.
         {kArmedFrame, {601, 382}, {94, 130}, "", "armed item"},
     };
+    // The bar's words stand in the strip above the slots, left of the page's number.
+    p.pictures.front().wordsIn = {60, 0, 330, 18};
     // The armed box's word stands above the armed item's tile, which lies in its lower part.
     p.pictures.back().wordsIn = {0, 0, 94, 48};
     // The toggle button and the armed box stay fixed on the stage: no room lays a label under them.
     for (auto& pic : p.pictures)
         if (pic.key == kToggleClosed || pic.key == kToggleOpen || pic.key == kArmedFrame) pic.keepClear = true;
+    for (int n = 1; n <= kPages; ++n) {
+        PlanPicture number{pageNumberKey(n), kPageNumberAt, kPageNumberSize, kSheetOne,
+                           "page " + std::to_string(n) + " of " + std::to_string(kPages)};
+        number.wordsIn = {0, 0, kPageNumberSize.x, kPageNumberSize.y};
+        p.pictures.push_back(number);
+    }
     // The first half of the catalogue shares the first sheet with the bar's own pictures.
     const auto items = itemCatalogue();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -133,6 +146,11 @@ void Inventory::build() {
     addChild(inventoryBarObj);
     inventoryBarObj->addLeftArrow(image("arrow_left_v001a002", 0, 0, false));
     inventoryBarObj->addRightArrow(image("arrow_right_v001a002", 0, 0, false));
+    for (int n = 1; n <= kPages; ++n) {
+        auto number = image(pageNumberKey(n), kPageNumberAt.x, kPageNumberAt.y, false);
+        number->name = pageNumberKey(n);
+        inventoryBarObj->addPageNumber(n, std::move(number));
+    }
 
     armedHighlight = image(kHighlight, 0, 0, false);
     armedHighlight->name = "armedHighlight";

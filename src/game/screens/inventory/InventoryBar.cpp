@@ -18,10 +18,21 @@ InventoryBar::InventoryBar() {
 }
 
 void InventoryBar::showPage(int n) {
+    shown_ = n;
     for (int i = 1; i <= kPages; ++i) {
         page(i).alpha = i == n ? 1.0f : 0.0f;
         page(i).touchable = i == n;
+        if (auto& number = numbers_[static_cast<std::size_t>(i - 1)]) number->alpha = i == n ? 1.0f : 0.0f;
     }
+}
+
+void InventoryBar::addPageNumber(int n, std::shared_ptr<vel::Image> picture) {
+    if (n < 1 || n > kPages) return;
+    auto& number = numbers_[static_cast<std::size_t>(n - 1)];
+    number = std::move(picture);
+    number->touchable = false;
+    number->alpha = n == shown_ ? 1.0f : 0.0f;
+    addChild(number);
 }
 
 void InventoryBar::addBg(std::shared_ptr<vel::Image> picture) {

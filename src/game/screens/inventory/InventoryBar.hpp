@@ -31,6 +31,8 @@ public:
     void addBg(std::shared_ptr<vel::Image> picture);
     void addLeftArrow(std::shared_ptr<vel::Image> picture);
     void addRightArrow(std::shared_ptr<vel::Image> picture);
+    // The number of page `n`, a picture on the bar (not on the page) that shows while that page does.
+    void addPageNumber(int n, std::shared_ptr<vel::Image> picture);
 
     // Keeps `picture` as the picture of `itemName` and puts it on `itemPage` (1 to 5), above what is
     // there, showing that page. Its x on the page is the caller's.
@@ -48,6 +50,8 @@ private:
                   std::shared_ptr<vel::Polygon>& hit, const char* hitName, float x);
 
     std::array<std::shared_ptr<vel::Container>, kPages> Set;
+    std::array<std::shared_ptr<vel::Image>, kPages> numbers_;
+    int shown_ = 1;
     std::map<std::string, std::shared_ptr<vel::Image>, std::less<>> items_;
 };
 

@@ -14,6 +14,11 @@ namespace vellorin {
 
 namespace {
 constexpr std::size_t kPicturesPerSheet = 15;  // seven sheets, in catalogue order
+// What the close-up is while it shows and how it goes, in the column under the back arrow, clear of
+// the pictures, the narration bar, the hint button and the boxes in the lower right: its backdrop
+// takes every tap over the room, so the tap after a pick-up closes it rather than reaching the room.
+constexpr const char* kCaption = "closeUp_caption";
+constexpr const char* kCaptionText = "CLOSE-UP\n\nTap the item's middle: what it is.\n\nTap anywhere else, or Back: it closes.";
 }  // namespace
 
 const MediaPlan InventoryDetail::kPlan = [] {
@@ -31,6 +36,7 @@ const MediaPlan InventoryDetail::kPlan = [] {
                               "InvenDetails_SpriteSheet_v00" + std::to_string(i / kPicturesPerSheet + 1),
                               std::string(itemWords(it)) + " (close-up)"});
     }
+    p.pictures.push_back({kCaption, {652, 88}, {144, 214}, "InvenDetails_SpriteSheet_v007", "close-up", kCaptionText});
     p.hotspots = {{"hit_area",
                    "",
                    {{235, 138}, {310, 70}, {473, 67}, {575, 165}, {583, 275}, {495, 346}, {355, 341}, {242, 280}},
@@ -48,6 +54,12 @@ InventoryDetail::InventoryDetail(Inventory& o, Game& g, vel::AssetManager& a) : 
     LargeDetailImage->touchable = false;
     addChild(LargeDetailImage);
     CreateAreaHit();
+    caption = vel::make<vel::Image>(assets.textureOrPlaceholder(kCaption));
+    caption->name = kCaption;
+    caption->x = kPlan.picture(kCaption)->pos.x;
+    caption->y = kPlan.picture(kCaption)->pos.y;
+    caption->touchable = false;  // a tap on it is a tap on the backdrop: it closes
+    addChild(caption);
     goback = vel::make<GoBackButton>(assets, game);
     addChild(goback);
     on(vel::EventType::Touch, [this](vel::Event& e) { OnClickHandler(e); });

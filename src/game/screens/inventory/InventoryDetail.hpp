@@ -2,7 +2,7 @@
 // The close-up: the armed item drawn large over a half-black backdrop that covers the whole stage,
 // with a back arrow. It lies inside the inventory layer, beneath the bar, the toggle button and the
 // armed box. A tap on the picture shows the item's description again; a tap on the back arrow or
-// anywhere else on the backdrop closes it.
+// anywhere else on the backdrop closes it; a caption beside the picture says so.
 #include <memory>
 
 #include "engine/display/Image.hpp"
@@ -30,6 +30,7 @@ public:
     bool animating = false;  // fading in or out
     std::shared_ptr<vel::Polygon> bg, hit_area;
     std::shared_ptr<vel::Image> LargeDetailImage;
+    std::shared_ptr<vel::Image> caption;  // says what the close-up is and how it closes
     std::shared_ptr<GoBackButton> goback;
 
 private:

@@ -138,7 +138,7 @@ constexpr auto kItems = std::to_array<ItemInfo>({
     {"item_Iridium", "inven_iridium_sm", "inven_detail_iridium", kStandard, "a bar of iridium",
      "A bar of iridium. Surprisingly heavy for its size."},
     {"item_Hammer", "inven_hammer_sm", "inven_detail_hammer", kStandard, "a hammer", "A claw hammer."},
-    {"item_Apple", "inven_apple_sm", "inven_detail_apple", kStandard, "an apple", "A ripe red apple."},
+    {"item_Apple", "inven_apple_sm", "inven_detail_apple", kStandard, "an apple", "A ripe green apple."},
     {"item_Trowel", "inven_trowel_sm", "inven_detail_trowel", kStandard, "a trowel", "A small trowel for careful digging."},
     {"item_Hominid", "inven_hominid_sm", "inven_detail_hominid", kStandard, "an ape-like skull", "An ape-like skull with a heavy brow."},
     {"item_Marble", "inven_marble_sm", "inven_detail_marble", kStandard, "a five-sided piece of petrified wood",

@@ -224,6 +224,7 @@ TEST_F(Ending, AGameQuitAfterTheCraterResumesInTheHubAndThePortalGoesStraightToT
     game->tap({400, 256});
     untilBuilt("outtroCrater_bg");
     ASSERT_EQ(fromCrater(), "Yes");
+    game->wait(1.5);  // the crater shows: its arrival is in the saved game
     game->quit();
     enter("");  // resumes where the saved game says
     EXPECT_EQ(sceneName(), "Chamber");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <set>
 #include <tuple>
 
 #include "../RoomFixture.hpp"
@@ -16,9 +17,11 @@
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
 #include "screens/ingamescreens/seacaves/CavePainting.hpp"
 #include "screens/ingamescreens/spacecraft/RavineRockFace.hpp"
+#include "screens/ingamescreens/spacecraft/SpaceShipPuzzle.hpp"
 #include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
 #include "screens/ingamescreens/submarine/SubmarineShared.hpp"
+#include "screens/ingamescreens/submarine/SubmarineSonar.hpp"
 #include "screens/ingamescreens/submarine/SubmarineWirePuzzle.hpp"
 
 namespace vellorin {
@@ -90,14 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArtCase{"enclave_symbols", [] { return named("JungleEnclaveMessage"); }, "",
                 [] { return "upper row:   " + leverSymbolRow(0) + "\nlower row:   " + leverSymbolRow(1); }},
         ArtCase{"cave_painting", [] { return named("CavePainting"); }, "", [] { return joined(CavePainting::clueLines()); }},
-        ArtCase{"sonar_symbols", [] { return named("SubmarineSonar"); }, "symbols",
-                [] { return "SYMBOLS, at rest (12 at the top):\n" + sonarChart(); }},
         ArtCase{"diary_first_page", [] { return named("MountainDigSupply"); }, "doctor_book_page_00",
                 [] { return temple::diaryPages()[0]; }},
         ArtCase{"skull_triangle", [] { return named("ChamberRedTriangle"); }, "chamberRedTriangle_bg_lit",
-                [] { return triangleClue(); }},
-        ArtCase{"wire_painting", [] { return named("SubmarineWirePuzzle"); }, "",
-                [] { return SubmarineWirePuzzle::lowerWiring(); }}),
+                [] { return triangleClue(); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The book's pages carry no painted clue: each page picture carries its page.
@@ -125,6 +124,45 @@ TEST(ClueArtPages, TheRockFacesMessageIsTheDoorsSymbols) {
         EXPECT_EQ(rows[i].text, std::to_string(i + 1) + ". " + craftDoorGlyphs()[i].symbol);
     }
     EXPECT_EQ(joined(rock->clues), "Carved: " + craftDoorGlyphs()[0].symbol + ".");
+}
+
+// Each contact of the console's wiring stands where a wire clicks in there (a wire hanging there
+// covers its middle), left to right, and the lower wire beneath it names the colour that belongs on
+// it, in that colour's ink.
+void expectContactsAsTheTableSays(const std::vector<PlanMark>& marks) {
+    const auto& contacts = wireContacts();
+    ASSERT_EQ(marks.size(), 2 * contacts.size());
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        SCOPED_TRACE(contacts[i].colour);
+        const PlanMark &contact = marks[2 * i], &lower = marks[2 * i + 1];
+        EXPECT_NE(contact.text.find("contact"), std::string::npos) << contact.text;
+        EXPECT_GT(contact.at.x, contacts[i].snapX);
+        EXPECT_LT(contact.at.x, contacts[i].snapX + 64) << "the narrowest wire is 64 wide";
+        EXPECT_EQ(lower.at.x, contact.at.x);
+        EXPECT_GT(lower.at.y, contact.at.y) << "beneath its contact";
+        EXPECT_NE(lower.text.find("\n" + std::string(contacts[i].colour) + "\nwire\n"), std::string::npos) << lower.text;
+    }
+}
+
+TEST(ClueArtPages, TheWirePaintingDrawsEachContactWithItsLowerWireBeneath) {
+    const MediaPlan* wiring = PlanRegistry::find("SubmarineWirePuzzle");
+    ASSERT_TRUE(wiring);
+    const PlanPicture* painting = wiring->picture("submarineWirePuzzle_bg");
+    ASSERT_TRUE(painting);
+    const auto drawn = SubmarineWirePuzzle::paintedMarks();
+    ASSERT_EQ(painting->marks.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(painting->marks[i].text, drawn[i].text);
+        EXPECT_EQ(painting->marks[i].at.x, drawn[i].at.x);
+        EXPECT_EQ(painting->marks[i].at.y, drawn[i].at.y);
+    }
+    expectContactsAsTheTableSays(SubmarineWirePuzzle::contactMarks());
+    // Four inks, one to a colour.
+    std::set<std::uint32_t> inks;
+    const auto contactsDrawn = SubmarineWirePuzzle::contactMarks();
+    for (std::size_t i = 1; i < contactsDrawn.size(); i += 2) inks.insert(contactsDrawn[i].rgb);
+    EXPECT_EQ(inks.size(), wireContacts().size());
+    EXPECT_TRUE(wiring->clues.empty()) << "the contacts carry the clue, not a line of words";
 }
 
 // The stone's carvings stand where the dial's answer puts each beast's coin.
@@ -238,7 +276,15 @@ TEST_F(ClueFollows, TheSonarShowsTheArmsSymbolAtTheHourOfItsChangedWindow) {
     EXPECT_EQ(marks[0].body, "Mercury");
     EXPECT_EQ(marks[0].hour, 7);
     EXPECT_EQ(marks[0].degrees, 30);
-    EXPECT_EQ(sonarChart().substr(0, 20), "Mercury: 7 o'clock\nV");
+    // The disc of symbols carries Mercury's name at seven, where its arm now points.
+    const auto drawn = SubmarineSonar::symbolMarks();
+    ASSERT_EQ(drawn.size(), 6u);
+    EXPECT_EQ(drawn[0].text, "Mercury");
+    const vel::Point seven = SubmarineSonar::atHour(7, 1);
+    const vel::Point pivot = SubmarineSonar::atHour(7, 0);
+    const float dx = drawn[0].at.x - pivot.x, dy = drawn[0].at.y - pivot.y, r = std::hypot(dx, dy);
+    EXPECT_NEAR(dx / r, seven.x - pivot.x, 1e-4);
+    EXPECT_NEAR(dy / r, seven.y - pivot.y, 1e-4);
 }
 
 // The first and second symbols change places (with their letters and windows): the revealed message
@@ -289,8 +335,29 @@ TEST_F(ClueFollows, TheSkullTriangleShowsTheChangedNicheOrder) {
 }
 
 TEST_F(ClueFollows, TheWirePaintingShowsTheChangedColoursUnderTheContacts) {
+    const auto shipped = SubmarineWirePuzzle::contactMarks();
     const auto contacts = changed(wireContactsTable(), [](auto& c) { std::swap(c[2].colour, c[3].colour); });
-    EXPECT_EQ(SubmarineWirePuzzle::lowerWiring(), "Lower wiring beneath the contacts, left to right: red yellow blue green");
+    const auto marks = SubmarineWirePuzzle::contactMarks();
+    expectContactsAsTheTableSays(marks);
+    // The third contact's lower wire is now blue, in the ink the fourth's had, and the other way round.
+    EXPECT_EQ(marks[5].text, shipped[7].text);
+    EXPECT_EQ(marks[5].rgb, shipped[7].rgb);
+    EXPECT_EQ(marks[7].rgb, shipped[5].rgb);
+    EXPECT_EQ(marks[4].at.x, shipped[4].at.x) << "the contacts stay where the wires click in";
+}
+
+// Dial 02's window moved to straddle the unturned notch: its circle on the screen moves to the new
+// window's middle, and the others stay.
+TEST_F(ClueFollows, TheControlScreenDrawsTheChangedWindowsCircle) {
+    const auto shipped = SpaceShipPuzzle::windowMarks();
+    const auto windows = changed(craftDiscsTable(), [](auto& d) { d[2].from = -2, d[2].to = 6; });
+    const auto marks = SpaceShipPuzzle::windowMarks();
+    ASSERT_EQ(marks.size(), 6u);
+    const vel::Point c = craftDiscs()[2].centre;
+    // Dial 02's open circle stands on its left as drawn: its circle a half turn from the window.
+    EXPECT_NEAR(std::atan2(marks[2].at.y - c.y, marks[2].at.x - c.x) * 180 / std::numbers::pi, 2 - 180, 1e-3);
+    EXPECT_NEAR(std::atan2(shipped[2].at.y - c.y, shipped[2].at.x - c.x) * 180 / std::numbers::pi, 180 - 6, 1e-3);
+    for (std::size_t i : {0u, 1u, 3u, 4u, 5u}) EXPECT_EQ(marks[i].at.y, shipped[i].at.y) << i;
 }
 
 // --- with the table changed, the puzzle takes the changed answer
@@ -420,6 +487,18 @@ TEST_F(PuzzleTakes, TheCraftDoorTheChangedWindows) {
     seedRecord("SpaceShipDoorPuzzle", r);
     enter("SpaceShipDoorPuzzle");
     game->tap({565, 110});  // off every wheel and the hand: the touch's end checks the wheels
+    EXPECT_EQ(text("Solved"), "Yes");
+}
+
+// Dial 02 at plus four, outside its shipped window and inside the changed one: a touch end solves.
+TEST_F(PuzzleTakes, TheControlScreenTheChangedWindow) {
+    const auto windows = changed(craftDiscsTable(), [](auto& d) { d[2].from = -2, d[2].to = 6; });
+    Record r{{"FirstTime", "Yes"}};
+    const int deg[] = {0, 0, 4, 0, 0, 5};
+    for (std::size_t i = 0; i < 6; ++i) r.emplace_back(craftDiscs()[i].id, deg[i] * std::numbers::pi / 180);
+    seedRecord("SpaceShipPuzzle", r);
+    enter("SpaceShipPuzzle");
+    game->tap({760, 250});
     EXPECT_EQ(text("Solved"), "Yes");
 }
 

@@ -45,7 +45,7 @@ class CoastJunglePlay : public testing::RoomPlay {};
 TEST_F(CoastJunglePlay, StoresItsClassNameAloneAsTheCurrentRoom) {
     enter("CoastCorner");
     tapOn("hit_Jungle");
-    game->wait(0.2);
+    game->wait(1.6);  // the cross-fade over: the room coming in is the current room from half way
     EXPECT_EQ(stored("CurrentRoomClass").asString(), "CoastJungle");
     EXPECT_EQ(stored("CurrentRoomName").asString(), "CoastJungle");
 }

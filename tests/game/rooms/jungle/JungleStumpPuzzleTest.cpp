@@ -61,6 +61,13 @@ protected:
         enter("JungleStumpPuzzle");
     }
     bool lidOpen() { return shows("lid_open"); }
+    // The lamps lit, centre ring first.
+    std::vector<int> litLamps() {
+        std::vector<int> lit;
+        for (int i = 0; i < 4; ++i)
+            if (shows("lamp_" + twoDigits(i + 1))) lit.push_back(i);
+        return lit;
+    }
 };
 
 // --- restoring
@@ -391,6 +398,71 @@ TEST_F(RingPuzzle, WithTheLidOpenTheDiscIsTakenOnceAndTheLeftStripShutsTheLid) {
     enter("JungleStump");
     EXPECT_TRUE(shows("rings"));
     EXPECT_FALSE(shows("rings_open"));
+}
+
+// --- what the face shows of the rings' setting
+
+// A ring's lamp lights as the drag brings it into its window and goes out as it leaves, before the
+// finger lifts; the centre ring's stays dark while its disc is missing.
+TEST_F(RingPuzzle, ARingsLampIsLitWhileItStandsInItsWindowAsItTurns) {
+    seedRecord("JungleStumpPuzzle", {{"ring_01_pos", 0.0}, {"ring_02_pos", 0.0}, {"ring_03_pos", 0.0}});
+    enter("JungleStumpPuzzle");
+    EXPECT_TRUE(shows("lamps"));
+    EXPECT_EQ(litLamps(), (std::vector<int>{1, 2})) << "the empty centre ring lights nothing";
+    // Ring 4 from 20 degrees, a quarter degree a step: inside (-3.5, 3.5) from 3.25 to -3.25 (the edges
+    // themselves fall either way).
+    const vel::Point start = onCircle(180, kRadius[3]);
+    game->touchBegin(start);
+    game->frame();
+    double a = 180;
+    std::vector<std::pair<int, bool>> seen;  // (steps, lit)
+    for (int i = 1; i <= 100; ++i) {
+        a -= 0.5;
+        game->touchMove(onCircle(a, kRadius[3]));
+        game->frame();
+        if (i == 65 || i == 67 || i == 93 || i == 95) seen.emplace_back(i, shows("lamp_04"));
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{65, false}, {67, true}, {93, true}, {95, false}}));
+    game->touchEnd(onCircle(a, kRadius[3]));
+    game->frame();
+    EXPECT_EQ(litLamps(), (std::vector<int>{1, 2}));
+}
+
+// Set, the rings are the shut lid and say so; opened, the lid's picture shows and nothing of the rings.
+TEST_F(RingPuzzle, SetTheRingsSayTheyAreTheLidAndOpenedNoneOfTheirWordsShow) {
+    seedRecord("JungleStumpPuzzle", with(kSolvedAngles, {{"Lid", "closed"}}));
+    enter("JungleStumpPuzzle");
+    EXPECT_EQ(litLamps(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(shows("lid_shut"));
+    tapOn("hit_ring_04");
+    EXPECT_TRUE(lidOpen());
+    EXPECT_TRUE(litLamps().empty());
+    for (const char* k : {"lid_shut", "lamps", "ringFour", "ringThree", "ringTwo", "ringOne"}) EXPECT_FALSE(shows(k)) << k;
+    tapOn("hit_openLid");
+    EXPECT_TRUE(shows("lid_shut"));
+    EXPECT_TRUE(shows("lamps"));
+}
+
+// The face's clue and where the notches meet it: the mark at the rim's right, where each notch points
+// at nought.
+TEST(RingPuzzleClue, TheFaceMarksWhereEveryNotchPointsInItsWindow) {
+    const MediaPlan* plan = PlanRegistry::find("JungleStumpPuzzle");
+    ASSERT_TRUE(plan);
+    EXPECT_NE(std::find(plan->clues.begin(), plan->clues.end(), kStumpNotchClue), plan->clues.end());
+    const PlanPicture* bg = plan->picture("jungleStumpPuzzle_bg");
+    ASSERT_TRUE(bg);
+    ASSERT_EQ(bg->marks.size(), 1u);
+    EXPECT_EQ(bg->marks[0].text, kStumpNotchMark);
+    // On the ray from the centre to the right, beyond the outer ring's rim.
+    EXPECT_NEAR(bg->marks[0].at.y, kStumpCentre.y, 4);
+    EXPECT_GT(bg->marks[0].at.x, stumpRings()[3].pos.x + stumpRings()[3].pivot);
+    for (const StumpRing& r : stumpRings()) {
+        EXPECT_LT(r.windowFromDeg, 0) << r.field;
+        EXPECT_GT(r.windowToDeg, 0) << r.field;
+        const PlanPicture* ring = plan->picture(r.texture);
+        ASSERT_TRUE(ring) << r.texture;
+        EXPECT_EQ(ring->turn.markDeg, 0) << r.texture << ": its notch points right at nought";
+    }
 }
 
 TEST_F(RingPuzzle, TheBackButtonLeavesForTheStumpAsTheTouchBegins) {

@@ -181,6 +181,26 @@ TEST_F(Desktop, TheWrittenFileSurvivesTheEjectAndTheDiskGoesBackToTheDesk) {
     EXPECT_TRUE(shows("disk"));
 }
 
+// The floppy window's "[ EJECT ]" is its eject button: a tap on those words, where the art writes
+// them, hands the disk back to the desk.
+TEST_F(Desktop, TheEjectWordsAreTheEjectButton) {
+    seedRecord("LabDesk", {{"Disk", "Attached"}, {"Computer", "On"}});
+    enter("LabComputer");
+    tapOn("hit_icon_disc");
+    ASSERT_EQ(openWindow(), "Disc");
+    const PlanPicture* page = testing::planOf("LabComputer").picture("page_disc");
+    ASSERT_TRUE(page);
+    const PlanMark* eject = nullptr;
+    for (const PlanMark& m : page->marks)
+        if (m.text == "[ EJECT ]") eject = &m;
+    ASSERT_TRUE(eject) << "the floppy window writes its eject button";
+    const vel::Point at{page->pos.x + eject->at.x, page->pos.y + eject->at.y};
+    ASSERT_TRUE(game->reachesRoom(at)) << "no heads-up layer lies over the eject button";
+    game->tap(at);
+    EXPECT_EQ(text("Disk", "LabDesk"), "Out");
+    EXPECT_EQ(openWindow(), "");
+}
+
 TEST_F(Desktop, TheBackButtonLeavesWithTheWindowStillStored) {
     seedRecord("LabComputer", {{"Window", "Pascal"}});
     enter("LabComputer");

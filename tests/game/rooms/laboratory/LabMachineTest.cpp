@@ -121,6 +121,33 @@ TEST_F(Terminal, AllFivePassSaveTheSolveAndLeadBackToTheBenchWhichPrints) {
     EXPECT_TRUE(busy());
 }
 
+// Play left through the menu while the print check runs: a run that passes still saves the solve
+// when its last check falls due, so the terminal shows the finished run and the bench prints; a run
+// that fails leaves nothing.
+class TerminalLeftMidRun : public Terminal, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TerminalLeftMidRun, ARunThatPassesStillSavesTheSolve) {
+    const int missing = GetParam();
+    seedRoof(true);
+    seedRoad(missing ? std::set<int>{missing} : std::set<int>{});
+    enter("LabMachine");
+    tapOn("hit_print");
+    game->wait(2);
+    tapMenuButton();
+    game->wait(5.4);
+    EXPECT_EQ(text("Solved", "LabMachine"), "") << "saved when the last check falls due, 7.5 s after the tap";
+    game->wait(0.2);
+    EXPECT_EQ(text("Solved", "LabMachine"), missing ? "" : "Yes");
+    enter("LabMachine");
+    EXPECT_EQ(shows("term_printing_complete"), missing == 0);
+    enter("LabEquipment");
+    game->wait(0.2);
+    EXPECT_EQ(text("Crystal", "LabEquipment"), missing ? "" : "Printed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, TerminalLeftMidRun, ::testing::Values(0, 4),
+                         [](const auto& info) { return info.param ? "without_the_wood" : "everything_in_place"; });
+
 TEST_F(Terminal, ASolvedEntryShowsTheFinishedRunAndTheButtonsOnlySpeak) {
     seedRoad();
     seedRecord("LabMachine", {{"Solved", "Yes"}});

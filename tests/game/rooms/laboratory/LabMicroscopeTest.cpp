@@ -78,6 +78,29 @@ TEST_F(Microscope, AGameQuitDuringTheLastSecondsComesBackAnalysed) {
     EXPECT_EQ(screen(), "screen_success");
 }
 
+// Play left through the menu while the analysis runs: the room goes, but the run is judged all the
+// same when its test falls due, and the next entry finds the microscope as that test left it.
+class MicroscopeLeftMidRun : public Microscope, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MicroscopeLeftMidRun, TheRunIsStillJudgedAtItsTest) {
+    const bool machineOn = GetParam();
+    seedRecord("LabEquipment", {{"Slide", "Attached"}, {"MachineOn", machineOn ? "Yes" : "No"}});
+    enter("LabMicroscope");
+    tapOn("hit_screen");
+    game->wait(1);
+    tapMenuButton();
+    game->wait(1.9);
+    EXPECT_FALSE(recordOf("LabMicroscope")) << "judged at its test, 3 s after the start";
+    game->wait(0.2);
+    EXPECT_EQ(text("Analyzed", "LabMicroscope"), machineOn ? "Yes" : "");
+    enter("LabMicroscope");
+    EXPECT_EQ(screen(), machineOn ? "screen_success" : "screen_analyze");
+    EXPECT_EQ(shows("dna"), machineOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MicroscopeLeftMidRun, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "machine_on" : "machine_off"; });
+
 TEST_F(Microscope, TheLookLinesAlternateOnOneCounterAcrossTheAnalysis) {
     seedRecord("LabEquipment", {{"Slide", "Attached"}, {"MachineOn", "Yes"}});
     enter("LabMicroscope");

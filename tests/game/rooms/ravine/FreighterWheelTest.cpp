@@ -4,6 +4,7 @@
 #include "RavineFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/ingamescreens/ravine/RavineShared.hpp"
 
 namespace vellorin {
 namespace {
@@ -41,6 +42,22 @@ protected:
         }
     }
     double num(const char* key) { return stored("FreighterWheel").get(key).asNumber(); }
+    // The stops whose lamp is lit, and the stop the pointer stands at (-1 for none).
+    std::vector<int> litStops() {
+        std::vector<int> lit;
+        for (int i = 0; i < 4; ++i)
+            if (shows(helmStopCover(i, false, true)) || shows(helmStopCover(i, true, true))) lit.push_back(i);
+        return lit;
+    }
+    int pointedStop() {
+        int at = -1;
+        for (int i = 0; i < 4; ++i)
+            if (shows(helmStopCover(i, true, false)) || shows(helmStopCover(i, true, true))) {
+                EXPECT_EQ(at, -1) << "two stops pointed at";
+                at = i;
+            }
+        return at;
+    }
 };
 
 TEST_F(Helm, TheClipsComeFromTheWheelsPreloadedSheetsAndStartStoppedAtTheirFirstFrame) {
@@ -225,6 +242,85 @@ TEST_F(Helm, FourLeverTapsWithoutTurnsAreJudgedWrongAndNothingShows) {
     EXPECT_TRUE(stored("FreighterWheel").get("Solved").isNull());
     EXPECT_TRUE(line().empty());
     EXPECT_TRUE(sounding("sfx").empty());
+}
+
+// --- the stops plate: where the lever rests, and where the wheel has been turned right
+
+// The lever upright shows one picture going out and coming back: the pointer tells the stops apart.
+TEST_F(Helm, ThePointerStandsAtTheStopTheLeverRestsAtAndNoneWithoutTheLever) {
+    enter("FreighterWheel");
+    EXPECT_TRUE(shows("helm_stops"));
+    EXPECT_EQ(pointedStop(), -1);
+    fitted();
+    enter("FreighterWheel");
+    std::array<int, 4> frameAt{};
+    const int order[] = {0, 1, 2, 3, 0};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pointedStop(), order[i]);
+        ASSERT_TRUE(lever());
+        frameAt[static_cast<std::size_t>(order[i])] = lever()->currentFrame();
+        if (i + 1 < std::size(order)) moveLever();
+    }
+    EXPECT_EQ(frameAt[1], frameAt[3]) << "the lever shows one picture at the second and the fourth stop";
+}
+
+// A stop's lamp is lit while the turns made there are the answer's: too few, too many or one the
+// wrong way leave it dark, and a wrong attempt's end puts every lamp out.
+TEST_F(Helm, AStopsLampIsLitExactlyWhileTheWheelHasBeenTurnedThereAsTheAnswerSays) {
+    fitted();
+    enter("FreighterWheel");
+    const HelmStep& first = helmSequence()[0];
+    EXPECT_TRUE(litStops().empty());
+    turns(first.turns - 1, first.toTheLeft);
+    EXPECT_TRUE(litStops().empty());
+    turn(first.toTheLeft);
+    EXPECT_EQ(litStops(), std::vector<int>{0});
+    turn(first.toTheLeft);
+    EXPECT_TRUE(litStops().empty()) << "one turn too many";
+    freshGame();
+    fitted();
+    enter("FreighterWheel");
+    turns(first.turns, first.toTheLeft);
+    turn(!first.toTheLeft);
+    turns(first.turns, first.toTheLeft);
+    EXPECT_TRUE(litStops().empty()) << "spoiled by a turn the other way";
+    freshGame();
+    fitted();
+    enter("FreighterWheel");
+    for (std::size_t i = 0; i < 3; ++i) {
+        turns(helmSequence()[i].turns, helmSequence()[i].toTheLeft);
+        moveLever();
+    }
+    EXPECT_EQ(litStops(), (std::vector<int>{0, 1, 2}));
+    moveLever();  // back at the first stop with nothing done at the fourth: wrong
+    EXPECT_TRUE(litStops().empty());
+}
+
+// Solved, every lamp is lit and the pointer gone, on the spot and after coming back.
+TEST_F(Helm, SolvedEveryLampIsLit) {
+    fitted();
+    enter("FreighterWheel");
+    playTheSequence();
+    EXPECT_EQ(litStops(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(pointedStop(), -1);
+    game->quit();
+    enter("FreighterWheel");
+    EXPECT_EQ(litStops(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// The lamps read the helm's table: with three turns asked at the first stop, two leave it dark.
+TEST_F(Helm, TheLampsFollowAnotherAnswer) {
+    const HelmStep shipped = helmSequence()[0];
+    auto changed = helmSequence();
+    changed[0].turns = shipped.turns + 1;
+    const ClueOverride<std::array<HelmStep, 4>> other(helmSequenceTable(), changed);
+    fitted();
+    enter("FreighterWheel");
+    turns(shipped.turns, shipped.toTheLeft);
+    EXPECT_TRUE(litStops().empty());
+    turn(shipped.toTheLeft);
+    EXPECT_EQ(litStops(), std::vector<int>{0});
 }
 
 TEST_F(Helm, AnAttemptLeftHalfwayIsTakenUpAgainAndTheBridgeDrawsTheLeverPointingLeft) {

@@ -185,6 +185,26 @@ TEST_F(Roof, TheTarThenThePanelsAreSetAndUsedUpWithTheirSoundsLinesAndHum) {
     EXPECT_FALSE(line().empty());
 }
 
+// The panels offered to the bare tiles want something to hold them: the tiles say tar from the tar
+// pit would, on the roof itself and where the tar, once poured, covers the words.
+TEST(RoofClue, TheBareTilesNameTheTarWhereThePouredTarCoversTheWords) {
+    const MediaPlan* roof = PlanRegistry::find("RavineRoof");
+    ASSERT_TRUE(roof);
+    const PlanPicture* bg = roof->picture("ravineRoof_bg");
+    const PlanPicture* tar = roof->picture("tar");
+    const PlanHotspot* area = roof->hotspot("hit_roof_area");
+    ASSERT_TRUE(bg && tar && area);
+    ASSERT_EQ(bg->marks.size(), 1u);
+    const PlanMark& clue = bg->marks[0];
+    EXPECT_NE(clue.text.find("tar pit"), std::string::npos) << clue.text;
+    EXPECT_TRUE(vel::Polygon::contains(area->outline, clue.at));
+    const float halfWidth = 200, halfHeight = clue.size * 1.5f;
+    EXPECT_GE(clue.at.x - halfWidth, tar->pos.x);
+    EXPECT_LE(clue.at.x + halfWidth, tar->pos.x + tar->size.x);
+    EXPECT_GE(clue.at.y - halfHeight, tar->pos.y);
+    EXPECT_LE(clue.at.y + halfHeight, tar->pos.y + tar->size.y);
+}
+
 TEST_F(Roof, ThePanelsStartTheFluteOnlyWhenNoSongPlays) {
     seedRecord("RavineRoof", {{"Tar", "Attached"}, {"FirstTime", "Yes"}});
     seedItems({"item_SolarPanels"});

@@ -11,7 +11,7 @@ using Record = std::vector<std::pair<const char*, vel::Value>>;
 struct DroneRoomCase {
     const char* what;
     Record drone;
-    bool lid, dish, key;
+    bool lid, dish, key;  // the shut lid, the dish (seen only with the lid open), the key
     const char* lidForm;
 };
 void PrintTo(const DroneRoomCase& c, std::ostream* os) { *os << c.what; }
@@ -22,6 +22,7 @@ TEST_P(DroneRestores, FromTheRecord) {
     seedRecord("RavineDrone", GetParam().drone);
     enter("RavineDrone");
     EXPECT_EQ(shows("lid"), GetParam().lid);
+    EXPECT_EQ(shows("lid_open"), !GetParam().lid) << "the lid swung open is drawn where it then lies";
     EXPECT_EQ(shows("satellite"), GetParam().dish);
     EXPECT_EQ(shows("key"), GetParam().key);
     EXPECT_EQ(form("hit_lid"), GetParam().lidForm);
@@ -31,10 +32,11 @@ TEST_P(DroneRestores, FromTheRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, DroneRestores,
-    ::testing::Values(DroneRoomCase{"nothing", {}, true, true, true, "shut"},
+    ::testing::Values(DroneRoomCase{"nothing", {}, true, false, true, "shut"},
                       DroneRoomCase{"lid_open", {{"Lid", "open"}}, false, true, true, "open"},
                       DroneRoomCase{"dish_taken_lid_shut", {{"Lid", "closed"}, {"Satellite", "PickedUp"}}, true, false, true, "shut"},
-                      DroneRoomCase{"key_taken", {{"Key", "PickedUp"}}, true, true, false, "shut"}),
+                      DroneRoomCase{"key_taken", {{"Key", "PickedUp"}}, true, false, false, "shut"},
+                      DroneRoomCase{"dish_taken_lid_open", {{"Lid", "open"}, {"Satellite", "PickedUp"}}, false, false, true, "open"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 class Drone : public testing::RavinePlay {};
@@ -57,6 +59,8 @@ TEST_F(Drone, OpeningTheLidOnANewGameStoresItAloneAndClosingItStoresClosed) {
     EXPECT_TRUE(sounds("sfx", "BoxClose"));
     EXPECT_EQ(text("Lid"), "closed");
     EXPECT_TRUE(shows("lid"));
+    EXPECT_FALSE(shows("lid_open"));
+    EXPECT_FALSE(shows("satellite")) << "under the shut lid";
     EXPECT_FALSE(live("hit_satellite"));
 }
 
@@ -145,7 +149,7 @@ TEST_F(Drone, TheArrowLeadsBackToTheRearCanyonWhichDrawsTheDroneAsLeft) {
 struct DroneCase {
     const char* what;
     Record drone;
-    bool lid, dish;
+    bool lid, dish;  // the shut lid; the dish, seen only with the lid open
 };
 void PrintTo(const DroneCase& c, std::ostream* os) { *os << c.what; }
 
@@ -155,11 +159,12 @@ TEST_P(RearDrone, IsDrawnFromItsRecord) {
     seedRecord("RavineDrone", GetParam().drone);
     enter("RavineCanyonRear");
     EXPECT_EQ(shows("drone_lid"), GetParam().lid);
+    EXPECT_EQ(shows("drone_lid_open"), !GetParam().lid);
     EXPECT_EQ(shows("drone_satellite"), GetParam().dish);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RearDrone,
-                         ::testing::Values(DroneCase{"nothing", {}, true, true},
+                         ::testing::Values(DroneCase{"nothing", {}, true, false},
                                            DroneCase{"lid_open", {{"Lid", "open"}}, false, true},
                                            DroneCase{"dish_taken_lid_open", {{"Lid", "open"}, {"Satellite", "PickedUp"}},
                                                      false, false},

@@ -189,6 +189,50 @@ TEST_F(Couch, RightAfterThePickAxeThreeTapsOnTheCoinsPlaceTakeTheCoinAndWriteOnl
     EXPECT_FALSE(shows("coin"));
 }
 
+// The coin shows in couches the player leaves in several ways: wherever it shows, a tap on the middle
+// of its glint or of its name, as the art draws them, takes it.
+struct CoinShowing {
+    const char* what;
+    Record couch;
+};
+void PrintTo(const CoinShowing& c, std::ostream* os) { *os << c.what; }
+
+class CouchCoinArt : public Couch, public ::testing::WithParamInterface<std::tuple<CoinShowing, bool>> {};
+
+TEST_P(CouchCoinArt, ATapOnTheMiddleOfTheGlintOrOfItsNameTakesTheCoin) {
+    const auto& [c, onTheName] = GetParam();
+    const PlanPicture* coin = testing::planOf("PirateCaptainsCouch").picture("coin");
+    ASSERT_TRUE(coin);
+    ASSERT_EQ(coin->marks.size(), 1u);
+    EXPECT_EQ(coin->marks[0].text, "coin");
+    const vel::Point middle = onTheName ? coin->marks[0].at : vel::Point{coin->size.x / 2, coin->size.y / 2};
+    enterTaken(c.couch);
+    ASSERT_TRUE(shows("coin"));
+    const auto glint = pictureOf("coin");
+    ASSERT_TRUE(glint);
+    const vel::Point p = glint->localToGlobal(middle);
+    ASSERT_TRUE(game->reachesRoom(p)) << "under a heads-up layer at (" << p.x << ", " << p.y << ")";
+    tapAt(p);
+    EXPECT_FALSE(shows("coin"));
+    EXPECT_EQ(armedItem(), "item_AncientCoinTwo");
+    EXPECT_EQ(text("Coin"), "PickedUp");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Couches, CouchCoinArt,
+    ::testing::Combine(
+        ::testing::Values(
+            CoinShowing{"centre_shut", {{"GBisCenter", "Yes"}, {"RightOpen", "Yes"}}},
+            CoinShowing{"pillow_sunk_in_the_open_centre", {{"GBisCenter", "Yes"}, {"RightOpen", "Yes"}, {"CenterOpen", "Yes"}}},
+            CoinShowing{"both_pillows_on_the_shut_centre", {{"RYisCenter", "Yes"}, {"GBisCenter", "Yes"}, {"RightOpen", "Yes"}}},
+            CoinShowing{"every_seat_open",
+                        {{"RYisCenter", "Yes"}, {"GBisCenter", "Yes"}, {"LeftOpen", "Yes"}, {"CenterOpen", "Yes"},
+                         {"RightOpen", "Yes"}}}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).what) + (std::get<1>(info.param) ? "_its_name" : "_its_glint");
+    });
+
 TEST_F(Couch, WithBothPillowsOnTheShutCentreItSendsRyHomeThenGbThenOpens) {
     enterTaken({{"RYisCenter", "Yes"}, {"GBisCenter", "Yes"}});
     tapAt(kCentreSeat);

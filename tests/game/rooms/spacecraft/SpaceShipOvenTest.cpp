@@ -197,6 +197,52 @@ TEST_F(Oven, AGameQuitDuringTheProcessingLeavesThePlasmaReady) {
     EXPECT_TRUE(holds("item_Plasma"));
 }
 
+// The iridium bar put in while the machine is dark stays in when the control screen lights it: on
+// the first lit entry (through the craft's inside, which powers the machine up) it lies in the
+// chamber as the lid was left, named as the bar; disc C's refusal says what it waits for; with A and
+// B switched on and the lid shut the processing runs on that bar, without putting it in again.
+class OvenBarInDark : public Oven, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OvenBarInDark, StaysInOnceTheMachineIsLitAndIsProcessedThere) {
+    const bool lidLeftOpen = GetParam();
+    seedItems({"item_Iridium"});
+    seedPowered(false);
+    enter("SpaceShipOven");
+    tapOn("hit_lid");
+    arm("item_Iridium");
+    tapOn("hit_chamber");
+    if (!lidLeftOpen) tapOn("hit_lid");
+    ASSERT_EQ(text("Bar"), "Attached");
+    game->quit();
+    seedPowered(true);
+    enter("SpaceShipInterior");
+    game->wait(4.5);  // the machine powers up
+    tapOn("hit_oven");
+    game->wait(1.6);
+    ASSERT_EQ(sceneName(), "SpaceShipOven");
+    ASSERT_TRUE(pictureOf("spaceShipOven_bg_lit"));
+    const std::string bar = lidLeftOpen ? "on_bar" : "on_bar_closed";
+    EXPECT_EQ(alphaOf(bar), 1) << "the bar lies in the chamber";
+    ASSERT_TRUE(testing::planOf("SpaceShipOven").picture(bar));
+    EXPECT_NE(testing::planOf("SpaceShipOven").picture(bar)->label.find("iridium bar"), std::string::npos);
+    EXPECT_EQ(text("Bar"), "Attached");
+    EXPECT_FALSE(holds("item_Iridium"));
+    tapOn("hit_discC");
+    EXPECT_TRUE(sounds("sfx", "ErrorTwo"));
+    for (const char* wanted : {"Discs A and B", "lid shut", "bar inside"}) EXPECT_NE(line().find(wanted), std::string::npos) << wanted;
+    if (lidLeftOpen) tapOn("hit_lid");
+    tapOn("hit_discA");
+    game->wait(0.5);
+    tapOn("hit_discB");
+    EXPECT_TRUE(ready());
+    tapOn("hit_discC");
+    EXPECT_EQ(text("Bar"), "Processed");
+    EXPECT_TRUE(busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lid, OvenBarInDark, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "left_open" : "left_shut"; });
+
 TEST_F(Oven, TheTubesPairsShareTheCounterAndLeadBack) {
     enterLit({{"Lid", "Open"}});
     tapOn("hit_tube");

@@ -1,6 +1,7 @@
 // The console screen: six coupled discs turned one degree a move round their centres through the
 // coupling table, solved at a touch end with all six in their windows (4 s, busy), then the control
 // screen's two pages, its three marks and the switch that unlocks the oven.
+#include <cmath>
 #include <numbers>
 
 #include "CraftPlay.hpp"
@@ -180,6 +181,47 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"disc_05_at_1", {0, 0, -5, 0, 0, 1}, false},
                       WindowCase{"disc_04_at_6", {0, 0, -5, 0, 6, 5}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each dial carries an open circle off its notch, and the screen beneath a circle for it to cover:
+// turned into its window, every dial's open circle lies on its circle (within the window's reach of
+// its middle), and outside the window off it; the instruction drawn says so.
+TEST_F(Screen, EachDialsOpenCircleCoversTheScreensCircleExactlyWithinItsWindow) {
+    const MediaPlan& plan = testing::planOf("SpaceShipPuzzle");
+    const PlanPicture* screen = plan.picture("spaceShipPuzzle_bg");
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->marks.size(), craftDiscs().size());
+    const PlanPicture* help = plan.picture("dial_help");
+    ASSERT_TRUE(help);
+    EXPECT_NE(help->text.find("every open circle covers another circle"), std::string::npos) << help->text;
+    EXPECT_EQ(help->text.find("right"), std::string::npos) << "no way of the notch is the answer of every dial";
+    struct Set {
+        std::array<int, 6> angles;
+        bool on;
+    };
+    // The windows' lower bounds, their upper ones, and each dial four degrees beyond a bound.
+    for (const Set& set : {Set{{-6, -1, -10, -5, -10, 2}, true}, Set{{8, 15, -2, 5, 5, 10}, true},
+                           Set{{-10, -5, -14, -9, -14, -2}, false}, Set{{12, 19, 2, 9, 9, 14}, false}}) {
+        enterQuietly(anglesRecord(set.angles));
+        for (std::size_t i = 0; i < 6; ++i) {
+            const CraftDisc& d = craftDiscs()[i];
+            SCOPED_TRACE(d.id);
+            const PlanPicture* dial = plan.picture(d.dial);
+            ASSERT_TRUE(dial && !dial->marks.empty());
+            EXPECT_EQ(dial->marks[0].text, "\u25CB");
+            const vel::Point mid{dial->size.x / 2, dial->size.y / 2};
+            EXPECT_NEAR(std::atan2(dial->marks[0].at.y - mid.y, dial->marks[0].at.x - mid.x) * 180 / std::numbers::pi,
+                        std::remainder(dial->turn.markDeg, 360), 1e-3)
+                << "the open circle stands off the notch";
+            const vel::Point open = pictureNamed("disc_0" + std::to_string(i)).localToGlobal(dial->marks[0].at);
+            const PlanMark& target = screen->marks[i];
+            const float radius = std::hypot(target.at.x - d.centre.x, target.at.y - d.centre.y);
+            const float reach = radius * static_cast<float>((d.to - d.from) / 2.0 * std::numbers::pi / 180);
+            const float off = std::hypot(open.x - target.at.x, open.y - target.at.y);
+            if (set.on) EXPECT_LE(off, reach + 0.5f);
+            else EXPECT_GT(off, reach + 2);
+        }
+    }
+}
 
 TEST_F(Screen, ThePagesChangeAtTheTabWithTwoDeafSeconds) {
     solvedOn("One");

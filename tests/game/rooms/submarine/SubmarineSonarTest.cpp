@@ -7,6 +7,7 @@
 #include "SubmarineFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
+#include "screens/ingamescreens/submarine/SubmarineSonar.hpp"
 
 namespace vellorin {
 namespace {
@@ -110,10 +111,25 @@ TEST_F(Sonar, TheBackButtonLeadsToTheConsole) {
     expectBackArrowTo("SubmarineConsole");
 }
 
-// At rest each symbol stands where its arm of the pointer device must point, and the art says so.
-TEST(SonarClue, EachMarkLiesInItsArmsWindowAndTheDiscsSpellIt) {
+// The clock hour a mark of a disc stands at, at rest: the direction from the disc's middle.
+int hourOf(const PlanMark& m) {
+    const vel::Point pivot = SubmarineSonar::atHour(12, 0);
+    const double a = std::atan2(m.at.y - pivot.y, m.at.x - pivot.x) * kDeg + 90;  // 0 at the top
+    const int hour = static_cast<int>(std::lround(std::fmod(a + 360, 360) / 30));
+    EXPECT_NEAR(std::fmod(a + 360, 360), hour * 30, 1e-3) << m.text << " stands between two hours";
+    return hour == 0 ? 12 : hour;
+}
+
+// At rest each symbol stands where its arm of the pointer device must point, and the disc of symbols
+// draws its body's name at that hour of the clock face the ring of constellations carries.
+TEST(SonarClue, EachMarkLiesInItsArmsWindowAndTheDiscsDrawItAtItsHour) {
     const auto marks = sonarMarks();
     ASSERT_EQ(marks.size(), pointerWindows().size());
+    const MediaPlan& plan = testing::planOf("SubmarineSonar");
+    const PlanPicture* symbols = plan.picture("symbols");
+    const PlanPicture* ring = plan.picture("constels");
+    ASSERT_TRUE(symbols && ring);
+    ASSERT_EQ(symbols->marks.size(), marks.size());
     for (std::size_t arm = 0; arm < marks.size(); ++arm) {
         SCOPED_TRACE(marks[arm].body);
         const ArmWindow& w = pointerWindows()[arm];
@@ -122,15 +138,38 @@ TEST(SonarClue, EachMarkLiesInItsArmsWindowAndTheDiscsSpellIt) {
         EXPECT_TRUE(inside) << d;
         EXPECT_EQ(marks[arm].body, pointerArmBodies()[arm]);
         EXPECT_EQ(marks[arm].hour, pointerArmHour(static_cast<int>(arm)));
-        const std::string line = std::to_string(marks[arm].hour) + " o'clock";
-        for (const char* disc : {"symbols", "constels"}) {
-            const std::string& art = testing::planOf("SubmarineSonar").picture(disc)->text;
-            EXPECT_NE(art.find(marks[arm].body.substr(1) + ": " + line), std::string::npos) << disc;
-        }
+        const PlanMark& drawn = symbols->marks[arm];
+        EXPECT_EQ(drawn.text.substr(1), marks[arm].body.substr(1));
+        EXPECT_EQ(hourOf(drawn), marks[arm].hour);
     }
+    ASSERT_EQ(ring->marks.size(), 12u);
+    for (const PlanMark& hour : ring->marks) EXPECT_EQ(std::to_string(hourOf(hour)), hour.text);
     EXPECT_EQ(marks[2].body, "the Sun");
     EXPECT_EQ(marks[2].hour, 4) << "60 degrees to the right of straight down";
     EXPECT_EQ(marks[5].hour, 12) << "straight up";
+}
+
+// Both discs turn within the screen's circle, clear of the row of circles beside it, and the row
+// shows its circles there, clear of the armed item's box.
+TEST(SonarClue, TheDiscsLeaveTheRowOfCirclesClearWhichShowsItsCircles) {
+    const MediaPlan& plan = testing::planOf("SubmarineSonar");
+    const PlanHotspot* row = plan.hotspot("hit_moon");
+    ASSERT_TRUE(row);
+    float rowLeft = 800;
+    for (const vel::Point q : row->outline) rowLeft = std::min(rowLeft, q.x);
+    for (const char* disc : {"symbols", "constels"}) {
+        const PlanPicture* p = plan.picture(disc);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->turn.turns) << disc << " is drawn round, so a turn sweeps no corner over the row";
+        EXPECT_LT(280 + p->size.x / 2, rowLeft) << disc;
+    }
+    const PlanPicture* screen = plan.picture("submarineSonar_bg");
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->marks.size(), 5u);
+    for (const PlanMark& circle : screen->marks) {
+        EXPECT_TRUE(vel::Polygon::contains(row->outline, circle.at));
+        EXPECT_LT(circle.at.y + circle.size, 382) << "above the armed item's box";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The wiring behind the console's panel: wires dragged along the top and clicked onto the contacts,
 // sparks while a held wire touches one, the four breaks soldered, the answer and the return to the
 // console, positions kept bit for bit, and the back button that drops only this room's own work.
+#include <algorithm>
 #include <cmath>
 
 #include "SubmarineFixture.hpp"
@@ -191,6 +192,33 @@ TEST_F(Wires, TheIronJoinsEachBreakOnceAndGoesWithTheFourth) {
     EXPECT_FALSE(sounds("sfx", "BigLights")) << "the wires still hang wrong";
     dragTo("red", 300);
     EXPECT_DOUBLE_EQ(stored("wire_red_x"), 300) << "still movable";
+}
+
+// A break's words lie on it, under where its patch goes, and a joined patch is the break's picture,
+// its words in their place: a tap on either reaches the break, and the patch hides the break's words.
+TEST(WireBreaks, EachBreaksWordsLieOnItUnderItsPatchWhoseWordsTakeTheirPlace) {
+    const MediaPlan& plan = testing::planOf("SubmarineWirePuzzle");
+    const PlanPicture* painting = plan.picture("submarineWirePuzzle_bg");
+    ASSERT_TRUE(painting);
+    for (int i = 0; i < 4; ++i) {
+        const std::string c = kColours[i];
+        SCOPED_TRACE(c);
+        const auto mark = std::find_if(painting->marks.begin(), painting->marks.end(),
+                                       [&](const PlanMark& m) { return m.text == c + "\nbreak"; });
+        ASSERT_NE(mark, painting->marks.end());
+        const PlanHotspot* brk = plan.hotspot("hit_solder_" + c);
+        const PlanPicture* patch = plan.picture("solder_" + c);
+        ASSERT_TRUE(brk && patch);
+        EXPECT_TRUE(vel::Polygon::contains(brk->outline, mark->at));
+        EXPECT_GT(mark->at.x - patch->pos.x, 25) << "a plate's half width clear of the patch's left";
+        EXPECT_LT(mark->at.x - patch->pos.x, patch->size.x - 25);
+        EXPECT_GT(mark->at.y - patch->pos.y, 18);
+        EXPECT_LT(mark->at.y - patch->pos.y, patch->size.y - 18);
+        ASSERT_EQ(patch->shows.size(), 1u);
+        EXPECT_EQ(patch->shows[0].name, "hit_solder_" + c) << "the patch is the break's picture once joined";
+        EXPECT_EQ(patch->label, c + " joined");
+        EXPECT_TRUE(patch->replacesWordsUnder) << "its words stand where the break's stood";
+    }
 }
 
 TEST_F(Wires, TheSmokeOfASolderingPuffsUpAndClears) {

@@ -132,22 +132,27 @@ bool overlaps(Rect a, Rect b) {
 
 bool rectInside(Rect r, std::span<const Point> outline) { return Region::of(outline).holds(r); }
 
-bool LabelBoard::free(Rect r, int layer, Rect within) const {
+bool LabelBoard::passes(const PlacedLabel& p, const LabelRequest& q) const {
+    if (p.layer != q.layer && apart_.count({std::min(p.layer, q.layer), std::max(p.layer, q.layer)})) return true;
+    return std::find(q.hidesLayers.begin(), q.hidesLayers.end(), p.layer) != q.hidesLayers.end() && holds(q.hidden, p.box);
+}
+
+bool LabelBoard::free(Rect r, const LabelRequest& q, Rect within) const {
     if (!holds(within, r)) return false;
     for (const Rect& c : clear_)
         if (overlaps(r, c)) return false;
     for (const PlacedLabel& p : placed_) {
-        if (p.layer != layer && apart_.count({std::min(p.layer, layer), std::max(p.layer, layer)})) continue;
+        if (passes(p, q)) continue;
         // A hair of space between plates, so that two never seem to touch.
         if (overlaps(r, padded(p.box, 2))) return false;
     }
     return true;
 }
 
-Region LabelBoard::freeOf(Region area, int layer) const {
+Region LabelBoard::freeOf(Region area, const LabelRequest& q) const {
     for (const Rect& c : clear_) area = area.minus(c);
     for (const PlacedLabel& p : placed_) {
-        if (p.layer != layer && apart_.count({std::min(p.layer, layer), std::max(p.layer, layer)})) continue;
+        if (passes(p, q)) continue;
         area = area.minus(padded(p.box, 2));
     }
     return area;
@@ -209,7 +214,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
     // to avoid, then, where that leaves no room, over them.
     for (const bool avoiding : {true, false}) {
         if (avoiding && q.avoid.empty()) continue;
-        Region area = freeOf(own, q.layer);
+        Region area = freeOf(own, q);
         if (avoiding)
             for (const Rect& a : q.avoid) area = area.minus(a);
         if (area.empty()) continue;
@@ -238,7 +243,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
                 for (const Fit& f : fitsOf(text))
                     for (const auto& [d, c] : scored) {
                         const Rect r = rectAt(c, f);
-                        if (!free(r, q.layer, within)) continue;
+                        if (!free(r, q, within)) continue;
                         if (avoiding && std::any_of(q.avoid.begin(), q.avoid.end(), [&](const Rect& a) { return overlaps(r, a); }))
                             continue;
                         return keep({text, r, f.size, q.face, q.align, q.layer});
@@ -248,7 +253,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
     if (q.centredOnIt) return std::nullopt;
     if (q.leader && q.tapArea && !q.tapArea->empty()) {
         // Beside it, outside every hotspot, the nearest spot first, with a leader to its middle.
-        Region room = freeOf(Region::of(within).minus(q.shun), q.layer);
+        Region room = freeOf(Region::of(within).minus(q.shun), q);
         const Region target = q.tapArea->meet(within);
         const auto pole = target.pole(0.5f);
         if (!room.empty() && pole) {
@@ -262,7 +267,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
                 for (float gap = 2; gap <= 320 && !best; gap *= 2)
                     for (const Point c : aroundCentres(tb, f.w, f.h, gap)) {
                         const Rect r = rectAt(c, f);
-                        if (!free(r, q.layer, within) || !room.holds(r)) continue;
+                        if (!free(r, q, within) || !room.holds(r)) continue;
                         const float d = std::hypot(c.x - pole->at.x, c.y - pole->at.y);
                         if (!best || d < bestD) best = r, bestD = d;
                     }
@@ -276,14 +281,14 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
     if (q.leader && q.tapArea && !q.insideOnly) {
         // Nowhere beside it either: the shortest words, smallest, centred on the deepest point of
         // what is left of it (clear of the areas to avoid), so that a tap on them still reaches it.
-        const Region area = freeOf(own, q.layer);
+        const Region area = freeOf(own, q);
         for (auto v = variants.rbegin(); v != variants.rend(); ++v) {
             const auto fits = fitsOf(*v);
             if (fits.empty()) continue;
             const Fit& f = fits.back();
             for (const Point c : centresIn(area, f.w, f.h))
                 if (const Rect r = rectAt(c, f);
-                    free(r, q.layer, within) &&
+                    free(r, q, within) &&
                     std::none_of(q.avoid.begin(), q.avoid.end(), [&](const Rect& a) { return overlaps(r, a); }))
                     return keep({*v, r, f.size, q.face, q.align, q.layer});
         }
@@ -295,7 +300,7 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
             const auto fits = fitsOf(text);
             auto tryAt = [&](Point c, const Fit& f) -> std::optional<PlacedLabel> {
                 const Rect r = rectAt(c, f);
-                if (!free(r, q.layer, within)) return std::nullopt;
+                if (!free(r, q, within)) return std::nullopt;
                 if (avoiding && std::any_of(q.avoid.begin(), q.avoid.end(), [&](const Rect& a) { return overlaps(r, a); }))
                     return std::nullopt;
                 return keep({text, r, f.size, q.face, q.align, q.layer});
@@ -315,12 +320,14 @@ std::optional<PlacedLabel> LabelBoard::place(const LabelRequest& q) {
 
 void drawLabelLeader(Canvas& canvas, const PlacedLabel& l, const LabelLook& look, Point offset) {
     if (l.leader.size() == 2) {
-        // A thin line in the plate's edge colour, ending in a dot on what it names.
+        // A thin line in the plate's edge colour, ending in a target on what it names: the place to tap.
         const Point a{l.leader[0].x + offset.x, l.leader[0].y + offset.y}, b{l.leader[1].x + offset.x, l.leader[1].y + offset.y};
         canvas.drawLine(a, b, 3, look.plate.withAlpha(200));
         canvas.drawLine(a, b, 1.5f, look.edge);
-        canvas.fillPolygon(ellipse({b.x - 4, b.y - 4, 8, 8}), look.edge);
-        canvas.strokePolygon(ellipse({b.x - 4, b.y - 4, 8, 8}), 1, look.plate);
+        canvas.fillPolygon(ellipse({b.x - 10, b.y - 10, 20, 20}), look.plate.withAlpha(150));
+        canvas.strokePolygon(ellipse({b.x - 10, b.y - 10, 20, 20}), 2, look.edge);
+        canvas.strokePolygon(ellipse({b.x - 6, b.y - 6, 12, 12}), 1.5f, look.edge);
+        canvas.fillPolygon(ellipse({b.x - 3, b.y - 3, 6, 6}), look.edge);
     }
 }
 

@@ -57,6 +57,10 @@ struct LabelRequest {
     // Only centred on a point of the anchor (of `tapArea`, where given), over its edge where it must,
     // never beside it.
     bool centredOnIt = false;
+    // The words of a picture that paints over the plates of these layers lying wholly in `hidden`
+    // whenever it shows (a patch over the words of what it mends): they may lie over those plates.
+    std::vector<int> hidesLayers;
+    Rect hidden{};
 };
 
 struct PlacedLabel {
@@ -89,10 +93,13 @@ public:
     static constexpr float kPad = 4;  // between a plate's edge and its words
 
 private:
-    bool free(Rect r, int layer, Rect within) const;
-    // What of `area` is left for a new plate of `layer`: less the keep-clear areas and the plates
-    // placed (with a hair of space round them).
-    Region freeOf(Region area, int layer) const;
+    bool free(Rect r, const LabelRequest& q, Rect within) const;
+    // What of `area` is left for the plate `q` asks for: less the keep-clear areas and the plates
+    // placed (with a hair of space round them) that it may not lie over.
+    Region freeOf(Region area, const LabelRequest& q) const;
+    // A plate placed that the plate `q` asks for may lie over: of a layer never shown with it, or
+    // hidden whenever it shows.
+    bool passes(const PlacedLabel& p, const LabelRequest& q) const;
 
     Rect bounds_;
     std::vector<Rect> clear_;

@@ -67,15 +67,7 @@ void paintIndoor(Canvas& c, Rng& rng, float horizonY) {
     const float stripe = rng.range(0.03f, 0.07f) * w;
     for (float x = 0; x < w; x += 2 * stripe) c.fillRect({x, 0, stripe, horizonY}, wall.darker(0.25f).withAlpha(28));
 
-    // Panels (doors, windows, pictures) along the wall.
-    const int panels = 2 + rng.below(3);
-    for (int i = 0; i < panels; ++i) {
-        const float pw = rng.range(0.08f, 0.16f) * w, ph = rng.range(0.25f, 0.5f) * horizonY;
-        const Rect r{(static_cast<float>(i) + 0.5f) * w / static_cast<float>(panels) - pw / 2,
-                     rng.range(0.15f, 0.35f) * horizonY, pw, ph};
-        c.fillRect(r, wall.darker(0.18f));
-        c.strokeRect(r, std::max(2.0f, w / 200), wall.darker(0.4f));
-    }
+    // No framed panels along the wall: on a placeholder they read as empty label plates.
 
     const Color floor = Color::hsv(rng.range(20, 40), rng.range(0.3f, 0.45f), 0.55f);
     c.fillRect({0, horizonY, w, h - horizonY}, floor);

@@ -35,6 +35,7 @@ const MediaPlan Chamber::plan = [] {
     MediaPlan p;
     p.name = "Chamber";
     p.title = "The geometric chamber";
+    p.names = {"great chamber", "geometric chamber"};
     p.files = roomFiles("Chamber", "chamber",
                         {"chamber_bg.jpg", "Chamber_Sprite.atf", "Chamber_Sprite.xml", "Chamber_Sprite_02.png",
                          "Chamber_Sprite_02.xml"});

@@ -31,6 +31,7 @@ const MediaPlan ChamberBlue::plan = [] {
     MediaPlan p;
     p.name = "ChamberBlue";
     p.title = "The blue chamber";
+    p.names = {"blue chamber", "blue-lit wing", "topmost chamber of the cavern"};
     p.files = roomFiles("ChamberBlue", "chamberBlue",
                         {"ChamberBlue_Sprite_03.jpg", "ChamberBlue_Sprite_03.xml", "ChamberBlue_Sprite_02.png",
                          "ChamberBlue_Sprite_02.xml", "ChamberBlue_Sprite_01.atf", "ChamberBlue_Sprite_01.xml"});

@@ -31,6 +31,7 @@ const MediaPlan ChamberGreen::plan = [] {
     MediaPlan p;
     p.name = "ChamberGreen";
     p.title = "The green chamber";
+    p.names = {"green chamber", "green-lit wing", "green wing"};
     p.files = roomFiles("ChamberGreen", "chamberGreen",
                         {"ChamberGreen_Sprite_02.jpg", "ChamberGreen_Sprite_02.xml", "ChamberGreen_Sprite.atf",
                          "ChamberGreen_Sprite.xml"});

@@ -130,7 +130,7 @@ const MediaPlan ChamberPrism::plan = [] {
     }
     // In the order a tap tests them.
     p.hotspots = {
-        {"hit_mirror", "", boxOutline(157, 0, 370, 161, 0.25f), "mirror mount"},
+        {"hit_mirror", "", boxOutline(157, 0, 370, 161, 0.25f), "pedestal's mirror mount"},
         {"hit_red", "", boxOutline(422, 264, 560, 387, 0.25f), "red socket"},
         {"hit_green", "", boxOutline(167, 267, 270, 371, 0.25f), "green socket"},
         {"hit_blue", "", boxOutline(501, 101, 598, 181, 0.25f), "blue socket"},

@@ -29,6 +29,7 @@ const MediaPlan ChamberRed::plan = [] {
     MediaPlan p;
     p.name = "ChamberRed";
     p.title = "The red chamber";
+    p.names = {"red chamber", "red-lit wing", "red-lit sub-chamber", "skulls' sub-chamber", "skull chamber"};
     p.files = roomFiles("ChamberRed", "chamberRed",
                         {"ChamberRed_Sprite_01.jpg", "ChamberRed_Sprite_01.xml", "ChamberRed_Sprite.png",
                          "ChamberRed_Sprite.xml"});
@@ -36,11 +37,16 @@ const MediaPlan ChamberRed::plan = [] {
     p.pictures = {
         {"chamberRed_bg", {0, 0}, {800, 512}, s1, "a small chamber of geometric forms: a triangle left, skull wall right"},
         {"chamberRed_bg_lit", {0, 0}, {800, 512}, s1, "the small chamber glowing blood red"},
-        {"skulls_triangle_red", {496, 170}, {80, 70}, s2, "triangle, red"},
+        {"skulls_triangle_red", {496, 170}, {80, 70}, s2, "glowing green triangle"},
         {"skulls_triangle_white", {496, 170}, {80, 70}, s2, "triangle"},
-        {"skulls_slime_red", {483, 170}, {90, 80}, s2, "slime, red"},
-        {"skulls_slime_white", {483, 170}, {90, 80}, s2, "slime"},
+        {"skulls_slime_red", {483, 170}, {90, 80}, s2, "green slime"},
+        {"skulls_slime_white", {483, 170}, {90, 80}, s2, "green slime"},
     };
+    // The slime runs over the triangle: the triangle's name keeps to its top, the slime's to its foot.
+    for (auto& pic : p.pictures) {
+        if (pic.key.starts_with("skulls_triangle_")) pic.wordsIn = {0, 0, 80, 42};
+        if (pic.key.starts_with("skulls_slime_")) pic.wordsIn = {0, 54, 90, 26};
+    }
     for (int n = 0; n < 3; ++n)
         for (const auto& s : skulls())
             for (bool red : {true, false})

@@ -24,6 +24,8 @@ constexpr const char* kEnoughSlimeLine = "I have enough slime for today.";
 
 constexpr vel::Point kNichePos[] = {{124, 293}, {347, 57}, {465, 295}};
 constexpr vel::Point kNicheSize[] = {{160, 150}, {150, 130}, {160, 150}};
+// The niches by their places on the wall, as the hints name them.
+constexpr const char* kNicheNames[] = {"lower left niche", "top niche", "lower right niche"};
 constexpr double kTriangleAfter = 1, kTriangleFade = 3, kSlimeFade = 3, kChamberRedSkullsSongAfter = 1.5;
 
 std::string nicheKey(int niche, const std::string& skull, bool red) {
@@ -39,8 +41,10 @@ const MediaPlan ChamberRedSkulls::plan = [] {
                         {"ChamberRedSkulls_Sprite_01.jpg", "ChamberRedSkulls_Sprite_01.xml",
                          "ChamberRedSkulls_Sprite_02.png", "ChamberRedSkulls_Sprite_02.xml"});
     const std::string s1 = "ChamberRedSkulls_Sprite_01", s2 = "ChamberRedSkulls_Sprite_02";
-    // The triangle, before any picture of it shows, and the first niche above the open inventory bar.
-    const std::vector<PlanMark> wallMarks{{"the triangle", {382, 300}, 13, 0x1A1A1A}, {"niche 1", {207, 385}, 13, 0x1A1A1A}};
+    // The triangle, before any picture of it shows, and the two lower niches above the open inventory bar.
+    const std::vector<PlanMark> wallMarks{{"the triangle", {382, 300}, 13, 0x1A1A1A},
+                                          {kNicheNames[0], {207, 385}, 13, 0x1A1A1A},
+                                          {kNicheNames[2], {548, 385}, 13, 0x1A1A1A}};
     PlanPicture dark{"chamberRedSkulls_bg", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, unlit"};
     PlanPicture lit{"chamberRedSkulls_bg_lit", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, in red light"};
     dark.marks = lit.marks = wallMarks;
@@ -48,24 +52,24 @@ const MediaPlan ChamberRedSkulls::plan = [] {
         dark,
         lit,
         // The triangle's pictures, and the slime over it, answer as the triangle.
-        wordsNaming({"triangle_red", {306, 190}, {180, 150}, s2, "a triangle on the wall, red"}, {"hit_triangle"}),
+        wordsNaming({"triangle_red", {306, 190}, {180, 150}, s2, "glowing green triangle"}, {"hit_triangle"}),
         wordsNaming({"triangle_white", {306, 190}, {180, 150}, s2, "a triangle on the wall"}, {"hit_triangle"}),
-        wordsNaming({"slime_red", {306, 185}, {180, 170}, s2, "slime, red"}, {"hit_triangle"}),
-        wordsNaming({"slime_white", {306, 185}, {180, 170}, s2, "slime over the triangle"}, {"hit_triangle"}),
+        wordsNaming({"slime_red", {306, 185}, {180, 170}, s2, "green slime"}, {"hit_triangle"}),
+        wordsNaming({"slime_white", {306, 185}, {180, 170}, s2, "green slime"}, {"hit_triangle"}),
     };
     for (int n = 0; n < 3; ++n)
         for (const auto& s : skulls())
             for (bool red : {true, false})
                 // A skull set in a niche answers as the niche.
                 p.pictures.push_back(wordsNaming({nicheKey(n, s.word, red), kNichePos[n], kNicheSize[n], s2,
-                                                  std::string(s.word) + " skull in niche " + std::to_string(n + 1) +
+                                                  std::string(s.word) + " skull in the " + kNicheNames[n] +
                                                       (red ? ", red" : "")},
                                                  {"hit_pos_0" + std::to_string(n + 1)}));
     // In the order a tap tests them.
     p.hotspots = {
-        {"hit_pos_01", "", {{96, 471}, {207, 248}, {319, 471}}, "niche 1"},
-        {"hit_pos_02", "", {{263, 0}, {523, 0}, {393, 200}}, "niche 2"},
-        {"hit_pos_03", "", {{418, 475}, {548, 230}, {678, 475}}, "niche 3"},
+        {"hit_pos_01", "", {{96, 471}, {207, 248}, {319, 471}}, kNicheNames[0]},
+        {"hit_pos_02", "", {{263, 0}, {523, 0}, {393, 200}}, kNicheNames[1]},
+        {"hit_pos_03", "", {{418, 475}, {548, 230}, {678, 475}}, kNicheNames[2]},
         {"hit_triangle", "", {{282, 343}, {382, 197}, {483, 343}}, "the triangle"},
     };
     return p;

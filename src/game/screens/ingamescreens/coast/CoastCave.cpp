@@ -42,6 +42,7 @@ const MediaPlan CoastCave::plan = [] {
     MediaPlan p;
     p.name = "CoastCave";
     p.title = "The coast cave";
+    p.names = {"coast cave"};  // "the sea cave" stays on the way in and on the cave's mouth
     p.files = roomFiles("CoastCave", "coastCave",
                         {"coastCave_bg.jpg", "CoastCave_SpriteSheet.png", "CoastCave_SpriteSheet.xml",
                          "Fire_SpriteSheet.png", "Fire_SpriteSheet.xml"});

@@ -15,6 +15,7 @@ const MediaPlan CoastJungle::plan = [] {
     MediaPlan p;
     p.name = "CoastJungle";
     p.title = "The jungle side of the beach";
+    p.names = {"forest near the lifeboat"};
     p.files = roomFiles("CoastJungle", "coastJungle",
                         {"coastJungle_bg.jpg", "CoastJungle_Sprite.png", "CoastJungle_Sprite.xml"});
     p.pictures = {

@@ -12,6 +12,7 @@ const MediaPlan HeroBoat::plan = [] {
     MediaPlan p;
     p.name = "HeroBoat";
     p.title = "The wrecked yacht's deck";
+    p.names = {"wrecked yacht"};
     p.files = roomFiles("HeroBoat", "heroBoat", {"heroBoat_bg.jpg", "HeroBoat_Sprite.atf", "HeroBoat_Sprite.xml"});
     p.pictures = {
         {"heroBoat_bg", {0, 0}, {800, 512}, "", "the yacht's deck: stairs, cabin doorway, helm"},
@@ -30,12 +31,13 @@ const MediaPlan HeroBoat::plan = [] {
         {"hit_steering", "",
          {{376, 157}, {462, 145}, {500, 130}, {606, 69}, {794, 107}, {793, 230}, {715, 369}, {397, 350}}, "helm"},
         {"hit_door", "closed", {{240, 43}, {364, 48}, {358, 253}, {249, 263}}, "cabin door"},
-        // Swung open, the door shows no picture of its own: words true in either state stand beside it.
-        wordsBeside({"hit_door", "open", {{310, 50}, {364, 52}, {357, 252}, {345, 254}, {311, 223}},
-                     "the cabin door swings open to here"},
-                    {372, 60, 96, 44}),
+        // The background shows the door swung open beside the doorway, both under the shut door's
+        // picture: they are drawn and named there, seen once the door opens.
+        {"hit_door", "open", {{310, 50}, {364, 52}, {357, 252}, {345, 254}, {311, 223}}, "cabin door, open", "",
+         {"door_closed"}},
         {"hit_shovel", "", {{235, 407}, {259, 371}, {374, 282}, {386, 293}, {388, 310}, {320, 453}, {262, 444}}, "shovel"},
-        {"hit_vista", "", {{237, 45}, {311, 49}, {312, 226}, {329, 252}, {249, 261}}, "doorway to the sea"},
+        {"hit_vista", "", {{237, 45}, {311, 49}, {312, 226}, {329, 252}, {249, 261}}, "doorway to the sea", "",
+         {"door_closed"}},
     };
     return p;
 }();

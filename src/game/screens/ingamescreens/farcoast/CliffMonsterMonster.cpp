@@ -93,7 +93,7 @@ const MediaPlan CliffMonsterMonster::plan = [] {
         p.pictures.push_back({"handDragonball_" + twoDigits(i), kBallHandPos, {270, 250}, kSheetTwo, "a hand with a dragon ball"});
     p.hotspots = {
         {"hit_foods", "", {{258, 360}, {330, 310}, {470, 297}, {600, 320}, {641, 420}, {580, 500}, {400, 507}, {280, 470}},
-         "the ground"},
+         "the rock floor"},
         {"hit_hole", "",
          {{160, 200}, {230, 60}, {400, 16}, {570, 50}, {660, 180}, {620, 300}, {460, 334}, {300, 330}, {190, 300}},
          "the hole"},

@@ -35,6 +35,7 @@ const MediaPlan FarCoastCliff::plan = [] {
     MediaPlan p;
     p.name = "FarCoastCliff";
     p.title = "The ledge overlooking the waterfall";
+    p.names = {"overlook above the waterfall", "ledge overlooking the waterfall"};
     p.files = roomFiles("FarCoastCliff", "farCoastCliff",
                         {"farCoastCliff_bg.jpg", "FarCoastCliff_Sprite_01.png", "FarCoastCliff_Sprite_01.xml",
                          "FarCoastCliff_Sprite_02.atf", "FarCoastCliff_Sprite_02.xml"});

@@ -16,6 +16,7 @@ const MediaPlan FarCoastDingy::plan = [] {
     MediaPlan p;
     p.name = "FarCoastDingy";
     p.title = "The fishing boat";
+    p.names = {"ruined rowing boat"};
     p.files = roomFiles("FarCoastDingy", "farCoastDingy",
                         {"farCoastDingy_bg.jpg", "FarCoastDingy_Sprite.png", "FarCoastDingy_Sprite.xml"});
     p.pictures = {

@@ -21,6 +21,7 @@ const MediaPlan TriremeDeck::plan = [] {
     MediaPlan p;
     p.name = "TriremeDeck";
     p.title = "The trireme's deck";
+    p.names = {"trireme's deck", "old Greek trireme", "old trireme", "old ship"};
     p.files = roomFiles("TriremeDeck", "triremeDeck",
                         {"triremeDeck_bg.jpg", "triremeDeck_Sprite_01.atf", "triremeDeck_Sprite_01.xml",
                          "triremeDeck_Sprite_02.png", "triremeDeck_Sprite_02.xml"});

@@ -19,6 +19,7 @@ const MediaPlan JungleDeep::plan = [] {
     MediaPlan p;
     p.name = "JungleDeep";
     p.title = "The deep jungle";
+    p.names = {"deep jungle"};
     p.files = roomFiles("JungleDeep", "jungleDeep",
                         {"jungleDeep_bg.jpg", "JungleDeep_Sprite.png", "JungleDeep_Sprite.xml"});
     p.pictures = {

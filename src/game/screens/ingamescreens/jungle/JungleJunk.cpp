@@ -19,6 +19,7 @@ const MediaPlan JungleJunk::plan = [] {
     MediaPlan p;
     p.name = "JungleJunk";
     p.title = "The junk";
+    p.names = {"junk merchant ship", "old merchant ship"};
     // Here the atlas description comes before the sheet's picture.
     p.files = roomFiles("JungleJunk", "jungleJunk",
                         {"jungleJunk_bg.jpg", "jungleJunk_spriteSheet.xml", "jungleJunk_spriteSheet.png"});

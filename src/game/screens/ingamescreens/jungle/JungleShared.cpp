@@ -67,14 +67,6 @@ const std::array<StumpRing, 4>& stumpRings() {
 // --- the helm's marks
 
 namespace {
-// The throttle lever as a tack: a line standing on its pivot, pointing the lever's way.
-const char* leverMark(int position) {
-    switch (position) {
-        case 0: return "\u22A2";  // pointing right
-        case 2: return "\u22A3";  // pointing left
-        default: return "\u22A5";  // upright
-    }
-}
 const char* leverWords(int position) {
     switch (position) {
         case 0: return "a line pointing right";
@@ -91,7 +83,7 @@ const char* numberWord(int n) {
 std::string helmMarksPainted(int step) {
     const HelmStep& s = helmSequence().at(static_cast<std::size_t>(step));
     return std::string("\u263C   ") + std::to_string(s.turns) + "   " + (s.toTheLeft ? "\u2190" : "\u2192") + "   " +
-           leverMark(s.leverPosition);
+           helmLeverMark(s.leverPosition);
 }
 
 std::string helmMarksRead(int step) {

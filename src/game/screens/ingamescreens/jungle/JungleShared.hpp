@@ -76,6 +76,10 @@ struct StumpRing {
 };
 const std::array<StumpRing, 4>& stumpRings();
 inline constexpr vel::Point kStumpCentre{404, 252};
+// Where the rings' notches stand when each is in its window: the mark beside the outer rim on the
+// right, and the face's words for it.
+inline constexpr const char* kStumpNotchMark = "\u25C0";
+inline constexpr const char* kStumpNotchClue = "Turn every notch to point right, at \u25C0.";
 
 // --- clue texts drawn from the shared facts (Clues.hpp)
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -16,6 +17,13 @@ constexpr const char* kIndentationLine = "There is a circular indentation in the
 constexpr const char* kRefusalLine = "That does nothing here.";
 constexpr double kLidOpensAfter = 2;
 constexpr double kPi = std::numbers::pi;
+constexpr float kStumpLampsTop = 150;
+std::string stumpLamp(int ring) { return "lamp_" + twoDigits(ring + 1); }
+// Beside the rings on the right, where no hotspot lies (the strip on the left is the opened lid's).
+std::vector<std::string> stumpClueLines() {
+    return {"Drag a ring round the centre to turn it.", kStumpNotchClue,
+            "Rings from the centre out: centre ring, ring 2, ring 3, ring 4."};
+}
 
 double radians(double degrees) { return degrees / 180 * kPi; }
 
@@ -33,9 +41,11 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
     p.files = roomFiles("JungleStumpPuzzle", "jungleStumpPuzzle",
                         {"jungleStumpPuzzle_bg.jpg", "jungleStumpPuzzle_Sprite.png", "jungleStumpPuzzle_Sprite.xml",
                          "jungleStumpPuzzle_Sprite_02.atf", "jungleStumpPuzzle_Sprite_02.xml"});
-    // The strip on the left is the opened lid's place, whose picture names it while it lies there.
+    // The strip on the left is the opened lid's place, whose picture names it while it lies there; until
+    // then it lists the rings lit as each comes into line. The mark at the outer rim's right is where
+    // every notch must point.
     PlanPicture bg{"jungleStumpPuzzle_bg", {0, 0}, {800, 512}, "", "four wooden rings set in the stump's face"};
-    bg.marks = {{"the lid swings", {73, 190}, 11, 0x1A1A1A}, {"open to here", {73, 210}, 11, 0x1A1A1A}};
+    bg.marks = {{kStumpNotchMark, {674, 255}, 18, 0x1A1A1A}};
     p.pictures = {
         bg,
         {"pirateDisc", {259, 153}, {290, 220}, "jungleStumpPuzzle_Sprite", "pirate disc"},
@@ -58,7 +68,28 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
                 0, 0, {-1, -1}, 8),
         // The opened lid answers only while it lies there.
         {"lid_open", {0, 0}, {148, 512}, "jungleStumpPuzzle_Sprite", "the lid, opened aside", "", {{"hit_openLid"}}},
+        // Once the rings are set they are the shut lid, which a tap on them lifts: a plate over them
+        // says so.
+        [] {
+            PlanPicture shut{"lid_shut", {340, 188}, {134, 134}, "jungleStumpPuzzle_Sprite", "the lid: lift it"};
+            shut.art = PlanArt::Blank;
+            shut.marks = {{"the lid:\nlift it", {67, 67}, 15, 0xE8ECF2}};
+            return shut;
+        }(),
     };
+    // A lamp for each ring, lit while it stands in its window, under a heading that goes with the rings.
+    PlanPicture lamps{"lamps", {8, kStumpLampsTop - 30}, {132, 26}, "jungleStumpPuzzle_Sprite", "rings in line"};
+    lamps.art = PlanArt::Blank;
+    lamps.marks = {{"rings in line:", {66, 13}, 12, 0xE8ECF2}};
+    p.pictures.push_back(lamps);
+    static const char* const kRingNames[] = {"centre ring", "ring 2", "ring 3", "ring 4"};
+    for (int i = 0; i < 4; ++i) {
+        PlanPicture lamp{stumpLamp(i), {8, kStumpLampsTop + 28.0f * static_cast<float>(i)}, {132, 26},
+                         "jungleStumpPuzzle_Sprite", kRingNames[i]};
+        lamp.art = PlanArt::Blank;
+        lamp.marks = {{std::string("\u2713 ") + kRingNames[i], {66, 13}, 12, 0x60F060}};
+        p.pictures.push_back(lamp);
+    }
     // Once the rings are set, only the outer ring answers (it lifts the lid): the inner rings' names
     // stand in the clues, which name them from the centre out.
     p.hotspots = {
@@ -78,22 +109,33 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
           {553, 382}, {523, 409}, {488, 430}, {449, 444}, {405, 449}, {355, 443}, {311, 426}, {271, 398}, {240, 363},
           {223, 327}, {211, 286}},
          "ring 3"}),
-        // The outer ring's own place lies under the ring pictures: its name stands on the right, led to
-        // the rim of it that shows.
-        wordsBeside({"hit_ring_04", "",
+        // The outer ring's own place lies under the ring pictures, which name it.
+        answeringAtTimes({"hit_ring_04", "",
          {{130, 243}, {135, 186}, {148, 142}, {172, 93}, {210, 49}, {248, 19}, {284, 0}, {525, 0}, {553, 14}, {592, 42},
           {628, 79}, {661, 126}, {683, 188}, {688, 243}, {686, 294}, {676, 357}, {653, 402}, {582, 472}, {510, 512},
           {299, 512}, {246, 480}, {201, 444}, {164, 404}, {126, 353}},
-         "ring 4"}, {694, 296, 100, 26}),
+         "ring 4"}),
         {"hit_openLid", "", {{0, 0}, {147, 0}, {147, 512}, {0, 512}}, "the opened lid"},
     };
-    // Beside the rings on the right, where no hotspot lies (the strip on the left is the opened lid's).
-    p.clues = {"Drag a ring round the centre to turn it.", "Each notch belongs on the right: \u2192",
-               "Rings from the centre out: centre ring, ring 2, ring 3, ring 4."};
+    p.clues = stumpClueLines();
     p.clueBox = {692, 130, 106, 248};
     return p;
 }();
 static const bool kJungleStumpPuzzlePlan = PlanRegistry::add(JungleStumpPuzzle::plan);
+// The rings' windows lie about their unturned places, so the answer is in the pictures: every notch
+// at the mark on the right.
+static const bool kJungleStumpPuzzleClues = PuzzleRegistry::add({
+    "the stump's rings",
+    "JungleStumpPuzzle",
+    [] { return std::string("every ring's notch pointing right, at the mark beside the outer rim"); },
+    {{"JungleStumpPuzzle", ClueOn::PaintedLines, "", "",
+      [] {
+          std::string s;
+          for (const auto& l : stumpClueLines()) s += (s.empty() ? "" : "\n") + l;
+          return s;
+      }},
+     {"JungleStumpPuzzle", ClueOn::PictureMarks, "jungleStumpPuzzle_bg", "", [] { return std::string(kStumpNotchMark); }}},
+});
 
 double JungleStumpPuzzle::touchAngle(vel::Point p) {
     return std::atan2(static_cast<double>(p.y) - kStumpCentre.y, static_cast<double>(p.x) - kStumpCentre.x) * 180 /
@@ -120,13 +162,17 @@ void JungleStumpPuzzle::onLoadAssets() {
         angle[i] = saved.isNumber() ? saved.asNumber() : radians(r.defaultDeg);
         ring[i]->rotation = static_cast<float>(angle[i]);
     }
+    lamps = picture("lamps");
+    for (int i = 0; i < 4; ++i) lamp[static_cast<std::size_t>(i)] = picture(stumpLamp(i), false);
     lid_open = picture("lid_open", false);
+    lid_shut = picture("lid_shut", false);
 
     for (int i = 3; i >= 0; --i) hit_ring[i] = CreateHit("hit_" + std::string(rings[static_cast<std::size_t>(i)].field));
     hit_openLid = CreateHit("hit_openLid");
     addBackButton();
 
     if (Solved && is("Lid", "open")) LindHandler(true, true);
+    showLamps();
     ambient().LoadCrickets_01(true, 999);
 }
 
@@ -214,6 +260,7 @@ void JungleStumpPuzzle::DiscMover(vel::Point p) {
             if (MouseCurrentAngle < MousePrevAngle) angle[RingFlag] = normalised(angle[RingFlag] - radians(r.stepDeg));
             else if (MouseCurrentAngle > MousePrevAngle) angle[RingFlag] = normalised(angle[RingFlag] + radians(r.stepDeg));
             ring[RingFlag]->rotation = static_cast<float>(angle[RingFlag]);
+            showLamps();
         }
     }
     MousePrevAngle = MouseCurrentAngle;
@@ -223,14 +270,27 @@ void JungleStumpPuzzle::SaveRingPositions() {
     save(std::string(stumpRings()[static_cast<std::size_t>(RingFlag)].field) + "_pos", angle[RingFlag]);
 }
 
+bool JungleStumpPuzzle::inLine(int i) const {
+    const StumpRing& r = stumpRings()[static_cast<std::size_t>(i)];
+    return angle[i] > radians(r.windowFromDeg) && angle[i] < radians(r.windowToDeg);
+}
+
+// A ring's lamp is lit while it stands in its window (the centre ring's once its disc is in) and the
+// rings show; the shut lid's words show once the rings are set.
+void JungleStumpPuzzle::showLamps() {
+    for (int i = 0; i < 4; ++i)
+        lamp[static_cast<std::size_t>(i)]->visible = !LidOpen && (i > 0 || Ring01Attached) && inLine(i);
+    lamps->visible = !LidOpen;
+    lid_shut->visible = Solved && !LidOpen;
+}
+
 // Rings 4 to 1; the first one outside its window ends the test.
 void JungleStumpPuzzle::Solve() {
-    for (int i = 3; i >= 0; --i) {
-        const StumpRing& r = stumpRings()[static_cast<std::size_t>(i)];
-        if (!(angle[i] > radians(r.windowFromDeg) && angle[i] < radians(r.windowToDeg))) return;
-    }
+    for (int i = 3; i >= 0; --i)
+        if (!inLine(i)) return;
     Solved = true;
     setBusy(true);
+    showLamps();
     sfx().PlaySFX_SuccessLow();
     save("Solved", "Yes");
     delayedCall(kLidOpensAfter, [this] {
@@ -251,6 +311,7 @@ void JungleStumpPuzzle::LindHandler(bool open, bool fromSave) {
         lid_open->visible = true;
         showRings(false);
         pirateDisc->visible = !is("PirateDisc", "PickedUp");
+        showLamps();
         save("Lid", "open");
     } else {
         sfx().PlaySFX_BoxOpen();
@@ -258,6 +319,7 @@ void JungleStumpPuzzle::LindHandler(bool open, bool fromSave) {
         lid_open->visible = false;
         showRings(true);
         pirateDisc->visible = false;
+        showLamps();
         save("Lid", "closed");
     }
 }

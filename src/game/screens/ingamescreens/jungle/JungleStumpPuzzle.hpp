@@ -34,11 +34,14 @@ private:
     void LindHandler(bool open, bool fromSave);
     void PirateDiscHandler();
     void showRings(bool shown);
+    bool inLine(int ring) const;  // in its window
+    void showLamps();
 
     std::array<std::shared_ptr<vel::Image>, 4> ring;  // ring_01 (the centre) to ring_04
     std::array<double, 4> angle{};                    // each ring's angle in radians, within -pi to pi
     std::array<std::shared_ptr<vel::Polygon>, 4> hit_ring;
-    std::shared_ptr<vel::Image> pirateDisc, lid_open;
+    std::array<std::shared_ptr<vel::Image>, 4> lamp;  // lit while its ring is in line
+    std::shared_ptr<vel::Image> pirateDisc, lid_open, lid_shut, lamps;
     std::shared_ptr<vel::Polygon> hit_openLid;
     bool Solved = false;
     bool Ring01Attached = false;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 
@@ -38,6 +40,30 @@ const MediaPlan JungleTarPitWall::plan = [] {
     return p;
 }();
 static const bool kJungleTarPitWallPlan = PlanRegistry::add(JungleTarPitWall::plan);
+// The helm's table is painted here, a group of marks for each of the lever's four stops.
+static const bool kJungleTarPitWallHelmClues = PuzzleRegistry::add({
+    "the freighter's helm",
+    "FreighterWheel",
+    [] {
+        std::string s;
+        for (const HelmStep& h : helmSequence())
+            s += (s.empty() ? "" : "; ") + std::string("at stop ") + std::to_string(h.leverPosition + 1) + ", " +
+                 std::to_string(h.turns) + (h.toTheLeft ? " to the left" : " to the right");
+        return s;
+    },
+    [] {
+        std::vector<PuzzleClue> groups;
+        for (int step = 0; step < 4; ++step)
+            groups.push_back({"JungleTarPitWall", ClueOn::HotspotLabel, "hit_pos_0" + std::to_string(step + 1), "",
+                              [step] { return helmMarksPainted(step); }});
+        return groups;
+    }(),
+    [] {
+        auto other = helmSequence();
+        for (HelmStep& h : other) h.turns = h.turns % 3 + 1;
+        return holding<ClueOverride<std::array<HelmStep, 4>>>(helmSequenceTable(), other);
+    },
+});
 
 void JungleTarPitWall::onLoadAssets() {
     setBackground("jungleTarPitWall_bg");

@@ -17,6 +17,7 @@ const MediaPlan JungleViking::plan = [] {
     MediaPlan p;
     p.name = "JungleViking";
     p.title = "The longboat";
+    p.names = {"Viking longboat", "Viking ship"};
     p.files = roomFiles("JungleViking", "jungleViking", {"jungleViking_bg.jpg"});
     p.pictures = {{"jungleViking_bg", {0, 0}, {800, 512}, "",
                    "a Viking longboat among the trees: its sail, its hull, a carved figurehead; a slope on the right"}};

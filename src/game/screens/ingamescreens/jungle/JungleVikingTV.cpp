@@ -26,6 +26,7 @@ const MediaPlan JungleVikingTV::plan = [] {
     MediaPlan p;
     p.name = "JungleVikingTV";
     p.title = "The longboat's TV";
+    p.names = {"longboat's television"};
     p.files = roomFiles("JungleVikingTV", "jungleVikingTV",
                         {"jungleVikingTV_bg.jpg", "JungleVikingTV_Sprite.atf", "JungleVikingTV_Sprite.xml"});
     p.pictures = {

@@ -18,6 +18,7 @@ const MediaPlan JunkDeck::plan = [] {
     MediaPlan p;
     p.name = "JunkDeck";
     p.title = "The merchant ship";
+    p.names = {"junk's deck"};
     p.files = roomFiles("JunkDeck", "junkDeck", {"junkDeck_bg.jpg", "junkDeck_spriteSheet.atf", "junkDeck_spriteSheet.xml"});
     p.pictures = {
         {"junkDeck_bg", {0, 0}, {800, 512}, "",

@@ -20,6 +20,7 @@ const MediaPlan JunkInterior::plan = [] {
     MediaPlan p;
     p.name = "JunkInterior";
     p.title = "The junk's lower level";
+    p.names = {"junk's lower level"};
     p.files = roomFiles("JunkInterior", "junkInterior",
                         {"junkInterior_bg.jpg", "junkInterior_spriteSheet.png", "junkInterior_spriteSheet.xml"});
     const std::string sheet = "junkInterior_spriteSheet";

@@ -77,7 +77,7 @@ const MediaPlan JunkPuzzle::plan = [] {
         if (std::string(colour) == "clear") continue;
         for (int s = 0; s < kDialSections; ++s) {
             PlanPicture mark{"pos_" + dialSection(s) + "_" + colour, kMarkAt[s], kMarkSize[s], sheet,
-                             std::string(dialSectionPlace(s)) + " section: " + colour};
+                             std::string(colour) + " " + dialSectionPlace(s) + " section"};
             mark.wordsIn = kMarkWords[s];
             p.pictures.push_back(mark);
         }

@@ -28,6 +28,7 @@ const MediaPlan JunkTopDeck::plan = [] {
     MediaPlan p;
     p.name = "JunkTopDeck";
     p.title = "The junk's upper deck";
+    p.names = {"junk's upper deck", "junk's top deck"};
     p.files = roomFiles("JunkTopDeck", "junkTopDeck",
                         {"junkTopDeck_bg.jpg", "JunkTopDeck_Sprite.atf", "JunkTopDeck_Sprite.xml", "JunkTopDeck_Sprite_02.atf",
                          "JunkTopDeck_Sprite_02.xml"});

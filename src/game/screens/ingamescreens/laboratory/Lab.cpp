@@ -21,6 +21,7 @@ const MediaPlan Lab::plan = [] {
     MediaPlan p;
     p.name = "Lab";
     p.title = "The field laboratory";
+    p.names = {"field laboratory"};
     p.files = roomFiles("Lab", "lab", {"lab_bg.jpg", "Lab_Sprite.png", "Lab_Sprite.xml"});
     const std::string s = "Lab_Sprite";
     // The bottle in the cabinet is narrow: its name stands on it, as small as that needs.

@@ -22,7 +22,10 @@ constexpr const char* kInsertDiskLine = "A disk must be inserted before files ca
 constexpr const char* kIssPage =
     "SATELLITE LINK\n\n\n\n\n\n\n\n\n"
     "> listen                                      WRITE TO DISK";
-constexpr const char* kDiscPage = "FLOPPY DISK (A:)\n\nName               Size\n\n\n\n\n\n\n[ EJECT ]";
+constexpr const char* kDiscPage = "FLOPPY DISK (A:)\n\nName               Size";
+// The floppy window's eject button, below its file list: where its word stands a tap reaches it, clear
+// of the heads-up boxes in the lower right and of the open inventory bar.
+constexpr vel::Rect kEjectButton{180, 370, 140, 46};
 constexpr const char* kCrystalPage =
     "GREEN CRYSTAL\n"
     "1. Material: flower, mushroom, water, ground in the mortar, into the printer's bowl.\n"
@@ -79,7 +82,12 @@ const MediaPlan LabComputer::plan = [] {
         // heads-up boxes cover most of it, so its words name that area from the part left clear.
         wordsNaming({"iss_fail", {630, 380}, {130, 80}, s, "FAILED"}, {"hit_iss_disc"}),
         wordsNaming({"iss_success", {630, 380}, {130, 80}, s, "WRITTEN"}, {"hit_iss_disc"}),
-        window("page_disc", "floppy window", kDiscPage, false),
+        [&window] {
+            PlanPicture disc = window("page_disc", "floppy window", kDiscPage, false);
+            const vel::Point middle{kEjectButton.x + kEjectButton.w / 2, kEjectButton.y + kEjectButton.h / 2};
+            disc.marks.push_back({"[ EJECT ]", {middle.x - disc.pos.x, middle.y - disc.pos.y}, 18, 0x1A1A1A});
+            return disc;
+        }(),
         {"sound_icon", {180, 200}, {230, 50}, s, "algorithm.dat  1.4 MB"},
         pascal,
         window("page_crystal", "crystal notes", kCrystalPage, true),
@@ -93,8 +101,8 @@ const MediaPlan LabComputer::plan = [] {
         wordsBeside({"hit_icon_disc", "", {{20, 340}, {110, 340}, {110, 410}, {20, 410}}, "floppy drive"}, {154, 384, 130, 38}),
         {"hit_menu", "", {{150, 90}, {780, 90}, {780, 125}, {150, 125}}, "title bar: close"},
         {"hit_notes", "", {{150, 125}, {780, 125}, {780, 480}, {150, 480}}, "page"},
-        {"hit_disc_eject", "", {{620, 380}, {770, 380}, {770, 465}, {620, 465}}, "eject"},
-        {"hit_disc_files", "", {{160, 130}, {600, 130}, {600, 470}, {160, 470}}, "files"},
+        {"hit_disc_eject", "", planBox(kEjectButton), "eject"},
+        {"hit_disc_files", "", {{160, 130}, {600, 130}, {600, 360}, {160, 360}}, "files"},
         {"hit_iss_signal", "", {{160, 130}, {770, 130}, {770, 240}, {160, 240}}, "signal display"},
         {"hit_iss_terminal", "", {{160, 245}, {460, 245}, {460, 470}, {160, 470}}, "terminal"},
         {"hit_iss_disc", "", {{470, 245}, {770, 245}, {770, 470}, {470, 470}}, "write to disk"},

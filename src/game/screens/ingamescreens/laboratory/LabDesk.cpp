@@ -31,7 +31,7 @@ const MediaPlan LabDesk::plan = [] {
     const std::string s = "LabDesk_Sprite";
     // What the mortar holds is drawn over its bowl: its own name stands on its foot, which stays clear.
     PlanPicture mortar{"detail_mortar", {180, 360}, {90, 55}, s, "mortar"};
-    mortar.marks = {{"mortar", {45, 48}, 10, 0x1A1A1A}};
+    mortar.marks = {{"mortar bowl", {45, 48}, 10, 0x1A1A1A}};
     p.pictures = {
         {"labDesk_bg", {0, 0}, {800, 512}, "", "the desk: computer tower, monitor, keyboard, a wall cabinet"},
         {"detail_solder", {330, 385}, {130, 25}, s, "soldering iron"},
@@ -45,11 +45,7 @@ const MediaPlan LabDesk::plan = [] {
         {"screen_ubuntu", {205, 105}, {210, 170}, s, "desktop running"},
         {"disk", {60, 212}, {80, 28}, s, "floppy"},
     };
-    for (const auto& b : bowlStates()) {
-        std::string what = b.word;
-        std::replace(what.begin(), what.end(), '_', ' ');
-        p.pictures.push_back({b.desk, {185, 362}, {80, 40}, s, what});
-    }
+    for (const auto& b : bowlStates()) p.pictures.push_back({b.desk, {185, 362}, {80, 40}, s, bowlWords(b)});
     p.hotspots = {
         {"hit_detail", "", {{150, 350}, {480, 350}, {480, 420}, {150, 420}}, "front of the desk"},
         // Open, the cabinet answers only at its door and its bottle: the shut cabinet's name lies under

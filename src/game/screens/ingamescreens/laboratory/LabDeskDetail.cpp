@@ -72,7 +72,7 @@ const MediaPlan LabDeskDetail::plan = [] {
                               kPageOne};
     pagesTwoThree.marks = {{"the book's pages", {360, 382}, 12, 0x1A1A1A}};
     p.pictures.insert(p.pictures.end(), {pageOne, pagesTwoThree});
-    for (const auto& b : bowlStates()) p.pictures.push_back({b.closeUp, {230, 220}, {120, 70}, s, b.word});
+    for (const auto& b : bowlStates()) p.pictures.push_back({b.closeUp, {230, 220}, {120, 70}, s, bowlWords(b)});
     // The open book takes every tap: the desk's words stand where the pages cover them.
     const std::vector<std::string> bothPages{kPages[0], kPages[1]}, widePages{kPages[1]};
     p.hotspots = {

@@ -83,7 +83,7 @@ const MediaPlan LabEquipment::plan = [] {
     p.hotspots = {
         {"hit_printer", "", {{540, 150}, {780, 150}, {780, 400}, {540, 400}}, "printer"},
         {"hit_microscope", "", {{30, 100}, {230, 100}, {230, 400}, {30, 400}}, "microscope"},
-        {"hit_screen", "", {{290, 60}, {500, 60}, {500, 200}, {290, 200}}, "machine screen"},
+        {"hit_screen", "", {{290, 60}, {500, 60}, {500, 200}, {290, 200}}, "interface screen"},
         {"hit_machine", "", {{280, 210}, {510, 210}, {510, 400}, {280, 400}}, "machine and its drive"},
     };
     return p;

@@ -132,6 +132,15 @@ void LabMachine::PrintHandler() {
     showPicture(*printButton, "print_on");
     term_intialize->visible = true;
     delayedCall(kCheckEvery, [this] { Check(0); });
+    // The checks are decided by what the room read on entry, so the run's outcome is known now. Left
+    // through the menu meanwhile, a run that passes still saves its solve when its last check falls
+    // due, and the bench prints on the next entry.
+    bool all = true;
+    for (int n = 0; n < 5; ++n) all = all && passes(n);
+    if (all)
+        afterRoom(5 * kCheckEvery, [&save = game().SavedGame, alive = lifeToken()] {
+            writeForLeftRoom(save, alive, "LabMachine", "Solved", "Yes");
+        });
 }
 
 // The flags were read on entry; only the disk button changes one of them during the visit.

@@ -128,6 +128,13 @@ void LabMicroscope::StartRun() {
     setBusy(true);
     showPicture(*screen, "screen_working");
     delayedCall(kRunStep, [this] { TestRun(); });
+    // Left through the menu meanwhile, the analysis still passes its test: the room, gone, leaves
+    // the stored result to this step. The slide cannot change while the run is on; the machine is
+    // read at the test, as the room reads it.
+    afterRoom(kRunStep, [&save = game().SavedGame, alive = lifeToken(), slide = GooAttached] {
+        if (slide && save.recordIs("LabEquipment", "MachineOn", "Yes"))
+            writeForLeftRoom(save, alive, "LabMicroscope", "Analyzed", "Yes");
+    });
 }
 
 // The machine is read when the run ends, as the bench stores it.

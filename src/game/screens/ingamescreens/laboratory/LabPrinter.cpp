@@ -34,7 +34,7 @@ const MediaPlan LabPrinter::plan = [] {
         {"stone", {510, 280}, {130, 70}, s, "petrified wood"},
     };
     p.hotspots = {
-        {"hit_right", "", {{450, 250}, {700, 250}, {700, 370}, {450, 370}}, "copy surface"},
+        {"hit_right", "", {{450, 250}, {700, 250}, {700, 370}, {450, 370}}, "right copy surface"},
         {"hit_left", "", {{100, 190}, {350, 190}, {350, 370}, {100, 370}}, "glass bowl"},
         {"hit_nozzle", "", {{300, 60}, {480, 60}, {480, 180}, {300, 180}}, "nozzle"},
         {"hit_grid", "", {{500, 100}, {680, 100}, {680, 230}, {500, 230}}, "grid"},

@@ -1,5 +1,8 @@
 #include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
 
+#include <string_view>
+#include <vector>
+
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 
@@ -47,6 +50,19 @@ const std::array<MortarIngredient, 3>& mortarIngredients() {
     return r;
 }
 
+std::string bowlWords(const BowlState& state) {
+    if (std::string_view(state.word) == kBowlGround) return "ground mixture";
+    std::vector<std::string> parts;
+    for (std::string_view w = state.word; !w.empty();) {
+        const std::size_t cut = w.find('_');
+        parts.emplace_back(w.substr(0, cut));
+        w = cut == std::string_view::npos ? std::string_view() : w.substr(cut + 1);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) out += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return out;
+}
+
 std::string bowlWord(bool water, bool flower, bool mushroom) {
     std::string w;
     const bool parts[] = {water, flower, mushroom};
@@ -81,6 +97,15 @@ PrinterView PrinterView::read(const Save& save) {
 void labCrickets(Ambient& ambient, const Music& music, double share) {
     ambient.LoadCrickets_01(true, 999);
     ambient.soundManager.tweenVolume("Crickets_01", music.globalVol * share, 1);
+}
+
+void writeForLeftRoom(Save& save, const std::weak_ptr<void>& alive, const std::string& room, const std::string& key,
+                      const char* word) {
+    if (!alive.expired() || !save.declared()) return;  // the room writes it itself, or there is no game
+    vel::MapPtr record = save.record(room);
+    if (!record) record = std::make_shared<vel::ValueMap>();
+    (*record)[key] = vel::Value(word);
+    save.SaveRoomData(room, record);
 }
 
 }  // namespace vellorin

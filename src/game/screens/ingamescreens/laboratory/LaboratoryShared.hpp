@@ -4,6 +4,7 @@
 // five checks of the print-check terminal, and what stands at the printer. The rooms that show the
 // same thing from different places draw it from the same reading, so every view agrees.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "Save.hpp"
@@ -47,6 +48,8 @@ inline constexpr const char* kBowlFull = "water_flower_mushroom";
 inline constexpr const char* kBowlGround = "mixed";
 // The word for a bowl holding these ingredients ("" for an empty one).
 std::string bowlWord(bool water, bool flower, bool mushroom);
+// What a state's bowl holds, in words: "water, flower and mushroom"; ground, "ground mixture".
+std::string bowlWords(const BowlState& state);
 
 // --- The print-check terminal's five checks, in the order it runs them.
 struct PrintCheck {
@@ -65,6 +68,14 @@ struct PrinterView {
 
     static PrinterView read(const Save& save);
 };
+
+// The outcome of a run a room times (the microscope's analysis, the terminal's print check) that the
+// room no longer writes itself, play having been left through the menu while it ran (the room then
+// goes, and its steps with it): `key` = `word` in `room`'s record, by the read-modify-write idiom,
+// once `alive` (the room's life) has ended, and only into the game the run was started in (after a
+// reset in the menu there is none). The room schedules it to fall due with its own step.
+void writeForLeftRoom(Save& save, const std::weak_ptr<void>& alive, const std::string& room, const std::string& key,
+                      const char* word);
 
 // Every laboratory room asks for the crickets and brings them to `share` of the music level over 1 s
 // (a loop that is still loading starts at the ambience level instead).

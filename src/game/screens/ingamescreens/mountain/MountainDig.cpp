@@ -15,6 +15,7 @@ const MediaPlan MountainDig::plan = [] {
     MediaPlan p;
     p.name = "MountainDig";
     p.title = "The excavation site";
+    p.names = {"mountain excavation", "excavation site", "dig site on the mountain"};
     p.files = roomFiles("MountainDig", "mountainDig", {"mountainDig_bg.jpg", "MountainDig_Sprite.png", "MountainDig_Sprite.xml"});
     p.pictures = {
         {"mountainDig_bg", {0, 0}, {800, 512}, "",

@@ -20,6 +20,7 @@ const MediaPlan MountainTemple::plan = [] {
     MediaPlan p;
     p.name = "MountainTemple";
     p.title = "The geometrically patterned cave";
+    p.names = {"mountain cave"};
     p.files = roomFiles("MountainTemple", "mountainTemple",
                         {"mountainTemple_bg.jpg", "MountainTemple_Sprite.png", "MountainTemple_Sprite.xml"});
     p.pictures = {

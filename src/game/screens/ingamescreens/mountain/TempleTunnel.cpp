@@ -35,6 +35,7 @@ const MediaPlan TempleTunnel::plan = [] {
     MediaPlan p;
     p.name = "TempleTunnel";
     p.title = "The temple tunnel";
+    p.names = {"geometric cave", "geometrically patterned cave on the mountainside"};
     p.files = roomFiles("TempleTunnel", "templeTunnel", {"templeTunnel_bg.jpg", "TempleTunnel_Sprite.png", "TempleTunnel_Sprite.xml"});
     PlanPicture bg{"templeTunnel_bg", {0, 0}, {800, 512}, "",
                    "the temple tunnel: a triangular wall at the far end, a side passage on either hand"};

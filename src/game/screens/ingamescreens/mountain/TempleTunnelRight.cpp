@@ -34,9 +34,9 @@ const MediaPlan TempleTunnelRight::plan = [] {
         {"five_red", {382, 203}, {170, 160}, kSheet, "ball five, glowing"},
     };
     p.hotspots = {
-        {"hit_ballSeven", "", {{190, 62}, {300, 70}, {341, 150}, {310, 240}, {200, 254}, {150, 160}}, "niche: seven circles"},
+        {"hit_ballSeven", "", {{190, 62}, {300, 70}, {341, 150}, {310, 240}, {200, 254}, {150, 160}}, "recess: seven circles"},
         {"hit_ballFive", "", {{480, 190}, {600, 200}, {648, 280}, {600, 370}, {470, 380}, {423, 300}, {440, 220}},
-         "niche: five circles"},
+         "recess: five circles"},
         {"hit_stone", "", {{103, 40}, {400, 0}, {710, 60}, {700, 450}, {400, 512}, {120, 470}}, "tunnel walls"},
     };
     return p;

@@ -25,6 +25,7 @@ const MediaPlan FreighterLower::plan = [] {
     MediaPlan p;
     p.name = "FreighterLower";
     p.title = "The freighter's lower level";
+    p.names = {"freighter's lower level", "freighter's lower deck"};
     p.files = roomFiles("FreighterLower", "freighterLower",
                         {"freighterLower_bg.jpg", "FreighterLower_Sprite.png", "FreighterLower_Sprite.xml"});
     const std::string s = "FreighterLower_Sprite";

@@ -17,6 +17,7 @@ const MediaPlan FreighterUpper::plan = [] {
     MediaPlan p;
     p.name = "FreighterUpper";
     p.title = "The freighter's upper level";
+    p.names = {"freighter's bridge", "freighter's upper level"};
     p.files = roomFiles("FreighterUpper", "freighterUpper",
                         {"freighterUpper_bg.jpg", "FreighterUpper_Sprite.png", "FreighterUpper_Sprite.xml"});
     const std::string s = "FreighterUpper_Sprite";

@@ -2,6 +2,7 @@
 
 #include "Game.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/PreloadHolders.hpp"
 #include "screens/ingamescreens/ravine/RavineShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -31,14 +32,17 @@ const MediaPlan FreighterWheel::plan = [] {
     p.files = roomFiles("FreighterWheel", "freighterWheel", {"freighterWheel_bg.jpg"});
     p.pictures = {{"freighterWheel_bg", {0, 0}, {800, 512}, "",
                    "the helm: the ship's wheel on the left, the throttle on the right"}};
-    // The wheel's frames cover all its side of the scene, and the fitted lever most of the throttle: their
-    // words stand beside them, in the gap between the two and at the right, clear of the lever.
+    // The wheel's frames cover all its side of the scene and say on each half which way a tap there
+    // turns it (the backdrop beneath carries no words of its own). The fitted lever names the
+    // throttle; until it is in, the throttle's own words stand where the lever will cover them.
     p.hotspots = {
-        wordsBeside({"hit_wheelLeft", "", {{0, 40}, {268, 20}, {268, 500}, {0, 480}}, "wheel: turn LEFT"},
-                    {480, 372, 58, 50}),
-        wordsBeside({"hit_wheelRight", "", {{268, 20}, {468, 80}, {468, 440}, {268, 500}}, "wheel: turn RIGHT"},
-                    {480, 320, 58, 48}),
-        wordsBeside({"hit_puller", "", boxOutline(540, 90, 730, 400), "throttle"}, {732, 368, 64, 36}),
+        answeringAtTimes({"hit_wheelLeft", "", {{0, 40}, {268, 20}, {268, 500}, {0, 480}}, "wheel: turn LEFT"}),
+        answeringAtTimes({"hit_wheelRight", "", {{268, 20}, {468, 80}, {468, 440}, {268, 500}}, "wheel: turn RIGHT"}),
+        [] {
+            PlanHotspot throttle{"hit_puller", "", boxOutline(540, 90, 730, 400), "throttle, its lever missing"};
+            for (int f = 0; f < kLeverFrames; ++f) throttle.inertUnder.push_back(clipFrameName("puller_", static_cast<std::size_t>(f)));
+            return throttle;
+        }(),
     };
     return p;
 }();
@@ -59,12 +63,33 @@ void FreighterWheel::onLoadAssets() {
     puller->setWidth(290);
     puller->setHeight(280);
     puller->alpha = 0;
+    stops = heldPicture("helm_stops");
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c)
+            stopCover[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] = heldPicture(helmStopCover(i, c != 1, c != 0), false);
     if (record()) restorePuzzle();
+    showStops();
 
     hit_puller = CreateHit("hit_puller");
     hit_wheelLeft = CreateHit("hit_wheelLeft");
     hit_wheelRight = CreateHit("hit_wheelRight");
     addBackButton();
+}
+
+const MediaPlan* FreighterWheel::preloaded() const { return &FreightWheelEmbedded::kPlan; }
+
+// The stops plate follows the attempt: with the lever fitted, a pointer at the stop it rests at, and
+// a lamp at each stop where the wheel has been turned as the answer asks (all four once it is solved).
+void FreighterWheel::showStops() {
+    const bool fitted = puller->alpha > 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        const bool here = fitted && PullerPos == i && !Solved && !busy();
+        const bool right = fitted && (Solved || (valid[s] && counts[s] == stepAt(i).turns));
+        stopCover[s][0]->visible = here && !right;
+        stopCover[s][1]->visible = right && !here;
+        stopCover[s][2]->visible = here && right;
+    }
 }
 
 void FreighterWheel::restorePuzzle() {
@@ -114,6 +139,7 @@ void FreighterWheel::onWheelFrame() {
         stopFrameStep();
         countTurn(!WheelReverseDirection);
         SaveWheelInfo();
+        showStops();
         return;
     }
     const int last = wheel->numFrames() - 1;
@@ -151,11 +177,13 @@ void FreighterWheel::AttachPuller() {
     auto keys = wheelInfo();
     keys.emplace_back("Puller", "Attached");
     save(keys);
+    showStops();
 }
 
 // The first frame moves at the tap; the lever then travels on until it rests at a mark.
 void FreighterWheel::stepPuller() {
     setBusy(true);
+    showStops();  // on its way: it rests at no stop
     const int frame = puller->currentFrame();
     if (frame == kLeverLast) puller->setCurrentFrame(kLeverLast - 1);
     else if (frame == kLeverUpright) puller->setCurrentFrame(PullerReverseDirection ? frame - 1 : frame + 1);
@@ -173,6 +201,7 @@ void FreighterWheel::AnimatePuller() {
         stopFrameStep();
         SavePullerInfo();
         if (frame == 0) Solve();
+        showStops();
         return;
     }
     puller->setCurrentFrame(frame + (PullerReverseDirection ? -1 : 1));

@@ -21,6 +21,7 @@ private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;
     std::string parentRoom() const override { return "FreighterUpper"; }
+    const MediaPlan* preloaded() const override;
 
     void restorePuzzle();
     void turnWheel(bool toTheRight);
@@ -35,8 +36,12 @@ private:
     void SavePullerInfo();
     void resetAttempt();
     void stopFrameStep();
+    void showStops();
 
     std::shared_ptr<vel::MovieClip> wheel, puller;
+    std::shared_ptr<vel::Image> stops;
+    // Per stop, the covers of its row: the lever rests here; turned right here; both.
+    std::array<std::array<std::shared_ptr<vel::Image>, 3>, 4> stopCover;
     std::shared_ptr<vel::Polygon> hit_puller, hit_wheelLeft, hit_wheelRight;
     bool WheelReverseDirection = false;
     bool PullerReverseDirection = false;

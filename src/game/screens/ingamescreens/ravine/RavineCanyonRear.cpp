@@ -28,8 +28,20 @@ const MediaPlan RavineCanyonRear::plan = [] {
     p.pictures = {
         {"ravineCanyonRear_bg", {0, 0}, {800, 512}, "",
          "the canyon behind the freighter: its side cut open, the panel on the ground, a crashed drone"},
-        {"drone_satellite", {384, 318}, {40, 30}, s, "dish"},
-        {"drone_lid", {374, 312}, {60, 40}, s, "drone's lid"},
+        // The dish and the shut lid over it never show together; each keeps its words to a part of
+        // itself, the lid's along its top.
+        [&s] {
+            PlanPicture dish{"drone_satellite", {384, 318}, {40, 30}, s, "dish"};
+            dish.wordsIn = {0, 13, 40, 17};
+            return dish;
+        }(),
+        [&s] {
+            PlanPicture lid{"drone_lid", {374, 312}, {60, 40}, s, "drone's lid"};
+            lid.wordsIn = {0, 0, 60, 19};
+            return lid;
+        }(),
+        // The lid swung open beside the nose, as the drone's close-up draws it.
+        {"drone_lid_open", {436, 306}, {36, 48}, s, "lid, open"},
     };
     p.hotspots = {
         {"hit_FreighterLowerLevel", "", boxOutline(600, 160, 720, 390), "the cut opening"},
@@ -52,8 +64,10 @@ static const bool kRavineCanyonRearPlan = PlanRegistry::add(RavineCanyonRear::pl
 void RavineCanyonRear::onLoadAssets() {
     setBackground("ravineCanyonRear_bg");
     const DroneView drone = DroneView::read(game().SavedGame);
-    picture("drone_satellite", !drone.dishTaken);
+    // The shut lid hides the dish.
+    picture("drone_satellite", !drone.dishTaken && drone.lidOpen);
     picture("drone_lid", !drone.lidOpen);
+    picture("drone_lid_open", drone.lidOpen);
     hit_FreighterLowerLevel = CreateHit("hit_FreighterLowerLevel");
     hit_ravine = CreateHit("hit_ravine");
     hit_drone = CreateHit("hit_drone");

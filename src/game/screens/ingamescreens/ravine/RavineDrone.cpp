@@ -16,6 +16,7 @@ const MediaPlan RavineDrone::plan = [] {
     MediaPlan p;
     p.name = "RavineDrone";
     p.title = "The crashed drone";
+    p.names = {"drone crashed behind the freighter"};
     p.files = roomFiles("RavineDrone", "ravineDrone",
                         {"ravineDrone_bg.jpg", "RavineDrone_Sprite.atf", "RavineDrone_Sprite.xml"});
     const std::string s = "RavineDrone_Sprite";
@@ -24,9 +25,11 @@ const MediaPlan RavineDrone::plan = [] {
          "a crashed drone: a jet engine on top, a broken wing, a nose compartment with a lid"},
         {"satellite", {200, 300}, {120, 100}, s, "small satellite dish", "", {{"hit_satellite"}}},
         {"lid", {150, 290}, {210, 140}, s, "nose lid, shut"},
-        // The key's place answers after the key is taken: its words stand beside it, and the key names
-        // itself while it lies there.
-        wordsNaming(partOfThing({"key", {610, 306}, {140, 44}, s, "old slender key"}), {"hit_key"}),
+        // The lid swung open, where it then answers.
+        {"lid_open", {372, 292}, {118, 148}, s, "nose lid, open", "", {{"hit_lid", "open"}}},
+        // The key names itself while it lies there, clear of the hint button; its place, which answers
+        // nothing once it is taken, is named beside it.
+        wordsNaming(partOfThing({"key", {610, 306}, {124, 44}, s, "old slender key"}), {"hit_key"}),
     };
     // The body runs under the engine, whose line wins there. The engine, the wing and the body answer
     // only while the nose lid is shut, and the lid's own picture lies beside them: they are named
@@ -34,9 +37,7 @@ const MediaPlan RavineDrone::plan = [] {
     // the open inventory bar.
     p.hotspots = {
         {"hit_lid", "shut", boxOutline(150, 290, 360, 430), "nose lid"},
-        // No picture shows the lid swung open: words beside the place it swings to say so in every state.
-        wordsBeside({"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "the nose lid opens out to here"},
-                    {494, 364, 104, 56}),
+        {"hit_lid", "open", {{370, 305}, {470, 292}, {490, 420}, {380, 440}}, "nose lid, open"},
         wordsBeside({"hit_key", "", boxOutline(600, 296, 760, 362), "the key's place"}, {668, 250, 128, 36}),
         {"hit_satellite", "", boxOutline(195, 295, 325, 405), "satellite dish"},
         wordsBeside({"hit_engine", "", boxOutline(380, 40, 620, 150), "jet engine"}, {236, 66, 120, 32}),
@@ -55,10 +56,12 @@ void RavineDrone::onLoadAssets() {
     hit_engine = CreateHit("hit_engine");
     hit_wing = CreateHit("hit_wing");
     hit_body = CreateHit("hit_body");
-    satellite = picture("satellite", !drone.dishTaken);
+    // The shut lid hides the dish: it shows only while the lid is open.
+    satellite = picture("satellite", !drone.dishTaken && LidOpen);
     lid = picture("lid", !LidOpen);
+    lid_open = picture("lid_open", LidOpen);
     key = picture("key", !drone.keyTaken);
-    unsmoothed({satellite.get(), lid.get(), key.get()});
+    unsmoothed({satellite.get(), lid.get(), lid_open.get(), key.get()});
     addBackButton();
     hit_key = CreateHit("hit_key");
     showLid(LidOpen);
@@ -87,6 +90,8 @@ void RavineDrone::LidHanlder() {
 void RavineDrone::showLid(bool open) {
     LidOpen = open;
     lid->visible = !open;
+    lid_open->visible = open;
+    satellite->visible = open && !is("Satellite", "PickedUp");
     layCover(hit_lid, "hit_lid", open, &hit_satellite, "hit_satellite");
 }
 

@@ -21,7 +21,7 @@ private:
     void showLid(bool open);
     void SatHandler();
 
-    std::shared_ptr<vel::Image> satellite, lid, key;
+    std::shared_ptr<vel::Image> satellite, lid, lid_open, key;
     std::shared_ptr<vel::Polygon> hit_lid, hit_satellite, hit_key, hit_engine, hit_wing, hit_body;
     bool LidOpen = false;
     LookLines bodyLines{"A crashed drone.", "A craft like this is also called an unmanned aerial vehicle.",

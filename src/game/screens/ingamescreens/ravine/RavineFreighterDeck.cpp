@@ -19,6 +19,7 @@ const MediaPlan RavineFreighterDeck::plan = [] {
     MediaPlan p;
     p.name = "RavineFreighterDeck";
     p.title = "The freighter's deck";
+    p.names = {"outside deck"};
     p.files = roomFiles("RavineFreighterDeck", "ravineFreighterDeck",
                         {"ravineFreighterDeck_bg.jpg", "RavineFreighterDeck_Sprite.png", "RavineFreighterDeck_Sprite.xml"});
     const std::string s = "RavineFreighterDeck_Sprite";

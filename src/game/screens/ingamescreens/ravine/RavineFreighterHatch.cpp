@@ -41,7 +41,8 @@ const MediaPlan RavineFreighterHatch::plan = [] {
         {"lid_clean", kLidPos, kLidSize, s, "the hatch lid, shut"},
         {"lid_clean_rust", kLidPos, kLidSize, s, "rust on the lid", {}, {}, PlanArt::Blank, false,
          {{"rust on the lid", {200, 130}, 16}}},
-        {"lid_rust", kLidPos, kLidSize, s, "rusted shut", {}, {}, PlanArt::Blank, false, {{"rusted shut", {200, 200}, 16}}},
+        {"lid_rust", kLidPos, kLidSize, s, "rusted deck hatch, shut", {}, {}, PlanArt::Blank, false,
+         {{"rusted deck hatch, shut", {200, 200}, 16}}},
         // The powder lies on the lid while it is still shut: a tap on it reaches the lid.
         wordsNaming({"dust", {250, 170}, {300, 230}, s + "_02", "white powder spread on the lid"}, {"hit_hatch", "shut"}),
     };

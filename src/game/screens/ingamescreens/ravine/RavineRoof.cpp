@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/ravine/RavineRoof.hpp"
 
 #include "Game.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/ravine/RavineShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -26,6 +27,8 @@ constexpr const char* kWiresLine = "A red wire and a black wire come up through 
 constexpr const char* kWiresToPanelsLine = "The wires now run to the panels.";
 constexpr const char* kRavineRoofGroundLine = "Careful. The ground is a long way down.";
 constexpr const char* kRavineRoofTreeLine = "Small birds sing in the branches.";
+// The tube's words: the hints send the dish to the wires that come out of it.
+constexpr const char* kTubeWords = "steel tube, wires coming out of it";
 constexpr double kWindAfter = 0.7, kRavineRoofSongAfter = 0.5, kFluteAfter = 0.5;
 }  // namespace
 
@@ -33,18 +36,22 @@ const MediaPlan RavineRoof::plan = [] {
     MediaPlan p;
     p.name = "RavineRoof";
     p.title = "The roof of the house in the ravine";
+    p.names = {"laboratory's roof", "hut's roof", "roof of the house"};
     p.files = roomFiles("RavineRoof", "ravineRoof", {"ravineRoof_bg.jpg", "RavineRoof_Sprite.atf", "RavineRoof_Sprite.xml"});
     const std::string s = "RavineRoof_Sprite";
+    // The bare tiles say what would hold the panels, where the tar will cover the words.
+    PlanPicture bg{"ravineRoof_bg", {0, 0}, {800, 512}, "",
+                   "the roof: wooden tiles, a steel tube with coloured wires, a red and a black wire through two holes"};
+    bg.marks = {{roofHoldClue(), {380, 392}, 13, 0x1A1A1A}};
     p.pictures = {
-        {"ravineRoof_bg", {0, 0}, {800, 512}, "",
-         "the roof: wooden tiles, a steel tube with coloured wires, a red and a black wire through two holes"},
+        bg,
         {"tar", {170, 270}, {420, 200}, s, "a patch of tar"},
         {"solar_panels", {170, 270}, {420, 200}, s, "solar panels set in the tar"},
         {"sat_dish", {360, 40}, {140, 130}, s, "satellite dish on the tube"},
     };
     p.hotspots = {
         {"hit_roof_area", "", {{100, 260}, {620, 250}, {640, 500}, {80, 505}}, "roof"},
-        {"hit_sat_dish", "", boxOutline(380, 90, 470, 240), "steel tube"},
+        {"hit_sat_dish", "", boxOutline(380, 90, 470, 240), kTubeWords},
         {"hit_wires", "", boxOutline(660, 280, 780, 420), "red and black wires"},
         {"hit_ground", "", {{0, 40}, {180, 60}, {170, 240}, {0, 250}}, "the drop"},
         {"hit_tree", "", {{200, 0}, {680, 0}, {680, 70}, {480, 80}, {200, 70}}, "tree tops"},
@@ -52,6 +59,13 @@ const MediaPlan RavineRoof::plan = [] {
     return p;
 }();
 static const bool kRavineRoofPlan = PlanRegistry::add(RavineRoof::plan);
+static const bool kRavineRoofClues = PuzzleRegistry::add({
+    "the roof's panels and dish",
+    "RavineRoof",
+    [] { return std::string("tar from the tar pit on the roof, the solar panels set in it; the dish on the steel tube"); },
+    {{"RavineRoof", ClueOn::PictureMarks, "ravineRoof_bg", "", [] { return std::string(roofHoldClue()); }},
+     {"RavineRoof", ClueOn::HotspotLabel, "hit_sat_dish", "", [] { return std::string(kTubeWords); }}},
+});
 
 void RavineRoof::onLoadAssets() {
     setBackground("ravineRoof_bg");

@@ -101,6 +101,11 @@ struct RoofView {
     static RoofView read(const Save& save);
 };
 
+// What the bare roof says would hold the panels (the tar covers it once poured).
+inline constexpr const char* roofHoldClue() {
+    return "Nothing would stay put on these bare tiles.\nTar from the tar pit would hold things fast.";
+}
+
 // The hillside houses ("JungleHouses"): the laboratory's door, and the ladder up to the roof.
 struct HousesView {
     bool doorOpen = false;

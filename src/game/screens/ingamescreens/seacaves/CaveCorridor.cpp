@@ -19,6 +19,7 @@ const MediaPlan CaveCorridor::plan = [] {
     MediaPlan p;
     p.name = "CaveCorridor";
     p.title = "The dark corridor";
+    p.names = {"cave's dark corridor", "cave's corridor", "corridor of the cave"};
     p.files = roomFiles("CaveCorridor", "caveCorridor",
                         {"caveCorridor_bg.jpg", "caveCorridor_Sprite.atf", "caveCorridor_Sprite.xml"});
     p.pictures = {

@@ -18,6 +18,7 @@ const MediaPlan CavePirate::plan = [] {
     MediaPlan p;
     p.name = "CavePirate";
     p.title = "The pirates' cave";
+    p.names = {"cave of the pirate ship", "pirate cave"};
     p.files = roomFiles("CavePirate", "cavePirate", {"cavePirate_bg.jpg", "CavePirate_Sprite.png", "CavePirate_Sprite.xml"});
     const std::string s = "CavePirate_Sprite";
     p.pictures = {

@@ -30,7 +30,8 @@ const MediaPlan CavePirateChest::plan = [] {
         {"cavePirateChest_bg", {0, 0}, {800, 512}, "", "the pirates' chest, open and empty"},
         {"hammer", {150, 110}, {160, 150}, s, "a claw hammer"},
         {"iridium", {400, 160}, {160, 170}, s, "an iridium bar"},
-        {"lid", {58, 12}, {694, 315}, s, "the chest's lid with a skull", {}, {{"hit_lid", "closed"}, {"hit_skull"}}},
+        // Shut, the lid also hides the background's lid raised behind it.
+        {"lid", {58, 0}, {694, 327}, s, "the chest's lid with a skull", {}, {{"hit_lid", "closed"}, {"hit_skull"}}},
         wordsNaming({"coin_right", {330, 200}, {60, 60}, s, "coin in the right socket"}, {"hit_skull"}),
         wordsNaming({"coin_left", {430, 200}, {60, 60}, s, "coin in the left socket"}, {"hit_skull"}),
     };
@@ -40,9 +41,9 @@ const MediaPlan CavePirateChest::plan = [] {
         {"hit_hammer", "", boxOutline(140, 101, 320, 270), "hammer"},
         {"hit_skull", "", boxOutline(271, 108, 546, 378), "skull: two coin sockets"},
         {"hit_lid", "closed", boxOutline(58, 12, 752, 327), "the chest's lid"},
-        // No picture shows the lid raised: words below the chest, where nothing answers, say where it goes.
-        wordsBeside({"hit_lid", "open", boxOutline(156, 0, 683, 220), "the lid swings up to here"},
-                    {578, 332, 110, 46}),
+        // The background shows the lid raised, under the shut lid's picture: it is drawn and named
+        // there, seen once the lid opens.
+        {"hit_lid", "open", boxOutline(156, 0, 683, 220), "the chest's lid, raised", "", {"lid"}},
     };
     return p;
 }();

@@ -18,6 +18,7 @@ const MediaPlan CavePirateDeck::plan = [] {
     MediaPlan p;
     p.name = "CavePirateDeck";
     p.title = "The galleon's main deck";
+    p.names = {"pirate ship's deck", "galleon's deck"};
     p.files = roomFiles("PirateDeck", "pirateDeck", {"pirateDeck_bg.jpg", "CavePirateDeck_Sprite.png", "CavePirateDeck_Sprite.xml"});
     const std::string s = "CavePirateDeck_Sprite";
     p.pictures = {

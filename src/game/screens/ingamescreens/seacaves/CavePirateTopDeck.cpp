@@ -22,6 +22,7 @@ const MediaPlan CavePirateTopDeck::plan = [] {
     MediaPlan p;
     p.name = "CavePirateTopDeck";
     p.title = "The galleon's upper deck";
+    p.names = {"galleon's upper deck", "upper level of the pirate ship", "galleon's upper level", "top deck"};
     p.files = roomFiles("PirateTopDeck", "pirateTopDeck",
                         {"pirateTopDeck_bg.jpg", "CavePirateTopDeck_Sprite_Two.png", "CavePirateTopDeck_Sprite_Two.xml"});
     const std::string s = "CavePirateTopDeck_Sprite_Two";
@@ -45,7 +46,7 @@ const MediaPlan CavePirateTopDeck::plan = [] {
                     {398, 292, 86, 100}),
         {"hit_ropes", "", {{0, 0}, {253, 0}, {236, 8}, {236, 144}, {0, 144}}, "ropes"},
         // The turning wheel is drawn over its own place: its name stands on the deck below it.
-        wordsBeside({"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's wheel"}, {490, 396, 108, 26}),
+        wordsBeside({"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's steering wheel"}, {466, 396, 132, 26}),
         {"hit_Cage", "", boxOutline(391, 32, 483, 172), "bird cage"},
         {"hit_back", "", boxOutline(366, 0, 671, 288), "the ship"},
     };

@@ -55,6 +55,7 @@ const MediaPlan PirateCaptains::plan = [] {
     MediaPlan p;
     p.name = "PirateCaptains";
     p.title = "The pirate captain's cabin";
+    p.names = {"pirate captain's cabin", "pirate captain's quarters"};
     p.files = roomFiles("PirateCaptains", "pirateCaptains",
                         {"pirateCaptains_bg.jpg", "PirateCaptains_Sprite.png", "PirateCaptains_Sprite.xml"});
     // The bust lies mostly under the open inventory bar and the armed item's box: it is marked above them.

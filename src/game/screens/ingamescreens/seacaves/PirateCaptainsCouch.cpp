@@ -10,6 +10,7 @@ constexpr const char* kAxeFirstSeatLine = "The pick-axe is lying across the seat
 constexpr const char* kAxeFirstPillowLine = "I can't move the pillows with the pick-axe lying on them.";
 constexpr const char* kInTheWayLine = "The pillows are in the way.";
 constexpr const char* kBackLine = "Stained, flowered upholstery. It must have been grand once.";
+constexpr vel::Point kCouchCoinPos{642, 240}, kCouchCoinSize{30, 30};
 
 using Seat = PirateCaptainsCouch::Seat;
 
@@ -33,9 +34,10 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
     const std::string s = "PirateCaptainsCouch_Sprite";
     p.pictures = {
         {"pirateCaptainsCouch_bg", {0, 0}, {800, 512}, "", "a couch of three seats, its frame bare under the cushions"},
-        // The coin shows below the place where a tap takes it, mostly under the centre seat: a glint
-        // with its name where a tap reaches nothing.
-        {"coin", {600, 300}, {60, 60}, s, "an ancient coin", {}, {}, PlanArt::Effect, false, {{"coin", {44, 30}, 9}}},
+        // The coin lies in the frame under the right seat, where the right pillow's place reaches past
+        // the shut centre seat and the open right one: a tap on its glint or its name takes it.
+        {"coin", kCouchCoinPos, kCouchCoinSize, s, "an ancient coin", {}, {}, PlanArt::Effect, false,
+         {{"coin", {kCouchCoinSize.x / 2, kCouchCoinSize.y / 2}, 9}}},
         {"right_off", {663, 300}, {137, 105}, s, "right seat open"},
         {"left_off", {90, 400}, {255, 105}, s, "left seat open"},
         {"right_on", {500, 215}, {295, 190}, s, "right seat"},
@@ -146,9 +148,12 @@ void PirateCaptainsCouch::onTap(vel::Point p) {
         CouchHandler(Seat::Center);
     } else if (hits(hit_cushion_left, p)) {
         if (!couch.ryOnCenter) CushionHandler(true, true);
+    } else if (couch.rightOpen && couch.gbOnCenter && hits(hit_coin, p)) {
+        // The coin's place lies inside the right pillow's: asked first, it answers as a tap there
+        // would, and a probe of the room sees the coin there.
+        CoinHandler();
     } else if (hits(hit_cushion_right, p)) {
-        if (couch.rightOpen && couch.gbOnCenter && hits(hit_coin, p)) CoinHandler();
-        else if (!couch.gbOnCenter) CushionHandler(false, true);
+        if (!couch.gbOnCenter) CushionHandler(false, true);
     } else if (hits(hit_cushion_ry_center, p)) {
         if (couch.ryOnCenter) CushionHandler(true, false);
         else if (hits(hit_cushion_gb_center, p) && couch.gbOnCenter) CushionHandler(false, false);

@@ -29,6 +29,7 @@ constexpr double kWavesAfter = 0.7, kFluteAfter = 0.3;
 std::string turtlePage() {
     return "An old etching of a turtle skeleton,\nwashed in " + beastColour("turtle") + ".";
 }
+std::string turtleEtching() { return "an etching of a turtle, washed in " + beastColour("turtle"); }
 }  // namespace
 
 const MediaPlan PirateCaptainsPainting::plan = [] {
@@ -43,20 +44,22 @@ const MediaPlan PirateCaptainsPainting::plan = [] {
     p.pictures = {
         {"pirateCaptainsPainting_bg", {0, 0}, {800, 512}, "",
          "paintings: two small ones, a triptych with its doors open, a winter scene"},
-        {"left", {193, 33}, {181, 390}, one, "the triptych's left door"},
-        {"turtle_up", {405, 65}, {125, 145}, one, "a turtle picture"},
-        {"turtle_down", {430, 288}, {105, 128}, one, "the turtle picture, brought down"},
-        {"right", {378, 33}, {185, 392}, one, "the triptych's right door"},
+        // Each door shut also hides the background's door opened out over the wall beside it: the
+        // left one the two small pictures, which it shows while it is shut.
+        {"left", {0, 12}, {374, 428}, one, "the triptych's left door", "",
+         {{"hit_left", "closed"}, {"hit_smallPictureUpper"}, {"hit_smallPictureLower"}}},
+        {"turtle_up", {405, 65}, {125, 145}, one, turtleEtching()},
+        {"turtle_down", {430, 288}, {105, 128}, one, turtleEtching() + ", brought down"},
+        {"right", {378, 30}, {361, 400}, one, "the triptych's right door", "", {{"hit_right", "closed"}}},
         // The etching a tap on the page describes, named on it.
         {"page", {0, 0}, {800, 512}, two, "the turtle page", turtlePage(), {}, PlanArt::Auto, false,
          {{"the etching", {400, 300}}}},
     };
     p.hotspots = {
         {"hit_left", "closed", boxOutline(190, 30, 373, 427), "left door"},
-        // No picture shows a door swung open: words above the wall, where nothing answers, say where it goes.
-        wordsBeside({"hit_left", "open", boxOutline(0, 12, 193, 440), "left door opens here"}, {200, 0, 170, 30}),
+        {"hit_left", "open", boxOutline(0, 12, 193, 440), "the left door, opened out", "", {"left"}},
         {"hit_right", "closed", boxOutline(378, 32, 564, 426), "right door"},
-        wordsBeside({"hit_right", "open", boxOutline(552, 30, 739, 429), "right door opens here"}, {566, 0, 122, 30}),
+        {"hit_right", "open", boxOutline(552, 30, 739, 429), "the right door, opened out", "", {"right"}},
         {"hit_winterPicture", "", boxOutline(561, 115, 795, 397), "winter picture"},
         {"hit_smallPictureLower", "", boxOutline(80, 252, 193, 412), "small picture"},
         {"hit_smallPictureUpper", "", boxOutline(24, 92, 190, 245), "small picture"},

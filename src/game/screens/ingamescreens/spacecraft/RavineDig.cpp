@@ -42,6 +42,7 @@ const MediaPlan RavineDig::plan = [] {
     MediaPlan p;
     p.name = "RavineDig";
     p.title = "The dig";
+    p.names = {"dig below the mountain", "ravine dig"};
     p.files = roomFiles("RavineDig", "ravineDig", {"ravineDig_bg.jpg", "RavineDig_Sprite.png", "RavineDig_Sprite.xml"});
     const std::string s = "RavineDig_Sprite";
     // Each find is drawn over the top of its place; the strip of the place below it, seen whether

@@ -16,6 +16,7 @@ const MediaPlan RavineSpaceShip::plan = [] {
     MediaPlan p;
     p.name = "RavineSpaceShip";
     p.title = "The crash site";
+    p.names = {"spacecraft"};
     p.files = roomFiles("RavineSpaceShip", "ravineSpaceShip",
                         {"ravineSpaceShip_bg.jpg", "RavineSpaceShip_Sprite.png", "RavineSpaceShip_Sprite.xml"});
     const std::string s = "RavineSpaceShip_Sprite";

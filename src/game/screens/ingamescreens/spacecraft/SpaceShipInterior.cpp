@@ -18,6 +18,7 @@ const MediaPlan SpaceShipInterior::plan = [] {
     MediaPlan p;
     p.name = "SpaceShipInterior";
     p.title = "Inside the craft";
+    p.names = {"spaceship"};
     p.files = roomFiles("SpaceShipInterior", "spaceShipInterior",
                         {"spaceShipInterior_bg.jpg", "SpaceShipInterior_Sprite_01.atf", "SpaceShipInterior_Sprite_01.xml",
                          "SpaceShipInterior_Sprite_02.png", "SpaceShipInterior_Sprite_02.xml"});

@@ -14,7 +14,9 @@ namespace vellorin {
 namespace {
 constexpr const char* kEmptyDarkLine = "A platform inside the chamber, with three nozzles aimed at its middle.";
 constexpr const char* kEmptyLitLine = "The chamber is lit now.";
-constexpr const char* kRefuseLine = "The disc won't engage.";
+// What disc C waits for, in the order it tests it: a bar put in before the machine was lit is still
+// there, so what is missing is most often the two switches.
+constexpr const char* kRefuseLine = "The disc won't engage. Discs A and B must be on, the lid shut and the bar inside.";
 constexpr double kLaserIn = 2, kGlowIn = 2, kRedOut = 2, kTeleportIn = 3, kTeleportOut = 3;
 constexpr float kSpin = 3;  // degrees a displayed frame
 // Each disc's turning point in its picture and on the stage. Disc A shows the "disc_B" pictures, disc B
@@ -69,8 +71,8 @@ const MediaPlan SpaceShipOven::plan = [] {
         {"off_bar", {360, 305}, {100, 30}, two, "iridium bar"},
         {"on_bar", {360, 305}, {100, 30}, two, "iridium bar (lit)"},
         // What shows through the shut lid is the lid's to answer: the chamber is reached only once it is open.
-        {"off_bar_closed", {360, 305}, {100, 30}, two, "lid, bar inside", "", {{"hit_lid", "closed"}}},
-        {"on_bar_closed", {360, 305}, {100, 30}, two, "lid, bar inside", "", {{"hit_lid", "closed"}}},
+        {"off_bar_closed", {360, 305}, {100, 30}, two, "lid, the iridium bar inside", "", {{"hit_lid", "closed"}}},
+        {"on_bar_closed", {360, 305}, {100, 30}, two, "lid, the iridium bar inside", "", {{"hit_lid", "closed"}}},
         {"on_plasma", {370, 275}, {80, 60}, two, "plasma"},
         {"on_plasma_closed", {370, 275}, {80, 60}, two, "lid, plasma inside", "", {{"hit_lid", "closed"}}},
         discFace(kDiscA.off, 308, three, "disc A: off"),

@@ -1,9 +1,11 @@
 #include "screens/ingamescreens/spacecraft/SpaceShipPuzzle.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Game.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
@@ -23,8 +25,15 @@ constexpr const char* kDeep[] = {"deep_00", "deep_01", "deep_02"};
 constexpr double kDialAlpha = 0.7, kRunSolveAfter = 1, kPuzzleOut = 2, kPageFade = 1, kSpaceShipPuzzleSongAfter = 0.5, kLeaveAfter = 2;
 constexpr float kRingSpin = 1.5f, kDeepSpin = 0.5f, kMarkSpin = -3;
 constexpr float kDiscRadius = 58;
-constexpr vel::Point kRingSize{120, 120}, kDialSize{110, 110}, kDeepSize{90, 90}, kMarkSize{44, 44}, kNameSize{64, 26};
-constexpr float kDialHole = 20;  // the dial shows as a band beyond it, under its name plate's ends
+constexpr vel::Point kRingSize{120, 120}, kDialSize{124, 124}, kDeepSize{90, 90}, kMarkSize{44, 44}, kNameSize{56, 22};
+// A dial shows as a band at its rim, its notch there; inside it, beyond its name plate's ends and the
+// ring's signs, its open circle stands off its notch, and beneath, on the screen, the circle it must
+// cover at the middle of its window.
+constexpr float kDialHole = 56, kCircleAt = 46;
+// Where on each dial (as it is drawn) its notch and open circle stand: mostly to the right, where the
+// notch points unturned; dials 02 and 04 face left, so that their circles on the screen lie clear of
+// the control screen's pages (the spinning mark of page one, the craft's letter B).
+constexpr double kCircleFaces[] = {0, 0, 180, 0, 180, 0};
 // Where the deep discs turn (their centres): behind the puzzle, and on each page of the control screen.
 constexpr vel::Point kDeepOnPuzzle[] = {{270, 240}, {490, 225}, {480, 430}};
 constexpr vel::Point kDeepOnPage[2][3] = {{{700, 430}, {70, 430}, {720, 130}}, {{720, 450}, {60, 430}, {700, 110}}};
@@ -41,17 +50,6 @@ vel::Rect markBox(int m) {
     return {kMarkAt[m].x - kMarkSize.x / 2, kMarkAt[m].y - kMarkSize.y / 2, kMarkSize.x, kMarkSize.y};
 }
 
-// Signs round a text ring, so that its turning shows.
-std::vector<PlanMark> ringSigns(int ring) {
-    static const char* signs[] = {"◆", "▲", "●", "■", "✦", "◇", "△", "○"};
-    std::vector<PlanMark> m;
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * std::numbers::pi / 4 + ring * 0.3;
-        m.push_back({signs[(i + ring) % 8], {60 + 48 * static_cast<float>(std::cos(a)), 60 + 48 * static_cast<float>(std::sin(a))}, 14, 0x9FE8FF});
-    }
-    return m;
-}
-
 // Turning about its centre, which stands at `centre`.
 void place(vel::Image& img, vel::Point centre, float scale = 1) {
     const vel::Rect b = img.localBounds();
@@ -61,7 +59,24 @@ void place(vel::Image& img, vel::Point centre, float scale = 1) {
     img.x = centre.x;
     img.y = centre.y;
 }
+vel::Point around(vel::Point centre, float radius, double degrees) {
+    const double a = degrees * std::numbers::pi / 180;
+    return {centre.x + radius * static_cast<float>(std::cos(a)), centre.y + radius * static_cast<float>(std::sin(a))};
+}
 }  // namespace
+
+// On the screen beneath each dial, the circle its open circle must cover: where that circle stands
+// with the dial turned to the middle of its window, about as wide as the window is there.
+std::vector<PlanMark> SpaceShipPuzzle::windowMarks() {
+    std::vector<PlanMark> marks;
+    for (std::size_t i = 0; i < craftDiscs().size(); ++i) {
+        const CraftDisc& d = craftDiscs()[i];
+        const double middle = (d.from + d.to) / 2.0, width = (d.to - d.from) * std::numbers::pi / 180 * kCircleAt;
+        marks.push_back({"\u25CF", around(d.centre, kCircleAt, kCircleFaces[i] + middle), std::clamp(static_cast<float>(width) * 1.4f, 11.0f, 16.0f),
+                         0xFFD400});
+    }
+    return marks;
+}
 
 const MediaPlan SpaceShipPuzzle::plan = [] {
     MediaPlan p;
@@ -71,7 +86,9 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
                         {"spaceShipPuzzle_bg.jpg", "SpaceShipPuzzle_Sprite.png", "SpaceShipPuzzle_Sprite.xml",
                          "SpaceShipPuzzle_Sprite_02.png", "SpaceShipPuzzle_Sprite_02.xml"});
     const std::string one = "SpaceShipPuzzle_Sprite", two = "SpaceShipPuzzle_Sprite_02";
-    p.pictures = {{"spaceShipPuzzle_bg", {0, 0}, {800, 512}, "", "the console's screen"}};
+    PlanPicture screen{"spaceShipPuzzle_bg", {0, 0}, {800, 512}, "", "the console's screen"};
+    screen.marks = windowMarks();
+    p.pictures = {screen};
     for (const char* d : kDeep) {
         // The deep discs and the sign rings turn by themselves: plain light, no words, so that only
         // the dials a player turns carry names and notches.
@@ -83,24 +100,26 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         const CraftDisc& d = craftDiscs()[i];
         if (!p.picture(d.ring)) {
             PlanPicture ring{d.ring, {0, 0}, kRingSize, one, "signs"};
-            ring.marks = ringSigns(static_cast<int>(i));
             ring.art = PlanArt::Effect;
             p.pictures.push_back(ring);
         }
         // A dial is there only while the puzzle is (the room turns it about its centre, which stands
-        // on the disc's: here is where it lies unturned). Its notch, the arrow pointing right unturned,
-        // turns with it: every notch pointing right solves it. Its name is a still plate the room lays
-        // over its centre and never turns, so that it reads upright at every setting: the plate shows the
-        // dial's hotspot (the backdrop leaves it alone).
-        p.pictures.push_back(turning({d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
-                                      "dial " + std::string(d.id)},
-                                     kDialHole, 0));
+        // on the disc's: here is where it lies unturned). Its notch, the arrow on its band, and its
+        // open circle off the notch turn with it. Its name is a
+        // still plate the room lays over its centre and never turns, so that it reads upright at every
+        // setting: the plate shows the dial's hotspot (the backdrop leaves it alone).
+        const vel::Point pivot{kDialSize.x / 2, kDialSize.y / 2};
+        PlanPicture dial = turning({d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
+                                    "dial " + std::string(d.id)},
+                                   kDialHole, static_cast<float>(kCircleFaces[i]));
+        dial.marks = {{"\u25CB", around(pivot, kCircleAt, kCircleFaces[i]), 14, 0xFFFFFF}};
+        p.pictures.push_back(dial);
         p.pictures.push_back({nameKey(i), {d.centre.x - kNameSize.x / 2, d.centre.y - kNameSize.y / 2}, kNameSize, one,
                               "dial " + std::string(d.id), "", {{"hit_" + std::string(d.id)}}});
     }
     // How the dials go, on a still plate of the puzzle's layer: it goes with the dials.
     p.pictures.push_back({"dial_help", {kHelp.x, kHelp.y}, {kHelp.w, kHelp.h}, one, "how the dials turn",
-                          "Circle a dial's centre to turn it. Set every notch pointing right."});
+                          "Circle a dial's centre to turn it, until every open circle covers another circle."});
     PlanPicture ship{"ship", kShipPos, {520, 340}, two, "the craft"};
     for (int m = 0; m < 3; ++m)
         ship.marks.push_back({std::string(1, static_cast<char>('A' + m)),
@@ -146,6 +165,23 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
     return p;
 }();
 static const bool kSpaceShipPuzzlePlan = PlanRegistry::add(SpaceShipPuzzle::plan);
+static const bool kSpaceShipPuzzleClues = PuzzleRegistry::add({
+    "the control screen's dials",
+    "SpaceShipPuzzle",
+    [] {
+        std::string s;
+        for (const CraftDisc& d : craftDiscs())
+            s += (s.empty() ? "" : "; ") + std::string("dial ") + d.id + " from " + std::to_string(d.from) + " to " +
+                 std::to_string(d.to) + " degrees";
+        return s;
+    },
+    {{"SpaceShipPuzzle", ClueOn::PictureMarksAt, "spaceShipPuzzle_bg", "", [] { return marksAt(SpaceShipPuzzle::windowMarks()); }}},
+    [] {
+        auto moved = craftDiscs();
+        moved[2].from = -2, moved[2].to = 6;
+        return holding<ClueOverride<std::array<CraftDisc, 6>>>(craftDiscsTable(), moved);
+    },
+});
 
 void SpaceShipPuzzle::onLoadAssets() {
     setBackground("spaceShipPuzzle_bg");

@@ -16,6 +16,10 @@ public:
     static const MediaPlan plan;
     SpaceShipPuzzle(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
 
+    // The circles on the screen that the dials' open circles must cover, one a dial, where each stands
+    // with its dial turned to the middle of its window (read from the dials' table as it stands).
+    static std::vector<PlanMark> windowMarks();
+
     // The disc's angle in whole degrees (for tests and tools).
     int discAngle(std::size_t disc) const { return angles_[disc]; }
 

@@ -41,15 +41,15 @@ bool wheelInWindow(std::size_t wheel, int q) {
     return q >= std::lround(g.windowFrom * kQuartersPerDegree) && q <= std::lround(g.windowTo * kQuartersPerDegree);
 }
 
-const std::array<CraftDisc, 6>& craftDiscs() {
-    static const std::array<CraftDisc, 6> d{{
+ClueTable<std::array<CraftDisc, 6>>& craftDiscsTable() {
+    static ClueTable<std::array<CraftDisc, 6>> d{{{
         {"00", {160, 121}, "00_dial", "00_tex", 45, -6, 8},
         {"01", {384, 160}, "01_dial", "01_tex", 90, -1, 15},
         {"02", {597, 136}, "02_dial", "02_tex", 135, -10, -2},
         {"03", {158, 346}, "03_dial", "01_tex", 180, -5, 5},
         {"04", {378, 285}, "04_dial", "04_tex", -135, -10, 5},
         {"05", {598, 364}, "05_dial", "05_tex", -90, 2, 10},
-    }};
+    }}};
     return d;
 }
 

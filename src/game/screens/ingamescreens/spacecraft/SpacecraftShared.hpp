@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Save.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace vellorin {
@@ -40,7 +41,9 @@ struct CraftDisc {
     int start;
     int from, to;
 };
-const std::array<CraftDisc, 6>& craftDiscs();
+// The dials as the game ships them; their windows are the answer, and the screen's targets show them.
+ClueTable<std::array<CraftDisc, 6>>& craftDiscsTable();
+inline const std::array<CraftDisc, 6>& craftDiscs() { return craftDiscsTable()(); }
 // Row: the disc grabbed; +1 turns with it, -1 against it, 0 stays.
 const std::array<std::array<int, 6>, 6>& discCoupling();
 // Turns that solve the puzzle from the start angles, in order, each setting one disc without

@@ -1,7 +1,5 @@
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
 
-#include <cctype>
-
 #include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
@@ -53,16 +51,6 @@ std::vector<SonarMark> sonarMarks() {
         out.push_back({pointerArmBodies()[static_cast<std::size_t>(arm)], hour, degrees});
     }
     return out;
-}
-
-std::string sonarChart() {
-    std::string s;
-    for (const auto& m : sonarMarks()) {
-        std::string body = m.body;
-        body[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(body[0])));
-        s += (s.empty() ? "" : "\n") + body + ": " + std::to_string(m.hour) + " o'clock";
-    }
-    return s;
 }
 
 }  // namespace vellorin

@@ -56,7 +56,5 @@ struct SonarMark {
     int degrees;       // the same in the device's measure: 0 straight down, growing clockwise on screen
 };
 std::vector<SonarMark> sonarMarks();
-// The marks as the discs' art spells them, one a line ("Mercury: 6 o'clock").
-std::string sonarChart();
 
 }  // namespace vellorin

@@ -34,6 +34,7 @@ const MediaPlan SubmarineInterior::plan = [] {
     MediaPlan p;
     p.name = "SubmarineInterior";
     p.title = "The submarine's control room";
+    p.names = {"submarine's interior", "submarine's bridge"};
     p.files = roomFiles("SubmarineInterior", "submarineInterior",
                         {"submarineInterior_Sprite_02.jpg", "submarineInterior_Sprite_02.xml",
                          "submarineInterior_Sprite.png", "submarineInterior_Sprite.xml"});

@@ -11,6 +11,11 @@ public:
     static const MediaPlan plan;
     SubmarineSonar(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
 
+    // The disc of symbols as its art carries them: each body's name at its hour, at rest (read from
+    // the pointer device's windows as they stand), in the disc's own pixels.
+    static std::vector<PlanMark> symbolMarks();
+    static vel::Point atHour(int hour, float radius);
+
 private:
     void onLoadAssets() override;
     void onTap(vel::Point p) override;

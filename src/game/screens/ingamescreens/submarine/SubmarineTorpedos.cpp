@@ -34,7 +34,8 @@ std::vector<PlanMark> tubeMarks() {
 const MediaPlan SubmarineTorpedos::plan = [] {
     MediaPlan p;
     p.name = "SubmarineTorpedos";
-    p.title = "The torpedo bay";
+    p.title = "The submarine's torpedo bay";
+    p.names = {"submarine's torpedo bay"};  // carries "the torpedo bay" too
     p.files = roomFiles("SubmarineTorpedos", "submarineTorpedos",
                         {"SubmarineTorpedos_Sprite_02.jpg", "SubmarineTorpedos_Sprite_02.xml",
                          "SubmarineTorpedos_Sprite.png", "SubmarineTorpedos_Sprite.xml"});

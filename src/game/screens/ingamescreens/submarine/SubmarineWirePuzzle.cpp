@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/submarine/SubmarineWirePuzzle.hpp"
 
 #include "Game.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -24,17 +25,47 @@ constexpr double kSparkY = 6;
 // Where each break's patch and smoke puff lie, by colour.
 constexpr vel::Point kSolderPos[] = {{354, 118}, {644, 186}, {101, 298}, {453, 303}};
 constexpr vel::Point kSmokePos[] = {{333, 0}, {620, 63}, {80, 170}, {431, 204}};
+// Each patch, where it lies, covers its break to the break's right and lower edges.
+constexpr vel::Point kSolderSize[] = {{66, 42}, {60, 64}, {67, 55}, {65, 63}};
+// A wire hangs from the top edge; a contact takes its end, the lower wire runs on beneath it.
+constexpr float kWireMiddle = 36, kContactY = 99, kLowerWireY = 146;
 
 std::string colourOf(int c) { return wireEnds()[static_cast<std::size_t>(c)].colour; }
 std::string wireKey(int c) { return "wire_" + colourOf(c) + "_x"; }
 std::string solderKey(int c) { return "solder_" + colourOf(c); }
 
+std::uint32_t wireInk(std::string_view colour) {
+    static const std::pair<std::string_view, std::uint32_t> inks[] = {
+        {"red", 0xE02020}, {"yellow", 0xF0D000}, {"green", 0x20B040}, {"blue", 0x2060E0}};
+    for (const auto& [c, rgb] : inks)
+        if (c == colour) return rgb;
+    return 0x1A1A1A;
+}
+
 }  // namespace
 
-std::string SubmarineWirePuzzle::lowerWiring() {
-    std::string s = "Lower wiring beneath the contacts, left to right:";
-    for (const auto& c : wireContacts()) s += std::string(" ") + c.colour;
-    return s;
+// Along the top the four contacts, each where a wire clicks in there (its middle where a wire's middle
+// then hangs), and beneath each the lower wire of the colour that belongs on it.
+std::vector<PlanMark> SubmarineWirePuzzle::contactMarks() {
+    std::vector<PlanMark> marks;
+    for (const auto& c : wireContacts()) {
+        const float x = static_cast<float>(c.snapX) + kWireMiddle;
+        marks.push_back({"\u25BC contact", {x, kContactY}, 12, 0xC87533});
+        marks.push_back({"\u2588\u2588\n" + std::string(c.colour) + "\nwire\n\u2588\u2588", {x, kLowerWireY}, 13, wireInk(c.colour)});
+    }
+    return marks;
+}
+
+// Each break named on its patch's place, wholly under the patch, which hides the words once it is
+// joined; then the contacts and the lower wiring.
+std::vector<PlanMark> SubmarineWirePuzzle::paintedMarks() {
+    std::vector<PlanMark> marks;
+    for (int c = 0; c < 4; ++c) {
+        const vel::Point at{kSolderPos[c].x + kSolderSize[c].x / 2, kSolderPos[c].y + kSolderSize[c].y / 2};
+        marks.push_back({colourOf(c) + "\nbreak", at, 13, wireInk(colourOf(c))});
+    }
+    for (auto& m : contactMarks()) marks.push_back(std::move(m));
+    return marks;
 }
 
 const MediaPlan SubmarineWirePuzzle::plan = [] {
@@ -45,25 +76,34 @@ const MediaPlan SubmarineWirePuzzle::plan = [] {
                         {"submarineWirePuzzle_bg.jpg", "SubmarineWirePuzzle_Sprite.png", "SubmarineWirePuzzle_Sprite.xml",
                          "SubmarineWirePuzzle_Sprite_02.png", "SubmarineWirePuzzle_Sprite_02.xml"});
     const std::string props = "SubmarineWirePuzzle_Sprite", fx = "SubmarineWirePuzzle_Sprite_02";
+    PlanPicture painting{"submarineWirePuzzle_bg", {0, 0}, {800, 512}, "",
+                         "four contacts along the top; below, the painted wiring with a red, a yellow, a green and a blue break"};
+    painting.marks = paintedMarks();
+    // A patch, once joined, is the break's picture: it hides the painting's words for the break
+    // beneath it and carries its own.
+    auto patch = [&](int c) {
+        return replacingWordsUnder(PlanPicture{solderKey(c), kSolderPos[c], kSolderSize[c], props, colourOf(c) + " joined",
+                                               {}, {{"hit_" + solderKey(c)}}});
+    };
     p.pictures = {
-        {"submarineWirePuzzle_bg", {0, 0}, {800, 512}, "",
-         "four contacts along the top; below, the painted wiring with a red, a yellow, a green and a blue break", {},
-         {}, PlanArt::Auto, false,
-         // Each break is named on it, where its joint, once soldered, lies over the words.
-         {{"red break", {377, 131}, 12}, {"yellow break", {662, 205}, 12}, {"green break", {122, 315}, 12}}},
+        painting,
         // A wire carries its colour where it goes as it is dragged.
         {"wire_red", {0, 0}, {64, 80}, props, "red wire", {}, {}, PlanArt::Auto, false, {{"red", {32, 70}, 11}}},
         {"wire_yellow", {0, 0}, {72, 80}, props, "yellow wire", {}, {}, PlanArt::Auto, false, {{"yellow", {35, 70}, 11}}},
         {"wire_green", {0, 0}, {82, 84}, props, "green wire", {}, {}, PlanArt::Auto, false, {{"green", {37, 73}, 11}}},
         {"wire_blue", {0, 0}, {82, 86}, props, "blue wire", {}, {}, PlanArt::Auto, false, {{"blue", {36, 73}, 11}}},
-        {"solder_red", kSolderPos[0], {60, 40}, props, "red joined"},
-        {"solder_yellow", kSolderPos[1], {50, 50}, props, "yellow joined"},
-        {"solder_green", kSolderPos[2], {55, 45}, props, "green joined"},
-        {"solder_blue", kSolderPos[3], {50, 50}, props, "blue joined"},
-        {"smoke", kSmokePos[0], {90, 110}, fx, "smoke"},
+        patch(0),
+        patch(1),
+        patch(2),
+        patch(3),
+        [&fx] {
+            // A puff that rises and clears by itself: a plain haze, no words over the wiring's.
+            PlanPicture puff{"smoke", kSmokePos[0], {90, 110}, fx, "smoke"};
+            puff.art = PlanArt::Effect;
+            return puff;
+        }(),
     };
     p.clips = {{"sparks_", 4, {100, 90}, fx, "sparks"}};
-    p.clues = {lowerWiring()};
     p.hotspots = {
         {"hit_solder_red", "", {{333, 133}, {346, 107}, {403, 101}, {420, 127}, {409, 151}, {354, 160}}, "red break"},
         {"hit_solder_yellow", "", {{620, 189}, {641, 160}, {689, 172}, {704, 217}, {677, 250}, {628, 231}},
@@ -84,6 +124,25 @@ const MediaPlan SubmarineWirePuzzle::plan = [] {
     return p;
 }();
 static const bool kSubmarineWirePuzzlePlan = PlanRegistry::add(SubmarineWirePuzzle::plan);
+static const bool kSubmarineWirePuzzleClues = PuzzleRegistry::add({
+    "the wires behind the console",
+    "SubmarineWirePuzzle",
+    [] {
+        std::string s;
+        for (const auto& c : wireContacts()) s += (s.empty() ? "" : " ") + std::string(c.colour);
+        return s;
+    },
+    {{"SubmarineWirePuzzle", ClueOn::PictureMarks, "submarineWirePuzzle_bg", "", [] {
+          std::string s;
+          for (const auto& m : SubmarineWirePuzzle::paintedMarks()) s += (s.empty() ? "" : "\n") + m.text;
+          return s;
+      }}},
+    [] {
+        auto swapped = wireContacts();
+        std::swap(swapped[0].colour, swapped[3].colour);
+        return holding<ClueOverride<std::array<WireContact, 4>>>(wireContactsTable(), swapped);
+    },
+});
 
 void SubmarineWirePuzzle::onLoadAssets() {
     setBackground("submarineWirePuzzle_bg");

@@ -16,8 +16,11 @@ public:
     static const MediaPlan plan;
     SubmarineWirePuzzle(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {}
 
-    // The painted lower wiring as its art carries it: the colour that belongs on each contact.
-    static std::string lowerWiring();
+    // What the painting carries as marks: each break's name, then, from left to right, each contact
+    // (at the place a wire clicks in there) followed by the lower wire beneath it, in the colour that
+    // belongs on it. Read from the contacts' table as it stands.
+    static std::vector<PlanMark> paintedMarks();
+    static std::vector<PlanMark> contactMarks();
 
 private:
     void onLoadAssets() override;
