@@ -54,6 +54,15 @@ inline std::string helmStopCover(int stop, bool here, bool right) {
 // the submarine's hatch.
 std::string novelPage(int page);
 
+// The outline of section `s` (0, the centre, to 5) of the blue chamber's shell spiral, in stage
+// points: each a quarter turn running anticlockwise (right, above, left, below, right, across the
+// top). Its tap answers there, and its pictures are drawn so.
+std::vector<vel::Point> spiralSectionOutline(int s);
+
+// The twelve hours of the dial the trireme device's pointers are read on, round `pin` at `radius`
+// (in the coordinates `pin` is in), twelve at the top: "1" to "12", in order.
+std::vector<PlanMark> pointerHourMarks(vel::Point pin, float radius);
+
 #define VELLORIN_PRELOAD_HOLDER(Class)                                                                  \
     class Class : public PreloadHolder {                                                                \
     public:                                                                                             \

@@ -69,9 +69,9 @@ ChamberLight ChamberLight::read(const Save& save) {
 
 const std::array<Skull, 3>& skulls() {
     static const std::array<Skull, 3> s{{
-        {"alien", "item_Alien", "inven_alien_sm", "the largest circle"},
-        {"human", "item_Human", "inven_human_sm", "a middle-sized circle"},
-        {"hominid", "item_Hominid", "inven_hominid_sm", "the smallest circle"},
+        {"alien", "item_Alien", "inven_alien_sm", "the largest circle", 90},
+        {"human", "item_Human", "inven_human_sm", "a middle-sized circle", 62},
+        {"hominid", "item_Hominid", "inven_hominid_sm", "the smallest circle", 38},
     }};
     return s;
 }
@@ -95,13 +95,6 @@ ClueTable<std::array<SkullNiche, 3>>& skullNicheOrderTable() {
         {"Pos03", "lower right", "hominid"},
     }}};
     return n;
-}
-
-std::string triangleClue() {
-    std::string text = "THREE CIRCLES SHINE ON THE TRIANGLE IN THE RED LIGHT:";
-    for (const auto& n : skullNicheOrder())
-        text += std::string("\n") + skullByWord(n.skull)->circle + " at its " + n.place + " corner";
-    return text;
 }
 
 SkullWallView SkullWallView::read(const Save& save) {
@@ -141,15 +134,6 @@ std::string spiralIndexColour(int i) {
 // --- outlines
 
 std::vector<vel::Point> box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
-
-std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1) {
-    const vel::Rect b = vel::boundsOf(outline);
-    for (auto& p : outline) {
-        p.x = x0 + (b.w > 0 ? (p.x - b.x) / b.w : 0) * (x1 - x0);
-        p.y = y0 + (b.h > 0 ? (p.y - b.y) / b.h : 0) * (y1 - y0);
-    }
-    return outline;
-}
 
 // --- look lines
 
