@@ -27,9 +27,10 @@ constexpr const char* kDiscPage = "FLOPPY DISK (A:)\n\nName               Size";
 // The floppy window's eject button, below its file list: where its word stands a tap reaches it, clear
 // of the heads-up boxes in the lower right and of the open inventory bar.
 constexpr vel::Rect kEjectButton{180, 370, 140, 46};
-// The scientist's notes on the green crystal: the print check's five steps, in the order the terminal
-// checks them, each as what is to be done.
-std::string crystalPage() {
+}  // namespace
+
+// The print check's five steps, in the order the terminal checks them, each as what is to be done.
+std::string LabComputer::crystalPage() {
     std::string page = "GREEN CRYSTAL";
     int n = 0;
     for (const PrintCheck& c : printChecks()) {
@@ -39,6 +40,8 @@ std::string crystalPage() {
     }
     return page + "\nThen run the print check at the terminal.";
 }
+
+namespace {
 
 // Pascal's triangle, rows 0 to 7: each number the sum of the two above it.
 std::vector<PlanMark> pascalRows() {
@@ -121,17 +124,6 @@ const MediaPlan LabComputer::plan = [] {
     return p;
 }();
 static const bool kLabComputerPlan = PlanRegistry::add(LabComputer::plan);
-// The terminal's print check runs five checks; the scientist's notes on the computer list them.
-static const bool kLabComputerClues = PuzzleRegistry::add({
-    "the print check",
-    "LabMachine",
-    [] {
-        std::string s;
-        for (const PrintCheck& c : printChecks()) s += (s.empty() ? "" : "; ") + std::string(c.title);
-        return s;
-    },
-    {{"LabComputer", ClueOn::PictureText, "page_crystal", "", [] { return crystalPage(); }}},
-});
 
 void LabComputer::onLoadAssets() {
     setBackground("labComputer_bg");
