@@ -175,7 +175,7 @@ TEST(ClueArtPages, TheStonesCarvingsStandWhereTheDialsCoinsSit) {
         // Every beast has an outline at every side; the room takes the one its coin's side names.
         const PlanHotspot* h = stone->hotspot(std::string("hit_") + beast, side);
         ASSERT_TRUE(h) << beast << " at the " << side;
-        EXPECT_EQ(h->label, std::string("carving: ") + beast);
+        EXPECT_EQ(h->label, std::string("carving: ") + beast + ", " + side);
     }
     // The dial: "00" right, "01" bottom, "02" left, "03" top.
     EXPECT_EQ(std::string(dialAnswerAt(DialSide::Left).coin), "tiger");
