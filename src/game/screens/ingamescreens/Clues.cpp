@@ -87,7 +87,7 @@ ClueTable<std::array<int, 6>>& powerLeverSettingTable() {
 }
 
 ClueTable<std::string>& hatchWordTable() {
-    static ClueTable<std::string> w{kHatchWord};
+    static ClueTable<std::string> w{"nautilus"};
     return w;
 }
 
