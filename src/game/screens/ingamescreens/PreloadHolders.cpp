@@ -68,6 +68,14 @@ PlanPicture pageOfHalves(PlanPicture p) {
     return p;
 }
 
+namespace {
+const char* const kSpiralColours[] = {"unlit", "violet", "magenta", "red", "yellow", "green", "cyan"};
+}
+
+std::string spiralPictureColour(int i) {
+    return i > 0 && i < static_cast<int>(std::size(kSpiralColours)) ? kSpiralColours[i] : kSpiralColours[0];
+}
+
 // The six sections of the nautilus spiral, from the centre outwards, in seven colours each
 // ("pos<section>c<colour>"), at the places the spiral close-up draws them.
 std::vector<PlanPicture> spiralSections(const std::string& sheet) {
@@ -78,13 +86,12 @@ std::vector<PlanPicture> spiralSections(const std::string& sheet) {
         {{363, 198}, {107, 117}}, {{305, 79}, {163, 144}},  {{161, 86}, {190, 201}},
         {{162, 234}, {280, 256}}, {{371, 165}, {291, 311}}, {{290, 1}, {361, 188}},
     };
-    static const char* const kColours[] = {"unlit", "violet", "magenta", "red", "yellow", "green", "cyan"};
     std::vector<PlanPicture> out;
     for (int s = 0; s < 6; ++s)
         for (int c = 0; c < 7; ++c) {
             const std::string key = "pos" + std::to_string(s) + "c" + std::to_string(c);
             out.push_back({key, kSections[s].pos, kSections[s].size, sheet,
-                           "spiral section " + std::to_string(s) + ", " + kColours[c]});
+                           "spiral section " + std::to_string(s) + ", " + spiralPictureColour(c)});
         }
     return out;
 }

@@ -50,6 +50,10 @@ inline std::string helmStopCover(int stop, bool here, bool right) {
     return "helm_stop_" + std::to_string(stop) + (here ? "_here" : "") + (right ? "_right" : "");
 }
 
+// The colour the blue chamber's spiral pictures of index `i` show in their sheet: "unlit" for 0 (and
+// for any index past the six colours), then violet, magenta, red, yellow, green and cyan.
+std::string spiralPictureColour(int i);
+
 // The novel in the far coast's dinghy, page 0 to 3: it names its submarine with the word that opens
 // the submarine's hatch.
 std::string novelPage(int page);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/PreloadHolders.hpp"
 
 namespace vellorin {
 
@@ -118,14 +119,17 @@ SkullWallView SkullWallView::read(const Save& save) {
 
 // --- the spiral
 
+// Worked out again whenever the microscope's colours have changed since (only a test changes them).
 const std::array<int, kSpiralSections>& spiralTarget() {
-    static const std::array<int, kSpiralSections> t = [] {
-        std::array<int, kSpiralSections> out{};
+    static unsigned workedOutAt = 0;
+    static std::array<int, kSpiralSections> t{};
+    if (t[0] == 0 || workedOutAt != spiralColoursTable().generation()) {
+        workedOutAt = spiralColoursTable().generation();
+        t = {};
         for (int s = 0; s < kSpiralSections; ++s)
             for (int i = 1; i < kSpiralIndices; ++i)
-                if (spiralIndexColour(i) == spiralColours()[static_cast<std::size_t>(s)]) out[s] = i;
-        return out;
-    }();
+                if (spiralIndexColour(i) == spiralColours()[static_cast<std::size_t>(s)]) t[s] = i;
+    }
     return t;
 }
 
@@ -133,10 +137,7 @@ int spiralIndex(const Save& save, int s) {
     return storedIndex(save.game("ChamberBlueNautilus").get("pos" + std::to_string(s)), kSpiralIndices - 1).value_or(0);
 }
 
-std::string spiralIndexColour(int i) {
-    if (i <= 0 || i >= kSpiralIndices) return "unlit";
-    return spiralColours()[static_cast<std::size_t>(i - 1)];
-}
+std::string spiralIndexColour(int i) { return spiralPictureColour(i); }
 
 // --- outlines
 

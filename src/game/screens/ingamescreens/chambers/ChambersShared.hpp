@@ -94,8 +94,8 @@ struct SkullWallView {
 };
 
 // --- The shell spiral of the blue chamber: six sections, from the centre outwards, each stepped
-// through seven pictures (index 0 the start, 1 to 6 the colours of the microscope's molecules, in their
-// order). The answer: each section shows its own colour of that order.
+// through seven pictures (index 0 the start, 1 to 6 the six colours of the sheet). The answer: each
+// section shows its own colour of the microscope's molecules (spiralColours), centre outwards.
 inline constexpr int kSpiralSections = 6;
 inline constexpr int kSpiralIndices = 7;
 // The index each section must show, centre outwards.
