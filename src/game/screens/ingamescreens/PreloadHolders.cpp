@@ -68,13 +68,7 @@ PlanPicture pageOfHalves(PlanPicture p) {
     return p;
 }
 
-namespace {
 const char* const kSpiralColours[] = {"unlit", "violet", "magenta", "red", "yellow", "green", "cyan"};
-}
-
-std::string spiralPictureColour(int i) {
-    return i > 0 && i < static_cast<int>(std::size(kSpiralColours)) ? kSpiralColours[i] : kSpiralColours[0];
-}
 
 // The six sections of the nautilus spiral, from the centre outwards, in seven colours each
 // ("pos<section>c<colour>"), at the places the spiral close-up draws them.
@@ -188,6 +182,10 @@ std::string upper(std::string s) {
 }
 
 }  // namespace
+
+std::string spiralPictureColour(int i) {
+    return i > 0 && i < static_cast<int>(std::size(kSpiralColours)) ? kSpiralColours[i] : kSpiralColours[0];
+}
 
 const MediaPlan QueensBookEmbedded::kPlan =
     holderPlan("QueensBookEmbedded", sheetFiles("FreighterLocker", {"QueensBook_Sprite.atf"}), queensPages());
