@@ -201,6 +201,42 @@ TEST_F(Desktop, TheEjectWordsAreTheEjectButton) {
     EXPECT_EQ(openWindow(), "");
 }
 
+// The write panel's command and its outcome stand where a tap writes, clear of every heads-up layer
+// (the hint button too, when the hints are on).
+TEST_F(Desktop, TheWriteCommandAndItsOutcomeStandWhereATapWrites) {
+    seedRecord("RavineRoof", {{"Tar", "Attached"}, {"SolarPanels", "Attached"}, {"SatDish", "Attached"}});
+    seedRecord("LabDesk", {{"Disk", "Attached"}, {"Computer", "On"}});
+    enter("LabComputer");
+    tapOn("hit_icon_iss");
+    ASSERT_EQ(openWindow(), "ISS");
+    const MediaPlan& plan = testing::planOf("LabComputer");
+    const PlanPicture* page = plan.picture("page_iss");
+    ASSERT_TRUE(page);
+    const PlanMark* command = nullptr;
+    for (const PlanMark& m : page->marks)
+        if (m.text == "WRITE TO DISK") command = &m;
+    ASSERT_TRUE(command) << "the satellite window writes its command";
+    const vel::Point at{page->pos.x + command->at.x, page->pos.y + command->at.y};
+    constexpr vel::Rect kHintButton{740, 310, 56, 56};
+    auto clearOfHint = [&](vel::Rect r) {
+        return r.x + r.w <= kHintButton.x || r.y + r.h <= kHintButton.y || r.y >= kHintButton.y + kHintButton.h;
+    };
+    ASSERT_TRUE(game->reachesRoom(at));
+    game->tap(at);
+    EXPECT_EQ(text("Files"), "Written");
+    EXPECT_TRUE(shows("iss_success"));
+    for (const char* key : {"iss_success", "iss_fail", "iss_disk"}) {
+        SCOPED_TRACE(key);
+        const PlanPicture* pic = plan.picture(key);
+        ASSERT_TRUE(pic);
+        const vel::Rect r{pic->pos.x, pic->pos.y, pic->size.x, pic->size.y};
+        EXPECT_TRUE(clearOfHint(r));
+        const vel::Point middle{r.x + r.w / 2, r.y + r.h / 2};
+        EXPECT_TRUE(game->reachesRoom(middle));
+        EXPECT_TRUE(vel::Polygon::contains(plan.hotspot("hit_iss_disc")->outline, middle));
+    }
+}
+
 TEST_F(Desktop, TheBackButtonLeavesWithTheWindowStillStored) {
     seedRecord("LabComputer", {{"Window", "Pascal"}});
     enter("LabComputer");

@@ -127,14 +127,17 @@ TEST_F(Desk, TheFloppyGoesInComesOutAndIsTakenOverAndOver) {
         EXPECT_FALSE(holds("item_Floppy"));
         EXPECT_EQ(armedItem(), "");
         EXPECT_FALSE(shows("disk"));
+        EXPECT_TRUE(shows("disk_in")) << "the floppy's edge in the slot";
         hushLine();
         tapOn("hit_computer");
         EXPECT_EQ(floppyWord(), "Out");
         EXPECT_TRUE(shows("disk"));
+        EXPECT_FALSE(shows("disk_in"));
         tapOn("hit_computer");
         EXPECT_TRUE(sounds("sfx", "Thump"));
         EXPECT_EQ(floppyWord(), "PickedUp");
         EXPECT_FALSE(shows("disk"));
+        EXPECT_FALSE(shows("disk_in"));
         EXPECT_EQ(armedItem(), "item_Floppy");
         closeCloseUp();
         hushLine();
@@ -146,6 +149,7 @@ TEST_F(Desk, AFloppyEjectedAtTheDesktopStandsOutAndOneTapTakesIt) {
     seedRecord("LabDesk", {{"Computer", "On"}, {"Disk", "Out"}});
     enter("LabDesk");
     EXPECT_TRUE(shows("disk"));
+    EXPECT_FALSE(shows("disk_in"));
     tapOn("hit_computer");
     EXPECT_TRUE(holds("item_Floppy"));
     EXPECT_EQ(floppyWord(), "PickedUp");

@@ -23,9 +23,11 @@ TEST_P(DeckRestores, FromItsDoorAndTheHatchsLid) {
     seedRecord("RavineFreighterHatch", c.hatch);
     enter("RavineFreighterDeck");
     EXPECT_EQ(shows("door"), c.doorShut);
+    EXPECT_EQ(shows("door_open"), !c.doorShut) << "the open leaf is drawn where it then answers";
     EXPECT_EQ(form("hit_door"), c.doorShut ? "shut" : "open");
     EXPECT_EQ(live("hit_FreighterInterior"), !c.doorShut);
     EXPECT_EQ(shows("hatch"), c.hatchShut);
+    EXPECT_EQ(shows("hatch_open"), !c.hatchShut);
     EXPECT_EQ(form("hit_hatch"), c.hatchShut ? "shut" : "open");
     EXPECT_EQ(live("hit_FreighterLower"), !c.hatchShut);
 }
@@ -47,6 +49,7 @@ TEST_F(Deck, TheDoorTurnsAtEachTapAndTheViewFromOutsideFollows) {
     EXPECT_TRUE(sounds("sfx", "DoorMetalRustyOpenTwo"));
     EXPECT_EQ(text("Door"), "open");
     EXPECT_FALSE(shows("door"));
+    EXPECT_TRUE(shows("door_open"));
     EXPECT_TRUE(live("hit_FreighterInterior"));
     tapBack();
     game->wait(1.6);
@@ -94,6 +97,8 @@ TEST_F(Deck, OnceCleanTheLidIsWorkedHereInTheCloseUpsRecordAndTheHatchwayLeadsDo
     tapOn("hit_hatch");
     EXPECT_TRUE(sounds("sfx", "MetalBoxClose"));
     EXPECT_EQ(text("Lid", "RavineFreighterHatch"), "close");
+    EXPECT_FALSE(shows("hatch_open"));
+    EXPECT_TRUE(shows("hatch"));
     EXPECT_FALSE(recordOf("RavineFreighterDeck"));
     tapOn("hit_hatch");
     expectWayOut(at("hit_FreighterLower"), "RavineFreighterHatch");

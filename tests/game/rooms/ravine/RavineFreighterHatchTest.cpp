@@ -34,6 +34,7 @@ TEST_P(HatchRestores, FromTheRecord) {
     enter("RavineFreighterHatch");
     EXPECT_EQ(look(), GetParam().look);
     EXPECT_EQ(form("hit_hatch"), GetParam().hatchForm);
+    EXPECT_EQ(shows("lid_open"), GetParam().hatchway) << "the raised lid is drawn where it then answers";
     EXPECT_EQ(live("hit_lowerlevel"), GetParam().hatchway);
 }
 

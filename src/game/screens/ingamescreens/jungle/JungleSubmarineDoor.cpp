@@ -22,12 +22,13 @@ const MediaPlan JungleSubmarineDoor::plan = [] {
         {"jungleSubmarineDoor_bg", {0, 0}, {800, 512}, "",
          "beside the hatch at the top of the ladder: the open hatchway, the hull below, the beach and the sky"},
         {"hatch_closed", {106.5f, 26.5f}, {150, 360}, "JungleSubmarineDoor_Sprite", "the hatch door, shut"},
+        // Swung open, the door stands beside the hatchway, where it then answers.
+        {"hatch_open", {236, 76}, {140, 264}, "JungleSubmarineDoor_Sprite", "the hatch door, open", "",
+         {{"hit_Door", "open"}}},
     };
     p.hotspots = {
         {"hit_Door", "closed", {{95, 23}, {254, 65}, {248, 336}, {98, 386}}, "hatch door"},
-        // No picture shows the door swung open: words beside the place it swings to say so in every state.
-        wordsBeside({"hit_Door", "open", {{240, 74}, {379, 91}, {361, 342}, {233, 332}}, "the hatch door swings open to here"},
-                    {262, 348, 124, 46}),
+        {"hit_Door", "open", {{240, 74}, {379, 91}, {361, 342}, {233, 332}}, "the hatch door, open"},
         {"hit_beach", "", {{406, 200}, {733, 203}, {716, 277}, {610, 288}, {475, 254}, {401, 250}}, "the beach"},
         {"hit_sub", "", {{403, 288}, {495, 261}, {560, 274}, {574, 445}, {390, 391}}, "hull"},
         {"hit_sky", "", {{418, 0}, {664, 0}, {725, 197}, {405, 197}}, "sky"},
@@ -42,13 +43,14 @@ static const bool kJungleSubmarineDoorPlan = PlanRegistry::add(JungleSubmarineDo
 void JungleSubmarineDoor::onLoadAssets() {
     setBackground("jungleSubmarineDoor_bg");
     hatch_closed = picture("hatch_closed");
-    hatch_closed->smoothing = false;
+    hatch_open = picture("hatch_open", false);
+    unsmoothed({hatch_closed.get(), hatch_open.get()});
 
     DoorSolved = recordIs("SubmarineHatchPuzzle", "Solved", "yes");
     const bool opening = DoorSolved && !is("Door", "open") && !is("Door", "closed");
     if (DoorSolved && is("Door", "open")) {
         doorOpen = true;
-        hatch_closed->visible = false;
+        drawDoor(true);
         CreateInteriorHit();
     } else if (opening) {
         doorOpen = true;
@@ -76,11 +78,17 @@ void JungleSubmarineDoor::CreateHitDoorHit() {
 void JungleSubmarineDoor::CreateInteriorHit() { hit_interior = CreateHit("hit_interior"); }
 
 // The end of the opening on entry.
+// The door shut in its frame, or swung open beside the hatchway.
+void JungleSubmarineDoor::drawDoor(bool open) {
+    hatch_closed->visible = !open;
+    hatch_open->visible = open;
+}
+
 void JungleSubmarineDoor::openDoor() {
     sfx().PlaySFX_MetalBoxOpen();
     sfx().PlaySFX_AirRelease();
     CreateInteriorHit();
-    hatch_closed->visible = false;
+    drawDoor(true);
     setBusy(false);
 }
 
@@ -111,14 +119,14 @@ void JungleSubmarineDoor::DoorHandler() {
         sfx().PlaySFX_MetalBoxOpen();
         sfx().PlaySFX_AirRelease();
         doorOpen = true;
-        hatch_closed->visible = false;
+        drawDoor(true);
         CreateInteriorHit();
         CreateHitDoorHit();
         save("Door", "open");
     } else {
         sfx().PlaySFX_MetalBoxClose();
         doorOpen = false;
-        hatch_closed->visible = true;
+        drawDoor(false);
         clearHit(hit_interior);
         CreateHitDoorHit();
         save("Door", "closed");

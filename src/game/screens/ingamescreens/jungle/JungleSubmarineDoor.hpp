@@ -20,9 +20,10 @@ private:
     void CreateHitDoorHit();
     void CreateInteriorHit();
     void openDoor();
+    void drawDoor(bool open);
     void DoorHandler();
 
-    std::shared_ptr<vel::Image> hatch_closed;
+    std::shared_ptr<vel::Image> hatch_closed, hatch_open;
     std::shared_ptr<vel::Polygon> hit_Door, hit_interior, hit_beach, hit_sub, hit_sky;
     bool DoorSolved = false;
     bool doorOpen = false;

@@ -32,14 +32,21 @@ const MediaPlan JungleTarPitPit::plan = [] {
                         {"jungleTarPitPit_bg.jpg", "JungleTarPitPit_Sprite.atf", "JungleTarPitPit_Sprite.xml"});
     p.pictures = {
         // The far rock leaves no room for a plate of its own between the far side and the far plank's
-        // place: its name is drawn on it, beside that place.
+        // place: its name is drawn on it, beside that place, clear of the far plank's words.
         {"jungleTarPitPit_bg", {0, 0}, {800, 512}, "",
          "a pool of tar with a near and a far rock; a mammoth's tusks, bones, the pit's steep walls", "", {},
-         PlanArt::Auto, false, {{"far rock", {484, 131}, 11}}},
+         PlanArt::Auto, false, {{"far rock", {492, 134}, 11}}},
         // The near plank is its hotspot while it lies across the pit.
         {"front_plank", {206, 173}, {250, 190}, "JungleTarPitPit_Sprite", "plank to the near rock", "", {{"hit_plankClose"}}},
         {"back_plank", {415, 88}, {50, 100}, "JungleTarPitPit_Sprite", "plank to the far side"},
         {"stick", {415, 182}, {70, 22}, "JungleTarPitPit_Sprite", "stick"},
+        // Once the stick is taken its place is part of the pool: the tar shows there, over the stick's
+        // words.
+        [] {
+            PlanPicture gone{"stick_gone", {436, 318}, {110, 64}, "JungleTarPitPit_Sprite", "tar, where the stick lay"};
+            gone.wordsIn = {0, 0, 110, 32};  // the stick's words lie under the rest of it
+            return gone;
+        }(),
     };
     p.hotspots = {
         {"hit_farside", "", {{313, 0}, {506, 0}, {461, 92}, {362, 96}, {335, 77}}, "far side"},
@@ -50,8 +57,9 @@ const MediaPlan JungleTarPitPit::plan = [] {
         {"hit_rock_far", "",
          {{390, 113}, {390, 110}, {412, 84}, {441, 82}, {493, 115}, {511, 142}, {465, 153}, {446, 147}, {398, 133}},
          "far rock"},
+        // The stick's words stand where the tar's, once it is taken, cover them.
         {"hit_stick", "", {{386, 197}, {400, 164}, {457, 154}, {485, 193}, {522, 354}, {504, 381}, {471, 388}, {428, 360}},
-         "stick"},
+         "stick", "", {"stick_gone"}},
         {"hit_mammoth", "", {{140, 153}, {211, 36}, {330, 75}, {362, 99}, {348, 141}, {180, 158}}, "mammoth"},
         {"hit_bones_one", "", {{0, 179}, {65, 159}, {182, 170}, {177, 204}, {53, 254}, {0, 252}}, "predator's bones"},
         {"hit_bones_two", "", {{566, 277}, {637, 231}, {725, 252}, {792, 300}, {791, 355}, {670, 349}}, "large bones"},
@@ -72,7 +80,8 @@ void JungleTarPitPit::onLoadAssets() {
     front_plank = picture("front_plank", false);
     back_plank = picture("back_plank", false);
     stick = picture("stick", !is("TorchStick", "PickedUp"));
-    unsmoothed({front_plank.get(), back_plank.get(), stick.get()});
+    stick_gone = picture("stick_gone", is("TorchStick", "PickedUp"));
+    unsmoothed({front_plank.get(), back_plank.get(), stick.get(), stick_gone.get()});
     if (is("PlankClose", "Attached")) {
         hit_plankClose = CreateHit("hit_plankClose");
         front_plank->visible = true;
@@ -140,6 +149,7 @@ void JungleTarPitPit::TorchStickHandler() {
         return;
     }
     pickUp(stick.get(), "TorchStick", "item_TorchStick", "inven_torchStick_sm");
+    stick_gone->visible = true;
     sfx().PlaySFX_Gurgles();
 }
 

@@ -24,7 +24,7 @@ private:
     std::string armedPlank() const;
     void layPlank(const std::string& item, bool far);
 
-    std::shared_ptr<vel::Image> front_plank, back_plank, stick;
+    std::shared_ptr<vel::Image> front_plank, back_plank, stick, stick_gone;
     std::shared_ptr<vel::Polygon> hit_farside, hit_plankClose, hit_plankFar, hit_rock_close, hit_rock_far, hit_stick,
         hit_mammoth, hit_bones_one, hit_bones_two, hit_WallOne, hit_WallTwo, hit_tar;
     bool PlankCloseAttached = false;

@@ -24,14 +24,13 @@ const MediaPlan JungleVikingTrunk::plan = [] {
         // The pointer answers only while the lid is open, and is its hotspot.
         {"handle", {300, 189}, {220, 130}, "JungleVikingTrunk_Sprite", "a brass pointer", "", {{"hit_handle"}}},
         {"t_lid", {1, 1}, {760, 400}, "JungleVikingTrunk_Sprite", "the trunk's lid, shut"},
+        // Raised, the lid stands up behind the trunk, where it then answers.
+        {"t_lid_open", {120, 1}, {564, 76}, "JungleVikingTrunk_Sprite", "the trunk's lid, raised", "", {{"hit_lid", "open"}}},
     };
     p.hotspots = {
         {"hit_lid", "closed", {{116, 105}, {689, 106}, {753, 291}, {726, 344}, {437, 396}, {366, 395}, {70, 346}, {43, 289}},
          "lid"},
-        // No picture shows the lid raised: words below the trunk, led up to where it stands, say so in
-        // every state.
-        wordsBeside({"hit_lid", "open", {{119, 0}, {685, 0}, {661, 112}, {146, 108}}, "where the raised lid stands"},
-                    {436, 402, 164, 21}),
+        {"hit_lid", "open", {{119, 0}, {685, 0}, {661, 112}, {146, 108}}, "the trunk's lid, raised"},
         {"hit_handle", "", {{291, 186}, {316, 160}, {509, 268}, {496, 317}, {470, 318}, {314, 237}, {296, 209}},
          "brass pointer"},
         // The toys answer only while the lid is open; the shut lid's picture hides them until then.
@@ -48,7 +47,8 @@ void JungleVikingTrunk::onLoadAssets() {
     LidOpen = is("Lid", "open");
     handle = picture("handle", LidOpen && !is("Handle", "PickedUp"));
     lid = picture("t_lid", !LidOpen);
-    unsmoothed({handle.get(), lid.get()});
+    lid_open = picture("t_lid_open", LidOpen);
+    unsmoothed({handle.get(), lid.get(), lid_open.get()});
 
     if (LidOpen) CreateHitHandle();
     hit_bear = CreateHit("hit_bear");
@@ -90,6 +90,7 @@ void JungleVikingTrunk::Unlocker() {
             sfx().PlaySFX_SuccessLow();
             setBusy(false);
             lid->visible = false;
+            lid_open->visible = true;
             handle->visible = true;
         });
     } else if (armed("item_SlenderKey")) {
@@ -106,6 +107,7 @@ void JungleVikingTrunk::LidHandler() {
         sfx().PlaySFX_DrawerOpen();
         LidOpen = true;
         lid->visible = false;
+        lid_open->visible = true;
         CreateidHit();
         handle->visible = !is("Handle", "PickedUp");
         CreateHitHandle();
@@ -114,6 +116,7 @@ void JungleVikingTrunk::LidHandler() {
         sfx().PlaySFX_DrawerClose();
         LidOpen = false;
         lid->visible = true;
+        lid_open->visible = false;
         CreateidHit();
         handle->visible = false;
         clearHit(hit_handle);

@@ -24,7 +24,7 @@ private:
     void CreateidHit();
     void CreateHitHandle();
 
-    std::shared_ptr<vel::Image> handle, lid;
+    std::shared_ptr<vel::Image> handle, lid, lid_open;
     std::shared_ptr<vel::Polygon> hit_lid, hit_handle, hit_bear, hit_doll;
     bool Unlocked = false;
     bool LidOpen = false;

@@ -19,9 +19,7 @@ constexpr const char* kNoSignalLine = "The command line reports: NO SIGNAL.";
 constexpr const char* kPrimesLine = "An unending string of prime numbers. Somebody out there is counting.";
 constexpr const char* kInsertDiskLine = "A disk must be inserted before files can be written to it.";
 
-constexpr const char* kIssPage =
-    "SATELLITE LINK\n\n\n\n\n\n\n\n\n"
-    "> listen                                      WRITE TO DISK";
+
 constexpr const char* kDiscPage = "FLOPPY DISK (A:)\n\nName               Size";
 // The floppy window's eject button, below its file list: where its word stands a tap reaches it, clear
 // of the heads-up boxes in the lower right and of the open inventory bar.
@@ -74,14 +72,19 @@ const MediaPlan LabComputer::plan = [] {
         // No words of its own: it stays on the desktop under an open window, which the room alone
         // answers then; its name stands beside it, with the other icons'.
         {"disk_icon", {25, 345}, {80, 60}, s, "floppy icon", "", {}, PlanArt::Blank},
-        window("page_iss", "satellite window", kIssPage, false),
-        {"iss_signal", {165, 135}, {600, 100}, s, "received signal: a wave"},
+        // The satellite window is a screen of three parts, each saying what it is: the signal display,
+        // the terminal and the write panel, whose command and outcome stand in its part clear of the
+        // heads-up boxes below and beside it.
+        [&window] {
+            PlanPicture iss = window("page_iss", "satellite window", "SATELLITE LINK", false);
+            iss.marks.push_back({"WRITE TO DISK", {455, 172}, 13, 0x1A1A1A});
+            return iss;
+        }(),
+        {"iss_signal", {165, 158}, {600, 80}, s, "received signal: a wave"},
         {"iss_primes", {165, 250}, {290, 210}, s, "primes without end: 2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 and on"},
-        {"iss_disk", {520, 280}, {100, 70}, s, "floppy in the drive"},
-        // The write's outcome stands on the write-to-disk area, which a tap on it reaches; the
-        // heads-up boxes cover most of it, so its words name that area from the part left clear.
-        wordsNaming({"iss_fail", {630, 380}, {130, 80}, s, "FAILED"}, {"hit_iss_disc"}),
-        wordsNaming({"iss_success", {630, 380}, {130, 80}, s, "WRITTEN"}, {"hit_iss_disc"}),
+        {"iss_disk", {490, 280}, {100, 64}, s, "floppy in the drive"},
+        wordsNaming({"iss_fail", {600, 280}, {130, 64}, s, "FAILED"}, {"hit_iss_disc"}),
+        wordsNaming({"iss_success", {600, 280}, {130, 64}, s, "WRITTEN"}, {"hit_iss_disc"}),
         [&window] {
             PlanPicture disc = window("page_disc", "floppy window", kDiscPage, false);
             const vel::Point middle{kEjectButton.x + kEjectButton.w / 2, kEjectButton.y + kEjectButton.h / 2};

@@ -44,8 +44,11 @@ const MediaPlan LabDesk::plan = [] {
         {"screen_blue", {205, 105}, {210, 170}, s, "starting up..."},
         {"screen_ubuntu", {205, 105}, {210, 170}, s, "desktop running"},
         {"disk", {60, 212}, {80, 28}, s, "floppy"},
+        // The floppy pushed in: only its edge shows in the slot, drawn while it is inside.
+        {"disk_in", {60, 244}, {80, 26}, s, "floppy inside"},
     };
-    for (const auto& b : bowlStates()) p.pictures.push_back({b.desk, {185, 362}, {80, 40}, s, bowlWords(b)});
+    // What the mortar holds, over its bowl and above the mortar's own name on its foot.
+    for (const auto& b : bowlStates()) p.pictures.push_back({b.desk, {185, 362}, {110, 36}, s, bowlWords(b)});
     p.hotspots = {
         {"hit_detail", "", {{150, 350}, {480, 350}, {480, 420}, {150, 420}}, "front of the desk"},
         // Open, the cabinet answers only at its door and its bottle: the shut cabinet's name lies under
@@ -81,6 +84,7 @@ void LabDesk::onLoadAssets() {
     alcohol = picture(CabinetOpen ? "bottle_open" : "bottle_cover", !is("Alcohol", "PickedUp"));
     screen = picture(ComputerOn ? "screen_ubuntu" : "screen_blue", ComputerOn);
     disk = picture("disk", DiscState);
+    disk_in = picture("disk_in", DiscAttached && !DiscState);
 
     hit_detail = CreateHit("hit_detail");
     CreateCabinetHit();
@@ -141,6 +145,7 @@ void LabDesk::ComputerHandler() {
     } else if (DiscAttached && !DiscState) {
         sfx().PlaySFX_TVBlip();
         disk->visible = true;
+        disk_in->visible = false;
         DiscState = true;
         save("Disk", "Out");
     } else if (DiscAttached) {
@@ -151,6 +156,7 @@ void LabDesk::ComputerHandler() {
         sfx().PlaySFX_TVBlip();
         DiscAttached = true;
         DiscState = false;
+        disk_in->visible = true;
         inventory()->removeItemFromInventory("item_Floppy", "item_Floppy");
         save("Disk", "Attached");
         say(kInsertedLine);

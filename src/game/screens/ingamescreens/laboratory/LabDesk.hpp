@@ -25,7 +25,7 @@ private:
     void TurnOnComputer();
     void CreateCabinetHit();
 
-    std::shared_ptr<vel::Image> solder, mortar, mix, cabinet, alcohol, screen, disk;
+    std::shared_ptr<vel::Image> solder, mortar, mix, cabinet, alcohol, screen, disk, disk_in;
     std::shared_ptr<vel::Polygon> hit_detail, hit_cabinet, hit_computer, hit_screen, hit_keyboard, hit_drawing,
         hit_flask, hit_roots, hit_alcohol;
     bool ThereIsPower = false;

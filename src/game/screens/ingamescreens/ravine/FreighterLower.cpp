@@ -32,14 +32,21 @@ const MediaPlan FreighterLower::plan = [] {
     p.pictures = {
         {"freighterLower_bg", {0, 0}, {800, 512}, "",
          "the lower deck: tanks, a pump, the generator, a ledge with drums up at the right, a corroded hull wall"},
-        {"ladder", {560, 190}, {90, 250}, s, "the ladder against the ledge"},
+        // The ladder's words stand on its lower half, where a tap takes it down, above where the foot
+        // of the ledge is named while no ladder stands there.
+        [&s] {
+            PlanPicture ladder = wordsNaming({"ladder", {560, 190}, {90, 250}, s, "the ladder: take it down"}, {"hit_Ladder"});
+            ladder.wordsIn = {0, 112, 90, 52};
+            return ladder;
+        }(),
         {"oil_cap", {650, 96}, {50, 30}, s, "drum, cap off"},
         {"wall_open", {330, 150}, {170, 250}, s, "the hull cut open: out to the canyon behind the freighter"},
     };
     p.hotspots = {
         {"hit_RavineFreighterDeck", "", {{70, 0}, {250, 0}, {250, 130}, {70, 140}}, "the way up to the hatch"},
         {"hit_FreighterWall", "", boxOutline(330, 150, 500, 400), "corroded hull wall"},
-        {"hit_Ladder", "", boxOutline(560, 300, 660, 460), "foot of the ledge"},
+        // Under the ladder's place: the standing ladder hides these words and names the spot itself.
+        {"hit_Ladder", "", boxOutline(560, 300, 660, 460), "foot of the ledge", "", {"ladder"}},
         {"hit_Oil", "", {{560, 60}, {790, 50}, {790, 190}, {560, 200}}, "ledge with drums"},
         // The generator lies under the open inventory bar: its words stand above it, below the tanks.
         wordsBeside({"hit_engine", "", {{120, 420}, {620, 420}, {640, 512}, {110, 512}}, "generator"},

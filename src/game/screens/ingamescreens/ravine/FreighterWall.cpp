@@ -37,13 +37,16 @@ const MediaPlan FreighterWall::plan = [] {
                          "FreighterWall_Sprite_02.atf", "FreighterWall_Sprite_02.xml"});
     p.pictures = {
         {"freighterWall_bg", {0, 0}, {800, 512}, "", "a rusted hull plate, two holes eaten through it on the right"},
-        {"wallOpen", {250, 18}, {312, 476}, "FreighterWall_Sprite_01", "the panel gone: daylight and the canyon"},
+        // The gap is drawn over the panel's left part, clear of the high hole's words beside it.
+        {"wallOpen", {250, 18}, {212, 476}, "FreighterWall_Sprite_01", "the panel gone: daylight and the canyon"},
     };
-    for (const auto& c : kCut) p.pictures.push_back({c.key, c.pos, c.size, "FreighterWall_Sprite_02", "glowing cut"});
+    // The cut glows along the panel's outline: light, with no words of its own, over the panel's.
+    for (const auto& c : kCut)
+        p.pictures.push_back({c.key, c.pos, c.size, "FreighterWall_Sprite_02", "glowing cut", "", {}, PlanArt::Effect});
     p.hotspots = {
         {"hit_hole_one", "", boxOutline(470, 70, 600, 190), "hole, high"},
         {"hit_hole_two", "", boxOutline(480, 330, 620, 460), "hole, low, daylight"},
-        {"hit_door", "", {{300, 24}, {545, 30}, {555, 490}, {258, 492}, {262, 120}}, "the panel to cut"},
+        {"hit_door", "", {{300, 24}, {545, 30}, {555, 490}, {258, 492}, {262, 120}}, "the corroded hull panel"},
     };
     return p;
 }();

@@ -31,16 +31,22 @@ const MediaPlan JungleHouses::plan = [] {
         {"jungleHouses_bg", {0, 0}, {800, 512}, "",
          "a timber house on the hillside, its door shut; the dig site, the temple up the slope, burnt trees"},
         {"door", {380, 250}, {80, 150}, s, "the open door: into the field laboratory"},
-        {"ladder", {540, 130}, {60, 290}, s, "a ladder up to the roof"},
+        // The standing ladder's words stand on its lower part, where a tap takes it down (its top, on
+        // the roof's edge, leads up), above where the free space is named while no ladder stands there.
+        [&s] {
+            PlanPicture ladder = wordsNaming({"ladder", {540, 130}, {60, 290}, s, "the ladder: take it down"}, {"hit_Ladder"});
+            ladder.wordsIn = {0, 90, 60, 70};
+            return ladder;
+        }(),
         {"mountain_digsite_hominid", {90, 330}, {50, 36}, s, "a find at the dig"},
-        {"mountain_digsite_dragonball", {150, 336}, {36, 36}, s, "a ball at the dig"},
+        {"mountain_digsite_dragonball", {150, 336}, {56, 36}, s, "a ball at the dig"},
         {"roof_sat", {420, 70}, {70, 50}, s, "dish on the roof"},
     };
     p.hotspots = {
         {"hit_Lab", "", boxOutline(380, 250, 460, 400, 0.05f), "the door"},
         {"hit_Dig", "", {{60, 300}, {220, 290}, {230, 390}, {70, 400}}, "the dig site"},
         {"hit_Roof", "", {{290, 120}, {530, 110}, {560, 180}, {280, 190}}, "the roof"},
-        {"hit_Ladder", "", boxOutline(540, 200, 610, 420, 0.05f), "free space beside the house"},
+        {"hit_Ladder", "", boxOutline(540, 200, 610, 420, 0.05f), "free space beside the house", "", {"ladder"}},
         {"hit_Temple", "", boxOutline(230, 20, 360, 100), "the temple entrance"},
         {"hit_house", "", {{280, 195}, {530, 190}, {530, 420}, {290, 420}}, "the house"},
         {"hit_burntTree", "", {{0, 100}, {200, 110}, {200, 280}, {0, 290}}, "burnt trees"},

@@ -22,7 +22,8 @@ const MediaPlan RavineCanyon::plan = [] {
     p.pictures = {
         {"ravineCanyon_bg", {0, 0}, {800, 512}, "",
          "a big ship stranded in the canyon, the canyon wall, roots, the way on, a wrecked canoe"},
-        {"canoe_bowl", {600, 420}, {60, 34}, "RavineCanyon_SpriteSheet", "pestle"},
+        // The pestle by the canoe, seen from afar, inside the canoe's place and clear of the heads-up boxes.
+        {"canoe_bowl", {520, 330}, {60, 34}, "RavineCanyon_SpriteSheet", "pestle by the canoe"},
     };
     // None of the six overlaps.
     p.hotspots = {

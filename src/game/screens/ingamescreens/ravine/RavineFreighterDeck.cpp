@@ -28,20 +28,19 @@ const MediaPlan RavineFreighterDeck::plan = [] {
          "the deck: the cabin door and the deck hatch standing open, plants, the canyon beyond"},
         {"door", {200, 118}, {102, 216}, s, "the cabin door, shut"},
         {"hatch", {330, 356}, {232, 118}, s, "hatch"},
+        // Open, the door's leaf and the hatch's raised lid stand beside their frames, where they answer.
+        {"door_open", {120, 110}, {78, 236}, s, "cabin door, open", "", {{"hit_door", "open"}}},
+        {"hatch_open", {330, 250}, {230, 102}, s, "hatch lid, raised", "", {{"hit_hatch", "open"}}},
     };
     p.hotspots = {
         {"hit_plants", "", {{600, 150}, {790, 130}, {790, 500}, {610, 505}}, "plants"},
         {"hit_secondLevel", "", {{200, 0}, {600, 0}, {600, 100}, {200, 100}}, "upper level"},
         {"hit_hatch", "shut", boxOutline(330, 360, 560, 470), "hatch lid"},
-        // The raised lid and the door's open leaf have no pictures of their own: words beside them, on
-        // bare deck wall.
-        wordsBeside({"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "the hatch lid, when raised"},
-                    {430, 166, 150, 40}),
+        {"hit_hatch", "open", {{330, 250}, {560, 250}, {560, 352}, {330, 352}}, "hatch lid, raised"},
         // The hatchway and the doorway come only as their covers go: their words lie under the covers.
         {"hit_FreighterLower", "", boxOutline(335, 362, 555, 468), "down the hatch", "", {"hatch"}},
         {"hit_door", "shut", boxOutline(200, 120, 300, 332, 0.05f), "cabin door"},
-        wordsBeside({"hit_door", "open", {{120, 110}, {198, 120}, {198, 335}, {120, 345}}, "the door, when open"},
-                    {306, 166, 110, 40}),
+        {"hit_door", "open", {{120, 110}, {198, 120}, {198, 335}, {120, 345}}, "cabin door, open"},
         {"hit_FreighterInterior", "", boxOutline(202, 122, 298, 330, 0.05f), "into the cabin", "", {"door"}},
         {"hit_cliff", "", {{0, 80}, {160, 90}, {160, 420}, {0, 430}}, "the canyon beyond"},
     };
@@ -53,6 +52,8 @@ void RavineFreighterDeck::onLoadAssets() {
     setBackground("ravineFreighterDeck_bg");
     door = picture("door");
     hatch = picture("hatch");
+    door_open = picture("door_open", false);
+    hatch_open = picture("hatch_open", false);
     showDoor(is("Door", "open"));
     showHatch(HatchView::read(game().SavedGame).lidOpen);
     hit_secondLevel = CreateHit("hit_secondLevel");
@@ -87,6 +88,7 @@ void RavineFreighterDeck::DoorTouch() {
 void RavineFreighterDeck::showDoor(bool open) {
     doorOpen = open;
     door->visible = !open;
+    door_open->visible = open;
     layCover(hit_door, "hit_door", open, &hit_FreighterInterior, "hit_FreighterInterior");
 }
 
@@ -107,6 +109,7 @@ void RavineFreighterDeck::HatchTouch() {
 void RavineFreighterDeck::showHatch(bool open) {
     hatchOpen = open;
     hatch->visible = !open;
+    hatch_open->visible = open;
     layCover(hit_hatch, "hit_hatch", open, &hit_FreighterLower, "hit_FreighterLower");
 }
 

@@ -23,7 +23,7 @@ private:
     void showHatch(bool open);
     void CliffHandler(bool doorIsOpen);
 
-    std::shared_ptr<vel::Image> door, hatch;
+    std::shared_ptr<vel::Image> door, hatch, door_open, hatch_open;
     std::shared_ptr<vel::Polygon> hit_plants, hit_secondLevel, hit_cliff, hit_door, hit_FreighterInterior, hit_hatch,
         hit_FreighterLower;
     bool doorOpen = false;

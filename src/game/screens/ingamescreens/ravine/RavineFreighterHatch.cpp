@@ -43,14 +43,14 @@ const MediaPlan RavineFreighterHatch::plan = [] {
          {{"rust on the lid", {200, 130}, 16}}},
         {"lid_rust", kLidPos, kLidSize, s, "rusted deck hatch, shut", {}, {}, PlanArt::Blank, false,
          {{"rusted deck hatch, shut", {200, 200}, 16}}},
+        // Raised, the lid stands up beyond the hatchway, where it then answers.
+        {"lid_open", {180, 20}, {440, 80}, s, "the lid, raised", "", {{"hit_hatch", "open"}}},
         // The powder lies on the lid while it is still shut: a tap on it reaches the lid.
         wordsNaming({"dust", {250, 170}, {300, 230}, s + "_02", "white powder spread on the lid"}, {"hit_hatch", "shut"}),
     };
     p.hotspots = {
         {"hit_hatch", "shut", boxOutline(200, 118, 600, 452, 0.08f), "hatch lid"},
-        // No picture shows the lid raised (the backdrop does, in every state): its words stand beside it.
-        wordsBeside({"hit_hatch", "open", {{200, 100}, {600, 100}, {620, 20}, {180, 20}}, "the lid, when raised"},
-                    {20, 180, 150, 40}),
+        {"hit_hatch", "open", {{200, 100}, {600, 100}, {620, 20}, {180, 20}}, "the lid, raised"},
         // The hatchway comes only as the lid is raised: its words lie under the shut lid.
         {"hit_lowerlevel", "", boxOutline(230, 150, 570, 440, 0.08f), "down the hatch", "", {"lid_clean"}},
     };
@@ -66,10 +66,11 @@ void RavineFreighterHatch::onLoadAssets() {
     HalfCleaned = !hatch.unlocked && hatch.half;
     DustApplied = !hatch.unlocked && hatch.dust;
     lid_clean = picture("lid_clean", !HatchOpen);
+    lid_open = picture("lid_open", HatchOpen);
     lid_clean_rust = picture("lid_clean_rust", !HatchUnlocked);
     lid_rust = picture("lid_rust", !HatchUnlocked && !HalfCleaned);
     dust = picture("dust", DustApplied);
-    unsmoothed({lid_clean.get(), lid_clean_rust.get(), lid_rust.get(), dust.get()});
+    unsmoothed({lid_clean.get(), lid_open.get(), lid_clean_rust.get(), lid_rust.get(), dust.get()});
     showLid(HatchOpen);
     addBackButton();
 
@@ -87,6 +88,7 @@ void RavineFreighterHatch::onTap(vel::Point p) {
 
 void RavineFreighterHatch::showLid(bool open) {
     HatchOpen = open;
+    lid_open->visible = open;
     layCover(hit_hatch, "hit_hatch", open, &hit_lowerlevel, "hit_lowerlevel");
 }
 

@@ -27,7 +27,7 @@ private:
     void RustyToFullCleanAnima();
     void HalfToFullCleanAnima();
 
-    std::shared_ptr<vel::Image> lid_clean, lid_clean_rust, lid_rust, dust;
+    std::shared_ptr<vel::Image> lid_clean, lid_open, lid_clean_rust, lid_rust, dust;
     std::shared_ptr<vel::Polygon> hit_hatch, hit_lowerlevel;
     bool HatchOpen = false;
     bool HatchUnlocked = false;
