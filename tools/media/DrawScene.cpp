@@ -124,9 +124,20 @@ float holeOf(const PlanPicture& p) {
 
 namespace {
 
-void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines) {
+void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Point>>& outlines,
+              const std::vector<std::vector<vel::Point>>& drawnRings) {
     if (p.plan && p.plan->turn.turns) {
         drawTurning(c, p);
+        return;
+    }
+    if (!drawnRings.empty()) {
+        // A shape of its own is the thing itself, in its colour: solid, and only where a tap reaches it.
+        const mg::Color tone = namedColour(p.words).value_or(hueColor(p.key));
+        mg::Path path;
+        for (const auto& ring : drawnRings) path.addContour(ring);
+        c.fillPath(path, tone);
+        const float line = std::clamp(std::min(c.width(), c.height()) / 40.0f, 1.5f, 3.0f);
+        for (const auto& ring : drawnRings) c.strokePolygon(ring, line, tone.darker(0.45f).withAlpha(235));
         return;
     }
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
@@ -158,10 +169,9 @@ void drawProp(mg::Canvas& c, const Pic& p, const std::vector<std::vector<vel::Po
 // A picture that hides backdrop words beneath it is solid, in its own tone, as the real picture is:
 // the shapes it shows where they hold the words, else the whole picture (a patch over each word
 // alone would read as an empty label plate).
-void coverWords(mg::Canvas& c, const std::string& key, const std::vector<vel::Rect>& under,
+void coverWords(mg::Canvas& c, const mg::Color& tone, const std::vector<vel::Rect>& under,
                 const std::vector<std::vector<vel::Point>>& outlines) {
     if (under.empty()) return;
-    const mg::Color tone = hueColor(key, 0.3f, 0.6f);
     const bool inShapes = !outlines.empty() && std::all_of(under.begin(), under.end(), [&](vel::Rect r) {
         return std::any_of(outlines.begin(), outlines.end(), [&](const auto& o) { return mg::rectInside(r, o); });
     });
@@ -306,16 +316,27 @@ bool SceneLayout::madeInertBy(const Pic& p, const ArtLabel& l) const {
     return h && std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end();
 }
 
+std::optional<mg::Region> SceneLayout::drawnRegion(const Pic& p) const {
+    if (!p.plan || p.plan->drawnAs.empty()) return std::nullopt;
+    mg::Region r = mg::Region::of(p.plan->drawnAs);
+    if (p.plan->wordsName && !p.plan->wordsName->name.empty())
+        if (const PlanHotspot* h = plan.hotspot(p.plan->wordsName->name, p.plan->wordsName->state))
+            r = lessTestedBefore(r, *h, [](const PlanHotspot& g) { return g.outline.size() >= 3 && g.frame.empty(); });
+    return r;
+}
+
 std::vector<vel::Rect> SceneLayout::backdropWordsUnder(const Pic& p) const {
     std::vector<vel::Rect> out;
     if (!room || !p.onBoard || p.kind != Kind::Prop || (!p.shown && p.control)) return out;
     const vel::Rect r = stageRect(p);
+    // A picture drawn as a shape of its own hides only what lies in that shape.
+    const std::optional<mg::Region> drawn = drawnRegion(p);
     for (const auto& b : pics) {
         if (b.kind != Kind::Backdrop || !b.onBoard) continue;
         for (const auto& l : b.labels) {
             if (p.shown && !madeInertBy(p, l)) continue;
             const vel::Rect x = shifted(l.placed.box, b.offset);
-            if (holdsRect(r, x)) out.push_back(shifted(x, {-r.x, -r.y}));
+            if (holdsRect(r, x) && (!drawn || drawn->holds(x))) out.push_back(shifted(x, {-r.x, -r.y}));
         }
     }
     return out;
@@ -342,6 +363,9 @@ void SceneLayout::thingOf(const Pic& p, const std::vector<std::vector<vel::Point
     for (const auto& l : p.labels)
         if (a.thing.empty() && l.what.starts_with("prop ") && !l.hotspot.empty()) a.thing = l.hotspot;
     a.thingAt = {p.w / 2.0f, p.h / 2.0f};
+    // Drawn as a shape of its own: the middle of that shape.
+    if (const auto drawn = drawnRegion(p))
+        if (const auto pole = drawn->pole(0.5f)) a.thingAt = {pole->at.x - p.offset.x, pole->at.y - p.offset.y};
     if (p.plan && p.plan->turn.turns && roundPart(*p.plan) && p.plan->turn.hidden > 0) {
         const float outer = std::min(p.w, p.h) / 2.0f - 2, inner = std::clamp(p.plan->turn.hidden, 0.0f, outer * 0.8f);
         a.thingAt.y -= (outer + inner) / 2;
@@ -415,9 +439,12 @@ SceneArt SceneLayout::pictures() {
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
         const std::vector<vel::Rect> covered = backdropWordsUnder(p);
+        std::vector<std::vector<vel::Point>> drawnRings;
+        if (const auto drawn = drawnRegion(p))
+            for (const auto& ring : drawn->rings()) drawnRings.push_back(shifted(ring, {-p.offset.x, -p.offset.y}));
         auto self = std::make_shared<Pic>(p);
         a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered, hidden, reshown, reshownEdges,
-                  reshownKeys](mg::Canvas& c) {
+                  reshownKeys, drawnRings](mg::Canvas& c) {
             const Pic& p = *self;
             switch (p.kind) {
                 case Kind::Backdrop:
@@ -429,22 +456,33 @@ SceneArt SceneLayout::pictures() {
                 case Kind::Sheer: drawSheer(c, p.key, p.words); break;
                 case Kind::Particle:
                 case Kind::Effect:
-                    if (clip) drawClipFrame(c, *clip, p.frame);
-                    else drawEffect(c, p.key + " " + p.words, 0);
+                    if (clip) {
+                        drawClipFrame(c, *clip, p.frame);
+                    } else if (!drawnRings.empty()) {
+                        // A ray of light along the shape the plan gives it.
+                        mg::Path path;
+                        for (const auto& ring : drawnRings) path.addContour(ring);
+                        c.fillPath(path, mg::Color::rgb(0xFFF4B8, 215));
+                        for (const auto& ring : drawnRings) c.strokePolygon(ring, 2, mg::Color::rgb(0xFFFFFF, 235));
+                    } else {
+                        drawEffect(c, p.key + " " + p.words, 0);
+                    }
                     break;
                 case Kind::Prop:
                     for (const auto& shape : hidden) {
                         c.fillPolygon(shape, hueColor(p.key, 0.3f, 0.6f));
                         c.strokePolygon(shape, 3, hueColor(p.key, 0.3f, 0.6f));  // the outline's edge too
                     }
-                    coverWords(c, p.key, covered, outlines);
+                    // A picture drawn as a shape of its own hides what it covers in that shape and colour.
+                    if (drawnRings.empty()) coverWords(c, hueColor(p.key, 0.3f, 0.6f), covered, outlines);
+                    else coverWords(c, namedColour(p.words).value_or(hueColor(p.key)), covered, drawnRings);
                     for (std::size_t i = 0; i < reshown.size(); ++i) {
                         const mg::Color col = hueColor(reshownKeys[i], 0.7f, 0.95f);
                         c.fillPolygon(reshown[i], col.withAlpha(60));
                         if (!reshownEdges[i].empty()) c.strokePolygon(reshownEdges[i], 2, col.darker(0.15f).withAlpha(230));
                     }
                     if (p.control) drawControl(c);
-                    else drawProp(c, p, outlines);
+                    else drawProp(c, p, outlines, drawnRings);
                     break;
             }
             for (const auto& l : labels) mg::drawLabelLeader(c, l.placed, l.look);

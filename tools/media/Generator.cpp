@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "51";
+constexpr const char* kGeneratorVersion = "52";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -213,6 +213,11 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             num(pic.part ? 1 : 0);
             if (pic.wordsName) mix("words:" + pic.wordsName->name + "/" + pic.wordsName->state);
             if (pic.otherState) mix("other state");
+            if (pic.marker) mix("marker");
+            for (const auto& q : pic.drawnAs) {
+                num(q.x);
+                num(q.y);
+            }
             if (pic.wordsIn.w > 0)
                 for (float v : {pic.wordsIn.x, pic.wordsIn.y, pic.wordsIn.w, pic.wordsIn.h}) num(v);
             if (pic.turn.turns)

@@ -205,7 +205,8 @@ void SceneLayout::placeBackdropWords() {
 void SceneLayout::nameByAnswers() {
     if (stagePlan && start && !start->hitGrid.empty())
         for (auto& p : pics) {
-            if (!p.onBoard || !p.seen || start->loose.count(p.key) || (p.plan && p.plan->wordsName)) continue;
+            if (!p.onBoard || !p.seen || start->loose.count(p.key) || (p.plan && (p.plan->wordsName || p.plan->marker)))
+                continue;
             for (auto& l : p.labels) {
                 if (!l.what.starts_with("prop ") || !l.placed.leader.empty()) continue;
                 const vel::Rect& b = l.placed.box;

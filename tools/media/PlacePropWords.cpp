@@ -39,6 +39,7 @@ ArtLabel pageText(const Pic& p) {
 // A prop's words: inside the outline it shows (or its own shape), else beside it within the picture.
 void SceneLayout::propLabels(Pic& p) {
     if (p.plan->turn.turns) return;  // words on a turning part would turn upside down with it
+    if (p.plan->marker && p.plan->label.empty()) return;  // a plain frame: where it stands is what it says
     mg::LabelBoard own = ownBoard(p);
     mg::LabelBoard& b = p.onBoard ? board : own;
     const vel::Point at = p.onBoard ? p.offset : vel::Point{0, 0};
@@ -165,7 +166,7 @@ void SceneLayout::propLabels(Pic& p) {
     // A picture of a part of something the room answers for (a seat of the couch, the apple on
     // the barrels): its name stands where a tap reaches that thing, and names it.
     const PlanHotspot* partOf = nullptr;
-    if (p.onBoard && p.shows.empty()) {
+    if (p.onBoard && p.shows.empty() && !p.plan->marker) {
         const vel::Rect pr = stageRect(p);
         const mg::Region own = mg::Region::of(pr);
         // The thing itself first: the smallest hotspot (in any of its forms) that holds most of it.

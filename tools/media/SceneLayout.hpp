@@ -198,6 +198,9 @@ private:
     const PlanHotspot* find(const PlanHotspotRef& r) const;
     bool otherStateLive(const PlanHotspot& h) const;
     bool hiddenWhileInert(const PlanHotspot& h) const;
+    // For a picture drawn as a shape of its own (PlanPicture::drawnAs): that shape where a tap reaches
+    // the thing its words name, in the coordinates its plan gives (DrawScene.cpp).
+    std::optional<mg::Region> drawnRegion(const Pic& p) const;
 
     // TapReach.cpp
     // `r` less the outlines of the hotspots the room tests before `h` (listed before it in the plan;

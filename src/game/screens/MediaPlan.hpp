@@ -82,6 +82,14 @@ struct PlanPicture {
     // small picture shared with something drawn over it (a tile under the armed item's wash) keeps
     // its words to its part, set as small as that part needs.
     vel::Rect wordsIn = {};
+    // A marker the room moves from thing to thing as it plays (the frame round a selected square): its
+    // words say what it marks and name none of the things it comes to lie on; with no label it is a
+    // plain frame with no words. See movingMarker().
+    bool marker = false;
+    // The shape the placeholder draws the picture as, in the coordinates `pos` is in (empty: its box):
+    // a part of an irregular thing whose picture is its bounding box (a band of a spiral), drawn in the
+    // colour its words name.
+    std::vector<vel::Point> drawnAs = {};
     // A picture the room shows later over the backdrop's words for its thing as it was (a patch over
     // the words of the break it mends), which lie wholly under it and which it hides: its own words
     // may stand where those stood. See replacingWordsUnder().
@@ -91,6 +99,12 @@ struct PlanPicture {
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
 inline PlanPicture partOfThing(PlanPicture p) {
     p.part = true;
+    return p;
+}
+
+// `p`, a marker the room moves (see PlanPicture::marker).
+inline PlanPicture movingMarker(PlanPicture p) {
+    p.marker = true;
     return p;
 }
 

@@ -534,6 +534,69 @@ TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndPaintedOutWhi
     EXPECT_LT(bareShut.pixel(423 - 200, 346 - 100).a, 255);
 }
 
+// A frame the room moves from square to square, hidden as the room opens over the first thing it
+// could mark: a marker's words name none of the things it lies on, and it is the picture of none;
+// the same frame not marked so is taken for the picture of the thing beneath it.
+TEST(GeneratedArt, AMovingMarkerNamesNoneOfTheThingsItLiesOn) {
+    const vel::Rect square{100, 100, 80, 70};
+    for (const bool marker : {true, false}) {
+        SCOPED_TRACE(marker ? "marker" : "plain");
+        MediaPlan plan;
+        plan.name = "MarkerFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/frame.png"}};
+        PlanPicture frame{"frame", {square.x, square.y}, {square.w, square.h}, "", "selected"};
+        frame.sheer = true;
+        plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a wall"}, marker ? movingMarker(frame) : frame};
+        plan.hotspots = {{"hit_square", "", planBox(square), "square"}};
+        StartView start;
+        start.live = {{"hit_square", ""}};
+        start.placed = {{"frame", square}};
+        answersOnlyIn(start, "hit_square", square);
+        const SceneArt art = composeScene(plan, &start, {});
+        const ArtPicture* pic = art.find("", "frame");
+        ASSERT_TRUE(pic);
+        ASSERT_FALSE(pic->labels.empty()) << "the frame says what it marks";
+        for (const auto& l : pic->labels) EXPECT_EQ(l.hotspot.empty(), marker) << l.placed.text;
+        EXPECT_EQ(pic->thing.empty(), marker);
+    }
+}
+
+// A picture whose box is larger than its thing (a band of a spiral) is drawn as the shape the plan
+// gives it, solid in the colour its words name, and only where a tap reaches the thing its words
+// name; a light drawn so is a ray along its shape and nothing off it.
+TEST(GeneratedArt, APictureDrawnAsAShapeFillsItWhereATapReachesItsThing) {
+    const vel::Rect box{100, 100, 300, 200}, earlier{100, 100, 80, 200};
+    MediaPlan plan;
+    plan.name = "ShapeFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/band.png"}, {"f_03", "./media/ray.png"}};
+    PlanPicture band = wordsNaming({"band", {box.x, box.y}, {box.w, box.h}, "", "band, red"}, {"hit_band"});
+    band.drawnAs = {{100, 100}, {400, 100}, {400, 160}, {100, 160}};  // its top strip
+    PlanPicture ray{"ray", {450, 100}, {200, 200}, "", "light"};
+    ray.art = PlanArt::Effect;
+    ray.drawnAs = {{450, 195}, {650, 195}, {650, 205}, {450, 205}};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a wall"}, band, ray};
+    plan.hotspots = {{"hit_earlier", "", planBox(earlier), "earlier"}, {"hit_band", "", band.drawnAs, "band"}};
+    StartView start;
+    start.live = {{"hit_earlier", ""}, {"hit_band", ""}};
+    start.placed = {{"band", box}, {"ray", {450, 100, 200, 200}}};
+    start.shown = {"band", "ray"};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* b = art.find("", "band");
+    const ArtPicture* r = art.find("", "ray");
+    ASSERT_TRUE(b && r);
+    mg::Canvas bc(b->width, b->height), rc(r->width, r->height);
+    b->draw(bc);
+    r->draw(rc);
+    const mg::Color reached = bc.pixel(250, 50);  // in the strip, past the earlier thing, off its words
+    EXPECT_EQ(reached.a, 255);
+    EXPECT_GT(reached.r, 150);
+    EXPECT_LT(reached.g, 80);
+    EXPECT_EQ(bc.pixel(40, 30).a, 0) << "where the earlier thing takes the tap";
+    EXPECT_EQ(bc.pixel(250, 150).a, 0) << "below the strip, inside the box";
+    EXPECT_GT(rc.pixel(100, 100).a, 0) << "on the ray";
+    EXPECT_EQ(rc.pixel(100, 40).a, 0) << "off the ray";
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and

@@ -278,14 +278,18 @@ public:
         // The stage rect of every picture, in drawing order: a label wholly under a later one is
         // hidden. A round part that turns covers only the circle its picture holds (a player reads
         // the words beside its rim, over the clear corners of its square); a glow (a plain light with
-        // no words) lets the words beneath read through it.
+        // no words), a marker the room moves (the frame round a selected square) and a clip's frame
+        // (falling water) let the words beneath read through them.
         std::vector<vel::Rect> drawn;
         for (const vel::Image* img : images) drawn.push_back(img->boundsIn(nullptr));
         auto covers = [&](std::size_t k, vel::Rect r) {
             const vel::Rect& d = drawn[k];
             if (!(d.x <= r.x && d.y <= r.y && d.x + d.w >= r.x + r.w && d.y + d.h >= r.y + r.h)) return false;
             const std::string key = images[k]->texture()->name();
-            if (const PlanPicture* p = room->plan().picture(key); p && p->art == PlanArt::Effect) return false;
+            if (const PlanPicture* p = room->plan().picture(key); p && (p->art == PlanArt::Effect || p->marker)) return false;
+            // So does a clip's frame: an effect over the scene (falling water, flames), never a cover.
+            for (const PlanClip& c : room->plan().clips)
+                if (key.starts_with(c.prefix)) return false;
             const auto ring = round_.find(key);
             if (ring == round_.end()) return true;
             const vel::Rect b = images[k]->localBounds();

@@ -68,10 +68,26 @@ PlanPicture pageOfHalves(PlanPicture p) {
     return p;
 }
 
-const char* const kSpiralColours[] = {"unlit", "violet", "magenta", "red", "yellow", "green", "cyan"};
+// A quarter turn of the spiral, anticlockwise on the screen from `fromDeg`, as a band between two arcs
+// of the unit circle.
+std::vector<vel::Point> quarterTurn(float fromDeg) {
+    constexpr int steps = 8;
+    constexpr float inner = 0.45f, pi = 3.14159265f;
+    std::vector<vel::Point> out;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = (fromDeg + 90.0f * static_cast<float>(i) / steps) * pi / 180;
+        out.push_back({std::cos(a), -std::sin(a)});
+    }
+    for (int i = steps; i >= 0; --i) {
+        const float a = (fromDeg + 90.0f * static_cast<float>(i) / steps) * pi / 180;
+        out.push_back({inner * std::cos(a), -inner * std::sin(a)});
+    }
+    return out;
+}
 
 // The six sections of the nautilus spiral, from the centre outwards, in seven colours each
-// ("pos<section>c<colour>"), at the places the spiral close-up draws them.
+// ("pos<section>c<colour>"), at the places the spiral close-up draws them. Each is drawn as its
+// section's band, in the colour it shows, and its words name the section.
 std::vector<PlanPicture> spiralSections(const std::string& sheet) {
     struct Section {
         vel::Point pos, size;
@@ -80,15 +96,41 @@ std::vector<PlanPicture> spiralSections(const std::string& sheet) {
         {{363, 198}, {107, 117}}, {{305, 79}, {163, 144}},  {{161, 86}, {190, 201}},
         {{162, 234}, {280, 256}}, {{371, 165}, {291, 311}}, {{290, 1}, {361, 188}},
     };
+    // Index 0 is the start picture; 1 to 6 show the molecules' colours under the microscope, in order.
+    auto colour = [](int c) { return c == 0 ? std::string("unlit") : spiralColours()[static_cast<std::size_t>(c - 1)]; };
     std::vector<PlanPicture> out;
     for (int s = 0; s < 6; ++s)
         for (int c = 0; c < 7; ++c) {
             const std::string key = "pos" + std::to_string(s) + "c" + std::to_string(c);
-            out.push_back({key, kSections[s].pos, kSections[s].size, sheet,
-                           "spiral section " + std::to_string(s) + ", " + spiralPictureColour(c)});
+            PlanPicture section = wordsNaming({key, kSections[s].pos, kSections[s].size, sheet,
+                                               "section " + std::to_string(s) + ", " + colour(c)},
+                                              {"hit_pos" + std::to_string(s)});
+            section.drawnAs = spiralSectionOutline(s);
+            out.push_back(section);
         }
     return out;
 }
+
+}  // namespace
+
+std::vector<vel::Point> spiralSectionOutline(int s) {
+    struct Range {
+        float x0, y0, x1, y1;
+    };
+    static const Range kRanges[] = {{359, 181, 470, 315}, {298, 73, 468, 223}, {151, 76, 351, 287},
+                                    {149, 230, 442, 490}, {365, 130, 662, 476}, {274, 0, 651, 189}};
+    const Range& r = kRanges[s];
+    std::vector<vel::Point> outline = quarterTurn(-45.0f + 90.0f * static_cast<float>(s));
+    // Stretched to fill the section's box exactly.
+    const vel::Rect b = vel::boundsOf(outline);
+    for (auto& p : outline) {
+        p.x = r.x0 + (b.w > 0 ? (p.x - b.x) / b.w : 0) * (r.x1 - r.x0);
+        p.y = r.y0 + (b.h > 0 ? (p.y - b.y) / b.h : 0) * (r.y1 - r.y0);
+    }
+    return outline;
+}
+
+namespace {
 
 MediaPlan holderPlan(std::string name, std::vector<TaggedFile> files, std::vector<PlanPicture> pictures,
                      std::vector<PlanClip> clips = {}) {
@@ -183,10 +225,6 @@ std::string upper(std::string s) {
 
 }  // namespace
 
-std::string spiralPictureColour(int i) {
-    return i > 0 && i < static_cast<int>(std::size(kSpiralColours)) ? kSpiralColours[i] : kSpiralColours[0];
-}
-
 const MediaPlan QueensBookEmbedded::kPlan =
     holderPlan("QueensBookEmbedded", sheetFiles("FreighterLocker", {"QueensBook_Sprite.atf"}), queensPages());
 
@@ -226,6 +264,16 @@ const MediaPlan FarCoastDingyEmbedded::kPlan = holderPlan(
         turnedPage(page("TwentyThousand_page_03", "FarCoastDingy_Sprite_02", "novel, the deep", novelPage(3)), {500, 400}),
     });
 
+std::vector<PlanMark> pointerHourMarks(vel::Point pin, float radius) {
+    std::vector<PlanMark> out;
+    for (int hour = 1; hour <= 12; ++hour) {
+        const double a = (hour * 30 - 90) * 3.14159265358979 / 180;  // twelve at the top, clockwise
+        out.push_back({std::to_string(hour), {pin.x + radius * static_cast<float>(std::cos(a)), pin.y + radius * static_cast<float>(std::sin(a))},
+                       12, 0x3A3020});
+    }
+    return out;
+}
+
 const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
     "TriremeDeviceEmbedded",
     sheetFiles("TriremeDevice", {"TriremeDevice_Sprite.png"}),
@@ -242,13 +290,24 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             // The disc shows beyond the pivot cap, the cross (over it) only round its rim.
             turning({"trireme_device_disc", {355, 252}, {430, 378}, s, "star disc"}, 44, 270, {215, 189}),
             turning({"cross", {352, 256}, {430, 430}, s, "cross"}, 190, 270, {215, 215}, 4),
-            // The face answers a tap anywhere on it: how to work the device is engraved along its foot.
-            // The hole for the moon beside the pin is named on the face, where no pointer lies at first.
-            {"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed", {}, {}, PlanArt::Auto, false,
-             {{"Drag a pointer round the pin, or the dial up and down, to turn them.", {301, 474}, 12},
-              {"Pointer 1 is the shortest, pointer 6 the longest.", {301, 494}, 12},
-              {"hole", {399, 262}, 11}}},
-            {"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"},
+            // The face answers a tap anywhere on it. How to work the device is engraved down its left
+            // edge, beyond the pointers' reach and clear of the bars; the hours of the dial the pointers
+            // are read on stand round the pin, inside the longer pointers' reach; the hole for the moon
+            // beside the pin is named on the face, where no pointer lies at first.
+            [&s] {
+                PlanPicture lid{"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed"};
+                lid.marks = {{"Drag a\npointer\nround the\npin, or\nthe dial\nup and\ndown, to\nturn\nthem.", {40, 172}, 10},
+                             {"Pointer 1\nis the\nshortest,\npointer 6\nthe\nlongest.", {40, 288}, 10},
+                             {"hole", {399, 262}, 11}};
+                for (const PlanMark& h : pointerHourMarks({353 - 26, 257}, 135)) lid.marks.push_back(h);
+                return lid;
+            }(),
+            // Open, the lid stands along the left edge: its name below the narration bar's reach.
+            [&s] {
+                PlanPicture open{"trireme_device_lid_open", {1, 0}, {74, 512}, s, "device lid, open"};
+                open.wordsIn = {2, 150, 70, 120};
+                return open;
+            }(),
             // The cap over the pin is the face's: its name stands at its middle, nearer the pin than
             // any pointer's strip begins.
             [&s] {
@@ -289,6 +348,18 @@ const MediaPlan SubmarineCaptainsEmbedded::kPlan = holderPlan(
                           "A winding abstract form: the dragon.\n\nAn odd geometric form, a bird with a long tail: the phoenix.")),
     });
 
+namespace {
+// The names of the things the number-triangle wall's face lies over (three of the stones and the
+// combo display), at stage points where a tap reaches each: clear of the words a lit stone's picture
+// carries, and of the lit pictures themselves where the stone leaves room beside them.
+std::vector<PlanMark> templeWallMarks() {
+    return {{"stone 7", {168, 74}, 12, 0x1A1A1A},
+            {"stone 5", {268, 17}, 12, 0x1A1A1A},
+            {"stone 2", {182, 125}, 12, 0x1A1A1A},
+            {"combo display", {620, 101}, 12, 0x1A1A1A}};
+}
+}  // namespace
+
 const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(
     "TemplePascalEmbedded",
     sheetFiles("TemplePascal", {"TemplePascal_Sprite_01.atf"}),
@@ -300,14 +371,18 @@ const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(
         return std::vector<PlanPicture>{
             [&] {
                 PlanPicture face{"face_squares", {138, 1}, {551, 491}, s, "wall of squares", "", squares};
-                // The combo display is dark until a stone is pressed: its name stands on the wall there.
-                face.marks = {{"combo display", {482, 100}, 12, 0x1A1A1A}};
+                // The combo display is dark until a stone is pressed, and three of the stones lie under
+                // the wall's edge: their names stand on the wall where the painting beneath has them.
+                for (PlanMark m : templeWallMarks()) {
+                    m.at = {m.at.x - 138, m.at.y - 1};
+                    face.marks.push_back(m);
+                }
                 return face;
             }(),
             {"face_triangle", {138, 1}, {551, 491}, s, "number triangle"},
             {"face_fade_02", {138, 1}, {551, 491}, s, "wall crumbling"},
             {"face_fade_03", {138, 1}, {551, 491}, s, "wall almost gone"},
-            {"combo_01", {542, 42}, {150, 140}, s, "combo display"},
+            {"combo_01", {542, 42}, {150, 140}, s, "1"},
             {"clear_combo", {654, 179}, {80, 60}, s, "clear combo"},
             {"clear_triangle", {703, 247}, {80, 75}, s, "clear triangle"},
             {"control_01", {73, 248}, {56, 66}, s, "stone 1 lit"},

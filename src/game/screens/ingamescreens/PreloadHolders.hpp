@@ -50,13 +50,18 @@ inline std::string helmStopCover(int stop, bool here, bool right) {
     return "helm_stop_" + std::to_string(stop) + (here ? "_here" : "") + (right ? "_right" : "");
 }
 
-// The colour the blue chamber's spiral pictures of index `i` show in their sheet: "unlit" for 0 (and
-// for any index past the six colours), then violet, magenta, red, yellow, green and cyan.
-std::string spiralPictureColour(int i);
-
 // The novel in the far coast's dinghy, page 0 to 3: it names its submarine with the word that opens
 // the submarine's hatch.
 std::string novelPage(int page);
+
+// The outline of section `s` (0, the centre, to 5) of the blue chamber's shell spiral, in stage
+// points: each a quarter turn running anticlockwise (right, above, left, below, right, across the
+// top). Its tap answers there, and its pictures are drawn so.
+std::vector<vel::Point> spiralSectionOutline(int s);
+
+// The twelve hours of the dial the trireme device's pointers are read on, round `pin` at `radius`
+// (in the coordinates `pin` is in), twelve at the top: "1" to "12", in order.
+std::vector<PlanMark> pointerHourMarks(vel::Point pin, float radius);
 
 #define VELLORIN_PRELOAD_HOLDER(Class)                                                                  \
     class Class : public PreloadHolder {                                                                \

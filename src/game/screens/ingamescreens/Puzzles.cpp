@@ -40,6 +40,9 @@ std::string drawnClue(const MediaPlan& plan, const PuzzleClue& clue) {
                 return joined(lines);
             }
             return {};
+        case ClueOn::PictureLabel:
+            if (const PlanPicture* p = plan.picture(clue.key)) return p->label;
+            return {};
         case ClueOn::PictureMarksAt:
             if (const PlanPicture* p = plan.picture(clue.key)) return marksAt(p->marks);
             return {};

@@ -19,6 +19,7 @@ enum class ClueOn {
     PaintedLines,   // the scene's painted lines (the plan's clues), all of them
     PictureText,    // the text of picture `key`
     PictureMarks,   // the marks of picture `key`, in the plan's order, one a line
+    PictureLabel,   // the words picture `key` carries as its own name (a section "section 2, red")
     PictureMarksAt, // the same, each with where it stands in the picture (marksAt): a clue told by places
     HotspotLabel,   // the words of hotspot `key` (in state `state`)
 };

@@ -108,15 +108,20 @@ TEST(SpiralAnswer, EachSectionShowsItsColourOfTheMicroscopesSpiral) {
             EXPECT_TRUE(ChamberBlueNautilusEmbedded::kPlan.picture("pos" + std::to_string(s) + "c" + std::to_string(i)));
 }
 
-// The lit triangle spells the niches' order: each skull's circle at its niche's corner.
-TEST(SkullAnswer, TheTriangleClueNamesEachNichesCircleAndEverySkullOnce) {
-    const std::string clue = triangleClue();
+// The lit triangle draws the niches' order: every skull's circle once, niche by niche.
+TEST(SkullAnswer, TheLitTriangleDrawsEachNichesCircleAndEverySkullOnce) {
+    const PlanPicture* lit = testing::planOf("ChamberRedTriangle").picture("chamberRedTriangle_bg_lit");
+    ASSERT_TRUE(lit);
+    std::vector<std::string> captions;
+    for (const auto& m : lit->marks)
+        if (m.text != "\u25CF") captions.push_back(m.text);
     std::set<std::string> words;
-    for (const auto& n : skullNicheOrder()) {
-        const Skull* s = skullByWord(n.skull);
-        ASSERT_TRUE(s) << n.skull;
-        words.insert(n.skull);
-        EXPECT_NE(clue.find(std::string(s->circle) + " at its " + n.place), std::string::npos) << clue;
+    ASSERT_EQ(captions.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Skull* s = skullByWord(skullNicheOrder()[i].skull);
+        ASSERT_TRUE(s) << skullNicheOrder()[i].skull;
+        words.insert(s->word);
+        EXPECT_EQ(captions[i], s->circle) << skullNicheOrder()[i].place;
     }
     EXPECT_EQ(words.size(), 3u);
 }

@@ -56,6 +56,31 @@ protected:
     void quiet() { game->wait(1.3); }  // every effect over
 };
 
+// Each piece of the beam is drawn as a ray across its own picture; the ray of the full-light
+// position, which shows whatever is seated, ends on the white socket and says so.
+TEST(PrismArt, EveryRayKeepsToItsPictureAndTheFullLightRayFallsOnTheWhiteSocket) {
+    const MediaPlan& plan = testing::planOf("ChamberPrism");
+    const PlanHotspot* white = plan.hotspot("hit_white");
+    ASSERT_TRUE(white);
+    const vel::Rect socket = vel::boundsOf(white->outline);
+    for (const char* key : kAllBeams) {
+        const PlanPicture* beam = plan.picture(key);
+        ASSERT_TRUE(beam) << key;
+        if (std::string(key) == "beam_06_p01") continue;  // the solve's wash of light
+        ASSERT_EQ(beam->drawnAs.size(), 4u) << key;
+        for (const vel::Point q : beam->drawnAs)
+            EXPECT_TRUE(q.x >= beam->pos.x - 8 && q.y >= beam->pos.y - 8 && q.x <= beam->pos.x + beam->size.x + 8 &&
+                        q.y <= beam->pos.y + beam->size.y + 8)
+                << key << " at (" << q.x << ", " << q.y << ")";
+    }
+    const PlanPicture* full = plan.picture("beam_05_p01");
+    ASSERT_TRUE(full && full->drawnAs.size() == 4);
+    const vel::Point end{(full->drawnAs[1].x + full->drawnAs[2].x) / 2, (full->drawnAs[1].y + full->drawnAs[2].y) / 2};
+    EXPECT_TRUE(socket.contains(end)) << "the ray ends at (" << end.x << ", " << end.y << ")";
+    ASSERT_EQ(full->marks.size(), 1u);
+    EXPECT_NE(full->marks[0].text.find("white socket"), std::string::npos);
+}
+
 TEST_F(Prism, AFreshPedestalShowsNothingAndTheMountDescribesTheLight) {
     seedItems({"item_CrystalRed"});
     enter("ChamberPrism");

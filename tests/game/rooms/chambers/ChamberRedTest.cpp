@@ -1,13 +1,25 @@
 // The red chamber and the triangle's close-up: lit or dark by the prism, the skull wall seen from afar,
 // the first-visit song, look lines on their counters, and the clue marked as seen.
+#include <algorithm>
 #include <set>
 
 #include "ChambersFixture.hpp"
+#include "screens/ingamescreens/chambers/ChamberRedTriangle.hpp"
 
 namespace vellorin {
 namespace {
 
 class RedWing : public testing::ChamberPlay {};
+
+// Whether `p` lies inside the outline (even-odd).
+bool inside(vel::Point p, const std::vector<vel::Point>& outline) {
+    bool in = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const vel::Point a = outline[i], b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
 
 TEST_F(RedWing, DarkTheChamberIsWhiteAndSilent) {
     seedRecord("ChamberRedSkulls", {{"Pos01", "alien"}, {"Pos03", "human"}, {"Solved", "Yes"}});
@@ -89,9 +101,31 @@ TEST_F(RedWing, TheLitTriangleCarriesTheClueAndMarksItSeen) {
     ASSERT_TRUE(room());
     const PlanPicture* art = plannedPicture("chamberRedTriangle_bg_lit");
     ASSERT_TRUE(art);
-    EXPECT_EQ(art->text, triangleClue());
-    const PlanPicture* dark = plannedPicture("chamberRedTriangle_bg");
-    EXPECT_TRUE(dark->text.empty());
+    // Each niche's skull drawn as a circle as large as its brain, in the triangle's corner where the
+    // niche lies on the skull wall, with its words; and nothing of them in the dark.
+    const PlanHotspot* triangle = testing::planOf("ChamberRedTriangle").hotspot("hit_triangle");
+    ASSERT_TRUE(triangle);
+    std::vector<const PlanMark*> circles;
+    for (const auto& m : art->marks)
+        if (m.text == "\u25CF") circles.push_back(&m);
+    ASSERT_EQ(circles.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SkullNiche& n = skullNicheOrder()[i];
+        const Skull* skull = skullByWord(n.skull);
+        ASSERT_TRUE(skull);
+        EXPECT_FLOAT_EQ(circles[i]->size, skull->circleSize) << n.place;
+        EXPECT_EQ(circles[i]->at, ChamberRedTriangle::cornerOf(n.place)) << n.place;
+        EXPECT_TRUE(inside(circles[i]->at, triangle->outline)) << n.place;
+        EXPECT_TRUE(std::any_of(art->marks.begin(), art->marks.end(), [&](const PlanMark& m) { return m.text == skull->circle; }));
+    }
+    const vel::Point top = ChamberRedTriangle::cornerOf("top"), left = ChamberRedTriangle::cornerOf("lower left"),
+                     right = ChamberRedTriangle::cornerOf("lower right");
+    EXPECT_LT(top.y, left.y);
+    EXPECT_LT(left.x, top.x);
+    EXPECT_LT(top.x, right.x);
+    EXPECT_GT(skulls()[0].circleSize, skulls()[1].circleSize);
+    EXPECT_GT(skulls()[1].circleSize, skulls()[2].circleSize);
+    EXPECT_TRUE(plannedPicture("chamberRedTriangle_bg")->marks.empty());
 }
 
 // The circles-appeared pair before the solve, the brain-size pair after it; one counter for both,

@@ -12,6 +12,7 @@
 #include "../chambers/ChambersFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/ingamescreens/chambers/ChamberRedTriangle.hpp"
 #include "screens/ingamescreens/chambers/ChambersShared.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/ingamescreens/junk/JunkShared.hpp"
@@ -95,9 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return "upper row:   " + leverSymbolRow(0) + "\nlower row:   " + leverSymbolRow(1); }},
         ArtCase{"cave_painting", [] { return named("CavePainting"); }, "", [] { return joined(CavePainting::clueLines()); }},
         ArtCase{"diary_first_page", [] { return named("MountainDigSupply"); }, "doctor_book_page_00",
-                [] { return temple::diaryPages()[0]; }},
-        ArtCase{"skull_triangle", [] { return named("ChamberRedTriangle"); }, "chamberRedTriangle_bg_lit",
-                [] { return triangleClue(); }}),
+                [] { return temple::diaryPages()[0]; }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The book's pages carry no painted clue: each page picture carries its page.
@@ -321,15 +320,25 @@ TEST_F(ClueFollows, TheDiaryCopiesTheChangedAnswersOfTheTriangle) {
     EXPECT_NE(page.find("it.\n\n      2\n    1   1\n"), std::string::npos) << page;
 }
 
+// The human skull's niche is now the lower left: the triangle draws its middle-sized circle there,
+// and the alien's largest at the lower right.
 TEST_F(ClueFollows, TheSkullTriangleShowsTheChangedNicheOrder) {
     const auto order = changed(skullNicheOrderTable(), skullsMovedOn);
-    const std::string clue = triangleClue();
+    const auto marks = ChamberRedTriangle::litMarks();
+    auto circleAt = [&](const std::string& place) -> const PlanMark* {
+        for (const auto& m : marks)
+            if (m.text == "\u25CF" && m.at == ChamberRedTriangle::cornerOf(place)) return &m;
+        return nullptr;
+    };
     for (const auto& n : skullNicheOrder()) {
         const Skull* skull = skullByWord(n.skull);
         ASSERT_TRUE(skull) << n.skull;
-        EXPECT_NE(clue.find(std::string(skull->circle) + " at its " + n.place + " corner"), std::string::npos) << clue;
+        const PlanMark* circle = circleAt(n.place);
+        ASSERT_TRUE(circle) << n.place;
+        EXPECT_FLOAT_EQ(circle->size, skull->circleSize) << n.place;
     }
-    EXPECT_LT(clue.find(skullByWord("human")->circle), clue.find(skullByWord("alien")->circle)) << clue;
+    EXPECT_FLOAT_EQ(circleAt("lower left")->size, skullByWord("human")->circleSize);
+    EXPECT_FLOAT_EQ(circleAt("lower right")->size, skullByWord("alien")->circleSize);
 }
 
 TEST_F(ClueFollows, TheWirePaintingShowsTheChangedColoursUnderTheContacts) {

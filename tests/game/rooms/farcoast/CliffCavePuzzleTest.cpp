@@ -230,6 +230,44 @@ TEST_F(SealDoor, AtTheAnswerTheDiscsLineUpThePaintingsPictures) {
     }
 }
 
+// The still frame over the discs asks, at the top of each disc's band, for the picture the disc shows
+// there at the answer; and it names each disc's halves where a tap turns that disc that way.
+TEST_F(SealDoor, TheFrameAsksEachDiscForItsPictureAndNamesItsHalvesWhereTheyTurnIt) {
+    const MediaPlan& plan = testing::planOf("CliffCavePuzzle");
+    const PlanPicture* frame = plan.picture("cover");
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->pos.x, 0);
+    ASSERT_EQ(frame->pos.y, 0);
+    std::vector<const PlanMark*> targets;
+    for (const auto& m : frame->marks)
+        if (m.text.starts_with("top must show: ")) targets.push_back(&m);
+    ASSERT_EQ(targets.size(), 4u);
+    for (int d = 0; d < 4; ++d) {
+        SCOPED_TRACE(kDiscs[d]);
+        EXPECT_EQ(targets[d]->text, "top must show: " + sealDiscTop(d, sealDoorPositions()[d]));
+        // Straight above the discs' centre, the outermost highest.
+        EXPECT_NEAR(targets[d]->at.x, 403, 1);
+        if (d > 0) {
+            EXPECT_GT(targets[d]->at.y, targets[d - 1]->at.y);
+        }
+    }
+    enterWith();
+    std::array<int, 4> at{};
+    int halves = 0;
+    for (const auto& m : frame->marks) {
+        if (m.text.starts_with("top must show: ") || m.text == "socket") continue;
+        const bool left = m.text.find(" left") != std::string::npos;
+        const int d = m.text[m.text.find("disc ") + 5] - '1';
+        ASSERT_TRUE(d >= 0 && d < 4) << m.text;
+        game->tap(m.at);
+        game->wait(kTurnTimes[d] + 0.05);
+        at[d] = (at[d] + (left ? 4 : 1)) % 5;
+        EXPECT_EQ(text(kDiscs[d]), "pos_is_" + std::to_string(at[d])) << "a tap on \"" << m.text << "\"";
+        ++halves;
+    }
+    EXPECT_EQ(halves, 8);
+}
+
 // Resumed here the loop starts at the ambience level and stays there: only a loop already playing is
 // lowered.
 TEST_F(SealDoor, ResumedHereTheWaterfallStartsAtItsOwnLevel) {

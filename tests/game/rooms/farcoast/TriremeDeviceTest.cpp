@@ -3,11 +3,13 @@
 // opening two seconds later, the lid and the coin afterwards, and the book's clue agreeing with the
 // windows.
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "../RoomFixture.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/PreloadHolders.hpp"
 #include "screens/ingamescreens/farcoast/TriremeDevice.hpp"
 #include "screens/ingamescreens/farcoast/TriremeShared.hpp"
 
@@ -471,6 +473,27 @@ TEST_F(Device, TheWaterfallComesToHalfTheMusicLevelWithTheCreaks) {
 }
 
 // --- the clue
+
+// The device's face carries the twelve hours the book reads its pointers on, round the pin, twelve at
+// the top: each arm's hour stands where the arm points when it is in its window.
+TEST(PointerClue, TheFaceCarriesTheHoursWhereEachArmPointsInItsWindow) {
+    const PlanPicture* lid = TriremeDeviceEmbedded::kPlan.picture("trireme_device_lid");
+    ASSERT_TRUE(lid);
+    const vel::Point pin{353 - lid->pos.x, 257 - lid->pos.y};
+    std::map<std::string, vel::Point> hours;
+    for (const auto& m : lid->marks) hours[m.text] = m.at;
+    for (int i = 0; i < trireme::kArms; ++i) {
+        const std::string hour = std::to_string(trireme::windowHour(i));
+        ASSERT_TRUE(hours.count(hour)) << "no hour " << hour;
+        // The device's measure: 0 straight down from the pin, growing clockwise on the screen.
+        const vel::Point at = hours[hour];
+        const double deg = std::atan2(-(at.x - pin.x), at.y - pin.y) * 180 / std::numbers::pi;
+        EXPECT_TRUE(trireme::inWindow(i, trireme::normalised(static_cast<int>(std::lround(deg * 10))))) << "arm " << i + 1;
+    }
+    EXPECT_LT(hours["12"].y, pin.y);
+    EXPECT_GT(hours["3"].x, pin.x);
+    EXPECT_GT(hours["6"].y, pin.y);
+}
 
 TEST(PointerClue, TheBookGivesEachArmAnHourInsideItsWindowAndTheStartingAnglesStandInThem) {
     const auto& pages = trireme::deckBookPages();

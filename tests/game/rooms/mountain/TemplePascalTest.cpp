@@ -387,6 +387,36 @@ TEST_F(Wall, EntryFadesTheChambersDarknessAndAsksForTheWind) {
     EXPECT_TRUE(sounds("ambient", "WindOne"));
 }
 
+// Every number the wall takes reads as itself on the display (the first one too, which is the
+// display's own picture) and on a square where it is written; each square's own answer stands in the
+// part of the square the armed item's box leaves in view.
+TEST(WallArt, EveryNumberReadsOnTheDisplayAndEachAnswerOnItsSquareClearOfTheArmedItemsBox) {
+    const MediaPlan& room = testing::planOf("TemplePascal");
+    const MediaPlan* held = PlanRegistry::find("TemplePascalEmbedded");
+    ASSERT_TRUE(held);
+    const vel::Rect armedBox{601, 382, 94, 130};
+    for (const std::string& w : temple::numberWords()) {
+        SCOPED_TRACE(w);
+        const std::string number = std::to_string(std::stoi(w));
+        const PlanPicture* display = room.picture("combo_" + w);
+        if (!display) display = held->picture("combo_" + w);
+        ASSERT_TRUE(display);
+        EXPECT_EQ(display->label, number);
+        const PlanPicture* dot = room.picture("dot_" + w);
+        ASSERT_TRUE(dot);
+        ASSERT_EQ(dot->marks.size(), 1u);
+        EXPECT_EQ(dot->marks[0].text, number);
+        for (const auto& s : temple::triangleSquares()) {
+            if (s.answer != w) continue;
+            // The plate round the mark's point: a digit is some 8 wide, with 4 of margin each side.
+            const vel::Point at{s.pos.x + dot->marks[0].at.x, s.pos.y + dot->marks[0].at.y};
+            const float halfWide = 4 + 4.5f * static_cast<float>(number.size()), halfHigh = dot->marks[0].size;
+            const bool clear = at.x + halfWide <= armedBox.x || at.y + halfHigh <= armedBox.y;
+            EXPECT_TRUE(clear) << "square " << s.key << " shows its number at (" << at.x << ", " << at.y << ")";
+        }
+    }
+}
+
 TEST(Diary, CarriesTheRuleTheFirstRowsAndTheStones) {
     const auto& pages = temple::diaryPages();
     EXPECT_NE(pages[0].find("sum of the two squares above"), std::string::npos);

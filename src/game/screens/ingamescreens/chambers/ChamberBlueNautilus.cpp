@@ -1,9 +1,11 @@
 #include "screens/ingamescreens/chambers/ChamberBlueNautilus.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
@@ -28,21 +30,6 @@ constexpr double kFadeAfter = 1.25, kSectionFade = 2.5, kChamberBlueNautilusSong
 
 std::string sectionKey(int pos, int index) { return "pos" + std::to_string(pos) + "c" + std::to_string(index); }
 
-// A quarter turn of the spiral, anticlockwise on the screen from `fromDeg`, as a band between two arcs.
-std::vector<vel::Point> quarterTurn(float fromDeg) {
-    constexpr int steps = 8;
-    constexpr float inner = 0.45f, pi = 3.14159265f;
-    std::vector<vel::Point> out;
-    for (int i = 0; i <= steps; ++i) {
-        const float a = (fromDeg + 90.0f * static_cast<float>(i) / steps) * pi / 180;
-        out.push_back({std::cos(a), -std::sin(a)});
-    }
-    for (int i = steps; i >= 0; --i) {
-        const float a = (fromDeg + 90.0f * static_cast<float>(i) / steps) * pi / 180;
-        out.push_back({inner * std::cos(a), -inner * std::sin(a)});
-    }
-    return out;
-}
 }  // namespace
 
 const MediaPlan ChamberBlueNautilus::plan = [] {
@@ -57,29 +44,51 @@ const MediaPlan ChamberBlueNautilus::plan = [] {
     PlanPicture dark{"chamberBlueNautilus_bg", {0, 0}, {800, 512}, s3, "a great spiral carved into the rock, a hollow at its heart"};
     PlanPicture lit{"chamberBlueNautilus_bg_lit", {0, 0}, {800, 512}, s3, "the spiral in blue light"};
     dark.marks = lit.marks = {{"section 3", {262, 372}, 13, 0x1A1A1A}};
-    p.pictures = {
-        dark,
-        lit,
-        {"shell_white", {298, 186}, {90, 110}, s2, "nautilus shell in the hollow"},
-        {"shell_blue", {298, 186}, {90, 110}, s2, "nautilus shell in the hollow, blue light"},
-    };
-    // In the order a tap tests them: the hollow, then the sections from the centre outwards, each a
-    // quarter turn running anticlockwise (right, above, left, below, right, across the top).
-    struct Range {
-        float x0, y0, x1, y1;
-    };
-    const Range ranges[kSpiralSections] = {{359, 181, 470, 315}, {298, 73, 468, 223}, {151, 76, 351, 287},
-                                           {149, 230, 442, 490}, {365, 130, 662, 476}, {274, 0, 651, 189}};
+    // The shell's words keep to its lower left, which no section of the spiral lies over.
+    PlanPicture shellWhite{"shell_white", {298, 186}, {90, 110}, s2, "nautilus shell in the hollow"};
+    PlanPicture shellBlue{"shell_blue", {298, 186}, {90, 110}, s2, "nautilus shell in the hollow, blue light"};
+    shellWhite.wordsIn = shellBlue.wordsIn = {4, 48, 56, 58};
+    p.pictures = {dark, lit, shellWhite, shellBlue};
+    // In the order a tap tests them: the hollow, then the sections from the centre outwards.
     p.hotspots = {{"hit_shell", "", boxOutline(290, 179, 390, 312, 0.25f), "the hollow"}};
-    for (int s = 0; s < kSpiralSections; ++s) {
-        const Range& r = ranges[s];
-        p.hotspots.push_back({"hit_pos" + std::to_string(s), "",
-                              fitted(quarterTurn(-45.0f + 90.0f * s), r.x0, r.y0, r.x1, r.y1),
-                              "section " + std::to_string(s)});
-    }
+    for (int s = 0; s < kSpiralSections; ++s)
+        p.hotspots.push_back({"hit_pos" + std::to_string(s), "", spiralSectionOutline(s), "section " + std::to_string(s)});
     return p;
 }();
 static const bool kChamberBlueNautilusPlan = PlanRegistry::add(ChamberBlueNautilus::plan);
+
+namespace {
+// Another slime: its molecules in the opposite order.
+struct OtherSpiral {
+    ClueOverride<std::array<std::string, 6>> colours{spiralColoursTable(), [] {
+        auto c = spiralColours();
+        std::reverse(c.begin(), c.end());
+        return c;
+    }()};
+};
+
+// Each section's picture at its answer carries the colour the microscope gives it.
+std::vector<PuzzleClue> spiralClues() {
+    std::vector<PuzzleClue> clues;
+    for (int s = 0; s < kSpiralSections; ++s)
+        clues.push_back({"ChamberBlueNautilusEmbedded", ClueOn::PictureLabel,
+                         sectionKey(s, spiralTarget()[static_cast<std::size_t>(s)]), "",
+                         [s] { return "section " + std::to_string(s) + ", " + spiralColours()[static_cast<std::size_t>(s)]; }});
+    return clues;
+}
+}  // namespace
+
+static const bool kSpiralClues = PuzzleRegistry::add({
+    "the shell spiral",
+    "ChamberBlueNautilus",
+    [] {
+        std::string s;
+        for (const auto& c : spiralColours()) s += (s.empty() ? "" : ", ") + c;
+        return s;
+    },
+    spiralClues(),
+    [] { return holding<OtherSpiral>(); },
+});
 
 const MediaPlan* ChamberBlueNautilus::preloaded() const { return &ChamberBlueNautilusEmbedded::kPlan; }
 

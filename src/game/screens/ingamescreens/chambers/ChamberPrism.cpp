@@ -1,8 +1,11 @@
 #include "screens/ingamescreens/chambers/ChamberPrism.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -19,23 +22,40 @@ struct BeamPiece {
     vel::Point pos, size;
     int position;                     // -1: not a path of the mirror (the solve's beams)
     std::optional<Colour> whileEmpty;
+    // The ray the piece carries across its box, from where the light comes to where it goes (stage
+    // points; none for the solve's wash of light).
+    std::optional<std::pair<vel::Point, vel::Point>> ray;
 };
+using Ray = std::pair<vel::Point, vel::Point>;
 const BeamPiece kBeams[] = {
-    {"beam_01_p01", {105, 32}, {150, 190}, 0, {}},
-    {"beam_01_p02", {142, 206}, {80, 120}, 0, Colour::Green},
-    {"beam_02_p01", {174, 35}, {130, 280}, 1, {}},
-    {"beam_02_p02", {0, 90}, {200, 150}, 1, Colour::Green},
-    {"beam_02_p03", {448, 191}, {100, 120}, 1, Colour::Red},
-    {"beam_03_p01", {247, 53}, {330, 180}, 3, {}},
-    {"beam_03_p02", {329, 226}, {110, 120}, 3, Colour::Red},
-    {"beam_03_p03", {494, 0}, {90, 80}, 3, Colour::Blue},
-    {"beam_04_p01", {235, 28}, {170, 60}, 4, {}},
-    {"beam_04_p02", {529, 57}, {70, 80}, 4, Colour::Blue},
-    {"beam_05_p01", {223, 38}, {150, 220}, 2, {}},
-    {"beam_05_p02", {451, 223}, {80, 90}, 2, Colour::Red},
-    {"beam_06_p01", {88, 9}, {600, 450}, -1, {}},
-    {"beam_06_p02", {242, 0}, {200, 512}, -1, {}},
+    // From the mirror to the first diamond, and on past the green socket.
+    {"beam_01_p01", {105, 32}, {150, 190}, 0, {}, Ray{{250, 40}, {110, 141}}},
+    {"beam_01_p02", {142, 206}, {80, 120}, 0, Colour::Green, Ray{{145, 209}, {219, 323}}},
+    // Down to the second diamond, on past the green socket to the left wall and past the red one.
+    {"beam_02_p01", {174, 35}, {130, 280}, 1, {}, Ray{{255, 40}, {300, 312}}},
+    {"beam_02_p02", {0, 90}, {200, 150}, 1, Colour::Green, Ray{{197, 237}, {3, 93}}},
+    {"beam_02_p03", {448, 191}, {100, 120}, 1, Colour::Red, Ray{{451, 194}, {545, 308}}},
+    // Across to the third diamond, back past the red socket, and up past the blue one.
+    {"beam_03_p01", {247, 53}, {330, 180}, 3, {}, Ray{{252, 58}, {574, 230}}},
+    {"beam_03_p02", {329, 226}, {110, 120}, 3, Colour::Red, Ray{{436, 229}, {332, 343}}},
+    {"beam_03_p03", {494, 0}, {90, 80}, 3, Colour::Blue, Ray{{581, 77}, {497, 3}}},
+    // Along the top to the fourth diamond, and on past the blue socket.
+    {"beam_04_p01", {235, 28}, {170, 60}, 4, {}, Ray{{238, 31}, {402, 85}}},
+    {"beam_04_p02", {529, 57}, {70, 80}, 4, Colour::Blue, Ray{{532, 60}, {596, 134}}},
+    // Straight down on to the white socket, and on past the red one.
+    {"beam_05_p01", {223, 38}, {150, 220}, 2, {}, Ray{{250, 42}, {370, 255}}},
+    {"beam_05_p02", {451, 223}, {80, 90}, 2, Colour::Red, Ray{{454, 226}, {528, 310}}},
+    {"beam_06_p01", {88, 9}, {600, 450}, -1, {}, {}},
+    {"beam_06_p02", {242, 0}, {200, 512}, -1, {}, Ray{{342, 2}, {342, 510}}},
 };
+
+// A ray of light `width` wide from `a` to `b`.
+std::vector<vel::Point> band(vel::Point a, vel::Point b, float width) {
+    const float dx = b.x - a.x, dy = b.y - a.y, len = std::max(1.0f, std::hypot(dx, dy));
+    const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    return {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+}
+constexpr const char* kWhiteRayWords = "light onto the white socket";
 constexpr const char* kSolveBeam = "beam_06_p01";
 constexpr const char* kEndBeam = "beam_06_p02";
 
@@ -115,17 +135,15 @@ const MediaPlan ChamberPrism::plan = [] {
         p.pictures.push_back(wordsNaming(
             {kCrystalKeys[c][1], crystalPos[c], crystalSize[c], s1, std::string(names[c]) + " crystal glowing"}, socket));
     }
-    // The beams are light, drawn as plain shapes; a diamond a beam falls across keeps its name on it,
-    // over where its own name stands beneath the light.
-    const vel::Point diamondMid[] = {{108, 141}, {341, 403}, {622, 254}, {430, 114}};
+    // The beams are light, each drawn as a ray across its picture, through which the diamonds' and the
+    // sockets' own words read.
     for (const auto& b : kBeams) {
         PlanPicture beam{b.key, b.pos, b.size, s2, "light beam"};
         beam.art = PlanArt::Effect;
-        for (int i = 0; i < 4; ++i) {
-            const vel::Point m = diamondMid[i];
-            if (m.x > b.pos.x + 30 && m.x < b.pos.x + b.size.x - 30 && m.y > b.pos.y + 10 && m.y < b.pos.y + b.size.y - 10)
-                beam.marks.push_back({"diamond " + std::to_string(i + 1), {m.x - b.pos.x, m.y - b.pos.y}, 13, 0x1A1A1A});
-        }
+        if (b.ray) beam.drawnAs = band(b.ray->first, b.ray->second, b.position < 0 ? 40 : 14);
+        // The ray of the full-light position says where it falls: there the white crystal sits.
+        if (b.position == kFullLightPosition && !b.whileEmpty)
+            beam.marks.push_back({kWhiteRayWords, {40, b.size.y - 58}, 12, 0x6A4A00});  // left of the ray's foot
         p.pictures.push_back(beam);
     }
     // In the order a tap tests them.
@@ -143,6 +161,15 @@ const MediaPlan ChamberPrism::plan = [] {
     return p;
 }();
 static const bool kChamberPrismPlan = PlanRegistry::add(ChamberPrism::plan);
+
+// At the full-light position the light falls on the white socket, and the ray there says so: the
+// white crystal seated there, the mirror turned there, solves the prism. The pictures fix it.
+static const bool kPrismClues = PuzzleRegistry::add({
+    "the prism",
+    "ChamberPrism",
+    [] { return "the white crystal seated with the mirror at position " + std::to_string(kFullLightPosition); },
+    {{"ChamberPrism", ClueOn::PictureMarks, "beam_05_p01", "", [] { return std::string(kWhiteRayWords); }}},
+});
 
 void ChamberPrism::build() {
     setBackground("chamberPrism_bg");

@@ -1,5 +1,7 @@
 #include "screens/ingamescreens/chambers/ChamberRedTriangle.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
+
 namespace vellorin {
 
 namespace {
@@ -19,6 +21,28 @@ constexpr const char* kDarkWallLine = "Cubes form pyramids and spheres collide, 
 constexpr const char* kLitWallLine = "The red light glistens off the shapes.";
 }  // namespace
 
+// Inside the triangle near each corner, the top one below the narration bar's reach and the lower
+// ones above the open inventory bar's.
+vel::Point ChamberRedTriangle::cornerOf(const std::string& place) {
+    if (place == "top") return {384, 178};
+    if (place == "lower left") return {268, 340};
+    return {500, 340};
+}
+
+std::vector<PlanMark> ChamberRedTriangle::litMarks() {
+    std::vector<PlanMark> marks;
+    for (const auto& n : skullNicheOrder()) {
+        const Skull* skull = skullByWord(n.skull);
+        if (!skull) continue;
+        const vel::Point at = cornerOf(n.place);
+        marks.push_back({"\u25CF", at, skull->circleSize, 0x1A1A1A});
+        // The top circle's words above it, the lower ones' below.
+        const float away = skull->circleSize * 0.62f + 8;
+        marks.push_back({skull->circle, {at.x, n.place == std::string("top") ? at.y - away : at.y + away}, 11, 0x1A1A1A});
+    }
+    return marks;
+}
+
 const MediaPlan ChamberRedTriangle::plan = [] {
     MediaPlan p;
     p.name = "ChamberRedTriangle";
@@ -27,11 +51,11 @@ const MediaPlan ChamberRedTriangle::plan = [] {
                         {"ChamberRedTriangle_Sprite.jpg", "ChamberRedTriangle_Sprite.xml"});
     const std::string s = "ChamberRedTriangle_Sprite";
     p.pictures = {
-        {"chamberRedTriangle_bg", {0, 0}, {800, 512}, s, "a plain triangle juts out of a wall of geometric growths"},
+        {"chamberRedTriangle_bg", {0, 0}, {800, 512}, s, "unlit"},
         [&s] {
-            // The clue fills the top of the lit wall: the triangle and the wall are named below it.
-            PlanPicture lit{"chamberRedTriangle_bg_lit", {0, 0}, {800, 512}, s, "the triangle in red light", triangleClue()};
-            lit.marks = {{"the triangle", {384, 380}, 16, 0x1A1A1A}, {"the wall", {90, 300}, 16, 0x1A1A1A}};
+            // In red light the triangle shows three circles of different sizes: the clue, drawn on it.
+            PlanPicture lit{"chamberRedTriangle_bg_lit", {0, 0}, {800, 512}, s, "in red light"};
+            lit.marks = litMarks();
             return lit;
         }(),
     };
@@ -42,6 +66,38 @@ const MediaPlan ChamberRedTriangle::plan = [] {
     return p;
 }();
 static const bool kChamberRedTrianglePlan = PlanRegistry::add(ChamberRedTriangle::plan);
+
+namespace {
+// Other niches: the human skull at the lower left, the hominid at the top, the alien at the lower right.
+struct OtherSkullOrder {
+    ClueOverride<std::array<SkullNiche, 3>> order{skullNicheOrderTable(), [] {
+        auto o = skullNicheOrder();
+        o[0].skull = "human";
+        o[1].skull = "hominid";
+        o[2].skull = "alien";
+        return o;
+    }()};
+};
+
+std::string litWords() {
+    std::string s;
+    for (const auto& m : ChamberRedTriangle::litMarks()) s += (s.empty() ? "" : "\n") + m.text;
+    return s;
+}
+}  // namespace
+
+// The triangle in red light draws each skull's circle, as large as its brain, in its niche's corner.
+static const bool kSkullNichesClues = PuzzleRegistry::add({
+    "the skull niches",
+    "ChamberRedSkulls",
+    [] {
+        std::string s;
+        for (const auto& n : skullNicheOrder()) s += (s.empty() ? "" : ", ") + std::string(n.skull) + " " + n.place;
+        return s;
+    },
+    {{"ChamberRedTriangle", ClueOn::PictureMarks, "chamberRedTriangle_bg_lit", "", litWords}},
+    [] { return holding<OtherSkullOrder>(); },
+});
 
 void ChamberRedTriangle::build() {
     ItIsRed = light().lit(Colour::Red);

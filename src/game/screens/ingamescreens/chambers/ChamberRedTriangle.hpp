@@ -10,6 +10,13 @@ class ChamberRedTriangle : public ChamberRoom {
 public:
     static const MediaPlan plan;
     ChamberRedTriangle(vel::AssetManager& assets, Game& game) : ChamberRoom(assets, game, plan) {}
+    // What the lit wall draws on the triangle, niche by niche as the answer sets them: each skull's
+    // circle, as large as its brain, in the corner of the triangle where its niche lies on the skull
+    // wall, with its words beside it.
+    static std::vector<PlanMark> litMarks();
+    // The corner of the triangle where the circle for a niche at `place` ("lower left", "top",
+    // "lower right") stands.
+    static vel::Point cornerOf(const std::string& place);
 
 private:
     void build() override;

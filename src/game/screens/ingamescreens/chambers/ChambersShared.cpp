@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "screens/ingamescreens/Clues.hpp"
-#include "screens/ingamescreens/PreloadHolders.hpp"
 
 namespace vellorin {
 
@@ -70,9 +69,9 @@ ChamberLight ChamberLight::read(const Save& save) {
 
 const std::array<Skull, 3>& skulls() {
     static const std::array<Skull, 3> s{{
-        {"alien", "item_Alien", "inven_alien_sm", "the largest circle"},
-        {"human", "item_Human", "inven_human_sm", "a middle-sized circle"},
-        {"hominid", "item_Hominid", "inven_hominid_sm", "the smallest circle"},
+        {"alien", "item_Alien", "inven_alien_sm", "the largest circle", 90},
+        {"human", "item_Human", "inven_human_sm", "a middle-sized circle", 62},
+        {"hominid", "item_Hominid", "inven_hominid_sm", "the smallest circle", 38},
     }};
     return s;
 }
@@ -98,13 +97,6 @@ ClueTable<std::array<SkullNiche, 3>>& skullNicheOrderTable() {
     return n;
 }
 
-std::string triangleClue() {
-    std::string text = "THREE CIRCLES SHINE ON THE TRIANGLE IN THE RED LIGHT:";
-    for (const auto& n : skullNicheOrder())
-        text += std::string("\n") + skullByWord(n.skull)->circle + " at its " + n.place + " corner";
-    return text;
-}
-
 SkullWallView SkullWallView::read(const Save& save) {
     SkullWallView v;
     const vel::Value r = save.game("ChamberRedSkulls");
@@ -119,17 +111,14 @@ SkullWallView SkullWallView::read(const Save& save) {
 
 // --- the spiral
 
-// Worked out again whenever the microscope's colours have changed since (only a test changes them).
 const std::array<int, kSpiralSections>& spiralTarget() {
-    static unsigned workedOutAt = 0;
-    static std::array<int, kSpiralSections> t{};
-    if (t[0] == 0 || workedOutAt != spiralColoursTable().generation()) {
-        workedOutAt = spiralColoursTable().generation();
-        t = {};
+    static const std::array<int, kSpiralSections> t = [] {
+        std::array<int, kSpiralSections> out{};
         for (int s = 0; s < kSpiralSections; ++s)
             for (int i = 1; i < kSpiralIndices; ++i)
-                if (spiralIndexColour(i) == spiralColours()[static_cast<std::size_t>(s)]) t[s] = i;
-    }
+                if (spiralIndexColour(i) == spiralColours()[static_cast<std::size_t>(s)]) out[s] = i;
+        return out;
+    }();
     return t;
 }
 
@@ -137,20 +126,14 @@ int spiralIndex(const Save& save, int s) {
     return storedIndex(save.game("ChamberBlueNautilus").get("pos" + std::to_string(s)), kSpiralIndices - 1).value_or(0);
 }
 
-std::string spiralIndexColour(int i) { return spiralPictureColour(i); }
+std::string spiralIndexColour(int i) {
+    if (i <= 0 || i >= kSpiralIndices) return "unlit";
+    return spiralColours()[static_cast<std::size_t>(i - 1)];
+}
 
 // --- outlines
 
 std::vector<vel::Point> box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
-
-std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1) {
-    const vel::Rect b = vel::boundsOf(outline);
-    for (auto& p : outline) {
-        p.x = x0 + (b.w > 0 ? (p.x - b.x) / b.w : 0) * (x1 - x0);
-        p.y = y0 + (b.h > 0 ? (p.y - b.y) / b.h : 0) * (y1 - y0);
-    }
-    return outline;
-}
 
 // --- look lines
 

@@ -68,6 +68,7 @@ struct Skull {
     const char* item;
     const char* barKey;
     const char* circle;  // the circle that stands for it on the triangle
+    float circleSize;    // how large the triangle draws that circle: the size of the skull's brain
 };
 const std::array<Skull, 3>& skulls();
 const Skull* skullByWord(const std::string& word);
@@ -81,8 +82,6 @@ struct SkullNiche {
 // Niches 1 to 3: the answer.
 ClueTable<std::array<SkullNiche, 3>>& skullNicheOrderTable();
 inline const std::array<SkullNiche, 3>& skullNicheOrder() { return skullNicheOrderTable()(); }
-// The clue the lit triangle carries, spelled from the answer.
-std::string triangleClue();
 
 // The skull wall as its close-up left it; the red chamber draws the same reading from afar.
 struct SkullWallView {
@@ -94,8 +93,8 @@ struct SkullWallView {
 };
 
 // --- The shell spiral of the blue chamber: six sections, from the centre outwards, each stepped
-// through seven pictures (index 0 the start, 1 to 6 the six colours of the sheet). The answer: each
-// section shows its own colour of the microscope's molecules (spiralColours), centre outwards.
+// through seven pictures (index 0 the start, 1 to 6 the colours of the microscope's molecules, in their
+// order). The answer: each section shows its own colour of that order.
 inline constexpr int kSpiralSections = 6;
 inline constexpr int kSpiralIndices = 7;
 // The index each section must show, centre outwards.
@@ -107,8 +106,6 @@ std::string spiralIndexColour(int i);
 
 // --- Outlines for the plans.
 std::vector<vel::Point> box(float x0, float y0, float x1, float y1);
-// Any outline stretched to fill the box exactly (its extent becomes the box).
-std::vector<vel::Point> fitted(std::vector<vel::Point> outline, float x0, float y0, float x1, float y1);
 
 // One look-line counter for several hotspots: each cycling line is the one at the counter, which then
 // moves on; it starts at 0 on every entry.

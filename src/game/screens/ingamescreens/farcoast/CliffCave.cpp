@@ -38,11 +38,9 @@ const MediaPlan CliffCave::plan = [] {
         {"hit_door", "closed", {{460, 19}, {600, 25}, {615, 140}, {605, 271}, {450, 265}, {441, 120}}, "stone door", "",
          {"door_open"}},
         {"hit_door", "open", {{321, 40}, {440, 32}, {436, 282}, {330, 270}}, "the stone door, open"},
-        // The running water is drawn over the stream and the inflow: their names stand beside them.
-        wordsBeside({"hit_water", "", {{152, 330}, {400, 289}, {604, 320}, {590, 460}, {400, 507}, {180, 470}}, "the stream"},
-                    {465, 275, 105, 22}),
-        wordsBeside({"hit_waterUp", "", {{33, 110}, {150, 80}, {255, 200}, {230, 298}, {60, 260}}, "water coming in"},
-                    {4, 6, 120, 24}),
+        // The running water is drawn over the stream and the inflow, and their names read through it.
+        {"hit_water", "", {{152, 330}, {400, 289}, {604, 320}, {590, 460}, {400, 507}, {180, 470}}, "the stream"},
+        {"hit_waterUp", "", {{33, 110}, {150, 80}, {255, 200}, {230, 298}, {60, 260}}, "water coming in"},
         {"hit_caveWall", "", {{200, 40}, {330, 11}, {428, 30}, {420, 261}, {230, 250}}, "rock wall"},
         {"hit_rock", "", {{0, 171}, {150, 200}, {417, 300}, {380, 512}, {0, 512}}, "rocks"},
         {"hit_rockTwo", "", {{570, 39}, {786, 60}, {780, 375}, {600, 360}, {564, 200}}, "rock face"},

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/farcoast/FarCoastShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -33,22 +34,58 @@ constexpr int kPositions = 5;
 constexpr float kFifth = 2 * std::numbers::pi_v<float> / kPositions;
 constexpr double kLeaveAfter = 2, kWaterfallAfter = 0.7, kWaterfallFade = 1;
 
-std::string discName(int d) { return "disc_0" + std::to_string(d + 1); }
+constexpr float kSocketRadius = 75;
 
-// A disc's five pictures round the band of it that shows (beyond the next disc in, or the socket for
-// the innermost), clockwise from the top as it stands unturned.
+std::string discName(int d) { return "disc_0" + std::to_string(d + 1); }
+std::string discWords(int d) { return "disc " + std::to_string(d + 1); }
+
+// The radius inside which disc `d` is hidden by the next disc in (or by the socket, for the innermost).
+float innerRadius(int d) { return d + 1 < 4 ? kDiscs[d + 1].pivot.x : kSocketRadius; }
+
+// The point at `radius` from the discs' common centre, `deg` degrees clockwise from the right.
+vel::Point aroundCentre(int d, float radius, float deg) {
+    const float t = deg * std::numbers::pi_v<float> / 180;
+    return {kDiscs[d].at.x + radius * std::cos(t), kDiscs[d].at.y + radius * std::sin(t)};
+}
+
+// A disc's five pictures round the band of it that shows, clockwise from the top as it stands
+// unturned: the one turned to the top is its setting.
 std::vector<PlanMark> rimMarks(int d) {
     const DiscArt& a = kDiscs[d];
-    const float inner = d + 1 < 4 ? kDiscs[d + 1].pivot.x : 75.0f;
-    const float mid = (inner + a.pivot.x) / 2;
+    const float mid = (innerRadius(d) + a.pivot.x) / 2;
     std::vector<PlanMark> marks;
     const auto rim = sealDiscRim(d);
     for (int k = 0; k < kPositions; ++k) {
         const float t = (-90.0f + 72.0f * static_cast<float>(k)) * std::numbers::pi_v<float> / 180;
         marks.push_back({rim[static_cast<std::size_t>(k)], {a.pivot.x + mid * std::cos(t), a.pivot.y + mid * std::sin(t)},
-                         18, 0x1A1A1A});
+                         d == 3 ? 12.5f : 18.0f, 0x1A1A1A});
     }
     return marks;
+}
+
+// The still frame over the discs carries, on each disc's band, what a tap on either half of it does
+// and, at the top of the band beyond its setting, the picture of the seal's pattern that disc must
+// show there. The halves' words stand half way between the places where the band's pictures rest,
+// so that no setting ever lies under them.
+std::vector<PlanMark> frameMarks() {
+    std::vector<PlanMark> marks;
+    for (int d = 0; d < 4; ++d) {
+        const float outer = kDiscs[d].pivot.x, inner = innerRadius(d), mid = (inner + outer) / 2;
+        const float size = d == 3 ? 11 : 13;
+        marks.push_back({"◀ " + discWords(d) + " left", aroundCentre(d, mid, -126), size, 0x1A1A1A});
+        marks.push_back({discWords(d) + " right ▶", aroundCentre(d, mid, -54), size, 0x1A1A1A});
+        const std::string& target = sealDoorPictures()[static_cast<std::size_t>(4 - d)];
+        marks.push_back({"top must show: " + target, aroundCentre(d, outer - 11, -90), 12, 0x6A1A10});
+    }
+    // The socket's name, above the open inventory bar, over the seal once it is set.
+    marks.push_back({"socket", {403, 398}, 13, 0x1A1A1A});
+    return marks;
+}
+
+std::string markLines(const std::vector<PlanMark>& marks) {
+    std::string s;
+    for (const auto& m : marks) s += (s.empty() ? "" : "\n") + m.text;
+    return s;
 }
 }  // namespace
 
@@ -60,34 +97,30 @@ const MediaPlan CliffCavePuzzle::plan = [] {
                         {"cliffCavePuzzle_bg.jpg", "CliffCavePuzzle_Sprite.png", "CliffCavePuzzle_Sprite.xml"});
     const std::string sheet = "CliffCavePuzzle_Sprite";
     p.pictures = {
-        [] {
-            // The socket's name stands again in the hub above the open inventory bar.
-            PlanPicture bg{"cliffCavePuzzle_bg", {0, 0}, {800, 512}, "", "a stone door: four stone discs round a cylindrical socket"};
-            bg.marks = {{"socket", {403, 398}, 13, 0x1A1A1A}};
-            return bg;
-        }(),
-        // Set in the socket, the seal is what a tap there reaches; its words stand above the open
-        // inventory bar.
+        {"cliffCavePuzzle_bg", {0, 0}, {800, 512}, "", "a stone door: four stone discs round a cylindrical socket"},
+        // Set in the socket, the seal fills it and is what a tap there reaches; its words stand in its
+        // lower part, below the socket's name on the frame.
         [&sheet] {
             PlanPicture seal = wordsNaming({"seal", {334, 372}, {140, 130}, sheet, "the bronze seal, showing " + sealPicture()},
                                            {"hit_center"});
-            seal.wordsIn = {6, 4, 128, 46};
+            seal.wordsIn = {6, 58, 128, 66};
             return seal;
         }(),
     };
     for (int d = 0; d < 4; ++d) {
         const DiscArt& a = kDiscs[d];
-        const float inner = d + 1 < 4 ? kDiscs[d + 1].pivot.x : 75.0f;
         PlanPicture disc = turning({discName(d), {a.at.x - a.pivot.x, a.at.y - a.pivot.y}, {2 * a.pivot.x, 2 * a.pivot.y},
-                                    sheet, "disc " + std::to_string(d + 1)},
-                                   inner, 270, {-1, -1}, 10);
+                                    sheet, discWords(d)},
+                                   innerRadius(d), 270, {-1, -1}, 10);
         disc.marks = rimMarks(d);
         p.pictures.push_back(disc);
     }
-    // The frame lies over the discs; its art is only the top edge, so that the discs stay legible. It
-    // stays still as the outer disc turns under it: the two halves' words stand upright on it.
-    PlanPicture frame{"cover", {0, 0}, {800, 60}, sheet, "the stone frame of the door"};
-    frame.marks = {{"disc 1 left", {320, 32}, 14}, {"disc 1 right", {480, 32}, 14}};
+    // The frame lies over the whole door and stays still as the discs turn under it: a light wash,
+    // so that the discs show through, with every disc's halves and target upright on it.
+    PlanPicture frame{"cover", {0, 0}, {800, 512}, sheet, "the door's frame"};
+    frame.sheer = true;
+    frame.wordsIn = {598, 2, 90, 24};  // its name in the corner beyond the outer disc, where no tap answers
+    frame.marks = frameMarks();
     p.pictures.push_back(frame);
     p.hotspots = {
         {"hit_center", "",
@@ -123,6 +156,40 @@ const MediaPlan CliffCavePuzzle::plan = [] {
     return p;
 }();
 static const bool kCliffCavePuzzlePlan = PlanRegistry::add(CliffCavePuzzle::plan);
+
+namespace {
+// Another door: the painting's second and fourth pictures change places, and the discs' turns with them.
+struct OtherSealDoor {
+    ClueOverride<std::array<std::string, 5>> pictures{sealDoorPicturesTable(), [] {
+        auto p = sealDoorPictures();
+        std::swap(p[1], p[3]);
+        return p;
+    }()};
+    ClueOverride<std::array<int, 4>> turns{sealDoorPositionsTable(), {0, 1, 2, 3}};
+};
+
+std::vector<PuzzleClue> sealDoorClues() {
+    // The frame's targets and each disc's pictures round its rim, as the answer sets them.
+    std::vector<PuzzleClue> clues{{"CliffCavePuzzle", ClueOn::PictureMarks, "cover", "", [] { return markLines(frameMarks()); }}};
+    for (int d = 0; d < 4; ++d)
+        clues.push_back({"CliffCavePuzzle", ClueOn::PictureMarks, discName(d), "", [d] { return markLines(rimMarks(d)); }});
+    return clues;
+}
+}  // namespace
+
+static const bool kCliffCavePuzzleClues = PuzzleRegistry::add({
+    "the sealed door's discs",
+    "CliffCavePuzzle",
+    [] {
+        std::string s = "from the socket up:";
+        for (const auto& p : sealDoorPictures()) s += " " + p;
+        s += "; fifths turned clockwise, outermost first:";
+        for (int t : sealDoorPositions()) s += " " + std::to_string(t);
+        return s;
+    },
+    sealDoorClues(),
+    [] { return holding<OtherSealDoor>(); },
+});
 
 void CliffCavePuzzle::onLoadAssets() {
     setBackground("cliffCavePuzzle_bg");

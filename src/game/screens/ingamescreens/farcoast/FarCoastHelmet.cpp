@@ -20,22 +20,19 @@ const MediaPlan FarCoastHelmet::plan = [] {
     p.files = roomFiles("FarCoastHelmet", "farCoastHelmet",
                         {"farCoastHelmet_bg.jpg", "FarCoastHelmet_Sprite.atf", "FarCoastHelmet_Sprite.xml"});
     p.pictures = {
-        // Open, the shut window's picture no longer names the helmet: it is marked beside the window.
-        {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside", {}, {},
-         PlanArt::Auto, false, {{"the helmet", {648, 300}, 11}}},
+        {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside"},
         // Taken, the key's place stays: it is named under the shut window's picture, seen once it is open.
         wordsNaming(partOfThing({"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key"}), {"hit_key"}),
-        {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}, {"hit_helmut"}}},
+        // Shut, the window hides the opening it swings out to at the left edge.
+        {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}}},
         // Behind the shut glass the key answers nothing: a tap there opens the window.
         wordsNaming(partOfThing({"key_close", {237, 177}, {285, 205}, kSheet, "a key behind the shut window"}),
                     {"hit_lid", "shut"}),
     };
     p.hotspots = {
-        // Open, the window shows no picture of its own: words beside it, which the shut window's
-        // picture paints over while it is shut.
-        wordsBeside({"hit_lid", "open", {{0, 84}, {150, 100}, {188, 300}, {160, 512}, {0, 512}}, "the window opens to here",
-                     "", {"d_lid"}},
-                    {2, 4, 84, 40}),
+        // Open, the window hangs at the left edge where the shut window's picture lay: its words stand
+        // there, under that picture, seen once it goes.
+        {"hit_lid", "open", {{0, 84}, {150, 100}, {188, 300}, {160, 512}, {0, 512}}, "the window, open", "", {"d_lid"}},
         {"hit_lid", "shut",
          {{300, 21}, {450, 25}, {560, 110}, {591, 240}, {550, 380}, {440, 462}, {300, 460}, {190, 380}, {146, 240}, {190, 100}},
          "window, shut"},

@@ -43,9 +43,7 @@ const MediaPlan TriremeDeck::plan = [] {
     }
     p.clips = {{"falling_water_", 6, {300, 186}, kSheetOne, "falling water"}};
     p.hotspots = {
-        // The falling water is drawn over it: its words stand below, left of the shield.
-        wordsBeside({"hit_FarCoastCorner", "", {{0, 0}, {296, 0}, {280, 120}, {200, 186}, {0, 170}}, "back to the corner"},
-                    {2, 180, 50, 90}),
+        {"hit_FarCoastCorner", "", {{0, 0}, {296, 0}, {280, 120}, {200, 186}, {0, 170}}, "back to the corner"},
         {"hit_TriremeInterior", "", {{380, 48}, {700, 60}, {720, 200}, {650, 332}, {400, 320}, {360, 180}},
          "down into the hold"},
         wordsBeside({"hit_fish", "", {{345, 380}, {420, 297}, {700, 305}, {773, 360}, {720, 465}, {400, 455}},

@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "Game.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
@@ -72,6 +74,32 @@ const MediaPlan TriremeDevice::plan = [] {
     return p;
 }();
 static const bool kTriremeDevicePlan = PlanRegistry::add(TriremeDevice::plan);
+
+namespace {
+// Another night: the shortest pointer's window lies about the seventh hour.
+struct OtherWindows {
+    ClueOverride<std::array<ArmWindow, 6>> windows{pointerWindowsTable(), [] {
+        auto w = pointerWindows();
+        w[0] = {25, 35};
+        return w;
+    }()};
+};
+}  // namespace
+
+// The old book on the deck gives each pointer's wanderer and the hour it stood at (the submarine's
+// sonar shows the same hours).
+static const bool kPointerDeviceClues = PuzzleRegistry::add({
+    "the pointer device",
+    "TriremeDevice",
+    [] {
+        std::string s;
+        for (int arm = 0; arm < kArms; ++arm)
+            s += (s.empty() ? "" : ", ") + armPlanets()[static_cast<std::size_t>(arm)] + " at " + std::to_string(windowHour(arm));
+        return s;
+    },
+    {{"TriremeDeck", ClueOn::PictureText, "page_01", "", [] { return deckBookPages()[1]; }}},
+    [] { return holding<OtherWindows>(); },
+});
 
 const MediaPlan* TriremeDevice::preloaded() const { return &TriremeDeviceEmbedded::kPlan; }
 

@@ -47,20 +47,17 @@ bool allInWindows(const std::array<int, kArms>& tenths) {
     return true;
 }
 
-const std::array<std::string, kArms>& armPlanets() {
-    static const std::array<std::string, kArms> p{"Mercury", "Venus", "the Sun", "Mars", "Jupiter", "Saturn"};
-    return p;
-}
+const std::array<std::string, kArms>& armPlanets() { return pointerArmBodies(); }
 
-// An arm at 0 points down, to the six; each hour of the dial is 30 degrees, clockwise.
-int windowHour(int arm) {
-    for (int hour = 1; hour <= 12; ++hour)
-        if (inWindow(arm, normalised((hour - 6) * 30 * kTenths))) return hour;
-    return 0;
-}
+int windowHour(int arm) { return pointerArmHour(arm); }
 
+// Written again whenever the windows have changed since (only a test changes them).
 const std::array<std::string, 2>& deckBookPages() {
-    static const std::array<std::string, 2> pages = [] {
+    static unsigned writtenAt = 0;
+    static std::array<std::string, 2> pages;
+    if (pages[0].empty() || writtenAt != pointerWindowsTable().generation()) {
+        writtenAt = pointerWindowsTable().generation();
+        pages = [] {
         const auto& planet = armPlanets();
         std::string first =
             "OF THE SKY-ENGINE OF THE HELMSMAN\n\n"
@@ -82,7 +79,8 @@ const std::array<std::string, 2>& deckBookPages() {
                       " hour";
         }
         return std::array<std::string, 2>{first, second};
-    }();
+        }();
+    }
     return pages;
 }
 

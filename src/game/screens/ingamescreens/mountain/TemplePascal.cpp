@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/mountain/TemplePascal.hpp"
 
 #include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
@@ -53,22 +54,24 @@ const MediaPlan TemplePascal::plan = [] {
         {"templePascal_bg", {0, 0}, {800, 512}, "",
          "behind the wall: the way on into the mountain; five ball stones marked 1, 2, 3, 5, 7 on the cave wall"},
     };
-    // The frame round the selected square, and the numbers set in squares, carry their words as marks:
-    // the room moves them from square to square, and a tap on them reaches the square beneath.
-    PlanPicture highlight{"outline", kHighlightStart, {71, 59}, kSheet, "selected"};
+    // The frame round the selected square, and the numbers set in squares: the room moves them from
+    // square to square, and a tap on them reaches the square beneath. The frame is a plain light wash
+    // round the square; a number stands at its square's top left, where it shows on the square the
+    // armed item's box half covers too.
+    PlanPicture highlight = movingMarker({"outline", kHighlightStart, {71, 59}, kSheet});
     highlight.sheer = true;
-    highlight.marks = {{"selected", {35, 51}, 11, 0x1A1A1A}};
     p.pictures.push_back(highlight);
     for (const std::string& w : temple::numberWords()) {
         PlanPicture dot{"dot_" + w, {0, 0}, {67, 57}, kSheet, std::to_string(std::stoi(w))};
         dot.art = PlanArt::Blank;
-        dot.marks = {{std::to_string(std::stoi(w)), {33, 26}, 22, 0x1A1A1A}};
+        dot.marks = {{std::to_string(std::stoi(w)), {11, 13}, 12, 0x1A1A1A}};
         p.pictures.push_back(dot);
         if (w != "01") p.pictures.push_back({"combo_" + w, {542, 42}, {150, 140}, kSheet, std::to_string(std::stoi(w))});
     }
-    // The wall's face lies over two of the stones and the combo display, which still answer once it
-    // has gone: their words stand beside it, in the corners where nothing answers, led to where the way
-    // on leaves them room. The way on, answered only then, is named under the face.
+    // The wall's face lies over three of the stones and the combo display: it names them where a tap
+    // reaches them while it stands. They still answer once it has gone, and the painting names them
+    // for then beside them, in the corners where nothing answers. The way on, answered only then, is
+    // named under the face.
     p.hotspots = {
         {"hit_control_01", "", {{60, 223}, {110, 230}, {131, 270}, {100, 316}, {40, 310}, {25, 260}}, "stone 1"},
         wordsBeside({"hit_control_02", "", {{160, 108}, {215, 115}, {232, 160}, {200, 211}, {140, 205}, {126, 150}}, "stone 2"},
@@ -85,14 +88,43 @@ const MediaPlan TemplePascal::plan = [] {
         {"hit_Chamber", "", {{260, 0}, {540, 0}, {661, 260}, {600, 478}, {200, 478}, {140, 260}},
          "on into the geometric chamber", {}, {"face_squares"}},
     };
-    // The last square lies half under the armed item's box: its name is the short form there.
+    // The last square lies partly under the armed item's box: its name takes two lines there.
     for (const auto& s : triangleSquares())
         p.hotspots.push_back({"hit_sq" + s.key, "",
                               {s.pos, {s.pos.x + 67, s.pos.y}, {s.pos.x + 67, s.pos.y + 57}, {s.pos.x, s.pos.y + 57}},
-                              (s.key == "34" ? "sq. " : "square ") + s.key});
+                              (s.key == "34" ? "square\n" : "square ") + s.key});
     return p;
 }();
 static const bool kTemplePascalPlan = PlanRegistry::add(TemplePascal::plan);
+
+namespace {
+// Another wall: its apex wants a two.
+struct OtherTriangle {
+    ClueOverride<std::array<temple::TriangleSquare, 34>> squares{temple::triangleSquaresTable(), [] {
+        auto s = triangleSquares();
+        s[0].answer = "02";
+        return s;
+    }()};
+};
+}  // namespace
+
+// The doctor's notes in the supply crate copy the triangle's upper rows and give its rule.
+static const bool kTemplePascalClues = PuzzleRegistry::add({
+    "the number triangle",
+    "TemplePascal",
+    [] {
+        std::string s;
+        int row = -1;
+        for (const auto& sq : triangleSquares()) {
+            s += sq.row == row ? " " : row < 0 ? "" : "; ";
+            row = sq.row;
+            s += std::to_string(std::stoi(sq.answer));
+        }
+        return s;
+    },
+    {{"MountainDigSupply", ClueOn::PictureText, "doctor_book_page_00", "", [] { return temple::diaryPages()[0]; }}},
+    [] { return holding<OtherTriangle>(); },
+});
 
 const MediaPlan* TemplePascal::preloaded() const { return &TemplePascalEmbedded::kPlan; }
 

@@ -1,11 +1,42 @@
 #include "screens/ingamescreens/mountain/TempleSideTunnel.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
 namespace vellorin {
 
 // --- the side tunnels
+
+std::string TempleSideTunnel::nicheWords(const std::string& number) {
+    return "recess: " + number + (number == "one" ? " circle" : " circles");
+}
+
+// Each ball goes into the niche marked with as many circles as it has dots, which the niches' words
+// carry; the pairing is the pictures' own.
+static const bool kBallNichesClues = PuzzleRegistry::add({
+    "the dragon balls' niches",
+    "TempleTunnelLeft",
+    [] { return std::string("each ball in the niche of its own count: one, two and three on the left, five and seven on the right"); },
+    {
+        {"TempleTunnelLeft", ClueOn::HotspotLabel, "hit_ballOne", "", [] { return TempleSideTunnel::nicheWords("one"); }},
+        {"TempleTunnelLeft", ClueOn::HotspotLabel, "hit_ballTwo", "", [] { return TempleSideTunnel::nicheWords("two"); }},
+        {"TempleTunnelLeft", ClueOn::HotspotLabel, "hit_ballThree", "", [] { return TempleSideTunnel::nicheWords("three"); }},
+        {"TempleTunnelRight", ClueOn::HotspotLabel, "hit_ballFive", "", [] { return TempleSideTunnel::nicheWords("five"); }},
+        {"TempleTunnelRight", ClueOn::HotspotLabel, "hit_ballSeven", "", [] { return TempleSideTunnel::nicheWords("seven"); }},
+    },
+});
+
+std::array<PlanPicture, 2> TempleSideTunnel::ballPictures(const std::string& number, vel::Point at, vel::Point size,
+                                                          const std::string& sheet) {
+    PlanPicture dark{number + "_black", at, size, sheet, "ball " + number + ", in place"};
+    PlanPicture red{number + "_red", at, size, sheet, "ball " + number + ", glowing"};
+    // The middle is left to the niche's own words, which the ball's pictures paint over once it is in.
+    const float band = size.y * 0.3f;
+    red.wordsIn = {4, 3, size.x - 8, band};
+    dark.wordsIn = {4, size.y - band - 3, size.x - 8, band};
+    return {dark, red};
+}
 
 namespace {
 const char* answerLine(TempleSideTunnel::Answer a) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "screens/ingamescreens/Room.hpp"
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
@@ -28,6 +29,14 @@ public:
         Look look;
         Seated seated;
     };
+
+    // The words of the niche marked with the circles of ball `number` ("recess: three circles").
+    static std::string nicheWords(const std::string& number);
+    // A seated ball's two pictures, dark and glowing, at one place (keys `number`_black and _red): each
+    // keeps its words to its own band, the glow's at the top and the dark ball's at the foot, so that
+    // both read while the glow comes in over the dark ball and where both stay.
+    static std::array<PlanPicture, 2> ballPictures(const std::string& number, vel::Point at, vel::Point size,
+                                                   const std::string& sheet);
 
 protected:
     // `darkStays`: a seated ball shows its dark picture under the red one on entry (the right tunnel).

@@ -33,17 +33,14 @@ const MediaPlan TempleTunnelLeft::plan = [] {
     p.pictures = {
         {"templeTunnelLeft_bg", {0, 0}, {800, 512}, "",
          "the left side passage: three round niches marked with one, two and three circles"},
-        {"three_black", {187, 253}, {130, 130}, kSheet, "ball three, dark"},
-        {"three_red", {187, 253}, {130, 130}, kSheet, "ball three, glowing"},
-        {"two_black", {320, 106}, {130, 130}, kSheet, "ball two, dark"},
-        {"two_red", {320, 106}, {130, 130}, kSheet, "ball two, glowing"},
-        {"one_black", {511, 37}, {110, 110}, kSheet, "ball one, dark"},
-        {"one_red", {511, 37}, {110, 110}, kSheet, "ball one, glowing"},
     };
+    for (const PlanPicture& b : ballPictures("three", {187, 253}, {130, 130}, kSheet)) p.pictures.push_back(b);
+    for (const PlanPicture& b : ballPictures("two", {320, 106}, {130, 130}, kSheet)) p.pictures.push_back(b);
+    for (const PlanPicture& b : ballPictures("one", {511, 37}, {110, 110}, kSheet)) p.pictures.push_back(b);
     p.hotspots = {
-        {"hit_ballThree", "", {{200, 234}, {300, 240}, {345, 320}, {300, 408}, {190, 400}, {156, 320}}, "recess: three circles"},
-        {"hit_ballTwo", "", {{330, 87}, {440, 95}, {472, 170}, {430, 248}, {320, 240}, {282, 165}}, "recess: two circles"},
-        {"hit_ballOne", "", {{530, 29}, {610, 35}, {636, 100}, {600, 166}, {520, 160}, {491, 95}}, "recess: one circle"},
+        {"hit_ballThree", "", {{200, 234}, {300, 240}, {345, 320}, {300, 408}, {190, 400}, {156, 320}}, nicheWords("three")},
+        {"hit_ballTwo", "", {{330, 87}, {440, 95}, {472, 170}, {430, 248}, {320, 240}, {282, 165}}, nicheWords("two")},
+        {"hit_ballOne", "", {{530, 29}, {610, 35}, {636, 100}, {600, 166}, {520, 160}, {491, 95}}, nicheWords("one")},
         {"hit_stone", "", {{100, 0}, {651, 0}, {640, 300}, {500, 468}, {120, 460}, {39, 250}}, "stone wall"},
         {"hit_growth", "", {{0, 0}, {279, 0}, {250, 150}, {120, 242}, {0, 220}}, "rounded growths"},
     };

@@ -28,15 +28,13 @@ const MediaPlan TempleTunnelRight::plan = [] {
     p.pictures = {
         {"templeTunnelRight_bg", {0, 0}, {800, 512}, "",
          "the right side passage: two round niches marked with five and seven circles"},
-        {"seven_black", {139, 89}, {150, 150}, kSheet, "ball seven, dark"},
-        {"seven_red", {139, 89}, {150, 150}, kSheet, "ball seven, glowing"},
-        {"five_black", {382, 203}, {170, 160}, kSheet, "ball five, dark"},
-        {"five_red", {382, 203}, {170, 160}, kSheet, "ball five, glowing"},
     };
+    for (const PlanPicture& b : ballPictures("seven", {139, 89}, {150, 150}, kSheet)) p.pictures.push_back(b);
+    for (const PlanPicture& b : ballPictures("five", {382, 203}, {170, 160}, kSheet)) p.pictures.push_back(b);
     p.hotspots = {
-        {"hit_ballSeven", "", {{190, 62}, {300, 70}, {341, 150}, {310, 240}, {200, 254}, {150, 160}}, "recess: seven circles"},
+        {"hit_ballSeven", "", {{190, 62}, {300, 70}, {341, 150}, {310, 240}, {200, 254}, {150, 160}}, nicheWords("seven")},
         {"hit_ballFive", "", {{480, 190}, {600, 200}, {648, 280}, {600, 370}, {470, 380}, {423, 300}, {440, 220}},
-         "recess: five circles"},
+         nicheWords("five")},
         {"hit_stone", "", {{103, 40}, {400, 0}, {710, 60}, {700, 450}, {400, 512}, {120, 470}}, "tunnel walls"},
     };
     return p;
