@@ -86,6 +86,23 @@ ClueTable<std::array<int, 6>>& powerLeverSettingTable() {
     return s;
 }
 
+const char* powerLeverSymbol(int position) {
+    switch (position) {
+        case 0: return "\u25BD";  // a triangle pointing down
+        case 1: return "\u25C7";  // a diamond
+        default: return "\u25B3";  // a triangle pointing up
+    }
+}
+
+std::string powerLeverSymbolRow(int row) {
+    std::string out;
+    for (int i = 0; i < 3; ++i) {
+        if (i) out += "   ";
+        out += powerLeverSymbol(powerLeverSetting().at(static_cast<std::size_t>(row * 3 + i)));
+    }
+    return out;
+}
+
 ClueTable<std::string>& hatchWordTable() {
     static ClueTable<std::string> w{"nautilus"};
     return w;

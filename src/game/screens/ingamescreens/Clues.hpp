@@ -94,6 +94,11 @@ const char* helmLeverMark(int position);
 // right, then the bottom row. The jungle enclave's message shows them as six symbols.
 ClueTable<std::array<int, 6>>& powerLeverSettingTable();
 inline const std::array<int, 6>& powerLeverSetting() { return powerLeverSettingTable()(); }
+// The symbol of a lever position, as the enclave etches it and the power main's levers show their
+// settings: a triangle pointing down (0), a diamond (1), a triangle pointing up (2).
+const char* powerLeverSymbol(int position);
+// One row of the setting (0 the upper row) as its symbols, three spaces apart.
+std::string powerLeverSymbolRow(int row);
 
 // --- The submarine's hatch keypad: the word of eight lower-case letters, the name of the submarine in
 // the novel found in the far coast's fishing boat.

@@ -96,14 +96,11 @@ std::vector<PlanPicture> spiralSections(const std::string& sheet) {
         {{363, 198}, {107, 117}}, {{305, 79}, {163, 144}},  {{161, 86}, {190, 201}},
         {{162, 234}, {280, 256}}, {{371, 165}, {291, 311}}, {{290, 1}, {361, 188}},
     };
-    // Index 0 is the start picture; 1 to 6 show the molecules' colours under the microscope, in order.
-    auto colour = [](int c) { return c == 0 ? std::string("unlit") : spiralColours()[static_cast<std::size_t>(c - 1)]; };
     std::vector<PlanPicture> out;
     for (int s = 0; s < 6; ++s)
         for (int c = 0; c < 7; ++c) {
             const std::string key = "pos" + std::to_string(s) + "c" + std::to_string(c);
-            PlanPicture section = wordsNaming({key, kSections[s].pos, kSections[s].size, sheet,
-                                               "section " + std::to_string(s) + ", " + colour(c)},
+            PlanPicture section = wordsNaming({key, kSections[s].pos, kSections[s].size, sheet, spiralSectionWords(s, c)},
                                               {"hit_pos" + std::to_string(s)});
             section.drawnAs = spiralSectionOutline(s);
             out.push_back(section);
@@ -112,6 +109,11 @@ std::vector<PlanPicture> spiralSections(const std::string& sheet) {
 }
 
 }  // namespace
+
+// Index 0 is the start picture; 1 to 6 show the molecules' colours under the microscope, in order.
+std::string spiralSectionWords(int s, int c) {
+    return "section " + std::to_string(s) + ", " + (c == 0 ? std::string("unlit") : spiralColours()[static_cast<std::size_t>(c - 1)]);
+}
 
 std::vector<vel::Point> spiralSectionOutline(int s) {
     struct Range {

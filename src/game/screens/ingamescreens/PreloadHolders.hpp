@@ -58,6 +58,9 @@ std::string novelPage(int page);
 // points: each a quarter turn running anticlockwise (right, above, left, below, right, across the
 // top). Its tap answers there, and its pictures are drawn so.
 std::vector<vel::Point> spiralSectionOutline(int s);
+// The words of section `s`'s picture of index `c` (0 the start, 1 to 6 the molecules' colours under
+// the microscope, in their order): "section 2, red".
+std::string spiralSectionWords(int s, int c);
 
 // The twelve hours of the dial the trireme device's pointers are read on, round `pin` at `radius`
 // (in the coordinates `pin` is in), twelve at the top: "1" to "12", in order.

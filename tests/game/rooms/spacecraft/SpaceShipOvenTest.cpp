@@ -1,6 +1,7 @@
 // The plasma oven: the lid and the chamber work dark or lit; lit, the discs spin, A and B switch and
 // disc C runs the 12-second processing that turns the iridium bar into plasma; both chains answer one
 // tap.
+#include "../DrawnOpen.hpp"
 #include "CraftPlay.hpp"
 
 namespace vellorin {
@@ -254,6 +255,23 @@ TEST_F(Oven, TheTubesPairsShareTheCounterAndLeadBack) {
     tapOn("hit_tube");
     EXPECT_EQ(line(), first);
     expectBackArrowTo("SpaceShipInterior");
+}
+
+
+// The lid swung open is drawn beside the chamber, dark and lit, under the shut lid's pictures; lit,
+// clear of disc C that spins over that side.
+TEST(OvenArt, TheOpenLidIsDrawnWhereItSwingsUnderTheShutLid) {
+    const MediaPlan& plan = testing::planOf("SpaceShipOven");
+    const PlanHotspot* open = plan.hotspot("hit_lid", "open");
+    ASSERT_TRUE(open);
+    for (const char* bg : {"spaceShipOven_bg", "spaceShipOven_bg_lit"})
+        testing::expectDrawnOpenUnder(plan, bg, "lid,\nopen", *open, {"off_lid_closed", "on_lid_closed"});
+    const PlanPicture* lit = plan.picture("spaceShipOven_bg_lit");
+    const auto mark = std::find_if(lit->marks.begin(), lit->marks.end(), [](const PlanMark& m) { return m.text == "lid,\nopen"; });
+    ASSERT_NE(mark, lit->marks.end());
+    const PlanHotspot* discC = plan.hotspot("hit_discC");
+    ASSERT_TRUE(discC);
+    EXPECT_FALSE(vel::Polygon::contains(discC->outline, mark->at)) << "lit, off disc C";
 }
 
 }  // namespace

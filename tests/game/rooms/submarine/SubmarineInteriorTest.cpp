@@ -1,5 +1,7 @@
 // The submarine's control room: its four power stages drawn from the records, the hatch and the rope
 // down, the cabin door and the periscope by stage, the look lines, its sounds on entry, and the ways out.
+#include <algorithm>
+
 #include "SubmarineFixture.hpp"
 
 namespace vellorin {
@@ -285,6 +287,33 @@ TEST_F(ControlRoom, TheConsoleIsACrossFadeInEveryStage) {
     enterQuietly();
     expectWayOut(at("hit_console"), "SubmarineConsole");
     EXPECT_TRUE(sounding("sfx").empty());
+}
+
+// The shut hatch's name stands on it where a tap reaches it, on both backdrops, wholly where the open
+// hatch's pictures lie (so that it goes when the hatch opens), off the rope tied beside it and above
+// the open inventory bar.
+TEST(ControlRoomArt, TheShutHatchIsNamedOnItUnderTheOpenHatch) {
+    const MediaPlan& plan = testing::planOf("SubmarineInterior");
+    const PlanHotspot* shut = plan.hotspot("hit_hatch", "closed");
+    ASSERT_TRUE(shut);
+    auto rectOf = [&](const char* key) {
+        const PlanPicture* p = plan.picture(key);
+        return p ? vel::Rect{p->pos.x, p->pos.y, p->size.x, p->size.y} : vel::Rect{};
+    };
+    auto holds = [](vel::Rect r, vel::Point q, float margin) {
+        return q.x - margin >= r.x && q.y - margin >= r.y && q.x + margin <= r.x + r.w && q.y + margin <= r.y + r.h;
+    };
+    for (const char* backdrop : {"submarineInterior_bg_red", "submarineInterior_bg_lit"}) {
+        SCOPED_TRACE(backdrop);
+        const PlanPicture* bg = plan.picture(backdrop);
+        ASSERT_TRUE(bg);
+        const auto mark = std::find_if(bg->marks.begin(), bg->marks.end(), [](const PlanMark& m) { return m.text == "hatch"; });
+        ASSERT_NE(mark, bg->marks.end());
+        EXPECT_TRUE(vel::Polygon::contains(shut->outline, mark->at));
+        for (const char* open : {"hatch_open_red", "hatch_open_lit"}) EXPECT_TRUE(holds(rectOf(open), mark->at, 30)) << open;
+        for (const char* rope : {"rope_red_lidOpen", "rope_red_lidClose"}) EXPECT_FALSE(holds(rectOf(rope), mark->at, -30)) << rope;
+        EXPECT_LT(mark->at.y + 12, 424) << "above the open inventory bar";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // deaf seconds, the solved panel, the bed and the way back.
 #include "../RoomFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/submarine/SubmarinePowerMain.hpp"
 
 namespace vellorin {
 namespace {
@@ -54,6 +55,36 @@ protected:
 
 TEST_F(PowerLevers, TheShippedWinningSettingIsDownMiddleUpUpUpDown) {
     EXPECT_EQ(powerLeverSetting(), (std::array<int, 6>{0, 1, 2, 2, 2, 0}));
+}
+
+// Each lever's picture draws its handle at the stop of its position, higher the higher the position,
+// with the symbol the enclave etches for that position; the lit panel gives each lever the symbol of
+// the winning setting's position, and follows another setting.
+TEST(PowerLeverArt, EachLeverShowsItsSettingInTheEnclavesSymbolsAndTheLitPanelTheSetting) {
+    const MediaPlan& plan = testing::planOf("SubmarinePowerMain");
+    for (int l = 0; l < 6; ++l) {
+        float above = 1e9f;
+        for (int q = 0; q < 3; ++q) {
+            SCOPED_TRACE(lever(l) + " at " + std::to_string(q));
+            const PlanPicture* pic = plan.picture(lever(l) + "_0" + std::to_string(q));
+            ASSERT_TRUE(pic);
+            ASSERT_EQ(pic->marks.size(), 1u);
+            EXPECT_EQ(pic->marks[0].text, powerLeverSymbol(q));
+            EXPECT_LT(pic->marks[0].at.y, above) << "a higher position stands higher";
+            above = pic->marks[0].at.y;
+        }
+    }
+    const PlanPicture* lit = plan.picture("submarinePowerMain_bg_lit");
+    ASSERT_TRUE(lit);
+    ASSERT_EQ(lit->marks.size(), 6u);
+    for (int l = 0; l < 6; ++l) {
+        EXPECT_TRUE(lit->marks[static_cast<std::size_t>(l)].text.ends_with(powerLeverSymbol(powerLeverSetting()[l]))) << l;
+        EXPECT_NE(lit->marks[static_cast<std::size_t>(l)].text.find(std::to_string(l + 1)), std::string::npos) << l;
+    }
+    ClueOverride<std::array<int, 6>> other(powerLeverSettingTable(), {2, 2, 1, 0, 0, 1});
+    const auto marks = SubmarinePowerMain::litMarks();
+    EXPECT_TRUE(marks[0].text.ends_with(powerLeverSymbol(2)));
+    EXPECT_TRUE(marks[5].text.ends_with(powerLeverSymbol(1)));
 }
 
 struct PanelCase {

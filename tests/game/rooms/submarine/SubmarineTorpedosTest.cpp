@@ -1,5 +1,6 @@
 // The torpedo room: unpowered, its doors refuse; powered, each opens and shuts, the left on the
 // blowtorch; the wrench taken at any time; the signs' lines; and the song after the blowtorch.
+#include "../DrawnOpen.hpp"
 #include "SubmarineFixture.hpp"
 
 namespace vellorin {
@@ -195,6 +196,18 @@ TEST_F(Torpedos, TheBackButtonLeadsToTheLowerDeckWhichShowsTheDoors) {
     game->wait(0.2);
     EXPECT_TRUE(shows("torpedo_open_left"));
     EXPECT_FALSE(shows("torpedo_bay_one_door"));
+}
+
+
+// Lit, each tube door swung open is drawn against the wall beside its tube, under its shut picture.
+TEST(TorpedoArt, EachDoorSwungOpenIsDrawnAtTheWallUnderItsShutPicture) {
+    const MediaPlan& plan = testing::planOf("SubmarineTorpedos");
+    for (const char* side : {"left", "right"}) {
+        const PlanHotspot* open = plan.hotspot(std::string("hit_door_") + side, "open");
+        ASSERT_TRUE(open) << side;
+        testing::expectDrawnOpenUnder(plan, "submarineTorpedos_lit_bg", std::string(side) + "\ndoor,\nopen", *open,
+                             {std::string("door_") + side});
+    }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ std::vector<PuzzleClue> spiralClues() {
     for (int s = 0; s < kSpiralSections; ++s)
         clues.push_back({"ChamberBlueNautilusEmbedded", ClueOn::PictureLabel,
                          sectionKey(s, spiralTarget()[static_cast<std::size_t>(s)]), "",
-                         [s] { return "section " + std::to_string(s) + ", " + spiralColours()[static_cast<std::size_t>(s)]; }});
+                         [s] { return spiralSectionWords(s, spiralTarget()[static_cast<std::size_t>(s)]); }});
     return clues;
 }
 }  // namespace

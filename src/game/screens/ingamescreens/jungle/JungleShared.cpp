@@ -108,13 +108,6 @@ std::string seaFlagPage(int page) {
 // --- the enclave's message
 
 namespace {
-const char* leverSymbol(int position) {
-    switch (position) {
-        case 0: return "\u25BD";  // a triangle pointing down
-        case 1: return "\u25C7";  // a diamond
-        default: return "\u25B3";  // a triangle pointing up
-    }
-}
 const char* positionWord(int position) {
     switch (position) {
         case 0: return "down";
@@ -124,14 +117,7 @@ const char* positionWord(int position) {
 }
 }  // namespace
 
-std::string leverSymbolRow(int row) {
-    std::string out;
-    for (int i = 0; i < 3; ++i) {
-        if (i) out += "   ";
-        out += leverSymbol(powerLeverSetting().at(static_cast<std::size_t>(row * 3 + i)));
-    }
-    return out;
-}
+std::string leverSymbolRow(int row) { return powerLeverSymbolRow(row); }
 
 std::string leverPositionsInWords() {
     const auto& s = powerLeverSetting();

@@ -5,6 +5,8 @@
 #include "Game.hpp"
 #include "engine/core/Log.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
+#include "screens/ingamescreens/spacecraft/RavineRockFace.hpp"
 #include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -98,6 +100,31 @@ const MediaPlan SpaceShipDoorPuzzle::plan = [] {
     return p;
 }();
 static const bool kSpaceShipDoorPuzzlePlan = PlanRegistry::add(SpaceShipDoorPuzzle::plan);
+// The rock face's message gives the symbols in order, the longboat's television the letter each
+// encloses, and each wheel carries its letter where its window brings it to the mark.
+static const bool kSpaceShipDoorPuzzleClues = PuzzleRegistry::add({
+    "the craft door's wheels",
+    "SpaceShipDoorPuzzle",
+    [] {
+        std::string s;
+        for (const DoorGlyph& g : craftDoorGlyphs())
+            s += (s.empty() ? "" : "; ") + g.letter + " (" + g.symbol + ") from " + std::to_string(g.windowFrom) + " to " +
+                 std::to_string(g.windowTo) + " degrees";
+        return s;
+    },
+    {{"RavineRockFace", ClueOn::PictureMarks, "full_message", "",
+      [] {
+          std::string s;
+          for (const auto& m : RavineRockFace::messageRows()) s += (s.empty() ? "" : "\n") + m.text;
+          return s;
+      }},
+     {"SpaceShipDoorPuzzle", ClueOn::PictureMarksAt, "wheels", "", [] { return marksAt(wheelLetters()); }}},
+    [] {
+        auto swapped = craftDoorGlyphs();
+        std::swap(swapped[0], swapped[1]);
+        return holding<ClueOverride<std::array<DoorGlyph, 5>>>(craftDoorGlyphsTable(), swapped);
+    },
+});
 
 void SpaceShipDoorPuzzle::onLoadAssets() {
     setBackground("deep_bg");

@@ -31,6 +31,7 @@ constexpr DiscGeometry kDiscA{"disc_B01", "disc_B02", 154, {133, 135}};
 constexpr DiscGeometry kDiscB{"disc_C01", "disc_C02", 134.5f, {226, 350}};
 constexpr DiscGeometry kDiscC{"disc_A02", "disc_A01", 145, {640, 259}};  // idle face, ready face
 constexpr vel::Rect kChamber{350, 250, 120, 120};
+constexpr vel::Point kLidSize{190, 232};
 
 PlanPicture sheer(PlanPicture p) {
     p.sheer = true;
@@ -54,20 +55,22 @@ const MediaPlan SpaceShipOven::plan = [] {
                         {"SpaceShipOven_Sprite_01.jpg", "SpaceShipOven_Sprite_01.xml", "SpaceShipOven_Sprite_02.atf",
                          "SpaceShipOven_Sprite_02.xml", "SpaceShipOven_Sprite_03.png", "SpaceShipOven_Sprite_03.xml"});
     const std::string one = "SpaceShipOven_Sprite_01", two = "SpaceShipOven_Sprite_02", three = "SpaceShipOven_Sprite_03";
+    // The chamber and the tube answer only with the lid open: their names stand where the shut lid
+    // hides them. Opened, the lid stands swung aside at the chamber's right, where the shut lid's
+    // picture hides it until then: it is drawn there, dark or lit (lit, low, clear of disc C).
+    const PlanMark chamber{"chamber", {kChamber.x + kChamber.w / 2, kChamber.y + kChamber.h - 10}, 13, 0x1A1A1A};
+    const PlanMark tube{"glass tube", {410, 200}, 13, 0x1A1A1A};
+    PlanPicture dark{"spaceShipOven_bg", {0, 0}, {800, 512}, one, "the machine, dark"};
+    dark.marks = {chamber, tube, {"\u2590\u2590\n\u2590\u2590\nlid,\nopen\n\u2590\u2590\n\u2590\u2590", {505, 265}, 11, 0x8A96A8}};
+    // Lit, the machine answers at its discs, not at the dead panels of the dark one.
+    PlanPicture lit = backdropOfAnotherState({"spaceShipOven_bg_lit", {0, 0}, {800, 512}, one, "the machine, lit"});
+    lit.marks = {chamber, tube, {"lid,\nopen", {500, 362}, 11, 0x8A96A8}};
     p.pictures = {
-        {"spaceShipOven_bg", {0, 0}, {800, 512}, one, "the machine, dark"},
-        // Lit, the machine answers at its discs, not at the dead panels of the dark one. The chamber
-        // and the tube answer only with the lid open: their names stand where the shut lid hides
-        // them, and the strip the lid swings into says so in either state.
-        [&one] {
-            PlanPicture lit = backdropOfAnotherState({"spaceShipOven_bg_lit", {0, 0}, {800, 512}, one, "the machine, lit"});
-            lit.marks = {{"chamber", {kChamber.x + kChamber.w / 2, kChamber.y + kChamber.h - 10}, 13, 0x1A1A1A},
-                         {"glass tube", {410, 200}, 13, 0x1A1A1A},
-                         {"lid\nswings\nhere", {510, 265}, 11, 0x1A1A1A}};
-            return lit;
-        }(),
-        {"off_lid_closed", {340, 150}, {140, 230}, two, "lid, shut", "", {{"hit_lid", "closed"}}},
-        {"on_lid_closed", {340, 150}, {140, 230}, two, "lid, shut (lit)"},
+        dark,
+        lit,
+        // Shut, the lid covers the place it swings open to as well.
+        {"off_lid_closed", {340, 150}, kLidSize, two, "lid, shut", "", {{"hit_lid", "closed"}}},
+        {"on_lid_closed", {340, 150}, kLidSize, two, "lid, shut (lit)"},
         {"off_bar", {360, 305}, {100, 30}, two, "iridium bar"},
         {"on_bar", {360, 305}, {100, 30}, two, "iridium bar (lit)"},
         // What shows through the shut lid is the lid's to answer: the chamber is reached only once it is open.
@@ -94,7 +97,7 @@ const MediaPlan SpaceShipOven::plan = [] {
     };
     p.hotspots = {
         {"hit_lid", "closed", planBox({340, 150, 140, 230}), "lid"},
-        {"hit_lid", "open", planBox({480, 150, 50, 230}), "lid, swung open"},
+        {"hit_lid", "open", planBox({480, 150, 50, 230}), "lid, swung open", "", {"off_lid_closed", "on_lid_closed"}},
         {"hit_chamber", "", planBox(kChamber), "chamber", "", {"off_lid_closed", "on_lid_closed"}},
         {"hit_tube", "", planBoxWithout({320, 60, 160, 360}, {kChamber}), "glass tube", "", {"off_lid_closed", "on_lid_closed"}},
         {"hit_discA", "", planCircle(kDiscA.at, 95), "disc A"},

@@ -1,6 +1,9 @@
 #include "screens/ingamescreens/submarine/SubmarineHatchPuzzle.hpp"
 
 #include "Game.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/PreloadHolders.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/submarine/SubmarineShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -77,6 +80,15 @@ const MediaPlan SubmarineHatchPuzzle::plan = [] {
     return p;
 }();
 static const bool kSubmarineHatchPuzzlePlan = PlanRegistry::add(SubmarineHatchPuzzle::plan);
+// The word is the submarine's name in the novel in the far coast's fishing boat: its pages name it.
+static const bool kSubmarineHatchPuzzleClues = PuzzleRegistry::add({
+    "the hatch's keypad",
+    "SubmarineHatchPuzzle",
+    [] { return hatchWord(); },
+    {{"FarCoastDingyEmbedded", ClueOn::PictureText, "TwentyThousand_page_02", "", [] { return novelPage(2); }},
+     {"FarCoastDingyEmbedded", ClueOn::PictureText, "TwentyThousand_page_03", "", [] { return novelPage(3); }}},
+    [] { return holding<ClueOverride<std::string>>(hatchWordTable(), std::string("seahorse")); },
+});
 
 void SubmarineHatchPuzzle::onLoadAssets() {
     CardAttached = is("Card", "Attached");

@@ -42,13 +42,16 @@ const MediaPlan SubmarineInterior::plan = [] {
     // In the dark the door is drawn as part of the room, shut (it opens only with the lights on).
     PlanPicture red{"submarineInterior_bg_red", {0, 0}, {800, 512}, backs,
                     "control room in red emergency light: floor hatch, cabin door, periscope, console"};
-    red.marks = {{"cabin door", {172, 150}, 13}};
+    // The shut floor hatch is named on it, where the open hatch's picture lies over the words, clear
+    // of the rope tied beside it and of the open inventory bar.
+    const PlanMark hatchShut{"hatch", {318, 405}, 13};
+    red.marks = {{"cabin door", {172, 150}, 13}, hatchShut};
     p.pictures = {
         red,
         // The cabin door opens only with the lights on: the way in, and the door swung open, are marks
         // where the shut door lies.
         {"submarineInterior_bg_lit", {0, 0}, {800, 512}, backs, "control room, lights on", {}, {}, PlanArt::Auto, false,
-         {{"into the cabin", {200, 175}, 13}, {"door", {128, 140}, 12}}},
+         {{"into the cabin", {200, 175}, 13}, {"door", {128, 140}, 12}, hatchShut}},
         wordsNaming({"console_lit", {337, 84}, {340, 380}, props, "console, lit"}, {"hit_console"}),
         // The hatch standing open: its lid, and the way down it opens.
         // The open hatch lies over the instruments, which still answer beside its lid.
@@ -75,8 +78,11 @@ const MediaPlan SubmarineInterior::plan = [] {
         {"hit_SubmarineDoor", "", {{658, 0}, {800, 0}, {800, 512}, {603, 512}, {697, 113}, {641, 71}}, "way out"},
         {"hit_console", "", {{505, 151}, {632, 142}, {671, 165}, {670, 204}, {619, 394}, {561, 452}, {455, 426}},
          "console"},
+        // The shut hatch's words stand on it where the open hatch's picture lies over it: they go
+        // with the shut hatch.
         {"hit_hatch", "closed",
-         {{155, 331}, {196, 315}, {263, 325}, {363, 350}, {393, 386}, {376, 456}, {266, 475}, {121, 432}}, "hatch"},
+         {{155, 331}, {196, 315}, {263, 325}, {363, 350}, {393, 386}, {376, 456}, {266, 475}, {121, 432}}, "hatch", "",
+         {"hatch_open_red", "hatch_open_lit"}},
         {"hit_hatch", "open", {{332, 264}, {385, 217}, {407, 217}, {424, 238}, {409, 312}, {362, 368}, {330, 360}},
          "hatch lid"},
         {"hit_beam", "", {{0, 227}, {36, 219}, {103, 337}, {89, 396}, {0, 385}}, "pipe by the floor"},

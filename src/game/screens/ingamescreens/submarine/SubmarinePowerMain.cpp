@@ -2,6 +2,7 @@
 
 #include "Game.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/submarine/SubmarineShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -22,9 +23,31 @@ constexpr LeverPlace kPlaces[] = {
     {69, 243, 228, 437, {100, 265}}, {243, 250, 406, 462, {275, 275}}, {438, 254, 612, 483, {475, 280}},
 };
 
+// A lever's picture: its slot, and its handle at the stop of its position (up at the top), marked
+// with the symbol the enclave etches for that position.
+constexpr vel::Point kLeverSize{100, 170};
+constexpr float kStopY[] = {150, 85, 20};  // down, middle, up, in the picture
+// The handle along the slot at the lever's left, leaving its right for its words.
+constexpr float kHandleX = 22;
+constexpr std::uint32_t kHandleInk = 0xF0C040;
+
 std::string leverKey(int lever) { return "pos_0" + std::to_string(lever); }
 std::string leverPicture(int lever, int position) { return leverKey(lever) + "_0" + std::to_string(position); }
 }  // namespace
+
+// The names the lit panel carries, where the dark panel's lever pictures lie (the first lever's in the
+// strip at its left), clear of the narration bar above and the inventory bar below: each with the
+// symbol of the position the winning setting puts it in.
+std::vector<PlanMark> SubmarinePowerMain::litMarks() {
+    static const vel::Point at[] = {{81, 165}, {325, 238}, {525, 232}, {150, 254}, {325, 262}, {525, 267}};
+    static const float size[] = {10, 12, 13, 12, 12, 12};
+    std::vector<PlanMark> marks;
+    for (int l = 0; l < kLevers; ++l) {
+        const std::string sym = powerLeverSymbol(powerLeverSetting()[static_cast<std::size_t>(l)]);
+        marks.push_back({l == 0 ? "lever\n1 " + sym : "lever " + std::to_string(l + 1) + " " + sym, at[l], size[l]});
+    }
+    return marks;
+}
 
 const MediaPlan SubmarinePowerMain::plan = [] {
     MediaPlan p;
@@ -39,8 +62,8 @@ const MediaPlan SubmarinePowerMain::plan = [] {
     // stand beside where the dark panel's lever pictures lie (the first lever's in the strip at its
     // left), clear of the narration bar above and the inventory bar below.
     PlanPicture lit = backdropOfAnotherState({"submarinePowerMain_bg_lit", {0, 0}, {800, 512}, dark, "lit"});
-    lit.marks = {{"lever\n1", {81, 165}, 10}, {"lever 2", {325, 238}, 12}, {"lever 3", {525, 232}, 13},
-                 {"lever 4", {150, 254}, 12}, {"lever 5", {325, 262}, 12}, {"lever 6", {525, 267}, 12}};
+    // Lit, the levers stand as the winning setting left them: each name with its position's symbol.
+    lit.marks = SubmarinePowerMain::litMarks();
     p.pictures = {
         // The room keeps the dark panel up for the rest of a visit once it is lit: its words say nothing
         // of the power.
@@ -49,9 +72,12 @@ const MediaPlan SubmarinePowerMain::plan = [] {
     };
     const char* const kPositions[] = {"down", "middle", "up"};
     for (int l = 0; l < kLevers; ++l)
-        for (int q = 0; q < 3; ++q)
-            p.pictures.push_back({leverPicture(l, q), kPlaces[l].pos, {100, 170}, levers,
-                                  "lever " + std::to_string(l + 1) + ": " + kPositions[q]});
+        for (int q = 0; q < 3; ++q) {
+            PlanPicture lever{leverPicture(l, q), kPlaces[l].pos, kLeverSize, levers,
+                              "lever " + std::to_string(l + 1) + ": " + kPositions[q]};
+            lever.marks = {{powerLeverSymbol(q), {kHandleX, kStopY[q]}, 20, kHandleInk}};
+            p.pictures.push_back(lever);
+        }
     // Each lever's picture names its hotspot. The missing one's slot has words of its own, standing
     // where the lever fitted there lies over them, so that they show only while the slot is empty.
     for (int l = 0; l < kLevers; ++l) {
@@ -67,6 +93,30 @@ const MediaPlan SubmarinePowerMain::plan = [] {
     return p;
 }();
 static const bool kSubmarinePowerMainPlan = PlanRegistry::add(SubmarinePowerMain::plan);
+static const bool kSubmarinePowerMainClues = PuzzleRegistry::add({
+    "the power main's levers",
+    "SubmarinePowerMain",
+    [] {
+        std::string s;
+        for (int p : powerLeverSetting()) s += (s.empty() ? "" : " ") + std::to_string(p);
+        return s + " (0 down, 2 up; the upper row, then the lower)";
+    },
+    {
+        // The enclave's wall etches the setting, a row at a time; the lit panel shows it reached.
+        {"JungleEnclaveMessage", ClueOn::HotspotLabel, "hit_message", "",
+         [] { return powerLeverSymbolRow(0) + "\n\n" + powerLeverSymbolRow(1); }},
+        {"JungleEnclaveMessage", ClueOn::PaintedLines, "", "",
+         [] { return "upper row:   " + powerLeverSymbolRow(0) + "\nlower row:   " + powerLeverSymbolRow(1); }},
+        {"SubmarinePowerMain", ClueOn::PictureMarks, "submarinePowerMain_bg_lit", "", [] {
+             std::string s;
+             for (const auto& m : SubmarinePowerMain::litMarks()) s += (s.empty() ? "" : "\n") + m.text;
+             return s;
+         }},
+    },
+    [] {
+        return holding<ClueOverride<std::array<int, 6>>>(powerLeverSettingTable(), std::array<int, 6>{2, 2, 1, 0, 0, 1});
+    },
+});
 
 void SubmarinePowerMain::onLoadAssets() {
     Solved = submarinePowerOn(game().SavedGame);

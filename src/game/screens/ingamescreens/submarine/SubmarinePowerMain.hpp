@@ -17,6 +17,10 @@ public:
     static constexpr int kLevers = 6, kMissing = 4;
     static constexpr double kLeaveAfter = 2;
 
+    // The lit panel's words: each lever's name with the symbol of the position the winning setting
+    // puts it in (read from the setting's table as it stands).
+    static std::vector<PlanMark> litMarks();
+
 private:
     void onLoadAssets() override;
     std::string parentRoom() const override { return "SubmarineLowerLevel"; }

@@ -26,9 +26,17 @@ constexpr double kSubmarineTorpedosSongAfter = 1;
 }  // namespace
 
 namespace {
+// Lit, a door swung open stands at the wall beside its tube, the tube open behind it: the backdrop
+// draws both where the shut door's picture hides them, so that they show once it opens.
 std::vector<PlanMark> tubeMarks() {
-    return {{"left tube", {205, 215}, 14}, {"open door", {52, 300}, 12}, {"right tube", {590, 215}, 14}};
+    constexpr std::uint32_t kLeaf = 0x9AA8B8;
+    return {{"left tube", {205, 215}, 14},
+            {"\u2590\u2590\n\u2590\u2590\nleft\ndoor,\nopen\n\u2590\u2590\n\u2590\u2590", {40, 300}, 12, kLeaf},
+            {"right tube", {590, 215}, 14},
+            {"\u2590\u2590\n\u2590\u2590\nright\ndoor,\nopen\n\u2590\u2590\n\u2590\u2590", {752, 235}, 12, kLeaf}};
 }
+// Unlit, the doors are the painting's own, shut: each named on itself.
+std::vector<PlanMark> shutDoorMarks() { return {{"left door", {190, 290}, 14}, {"right door", {590, 250}, 14}}; }
 }  // namespace
 
 const MediaPlan SubmarineTorpedos::plan = [] {
@@ -42,7 +50,8 @@ const MediaPlan SubmarineTorpedos::plan = [] {
     const std::string backs = "SubmarineTorpedos_Sprite_02", props = "SubmarineTorpedos_Sprite";
     p.pictures = {
         {"submarineTorpedos_red_bg", {0, 0}, {800, 512}, backs,
-         "the torpedo room without power: two tube doors, signs, an intercom, tracks on the floor"},
+         "the torpedo room without power: two tube doors, signs, an intercom, tracks on the floor", {}, {},
+         PlanArt::Auto, false, shutDoorMarks()},
         // The doors open only with the power on, and the lit room draws them shut as pictures: what an
         // open door leaves (its leaf, the tube behind it) is marked where the shut door lies.
         {"submarineTorpedos_lit_bg", {0, 0}, {800, 512}, backs, "the torpedo room, lit; both tubes open behind", {}, {},
@@ -50,8 +59,10 @@ const MediaPlan SubmarineTorpedos::plan = [] {
         {"wrench_red", {346, 297}, {120, 120}, props, "wrench (unlit)"},
         {"wrench_lit", {346, 297}, {120, 120}, props, "wrench"},
         {"blowtorch", {103, 267}, {165, 130}, props, "blowtorch in the tube"},
-        {"door_left", {1, 138}, {345, 290}, props, "left tube door, shut"},
-        {"door_right", {447, 97}, {290, 275}, props, "right tube door, shut"},
+        // A shut door's picture is the door, shut (unlit, the painting's door is named on it instead).
+        {"door_left", {1, 138}, {345, 290}, props, "left tube door, shut", {}, {{"hit_door_left", "shut"}}},
+        // Shut, it hides the door swung open against the wall at its right.
+        {"door_right", {447, 97}, {350, 275}, props, "right tube door, shut", {}, {{"hit_door_right", "shut"}}},
         {"closed_left", {251, 36}, {75, 110}, props, "sign: CLOSED"},
         {"open_left", {260, 99}, {70, 50}, props, "sign: OPEN"},
         {"closed_right", {416, 17}, {75, 110}, props, "sign: CLOSED"},
