@@ -24,7 +24,7 @@ TEST_P(EdgeRestores, TheCoverTheMushroomAndTheLidAsTheirRoomsLeftThem) {
     seedRecord("JungleStump", c.stump);
     seedRecord("JungleStumpPuzzle", c.puzzle);
     enter("JungleEdge");
-    EXPECT_TRUE(shows("hole_book"));
+    EXPECT_EQ(shows("hole_book"), c.coverOff) << "the cover over the hole hides the book";
     EXPECT_EQ(shows("hole_cover_off"), c.coverOff);
     EXPECT_EQ(shows("hole_cover_on"), !c.coverOff);
     EXPECT_EQ(shows("stump_mushroom"), c.mushroom);

@@ -48,6 +48,7 @@ TEST_P(HoleRestores, TheCoverAndTheBookAsLeft) {
     const bool off = std::string(c.cover) == "cover_off";
     EXPECT_EQ(form("hit_cover"), off ? "off" : "on");
     EXPECT_EQ(live("hit_book"), off);
+    EXPECT_EQ(shows("book"), off) << "the cover hides the book";
     ASSERT_TRUE(pictureOf(c.cover));
     EXPECT_EQ(pictureOf(c.cover)->x, off ? 0 : 196);
     EXPECT_EQ(pictureOf(c.cover)->y, off ? 129 : 14);
@@ -87,6 +88,7 @@ TEST_F(Hole, TheCoverGoesAsideAndBackWithAThumpAndTheEdgeMirrorsIt) {
     EXPECT_EQ(pictureOf("cover_off")->x, 0);
     EXPECT_EQ(text("Cover"), "open");
     EXPECT_TRUE(live("hit_book"));
+    EXPECT_TRUE(shows("book"));
     game->wait(1);
     tapOn("hit_cover");
     EXPECT_TRUE(shows("cover_on"));
@@ -94,6 +96,7 @@ TEST_F(Hole, TheCoverGoesAsideAndBackWithAThumpAndTheEdgeMirrorsIt) {
     EXPECT_EQ(pictureOf("cover_on")->x, 196);
     EXPECT_EQ(text("Cover"), "close");
     EXPECT_FALSE(live("hit_book"));
+    EXPECT_FALSE(shows("book"));
     expectBackArrowTo("JungleEdge");
     game->wait(1.6);
     EXPECT_TRUE(shows("hole_cover_on"));

@@ -21,10 +21,11 @@ const MediaPlan JungleEdge::plan = [] {
     p.pictures = {
         {"jungleEdge_bg", {0, 0}, {800, 512}, "",
          "the jungle's edge: the stump on the left, a covered hole, a path into the trees on the right"},
+        // The book shows only with the cover pushed aside: the cover over the hole hides it.
         {"hole_book", {438, 256}, {70, 45}, "JungleEdge_SpriteSheet", "a book in the hole"},
         {"hole_cover_off", {352, 261}, {80, 60}, "JungleEdge_SpriteSheet", "cover pushed aside"},
         {"hole_cover_on", {427, 238}, {100, 80}, "JungleEdge_SpriteSheet", "cover over the hole"},
-        {"stump_mushroom", {269, 263}, {55, 50}, "JungleEdge_SpriteSheet", "mushroom"},
+        {"stump_mushroom", {269, 263}, {72, 50}, "JungleEdge_SpriteSheet", "mushroom"},
         {"stump_rings_open", {103, 208}, {150, 120}, "JungleEdge_SpriteSheet", "the stump's lid open"},
         {"stump_rings", {137, 211}, {110, 100}, "JungleEdge_SpriteSheet", "the stump's rings"},
     };
@@ -49,8 +50,9 @@ static const bool kJungleEdgePlan = PlanRegistry::add(JungleEdge::plan);
 void JungleEdge::onLoadAssets() {
     setBackground("jungleEdge_bg");
     const StumpView stump = StumpView::read(game().SavedGame);
-    book = picture("hole_book");
-    cover = picture(recordIs("JungleHole", "Cover", "open") ? "hole_cover_off" : "hole_cover_on");
+    const bool coverOff = recordIs("JungleHole", "Cover", "open");
+    book = picture("hole_book", coverOff);
+    cover = picture(coverOff ? "hole_cover_off" : "hole_cover_on");
     mushroom = picture("stump_mushroom", !stump.mushroomTaken);
     rings_open = picture("stump_rings_open", stump.lidOpen);
     rings = picture("stump_rings", !stump.lidOpen);

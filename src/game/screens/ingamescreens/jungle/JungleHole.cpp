@@ -20,7 +20,7 @@ const MediaPlan JungleHole::plan = [] {
                          "JungleHole_SpriteSheet_02.atf", "JungleHole_SpriteSheet_02.xml"});
     p.pictures = {
         {"jungleHole_bg", {0, 0}, {800, 512}, "", "a hole in the ground at the jungle's edge"},
-        // The book answers only once the cover is off; until then the cover hides it.
+        // The book answers only once the cover is off; until then the cover hides it, and it is not drawn.
         {"book", {330, 150}, {150, 120}, "JungleHole_SpriteSheet", "a book in the hole", "", {{"hit_book"}}},
         {"cover_on", {196, 14}, {434, 394}, "JungleHole_SpriteSheet", "a cover over the hole"},
         {"cover_off", {0, 129}, {251, 347}, "JungleHole_SpriteSheet", "the cover, pushed aside"},
@@ -48,8 +48,8 @@ JungleHole::JungleHole(vel::AssetManager& assets, Game& game) : Room(assets, gam
 
 void JungleHole::onLoadAssets() {
     setBackground("jungleHole_bg");
-    book = picture("book");
     coverOpen = is("Cover", "open");
+    book = picture("book", coverOpen);
     cover = picture(coverOpen ? "cover_off" : "cover_on");
     layCover(hit_cover, "hit_cover", coverOpen, &hit_book, "hit_book", "off", "on");
     addBackButton();
@@ -81,6 +81,7 @@ void JungleHole::showCover() {
     const PlanPicture* at = plan.picture(key);
     cover->x = at->pos.x;
     cover->y = at->pos.y;
+    book->visible = coverOpen;
 }
 
 void JungleHole::CoverTouch() {

@@ -3,6 +3,8 @@
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 
 namespace vellorin {
 
@@ -31,6 +33,32 @@ const MediaPlan JungleVikingTVStatic::plan = [] {
     return p;
 }();
 static const bool kJungleVikingTVStaticPlan = PlanRegistry::add(JungleVikingTVStatic::plan);
+// The message pages give each of the door's symbols with the letter inside it; the door's wheels
+// stand right when their letters face the mark in the symbols' order.
+static const bool kJungleVikingTVStaticClues = PuzzleRegistry::add({
+    "the craft door's letters",
+    "SpaceShipDoorPuzzle",
+    [] {
+        std::string s;
+        for (const DoorGlyph& g : craftDoorGlyphs()) s += (s.empty() ? "" : ", ") + g.letter + " in " + g.symbol;
+        return s;
+    },
+    [] {
+        std::vector<PuzzleClue> pages;
+        for (int i = 0; i < 4; ++i)
+            pages.push_back({"JungleVikingTVStatic", ClueOn::PictureText, kJungleVikingTVStaticPages[i], "",
+                             [i] { return televisionPage(i); }});
+        return pages;
+    }(),
+    [] {
+        auto other = craftDoorGlyphs();
+        // Every page shows a pair of its own; each letter moves on to the next symbol.
+        const std::string first = other[0].letter;
+        for (std::size_t i = 0; i + 1 < other.size(); ++i) other[i].letter = other[i + 1].letter;
+        other.back().letter = first;
+        return holding<ClueOverride<std::array<DoorGlyph, 5>>>(craftDoorGlyphsTable(), other);
+    },
+});
 
 void JungleVikingTVStatic::onLoadAssets() {
     for (int i = 0; i < 4; ++i)

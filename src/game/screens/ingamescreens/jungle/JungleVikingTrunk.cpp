@@ -4,6 +4,7 @@
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 
 namespace vellorin {
 
@@ -11,6 +12,10 @@ namespace {
 constexpr const char* kWrongKeyLine = "This key doesn't fit the trunk's lock.";
 constexpr const char* kLockedLine = "The trunk is locked.";
 constexpr double kLidGoesAfter = 1;
+}  // namespace
+
+namespace {
+constexpr const char* kJungleVikingTrunkLock = "lock: an old keyhole, for a heavy old steel key";
 }  // namespace
 
 const MediaPlan JungleVikingTrunk::plan = [] {
@@ -23,7 +28,12 @@ const MediaPlan JungleVikingTrunk::plan = [] {
         {"jungleVikingTrunk_bg", {0, 0}, {800, 512}, "", "the open trunk: a teddy bear, a doll"},
         // The pointer answers only while the lid is open, and is its hotspot.
         {"handle", {300, 189}, {220, 130}, "JungleVikingTrunk_Sprite", "a brass pointer", "", {{"hit_handle"}}},
-        {"t_lid", {1, 1}, {760, 400}, "JungleVikingTrunk_Sprite", "the trunk's lid, shut"},
+        // Shut, the lid shows its lock, which says what key it wants (the slender one does not fit).
+        [] {
+            PlanPicture lid{"t_lid", {1, 1}, {760, 400}, "JungleVikingTrunk_Sprite", "the trunk's lid, shut"};
+            lid.marks = {{kJungleVikingTrunkLock, {380, 300}, 13, 0x1A1A1A}};
+            return lid;
+        }(),
         // Raised, the lid stands up behind the trunk, where it then answers.
         {"t_lid_open", {120, 1}, {564, 76}, "JungleVikingTrunk_Sprite", "the trunk's lid, raised", "", {{"hit_lid", "open"}}},
     };
@@ -40,6 +50,12 @@ const MediaPlan JungleVikingTrunk::plan = [] {
     return p;
 }();
 static const bool kJungleVikingTrunkPlan = PlanRegistry::add(JungleVikingTrunk::plan);
+static const bool kJungleVikingTrunkClues = PuzzleRegistry::add({
+    "the longboat's trunk",
+    "JungleVikingTrunk",
+    [] { return std::string("the old steel key from the diving helmet"); },
+    {{"JungleVikingTrunk", ClueOn::PictureMarks, "t_lid", "", [] { return std::string(kJungleVikingTrunkLock); }}},
+});
 
 void JungleVikingTrunk::onLoadAssets() {
     setBackground("jungleVikingTrunk_bg");

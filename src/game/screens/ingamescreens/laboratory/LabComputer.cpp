@@ -1,10 +1,13 @@
 #include "screens/ingamescreens/laboratory/LabComputer.hpp"
 
+#include <cctype>
+
 #include "Game.hpp"
 #include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 
 namespace vellorin {
 
@@ -24,13 +27,18 @@ constexpr const char* kDiscPage = "FLOPPY DISK (A:)\n\nName               Size";
 // The floppy window's eject button, below its file list: where its word stands a tap reaches it, clear
 // of the heads-up boxes in the lower right and of the open inventory bar.
 constexpr vel::Rect kEjectButton{180, 370, 140, 46};
-constexpr const char* kCrystalPage =
-    "GREEN CRYSTAL\n"
-    "1. Material: flower, mushroom, water, ground in the mortar, into the printer's bowl.\n"
-    "2. Shape: the petrified wood on the copy surface.\n"
-    "3. Algorithm: from the roof's dish to the floppy, into the bench machine.\n"
-    "4. Data: the red chamber's slime analysed under the microscope.\n"
-    "5. A sterilised hose from machine to printer. Then the print check.";
+// The scientist's notes on the green crystal: the print check's five steps, in the order the terminal
+// checks them, each as what is to be done.
+std::string crystalPage() {
+    std::string page = "GREEN CRYSTAL";
+    int n = 0;
+    for (const PrintCheck& c : printChecks()) {
+        std::string step = c.missing;
+        step[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(step[0])));
+        page += "\n" + std::to_string(++n) + ". " + step + ".";
+    }
+    return page + "\nThen run the print check at the terminal.";
+}
 
 // Pascal's triangle, rows 0 to 7: each number the sum of the two above it.
 std::vector<PlanMark> pascalRows() {
@@ -93,7 +101,7 @@ const MediaPlan LabComputer::plan = [] {
         }(),
         {"sound_icon", {180, 200}, {230, 50}, s, "algorithm.dat  1.4 MB"},
         pascal,
-        window("page_crystal", "crystal notes", kCrystalPage, true),
+        window("page_crystal", "crystal notes", crystalPage().c_str(), true),
     };
     // An open window is all the room answers, so the icons are named beside them, where a window
     // covers their names while it is open (and nothing answers while none is).
@@ -113,6 +121,17 @@ const MediaPlan LabComputer::plan = [] {
     return p;
 }();
 static const bool kLabComputerPlan = PlanRegistry::add(LabComputer::plan);
+// The terminal's print check runs five checks; the scientist's notes on the computer list them.
+static const bool kLabComputerClues = PuzzleRegistry::add({
+    "the print check",
+    "LabMachine",
+    [] {
+        std::string s;
+        for (const PrintCheck& c : printChecks()) s += (s.empty() ? "" : "; ") + std::string(c.title);
+        return s;
+    },
+    {{"LabComputer", ClueOn::PictureText, "page_crystal", "", [] { return crystalPage(); }}},
+});
 
 void LabComputer::onLoadAssets() {
     setBackground("labComputer_bg");

@@ -8,6 +8,7 @@
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
 #include "screens/ingamescreens/Book.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 
 namespace vellorin {
 
@@ -89,6 +90,17 @@ const MediaPlan LabDeskDetail::plan = [] {
     return p;
 }();
 static const bool kLabDeskDetailPlan = PlanRegistry::add(LabDeskDetail::plan);
+// The book on the desk tells what goes into the mortar and that the pestle grinds it.
+static const bool kLabDeskDetailClues = PuzzleRegistry::add({
+    "the mortar's mixture",
+    "LabDeskDetail",
+    [] {
+        std::string s;
+        for (const MortarIngredient& m : mortarIngredients()) s += (s.empty() ? "" : ", ") + std::string(m.part);
+        return s + " in the mortar, ground with the pestle";
+    },
+    {{"LabDeskDetail", ClueOn::PictureText, kPages[1], "", [] { return std::string(kPageOne); }}},
+});
 
 // The two pages alternate at a tap on the one hotspot over the page, each where the plan puts it.
 LabDeskDetail::LabDeskDetail(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {

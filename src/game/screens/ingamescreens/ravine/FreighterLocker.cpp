@@ -5,6 +5,7 @@
 #include "screens/sounds/SoundFX.hpp"
 #include "screens/ingamescreens/Book.hpp"
 #include "screens/ingamescreens/Letter.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 
 namespace vellorin {
 
@@ -64,6 +65,14 @@ const MediaPlan FreighterLocker::plan = [] {
     return p;
 }();
 static const bool kFreighterLockerPlan = PlanRegistry::add(FreighterLocker::plan);
+// The newspaper in the crew's locker tells how potatoes, wired together, make the battery the
+// longboat's television wants.
+static const bool kFreighterLockerClues = PuzzleRegistry::add({
+    "the longboat's television",
+    "JungleVikingTV",
+    [] { return std::string("the potatoes wired into a battery, set on the set's plug"); },
+    {{"FreighterLocker", ClueOn::PictureText, "potatoPower", "", [] { return std::string(kNewspaper); }}},
+});
 
 // The book's pages are the preloaded regions of the queens' book holder; the room never loads them.
 FreighterLocker::FreighterLocker(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {

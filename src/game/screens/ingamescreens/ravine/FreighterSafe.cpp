@@ -4,6 +4,7 @@
 #include "screens/ingamescreens/ravine/RavineShared.hpp"
 #include "screens/sounds/SoundFX.hpp"
 #include "screens/ingamescreens/Book.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 
 namespace vellorin {
 
@@ -56,6 +57,13 @@ const MediaPlan FreighterSafe::plan = [] {
     return p;
 }();
 static const bool kFreighterSafePlan = PlanRegistry::add(FreighterSafe::plan);
+// The safe opens to the helm: the first mate's letter sends the player to the wall that paints it.
+static const bool kFreighterSafeClues = PuzzleRegistry::add({
+    "the bridge safe",
+    "FreighterWheel",
+    [] { return std::string("the helm worked as the wall by the tar pit paints it"); },
+    {{"FreighterSafe", ClueOn::PictureText, kPages[2], "", [] { return std::string(kLetter[2]); }}},
+});
 
 // The letter is a book whose one hotspot over the page turns it on.
 FreighterSafe::FreighterSafe(vel::AssetManager& assets, Game& game) : Room(assets, game, plan) {

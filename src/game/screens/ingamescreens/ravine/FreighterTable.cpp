@@ -7,6 +7,7 @@
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
 #include "screens/ingamescreens/DocumentOverlay.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 
 namespace vellorin {
 
@@ -20,6 +21,14 @@ constexpr const char* kUselessLine = "A traditional magnetic compass is useless 
 constexpr float kSpinStep = static_cast<float>(std::numbers::pi / 20);  // 9 degrees
 constexpr vel::Point kPivot{399, 256}, kNeedlePivot{13, 177};
 constexpr double kFreighterTableSongAfter = 0.5;
+}  // namespace
+
+namespace {
+// The compass view's words: its dial, and at the needle's pivot, where a tap always lands on the
+// needle however it points, what a tap there does.
+std::vector<PlanMark> compassMarks() {
+    return {{"compass dial", {208, 56}, 12}, {"tap here: the needle stops", {208, 251}, 12}};
+}
 }  // namespace
 
 const MediaPlan FreighterTable::plan = [] {
@@ -38,7 +47,7 @@ const MediaPlan FreighterTable::plan = [] {
         {"needle", {470, 300}, {16, 100}, s, "needle"},
         // The needle sweeps all the dial but its rim: the view's name stands off both.
         wordsNaming({"close_compass", {191, 5}, {416, 502}, s, "the compass, close up", {}, {}, PlanArt::Auto, false,
-                     {{"compass dial", {208, 56}, 12}, {"needle pivot", {208, 251}, 12}}}),
+                     compassMarks()}),
         {"close_needle", {0, 0}, {26, 354}, s, "compass needle"},
     };
     // The needle's hotspot is in the needle holder's own frame: it turns with the needle about the pivot.
@@ -58,6 +67,16 @@ const MediaPlan FreighterTable::plan = [] {
     return p;
 }();
 static const bool kFreighterTablePlan = PlanRegistry::add(FreighterTable::plan);
+static const bool kFreighterTableClues = PuzzleRegistry::add({
+    "the compass needle",
+    "FreighterTable",
+    [] { return std::string("a tap on the spinning needle stops it; a tap on the stopped needle takes it"); },
+    {{"FreighterTable", ClueOn::PictureMarks, "close_compass", "", [] {
+          std::string s;
+          for (const auto& m : compassMarks()) s += (s.empty() ? "" : "\n") + m.text;
+          return s;
+      }}},
+});
 
 void FreighterTable::onLoadAssets() {
     setBackground("freighterTable_bg");

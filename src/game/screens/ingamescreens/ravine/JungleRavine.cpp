@@ -25,8 +25,9 @@ const MediaPlan JungleRavine::plan = [] {
         {"jungleRavine_bg", {0, 0}, {800, 512}, "",
          "across the ravine: a crashed spacecraft, a dig, a plane wreck, the hillside houses far off"},
         {"ship_door_open", {150, 120}, {50, 60}, s, "craft's door open"},
-        {"dig_skull", {330, 280}, {30, 24}, s, "skull"},
-        {"dig_hand", {372, 290}, {30, 24}, s, "hand"},
+        // The dig's two finds, seen from afar, each just large enough for its name.
+        {"dig_skull", {330, 280}, {40, 26}, s, "skull"},
+        {"dig_hand", {372, 290}, {40, 26}, s, "hand"},
         {"mountain_dig_hominid", {560, 150}, {26, 20}, s, "find"},
         {"mountain_dig_dragonball", {592, 152}, {20, 20}, s, "ball"},
         {"plane_left_off", {100, 380}, {90, 40}, s, "left panel off"},
