@@ -625,7 +625,11 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
                     game.activate();
                     return;
                 }
-                fs::copy(dir / "walk", copy, fs::copy_options::recursive);
+                // The stores themselves: a save of the sound store, say, may still be renaming its
+                // temp file into place, which a copy of the whole folder would trip over.
+                fs::create_directories(copy);
+                for (const auto& e : fs::directory_iterator(dir / "walk"))
+                    if (e.path().extension() == ".json") fs::copy_file(e.path(), copy / e.path().filename());
                 saves.push_back(copy);
                 game.activate();
             }
