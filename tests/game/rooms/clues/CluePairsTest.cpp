@@ -175,7 +175,7 @@ TEST(ClueArtPages, TheStonesCarvingsStandWhereTheDialsCoinsSit) {
         const std::string beast = dialAnswerAt(side).coin;
         const PlanHotspot* h = stone->hotspot("hit_" + beast, dialSideName(side));
         ASSERT_TRUE(h) << beast << " at the " << dialSideName(side);
-        EXPECT_EQ(h->label, "carving: " + beast);
+        EXPECT_EQ(h->label, "carving: " + beast + ", " + dialSideName(side));
     }
     // The dial: "00" right, "01" bottom, "02" left, "03" top.
     const std::pair<int, const char*> sides[] = {{0, "right"}, {1, "bottom"}, {2, "left"}, {3, "top"}};
