@@ -19,6 +19,7 @@
 #include "screens/ingamescreens/junk/JunkShared.hpp"
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
 #include "screens/ingamescreens/seacaves/CavePainting.hpp"
+#include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
 #include "screens/ingamescreens/spacecraft/RavineRockFace.hpp"
 #include "screens/ingamescreens/spacecraft/SpaceShipPuzzle.hpp"
 #include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
@@ -589,6 +590,51 @@ TEST_F(PuzzleTakes, TheConsoleWiringTheChangedContacts) {
     tapFirst("hit_solder_" + std::string(wireContacts().back().colour), {});
     EXPECT_EQ(text("Solved"), "Yes");
 }
+
+// A thing that takes one item takes the one its table names, and no longer the one it ships with:
+// the raft's latch, the cave box's lid, the cannon's breech and the barrels' nails.
+struct ItemFitCase {
+    const char* what;
+    ClueTable<ItemFit>& (*table)();
+    const char* room;
+    Record seeded;
+    const char* hotspot;
+    const char* key;    // the record that says the thing took the item
+    const char* value;
+    bool usedUp = true;  // the hammer stays for the nails it has yet to pull elsewhere
+};
+void PrintTo(const ItemFitCase& c, std::ostream* os) { *os << c.what; }
+
+class PuzzleTakesItem : public testing::RoomPlay, public ::testing::WithParamInterface<ItemFitCase> {};
+
+TEST_P(PuzzleTakesItem, TheItemItsTableNamesAndNotTheShippedOne) {
+    const ItemFitCase& c = GetParam();
+    const std::string shipped = c.table()().item;
+    const auto fit = changed(c.table(), [](ItemFit& f) { f = {"item_Jug", "jug"}; });
+    seedItems({shipped, "item_Jug"});
+    if (!c.seeded.empty()) seedRecord(c.room, c.seeded);
+    enter(c.room);
+    arm(shipped);
+    tapOn(c.hotspot);
+    game->wait(0.1);
+    EXPECT_NE(text(c.key), c.value) << shipped << " still fits";
+    EXPECT_TRUE(holds(shipped));
+    hushLine();
+    arm("item_Jug");
+    tapOn(c.hotspot);
+    EXPECT_EQ(text(c.key), c.value);
+    EXPECT_EQ(holds("item_Jug"), !c.usedUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, PuzzleTakesItem,
+    ::testing::Values(ItemFitCase{"raft_latch", raftLatchFitTable, "Raft", {}, "hit_latch", "Handle", "Attached"},
+                      ItemFitCase{"cave_box_lid", caveBoxFitTable, "CoastCaveBox", {}, "hit_lid", "Celtic", "Attached"},
+                      ItemFitCase{"cannon_breech", cannonChargeTable, "CavePirateCannon", {{"Lid", "open"}}, "hit_chamber",
+                                  "Powder", "Added"},
+                      ItemFitCase{"barrel_nails", barrelNailsFitTable, "CavePirateBarrels", {}, "hit_right", "RightUnlocked",
+                                  "Yes", false}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace vellorin
