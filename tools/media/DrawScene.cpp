@@ -310,6 +310,7 @@ void drawBlank(mg::Canvas& c) {
 // So too a picture shown as the room opens hides the words of the things it makes inert while it
 // shows (PlanHotspot::inertUnder), and only those.
 bool SceneLayout::madeInertBy(const Pic& p, const ArtLabel& l) const {
+    if (wordsUnderItsPicture.count({p.key, l.hotspot})) return true;
     const PlanHotspot* h = plan.hotspot(l.hotspot, l.hotspotState);
     // A caption beside a thing (the empty shelf behind a shut door) goes by that thing.
     if (!h && l.hotspot.empty() && l.what.starts_with("caption ")) h = plan.hotspot(l.what.substr(8));

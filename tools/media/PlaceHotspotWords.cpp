@@ -156,6 +156,39 @@ void SceneLayout::onEveryStageBackdrop(const std::optional<mg::PlacedLabel>& pla
         if (carriesOpeningHotspots(p)) add(p, placed, look, what, {}, names);
 }
 
+// A thing that a picture the room opens with stands for and lies over (a ladder in its place, a
+// pillow on its seat), and whose place stays once the room takes the picture away, shows no
+// picture of its own then: its words stand on it under that picture, which paints them out while it
+// shows, so that they are seen exactly once it has gone. Where it leaves no room, false.
+bool SceneLayout::placeUnderItsPicture(const PlanHotspot& h) {
+    const auto reach = reachOf.find(&h);
+    if (!room || !start || reach == reachOf.end()) return false;
+    for (const Pic& p : pics) {
+        if (!p.onBoard || !p.shown || p.kind != Kind::Prop || !p.covers || p.control || p.unplaced || drawnRegion(p))
+            continue;
+        const bool standsForIt =
+            std::find(p.shows.begin(), p.shows.end(), &h) != p.shows.end() ||
+            std::any_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& l) { return l.hotspot == h.name; });
+        if (!standsForIt) continue;
+        // Under it alone (another picture, shown now or later, would hide them while the place
+        // answers) and clear of the bars, which come over whatever the room shows.
+        mg::Region under = reach->second.meet(mg::Region::of(*p.covers)).minus(kNarrationBar).minus(kOpenInventoryBar);
+        for (const Pic& o : pics)
+            if (&o != &p && o.onBoard && o.kind == Kind::Prop && o.covers) under = under.minus(*o.covers);
+        if (under.empty()) continue;
+        mg::LabelRequest q = hotspotLabel(h, "hotspot").first;
+        q.tapArea = under, q.insideOnly = true, q.leader = false, q.avoid.clear();
+        std::optional<mg::PlacedLabel> placed;
+        for (const float smallest : {q.minSize, 7.5f})
+            if (!placed) q.minSize = smallest, placed = board.place(q);
+        if (!placed) continue;
+        onEveryStageBackdrop(placed, mg::tintedLook(hueOf(h.name + h.state)), "hotspot " + h.name, &h);
+        wordsUnderItsPicture.insert({p.key, h.name});
+        return true;
+    }
+    return false;
+}
+
 void SceneLayout::placeBackdropWords() {
     // A document the room opens over most of the scene (a book's pages) leaves the rest of the scene
     // dimmed round it, and the room answers only the document while it is open: a backdrop's words
@@ -172,6 +205,7 @@ void SceneLayout::placeBackdropWords() {
     onBackdrop.insert(onBackdrop.end(), laterUnderCover.begin(), laterUnderCover.end());
     for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
+            if (placeUnderItsPicture(*h)) continue;
             // Smaller in its box, where it has no room, before none at all.
             mg::LabelRequest inBox = besideRequest(plan, *h, common);
             auto placed = board.place(inBox);

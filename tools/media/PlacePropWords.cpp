@@ -9,28 +9,48 @@
 namespace vellorin::media::layout {
 
 // The page's words fill its writing area from the top, as large as fits and clear of the marks
-// already on the page.
-ArtLabel pageText(const Pic& p) {
+// already on the page. Where they meet what comes over the page on the stage (`over`, in its pixels:
+// the narration bar as it speaks, the open inventory bar, the heads-up buttons), they stand between
+// those over its top and those over its foot instead, if they fit there at a size still read with
+// ease.
+ArtLabel pageText(const Pic& p, std::span<const vel::Rect> over) {
     const float w = static_cast<float>(p.w), h = static_cast<float>(p.h);
-    const vel::Rect box{w * 0.06f, h * 0.08f, w * 0.88f, h * 0.84f};
     const float pad = mg::LabelBoard::kPad;
-    mg::TextStyle t;
-    t.size = std::clamp(h / 14.0f, 11.0f, 22.0f);
-    t.align = mg::Align::Left;
     // The plate is the words' own block with a margin of paper round it.
-    auto plate = [&](const mg::TextBlock& b) {
+    auto plate = [&](const vel::Rect& box, const mg::TextBlock& b) {
         return vel::Rect{box.x - pad, box.y - pad, std::min(box.w, std::ceil(b.width) + 1) + 2 * pad,
                          std::min(box.h, std::ceil(b.height) + 1) + 2 * pad};
     };
-    auto clear = [&](const mg::TextBlock& b) {
-        const vel::Rect r = plate(b);
-        return std::none_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& l) { return mg::overlaps(r, l.placed.box); });
+    auto fill = [&](const vel::Rect& box) {
+        mg::TextStyle t;
+        t.size = std::clamp(h / 14.0f, 11.0f, 22.0f);
+        t.align = mg::Align::Left;
+        auto clear = [&](const mg::TextBlock& b) {
+            const vel::Rect r = plate(box, b);
+            return std::none_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& l) { return mg::overlaps(r, l.placed.box); });
+        };
+        mg::TextBlock b = mg::measureText(p.plan->text, box, t);
+        for (; t.size > 7 && !(b.fits && clear(b)); b = mg::measureText(p.plan->text, box, t)) t.size -= 0.5f;
+        return std::make_pair(mg::PlacedLabel{p.plan->text, plate(box, b), t.size, mg::FontFace::Regular, mg::Align::Left, 0},
+                              b.fits && clear(b));
     };
-    for (mg::TextBlock b = mg::measureText(p.plan->text, box, t); t.size > 7 && !(b.fits && clear(b));
-         b = mg::measureText(p.plan->text, box, t))
-        t.size -= 0.5f;
+    const vel::Rect box{w * 0.06f, h * 0.08f, w * 0.88f, h * 0.84f};
     ArtLabel l;
-    l.placed = {p.plan->text, plate(mg::measureText(p.plan->text, box, t)), t.size, mg::FontFace::Regular, mg::Align::Left, 0};
+    l.placed = fill(box).first;
+    auto meets = [&](const vel::Rect& r) {
+        return std::any_of(over.begin(), over.end(), [&](const vel::Rect& o) { return mg::overlaps(r, o); });
+    };
+    if (meets(l.placed.box)) {
+        float top = box.y, foot = box.y + box.h;
+        for (const vel::Rect& o : over) {
+            if (o.y <= box.y) top = std::max(top, o.y + o.h + pad);
+            else foot = std::min(foot, o.y - pad);
+        }
+        if (foot > top)
+            if (const auto [between, fits] = fill({box.x, top, box.w, foot - top});
+                fits && !meets(between.box) && between.size >= std::min(l.placed.size, 11.0f))
+                l.placed = between;
+    }
     l.look = paperLook();
     l.what = "page text";
     return l;
@@ -46,6 +66,9 @@ void SceneLayout::propLabels(Pic& p) {
     const vel::Point at = p.onBoard ? p.offset : vel::Point{0, 0};
     const vel::Rect within{at.x, at.y, float(p.w), float(p.h)};
     const std::vector<vel::Rect> avoid = p.onBoard ? overlayRects(&p) : std::vector<vel::Rect>{};
+    // On the stage, the bars come over whatever the room shows: words keep clear of them, smaller,
+    // where the picture leaves room.
+    auto place = [&](const mg::LabelRequest& q) { return p.onBoard ? placeClearOfBars(b, q) : b.place(q); };
     auto request = [&](std::string text, std::vector<vel::Point> anchor) {
         mg::LabelRequest q;
         q.text = std::move(text);
@@ -111,13 +134,13 @@ void SceneLayout::propLabels(Pic& p) {
             q.tapArea = named->area;
             q.leader = false;
         }
-        auto placed = b.place(q);
+        auto placed = place(q);
         // Where the picture's own words have no room, the thing's (shorter) name does.
         if (!placed && hotspotWords(plan, *p.shows[0]) != words) {
             auto named = q;
             named.text = hotspotWords(plan, *p.shows[0]);
             named.alternatives = hotspotAlternatives(plan, *p.shows[0]);
-            placed = b.place(named);
+            placed = place(named);
         }
         if (!placed) placed = b.place(besideButton(q, *p.shows[0]));
         if (!placed) placed = b.place(overButton(q, *p.shows[0]));
@@ -137,7 +160,7 @@ void SceneLayout::propLabels(Pic& p) {
         auto q = request(hotspotWords(plan, *h), outlineOf(*h));
         q.alternatives = hotspotAlternatives(plan, *h);  // a way out's room, without the way's words
         reachInside(q, *h);
-        auto placed = b.place(q);
+        auto placed = place(q);
         if (!placed) placed = b.place(besideButton(q, *h));
         if (!placed) placed = b.place(overButton(q, *h));
         add(p, placed, mg::tintedLook(hueOf(h->name + h->state)), "button " + h->name, outlineOf(*h), h);
@@ -163,7 +186,7 @@ void SceneLayout::propLabels(Pic& p) {
         // Where the plan says what its words name, they stand there or nowhere.
         mg::LabelRequest on = q;
         on.tapArea = named->area.meet(area);
-        add(p, b.place(on), look, "prop " + p.key, {}, named->names);
+        add(p, place(on), look, "prop " + p.key, {}, named->names);
         return;
     }
     // A picture of a part of something the room answers for (a seat of the couch, the apple on
@@ -192,7 +215,7 @@ void SceneLayout::propLabels(Pic& p) {
     if (partOf) {
         mg::LabelRequest on = q;
         on.tapArea = reachLater(*partOf).meet(area);
-        if (auto placed = b.place(on)) {
+        if (auto placed = place(on)) {
             add(p, placed, look, "prop " + p.key, {}, partOf);
             return;
         }
@@ -220,10 +243,24 @@ void SceneLayout::placePropWords() {
     for (Pic* p : props) propLabels(*p);
 }
 
+// A page on the stage has the bars and the heads-up buttons over it at times.
+ArtLabel SceneLayout::pageTextOf(const Pic& p) const {
+    std::vector<vel::Rect> over;
+    if (room && stagePlan && !p.unplaced) {
+        std::vector<vel::Rect> bars{kNarrationBar, kOpenInventoryBar};
+        bars.insert(bars.end(), keepClear.begin(), keepClear.end());
+        for (const vel::Rect& bar : bars)
+            if (const vel::Rect r = intersect(shifted(bar, {-p.offset.x, -p.offset.y}), {0, 0, float(p.w), float(p.h)});
+                r.w > 0 && r.h > 0)
+                over.push_back(r);
+    }
+    return pageText(p, over);
+}
+
 // A thing's other forms carry no words: a label names only what a tap reaches while it shows.
 void SceneLayout::placePageTexts() {
     for (auto& p : pics)
-        if (p.kind == Kind::Page) p.labels.push_back(pageText(p));
+        if (p.kind == Kind::Page) p.labels.push_back(pageTextOf(p));
 }
 
 }  // namespace vellorin::media::layout

@@ -124,7 +124,7 @@ void SceneLayout::findScenePlaces() {
                 // A page's words already laid out (its marks, its text) are kept clear of.
                 if (d.pic->onBoard) continue;
                 for (const auto& l : d.pic->labels) on = on.minus(shifted(l.placed.box, d.pic->offset));
-                if (d.pic->kind == Kind::Page) on = on.minus(shifted(pageText(*d.pic).placed.box, d.pic->offset));
+                if (d.pic->kind == Kind::Page) on = on.minus(shifted(pageTextOf(*d.pic).placed.box, d.pic->offset));
             }
             if (!on.empty()) places.push_back(on);
         }

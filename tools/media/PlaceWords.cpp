@@ -108,6 +108,21 @@ void SceneLayout::add(Pic& p, const std::optional<mg::PlacedLabel>& placed, cons
     if (names) p.labels.back().hotspot = names->name, p.labels.back().hotspotState = names->state;
 }
 
+std::optional<mg::PlacedLabel> SceneLayout::placeClearOfBars(mg::LabelBoard& b, const mg::LabelRequest& q) const {
+    if (!room) return b.place(q);
+    mg::LabelBoard asAsked = b;
+    auto placed = asAsked.place(q);
+    if (placed && (mg::overlaps(placed->box, kNarrationBar) || mg::overlaps(placed->box, kOpenInventoryBar))) {
+        mg::LabelRequest clear = q;
+        clear.keepOff.insert(clear.keepOff.end(), {kNarrationBar, kOpenInventoryBar});
+        clear.minSize = std::min(q.minSize, 7.5f);
+        if (placed->leader.empty()) clear.leader = false;  // not beside the thing, led to it, instead
+        if (auto c = b.place(clear)) return c;
+    }
+    b = std::move(asAsked);
+    return placed;
+}
+
 // A caption (a title, the clues, a picture's own name) names no hotspot, so a tap on it must
 // reach none: it stands off every live one where there is room, else as it always would.
 std::optional<mg::PlacedLabel> SceneLayout::placeCaption(mg::LabelBoard& b, mg::LabelRequest q, bool onStage,

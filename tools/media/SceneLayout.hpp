@@ -144,7 +144,8 @@ mg::Region answeredBy(const StartView& v, const std::string& name);
 // --- words placed and drawn
 
 // The page's words in its writing area (PlacePropWords.cpp).
-ArtLabel pageText(const Pic& p);
+// `over`: what comes over the page at times, in its pixels, that its words keep off where they fit.
+ArtLabel pageText(const Pic& p, std::span<const vel::Rect> over = {});
 // A caption's leader from `plate` to a point of `thing` (PlaceHotspotWords.cpp).
 std::vector<vel::Point> captionLeader(vel::Rect plate, const mg::Region& thing);
 // A label turned about its plate's middle (Marks.cpp).
@@ -243,6 +244,10 @@ private:
                     std::vector<vel::Point> touch = {}, const PlanHotspot* names = nullptr);
     std::optional<mg::PlacedLabel> placeCaption(mg::LabelBoard& b, mg::LabelRequest q, bool onStage,
                                                 bool orUnderPictures = true);
+    // `q` placed on `b`; where that lies under a bar the room cannot keep off (the narration bar as
+    // it speaks, the open inventory bar), smaller and clear of both instead, where its place leaves
+    // room.
+    std::optional<mg::PlacedLabel> placeClearOfBars(mg::LabelBoard& b, const mg::LabelRequest& q) const;
 
     // PlaceTitles.cpp
     bool alwaysThere(const Carrier& c) const;
@@ -262,6 +267,7 @@ private:
 
     // PlacePropWords.cpp
     void propLabels(Pic& p);
+    ArtLabel pageTextOf(const Pic& p) const;
 
     // PlaceHotspotWords.cpp
     std::optional<mg::Region> inertUnderArea(const PlanHotspot& h) const;
@@ -273,6 +279,7 @@ private:
     std::optional<mg::LabelRequest> underDocument(const mg::LabelRequest& q) const;
     void onEveryStageBackdrop(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                               const std::string& what, const PlanHotspot* names = nullptr);
+    bool placeUnderItsPicture(const PlanHotspot& h);
 
     // DrawScene.cpp
     // What of a thing made only later the pictures hiding it cover (stage points): all the backdrop
@@ -337,6 +344,9 @@ private:
 
     // a backdrop's words
     std::optional<vel::Rect> document;
+    // (picture, hotspot): the backdrop's words for a thing that stand under the picture of it the room
+    // opens with, which paints them out while it shows (placeUnderItsPicture).
+    std::set<std::pair<std::string, std::string>> wordsUnderItsPicture;
 };
 
 }  // namespace vellorin::media::layout

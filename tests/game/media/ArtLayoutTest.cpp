@@ -878,5 +878,86 @@ TEST(GeneratedArt, AThingUnderATurningRingIsNamedInItsHole) {
         EXPECT_LE(std::hypot(c.x - centre.x, c.y - centre.y), hole) << rectText(b);
 }
 
+// A ladder standing in its place as the room opens, which the room lets a player take while the
+// place stays: the place shows no picture of its own then, so its words stand on it under the
+// ladder's picture, which paints them out while it shows; they name the place, with no leader. A
+// ladder not there as the room opens hides nothing: the place is named in the box its plan gives.
+TEST(GeneratedArt, AThingsPlaceIsNamedUnderThePictureThatStandsInIt) {
+    const vel::Rect ladder{300, 150, 120, 260}, place{310, 160, 100, 240}, box{560, 200, 150, 40};
+    for (const bool standing : {true, false}) {
+        SCOPED_TRACE(standing ? "the ladder stands there" : "the ladder is not there");
+        MediaPlan plan;
+        plan.name = "PlaceFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/parts.png"}};
+        plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a hold"},
+                         wordsNaming(partOfThing({"ladder", {ladder.x, ladder.y}, {ladder.w, ladder.h}, "parts", "a ladder"}),
+                                     {"hit_ladder"})};
+        plan.hotspots = {wordsBeside({"hit_ladder", "", planBox(place), "the ladder's place"}, box)};
+        StartView start;
+        start.live = {{"hit_ladder", ""}};
+        start.placed = {{"ladder", ladder}};
+        if (standing) start.shown = {"ladder"};
+        const SceneArt art = composeScene(plan, &start, {});
+        const ArtPicture* bg = art.find("", "bg");
+        const ArtPicture* pic = art.find("parts", "ladder");
+        ASSERT_TRUE(bg && pic);
+        auto labelOf = [&](std::string_view what) -> const ArtLabel* {
+            const auto it = std::find_if(bg->labels.begin(), bg->labels.end(), [&](const ArtLabel& l) { return l.what == what; });
+            return it == bg->labels.end() ? nullptr : &*it;
+        };
+        if (!standing) {
+            const ArtLabel* caption = labelOf("caption hit_ladder");
+            ASSERT_TRUE(caption);
+            EXPECT_TRUE(mg::Region::of(box).holds(caption->placed.box)) << rectText(caption->placed.box);
+            EXPECT_FALSE(labelOf("hotspot hit_ladder"));
+            continue;
+        }
+        EXPECT_FALSE(labelOf("caption hit_ladder")) << "no words beside the place";
+        const ArtLabel* words = labelOf("hotspot hit_ladder");
+        ASSERT_TRUE(words);
+        EXPECT_EQ(words->hotspot, "hit_ladder");
+        EXPECT_EQ(words->placed.text, "the ladder's place");
+        EXPECT_TRUE(words->placed.leader.empty());
+        const vel::Rect& w = words->placed.box;
+        EXPECT_TRUE(mg::Region::of(place).meet(ladder).holds(w)) << "on the place, under the ladder: " << rectText(w);
+        mg::Canvas c(pic->width, pic->height);
+        pic->draw(c);
+        const int mx = static_cast<int>(w.x + w.w / 2 - ladder.x), my = static_cast<int>(w.y + w.h / 2 - ladder.y);
+        EXPECT_EQ(c.pixel(mx, my).a, 255) << "the ladder paints the place's words out while it stands there";
+    }
+}
+
+// The narration bar comes over the top left whenever the game speaks, and the open inventory bar
+// over the bottom: a picture's words stand clear of both where the picture leaves room, smaller if
+// they must, and a page's text starts below the narration bar where it fits there.
+TEST(GeneratedArt, APicturesWordsAndAPagesTextStandClearOfTheBars) {
+    MediaPlan plan;
+    plan.name = "BarsFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/parts.png"}};
+    const vel::Rect cage{200, 20, 150, 112}, page{0, 0, 800, 512};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a deck"},
+                     {"cage", {cage.x, cage.y}, {cage.w, cage.h}, "parts", "a brass bird cage"},
+                     {"scroll", {page.x, page.y}, {page.w, page.h}, "parts", "a scroll", "A white tiger with her cubs"}};
+    plan.hotspots = {{"hit_cage", "", planBox(cage), "cage"}};
+    StartView start;
+    start.live = {{"hit_cage", ""}};
+    start.placed = {{"cage", cage}, {"scroll", page}};
+    start.shown = {"cage"};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* cageArt = art.find("parts", "cage");
+    const ArtPicture* scroll = art.find("parts", "scroll");
+    ASSERT_TRUE(cageArt && scroll);
+    ASSERT_EQ(cageArt->labels.size(), 1u) << "the cage carries its words";
+    const auto words = cageArt->labels.begin();
+    const vel::Rect onStage = {words->placed.box.x + cage.x, words->placed.box.y + cage.y, words->placed.box.w, words->placed.box.h};
+    EXPECT_GE(onStage.y, 113) << "below the narration bar: " << rectText(onStage);
+    EXPECT_LE(onStage.y + onStage.h, cage.y + cage.h) << "on the cage: " << rectText(onStage);
+    const auto text = std::find_if(scroll->labels.begin(), scroll->labels.end(),
+                                   [](const ArtLabel& l) { return l.what == "page text"; });
+    ASSERT_NE(text, scroll->labels.end());
+    EXPECT_GE(text->placed.box.y, 113) << rectText(text->placed.box);
+    EXPECT_GE(text->placed.size, 11);
+}
+
 }  // namespace
 }  // namespace vellorin::media

@@ -141,6 +141,8 @@ bool LabelBoard::free(Rect r, const LabelRequest& q, Rect within) const {
     if (!holds(within, r)) return false;
     for (const Rect& c : clear_)
         if (overlaps(r, c)) return false;
+    for (const Rect& c : q.keepOff)
+        if (overlaps(r, c)) return false;
     for (const PlacedLabel& p : placed_) {
         if (passes(p, q)) continue;
         // A hair of space between plates, so that two never seem to touch.
@@ -151,6 +153,7 @@ bool LabelBoard::free(Rect r, const LabelRequest& q, Rect within) const {
 
 Region LabelBoard::freeOf(Region area, const LabelRequest& q) const {
     for (const Rect& c : clear_) area = area.minus(c);
+    for (const Rect& c : q.keepOff) area = area.minus(c);
     for (const PlacedLabel& p : placed_) {
         if (passes(p, q)) continue;
         area = area.minus(padded(p.box, 2));

@@ -50,6 +50,7 @@ struct LabelRequest {
     int layer = 0;              // labels of layers kept apart never meet on one picture
     std::optional<Rect> within; // tighter bounds than the board's for this label
     std::vector<Rect> avoid;    // areas the plate keeps off where it can (other pictures drawn over it)
+    std::vector<Rect> keepOff;  // areas it may not meet, for this label alone (a bar over the scene)
     // Where a tap does what the label says (a hotspot less what is tested before it): the plate
     // stands inside it, at its most interior point, and the anchor's inside is not searched.
     std::optional<Region> tapArea;
