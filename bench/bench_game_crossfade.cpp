@@ -455,6 +455,11 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
     state.counters["copy_cpu_ms"] = cc;
     state.counters["frame_over_copy"] = cw > 0 ? fw / cw : 0;
     state.counters["frame_over_copy_cpu"] = cc > 0 ? fc / cc : 0;
+    // What the room's frame sends to SDL: its batches and, of its pictures, those copied.
+    play.game.frame();
+    play.game.engine().render();
+    state.counters["draw_calls"] = renderer.drawCalls();
+    state.counters["copies"] = renderer.copies();
 }
 BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, raft, std::string("Raft"))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
