@@ -45,8 +45,8 @@ std::vector<PlanMark> spiralMarks() {
 // own words and the narration bar's reach.
 std::vector<PlanMark> needsMarks() {
     std::vector<PlanMark> marks;
-    float y = 133;
-    for (const std::string& l : needsLines(analysisNeeds())) marks.push_back({l, {120, y}, 10, 0x1A1A1A}), y += 15;
+    float y = 131;
+    for (const std::string& l : needsLines(analysisNeeds())) marks.push_back({l, {120, y}, 10, 0x1A1A1A}), y += 18;
     return marks;
 }
 // The screen's own words, between the narration bar's reach and what the analysis needs.
