@@ -109,7 +109,6 @@ std::string powerLeverSymbolRow(int row);
 
 // --- The submarine's hatch keypad: the word of eight lower-case letters, the name of the submarine in
 // the novel found in the far coast's fishing boat.
-inline constexpr const char* kHatchWord = "nautilus";  // as the game ships
 ClueTable<std::string>& hatchWordTable();
 inline const std::string& hatchWord() { return hatchWordTable()(); }
 
