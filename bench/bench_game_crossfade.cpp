@@ -13,6 +13,9 @@
 //   figure is the median of those over the transitions in one direction, the worse direction's.
 //   The smallest and the largest of them are printed too, as is the same figure for the plain frames themselves
 //   (their own worst beside their median), which shows what the machine alone makes of a frame;
+// - a plain drawn frame of a room (the game's step and one drawing of the stage) beside one copy of
+//   a full-stage opaque picture in the same renderer, the least a frame that shows a room can cost
+//   there; goal: at most 3x, for the same three rooms;
 // - entering a room from the tap to the room built, wall time, beside reading, decoding and
 //   uploading the same files directly on the same worker threads; goal: at most 1.3x, for the raft
 //   and for the heads-up layers.
@@ -404,6 +407,61 @@ BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, preloaded_sheets, std::string("Freight
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
 BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, largest_room, std::string("Raft"), std::string())
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+
+// A plain drawn frame of `room` (its step and one drawing of the stage, as a window frame whose
+// picture changed), beside one copy of a full-stage opaque picture without blending in the same
+// renderer, in turn within each iteration: the picture has the format a backdrop decoded from a JPEG
+// gets. Figures: the medians of each (`frame_ms`, `copy_ms`, and `_cpu_` by the main thread's CPU
+// time) and `frame_over_copy`, `frame_over_copy_cpu`, the figures the 3x goal is about. `room`
+// empty: the largest room (largestRoom).
+void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
+    if (room.empty()) room = largestRoom();
+    state.SetLabel(room);
+    Play play(room.c_str(), false);
+    vel::Renderer& renderer = play.game.engine().renderer();
+    const vel::Rect stage = renderer.targetArea();
+    const int w = static_cast<int>(stage.w), h = static_cast<int>(stage.h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w * 3; ++x) static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x] = static_cast<std::uint8_t>(x ^ y);
+    const auto picture = renderer.createTexture(s);
+    SDL_FreeSurface(s);
+    if (!picture) {
+        state.SkipWithError("cannot make the stage's picture");
+        return;
+    }
+    SDL_SetTextureBlendMode(picture->sdl(), SDL_BLENDMODE_NONE);
+    std::vector<double> frameWall, frameCpu, copyWall, copyCpu;
+    for (auto _ : state) {
+        const FrameTime f = timed([&] {
+            play.game.frame();
+            play.game.engine().render();
+            SDL_RenderFlush(renderer.sdl());
+        });
+        const FrameTime c = timed([&] {
+            SDL_RenderCopy(renderer.sdl(), picture->sdl(), nullptr, nullptr);
+            SDL_RenderFlush(renderer.sdl());
+        });
+        frameWall.push_back(f.wall);
+        frameCpu.push_back(f.cpu);
+        copyWall.push_back(c.wall);
+        copyCpu.push_back(c.cpu);
+        state.SetIterationTime(f.wall / 1000.0);
+    }
+    const double fw = medianOf(frameWall), fc = medianOf(frameCpu), cw = medianOf(copyWall), cc = medianOf(copyCpu);
+    state.counters["frame_ms"] = fw;
+    state.counters["frame_cpu_ms"] = fc;
+    state.counters["copy_ms"] = cw;
+    state.counters["copy_cpu_ms"] = cc;
+    state.counters["frame_over_copy"] = cw > 0 ? fw / cw : 0;
+    state.counters["frame_over_copy_cpu"] = cc > 0 ? fc / cc : 0;
+}
+BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, raft, std::string("Raft"))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, preloaded_sheets, std::string("FreighterWheel"))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, largest_room, std::string())
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Entering the raft from its box's back button, until the raft is built and stored, beside loading
 // the raft's own files directly on the same worker threads; in turn within each iteration.

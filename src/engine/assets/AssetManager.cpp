@@ -69,6 +69,7 @@ void AssetManager::loadQueue(Progress onProgress, std::weak_ptr<void> guard) {
 struct AssetManager::Prepared {
     MediaRead file;
     std::shared_ptr<SDL_Surface> picture;  // decoded, for picture files
+    bool opaque = false;                   // every pixel of `picture` is (Renderer::everyPixelOpaque)
     std::string problem;                   // why the file is broken ("" when it is not)
 };
 
@@ -94,6 +95,9 @@ std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesys
                 if (SDL_Surface* c = SDL_ConvertSurfaceFormat(p->picture.get(), want, 0))
                     p->picture = std::shared_ptr<SDL_Surface>(c, SDL_FreeSurface);
         }
+        // Read here, off the main thread: a picture that hides what lies beneath it is copied, not
+        // blended, and covers what it hides from being drawn at all.
+        p->opaque = Renderer::everyPixelOpaque(p->picture.get());
     }
     return p;
 }
@@ -194,7 +198,7 @@ bool AssetManager::uploadSlice(Item& item) {
     if (bytes <= kSliceBytes && !item.partial) return false;
     if (!item.partial) {
         // Made empty this frame (its pixels allocated), filled in the next slices.
-        item.partial = ctx_.renderer->beginTexture(pic);
+        item.partial = ctx_.renderer->beginTexture(pic, item.prepared->opaque);
         item.rowsIn = 0;
         return item.partial != nullptr;  // none: the whole upload below, which says why it fails
     }
@@ -236,7 +240,7 @@ void AssetManager::loadItem(Item& item, Prepared& prepared) {
     }
     // Everything else is a picture, decoded by its content.
     std::shared_ptr<TextureSource> src = item.partial;  // every row already in
-    if (!src && prepared.picture && ctx_.renderer) src = ctx_.renderer->createTexture(prepared.picture.get());
+    if (!src && prepared.picture && ctx_.renderer) src = ctx_.renderer->createTexture(prepared.picture.get(), prepared.opaque);
     if (!src) {
         if (prepared.file.status == MediaRead::Status::Read) broken(prepared.problem.empty() ? "cannot make a texture of it" : prepared.problem);
         textures_[key] = ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;

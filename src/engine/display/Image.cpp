@@ -14,20 +14,24 @@ void Image::setTexture(TexturePtr tex, bool keepSize) {
     }
 }
 
+namespace {
+// Where the picture's pixels are drawn in an image of w by h points: a trimmed region sits inside
+// its frame at an offset, and the rest of the frame shows nothing.
+Rect drawnArea(const Texture& t, float w, float h) {
+    const Rect& f = t.frame();
+    if (f.empty() || t.placeholder() || (f.x == 0 && f.y == 0 && f.w == t.region().w && f.h == t.region().h))
+        return {0, 0, w, h};
+    // Frame and region are in pixels; map them onto the image's size in points.
+    const float sx = w / f.w, sy = h / f.h;
+    return {-f.x * sx, -f.y * sy, t.region().w * sx, t.region().h * sy};
+}
+}  // namespace
+
 void Image::render(Renderer& r, const Matrix& parent, float parentAlpha) {
     if (!tex_) return;
     const Matrix m = localMatrix().then(parent);
-    // A trimmed region sits inside its frame at an offset.
-    float x0 = 0, y0 = 0, x1 = w_, y1 = h_;
-    const Rect& f = tex_->frame();
-    if (!f.empty() && !tex_->placeholder() && (f.x != 0 || f.y != 0 || f.w != tex_->region().w || f.h != tex_->region().h)) {
-        // Frame and region are in pixels; map them onto the image's size in points.
-        const float sx = w_ / f.w, sy = h_ / f.h;
-        x0 = -f.x * sx;
-        y0 = -f.y * sy;
-        x1 = x0 + tex_->region().w * sx;
-        y1 = y0 + tex_->region().h * sy;
-    }
+    const Rect d = drawnArea(*tex_, w_, h_);
+    const float x0 = d.x, y0 = d.y, x1 = d.x + d.w, y1 = d.y + d.h;
     const Point c[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1})};
     const Rgba col = Rgba::fromRgb(color, parentAlpha * alpha);
     const Rgba cols[4] = {col, col, col, col};
@@ -40,7 +44,8 @@ bool Image::covers(const Matrix& parent, const Rect& area) const {
         return false;
     const Matrix m = localMatrix().then(parent);
     if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;  // turned or mirrored: not worth it
-    const Point p0 = m.apply({0, 0}), p1 = m.apply({w_, h_});
+    const Rect d = drawnArea(*tex_, w_, h_);  // what a trimmed frame leaves empty hides nothing
+    const Point p0 = m.apply({d.x, d.y}), p1 = m.apply({d.x + d.w, d.y + d.h});
     return p0.x <= area.x && p0.y <= area.y && p1.x >= area.x + area.w && p1.y >= area.y + area.h;
 }
 

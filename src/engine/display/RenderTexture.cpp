@@ -43,12 +43,7 @@ void RenderTexture::drawInto(DisplayObject& obj, bool replace) {
         r_.pushTarget(src_, scale_, true);
     }
     src_->setOpaque(opaque_ || covers);
-    // Opaque pictures shown whole are copied, not blended: the same pixels, and in software a
-    // fraction of the cost (a room's backdrop is most of what drawing it costs).
-    const bool copied = r_.copyOpaque();
-    r_.setCopyOpaque(true);
     obj.render(r_, Matrix{}, 1.0f);
-    r_.setCopyOpaque(copied);
     r_.popTarget();
     src_->changed();
 }

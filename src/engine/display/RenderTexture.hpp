@@ -7,8 +7,8 @@ namespace vel {
 class Renderer;
 
 // A texture that a part of the display tree is drawn into, as it looks at that moment. Its content
-// stays until the next draw. Opaque pictures shown whole are copied into it rather than blended
-// (Renderer::setCopyOpaque), which gives the same pixels.
+// stays until the next draw. Opaque pictures shown whole are copied into it rather than blended, as
+// on the screen (BlendMode::Replace), which gives the same pixels.
 class RenderTexture {
 public:
     // An opaque one keeps no alpha: where nothing is drawn it shows black.

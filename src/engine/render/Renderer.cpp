@@ -52,7 +52,25 @@ Renderer::~Renderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface) {
+bool Renderer::everyPixelOpaque(const SDL_Surface* surface) {
+    // (SDL_GetColorKey would leave an error message in the calling thread's own storage.)
+    if (!surface || !surface->format || SDL_HasColorKey(const_cast<SDL_Surface*>(surface))) return false;
+    const SDL_PixelFormat& f = *surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(f.format)) return true;
+    if (f.BytesPerPixel != 4 || f.Amask == 0 || !surface->pixels) return false;  // not worth reading
+    const Uint32 mask = f.Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        // Whole rows at a time: the picture ends where any pixel lets some of what lies beneath through.
+        Uint32 all = mask;
+        for (int x = 0; x < surface->w; ++x) all &= row[x];
+        if (all != mask) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface, std::optional<bool> opaque) {
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, surface);
     if (!t) {
@@ -61,8 +79,7 @@ std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
-    Uint32 key = 0;
-    src->setOpaque(!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && SDL_GetColorKey(surface, &key) != 0);
+    src->setOpaque(opaque ? *opaque : everyPixelOpaque(surface));
     return src;
 }
 
@@ -86,7 +103,7 @@ std::uint32_t Renderer::textureFormatFor(const std::vector<std::uint32_t>& forma
     return formats.front();
 }
 
-std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface) {
+std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface, std::optional<bool> opaque) {
     if (!surface || textureFormatFor(surface->format->format) != surface->format->format) return nullptr;
     Uint32 key = 0;
     if (SDL_GetColorKey(surface, &key) == 0 || SDL_MUSTLOCK(surface)) return nullptr;
@@ -97,7 +114,7 @@ std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface) {
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
-    src->setOpaque(!SDL_ISPIXELFORMAT_ALPHA(surface->format->format));
+    src->setOpaque(opaque ? *opaque : everyPixelOpaque(surface));
     return src;
 }
 
@@ -201,7 +218,20 @@ Rect Renderer::targetArea() const {
 
 void Renderer::beginFrame() {
     drawCalls_ = 0;
+    copies_ = 0;
     applyTargetState();
+    // In software the clear fills every pixel, as a copy of a full-screen picture does: it waits
+    // for the frame's first picture, which makes it needless when that is copied over the whole
+    // screen (a room's backdrop).
+    int w = 0, h = 0;
+    wholeScreen_ = software_ && targets_.empty() && SDL_GetRendererOutputSize(r_, &w, &h) == 0 &&
+                   viewport_ == Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    clearPending_ = targets_.empty();
+    if (!clearPending_) clearScreen();
+}
+
+void Renderer::clearScreen() {
+    clearPending_ = false;
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderSetViewport(r_, nullptr);
     SDL_RenderSetScale(r_, 1, 1);
@@ -209,8 +239,21 @@ void Renderer::beginFrame() {
     applyTargetState();
 }
 
+bool Renderer::copiedOverTheScreen() const {
+    if (!wholeScreen_ || !batchTex_ || batchBlend_ != BlendMode::Replace || verts_.size() < 4) return false;
+    const auto at = [](const Vertex& v, float x, float y) { return std::abs(v.x - x) < 1e-3f && std::abs(v.y - y) < 1e-3f; };
+    const auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    const float w = static_cast<float>(stage_.w), h = static_cast<float>(stage_.h);
+    const float tw = static_cast<float>(batchTex_->width()), th = static_cast<float>(batchTex_->height());
+    const Vertex* v = verts_.data();
+    // Straight, on the pixel grid of its picture: blitQuads copies it with one blit.
+    return at(v[0], 0, 0) && at(v[1], w, 0) && at(v[2], w, h) && at(v[3], 0, h) && whole(v[0].u * tw) &&
+           whole(v[0].v * th) && whole((v[1].u - v[0].u) * tw) && whole((v[3].v - v[0].v) * th);
+}
+
 void Renderer::endFrame() {
     flush();
+    if (clearPending_) clearScreen();
     if (!surface_) SDL_RenderPresent(r_);
 }
 
@@ -236,11 +279,12 @@ void Renderer::drawQuad(const Texture* tex, const Point corners[4], const Rgba c
                         BlendMode blend) {
     const TextureSource* src = tex ? tex->source().get() : nullptr;
     if (tex && !src) return;
-    // Not while digesting: a digest taken while drawing into a render texture matches one taken outside.
-    if (copyOpaque_ && !digesting_ && blend == BlendMode::Normal) blend = BlendMode::Replace;
-    if (blend == BlendMode::Replace) {
+    // An opaque picture drawn untinted at full alpha is copied: blending it would give the same
+    // pixels, and SDL's software renderer blends pixel by pixel at many times the cost of a copy.
+    if (blend == BlendMode::Normal || blend == BlendMode::Replace) {
         const auto full = [](const Rgba& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; };
-        if (!src || !src->opaque() || src->placeholder() || !std::all_of(colors, colors + 4, full)) blend = BlendMode::Normal;
+        const bool copied = src && src->opaque() && !src->placeholder() && std::all_of(colors, colors + 4, full);
+        blend = copied ? BlendMode::Replace : BlendMode::Normal;
     }
     if (digesting_) {
         const std::uint64_t pic[2] = {src ? src->id() : 0, src ? src->version() : 0};
@@ -298,6 +342,8 @@ void Renderer::flush() {
         verts_.clear();
         return;
     }
+    if (clearPending_ && !(software_ && copiedOverTheScreen())) clearScreen();
+    clearPending_ = false;
     SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
     if (t) {
         // The stand-in checkerboard stays crisp at any size.
@@ -308,8 +354,12 @@ void Renderer::flush() {
         SDL_SetRenderDrawBlendMode(r_, sdlBlend(batchBlend_));
     }
     // A textured batch holds nothing but quads (triangles always go out untextured).
-    if (t && software_) blitQuads(t);
-    else drawGeometry(t, 0, verts_.size());
+    if (t && software_) {
+        blitQuads(t);
+    } else {
+        drawGeometry(t, 0, verts_.size());
+        if (batchBlend_ == BlendMode::Replace) copies_ += static_cast<int>(verts_.size() / 4);
+    }
     ++drawCalls_;
     verts_.clear();
     idx_.clear();
@@ -328,13 +378,26 @@ void Renderer::drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t
 
 void Renderer::blitQuads(SDL_Texture* t) {
     const float tw = static_cast<float>(batchTex_->width()), th = static_cast<float>(batchTex_->height());
+    // Pictures to copy (flush set the texture so) are copied straight and as triangles, but turned
+    // or mirrored they blend: SDL turns a picture into a larger one with see-through corners, which
+    // a copy would write over what lies there.
+    const bool copying = batchBlend_ == BlendMode::Replace;
+    bool blending = false;
+    const auto blend = [&](bool on) {
+        if (!copying || on == blending) return;
+        SDL_SetTextureBlendMode(t, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        blending = on;
+    };
     const auto whole = [](float v, int& out) {
         out = static_cast<int>(std::lround(v));
         return std::abs(v - static_cast<float>(out)) < 1e-3f;
     };
     std::size_t run = 0;  // the first vertex of the quads that still have to go out as triangles
     const auto triangles = [&](std::size_t end) {
-        if (end > run) drawGeometry(t, run, end);  // their colours are in their corners, not the tint
+        if (end <= run) return;
+        blend(false);
+        drawGeometry(t, run, end);  // their colours are in their corners, not the tint
+        if (copying) copies_ += static_cast<int>((end - run) / 4);
     };
     for (std::size_t q = 0; q < verts_.size(); q += 4) {
         const Vertex* v = &verts_[q];  // top left, top right, bottom right, bottom left of the picture
@@ -359,7 +422,10 @@ void Renderer::blitQuads(SDL_Texture* t) {
         const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
         SDL_SetTextureColorMod(t, v[0].r, v[0].g, v[0].b);
         SDL_SetTextureAlphaMod(t, v[0].a);
-        if (!mirrored && std::abs(ay) < 1e-4f * w && ax > 0) {
+        const bool straight = !mirrored && std::abs(ay) < 1e-4f * w && ax > 0;
+        blend(!straight);
+        if (copying && !blending) ++copies_;
+        if (straight) {
             SDL_RenderCopyF(r_, t, &src, &dst);
         } else {
             const double degrees = std::atan2(ay, ax) * 180.0 / std::numbers::pi;
@@ -379,6 +445,7 @@ void Renderer::pushTarget(const std::shared_ptr<TextureSource>& target, float sc
         return;
     }
     flush();
+    if (clearPending_) clearScreen();  // before it is no longer the target
     targets_.push_back({target, scale});
     applyTargetState();
     if (clear) {
@@ -399,6 +466,7 @@ void Renderer::popTarget() {
 
 bool Renderer::writePng(const std::filesystem::path& path) {
     flush();
+    if (clearPending_) clearScreen();
     int w = 0, h = 0;
     if (surface_) {
         w = surface_->w;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,10 +31,10 @@ enum class BlendMode {
     Normal,    // alpha blending
     Add,       // the colour, weighted by its alpha, is added: glows and fire
     Multiply,  // the colour darkens what lies below, as far as its alpha goes
-    // The picture's pixels replace what lies below. Asked for a picture that may be opaque: it
-    // applies only to an opaque picture drawn untinted at full alpha, which blending would show
-    // just the same (any other quad is drawn Normal). SDL's software renderer blends such a
-    // picture pixel by pixel, at many times the cost of the copy.
+    // The picture's pixels replace what lies below. Normal and Replace are drawn alike: an opaque
+    // picture (TextureSource::opaque) drawn untinted at full alpha is copied, which shows what
+    // blending would; any other quad is blended. SDL's software renderer blends such a picture
+    // pixel by pixel, at many times the cost of the copy.
     Replace,
 };
 
@@ -48,8 +49,14 @@ public:
     SDL_Renderer* sdl() const { return r_; }
 
     // --- textures
-    std::shared_ptr<TextureSource> createTexture(SDL_Surface* surface);  // does not free the surface
+    // Does not free the surface. `opaque`: whether every pixel of it is opaque, when the caller
+    // already knows (it looked on a worker thread); else it is looked up here (everyPixelOpaque).
+    std::shared_ptr<TextureSource> createTexture(SDL_Surface* surface, std::optional<bool> opaque = {});
     std::shared_ptr<TextureSource> createTexture(std::span<const std::uint8_t> rgba, int w, int h);
+    // Whether a picture hides what lies beneath it wherever it is drawn at full alpha: one without
+    // an alpha channel or colour key, or one whose every pixel uses none of its alpha (a PNG with a
+    // channel it leaves at full). Reads the pixels until the first that is not opaque; any thread.
+    static bool everyPixelOpaque(const SDL_Surface* surface);
     // The pixel format createTexture gives a picture of `surfaceFormat` (without a colour key), as
     // SDL chooses it: a surface already in it is copied as it is, with no conversion. The static
     // one chooses from a copy of textureFormats(), on any thread.
@@ -60,7 +67,7 @@ public:
     // makes it, empty, for `surface` (already in textureFormatFor its format); uploadRows copies
     // `rows` rows from `y` on. What is not in yet is undefined: hand it out once every row is.
     // The result matches createTexture's for the same surface.
-    std::shared_ptr<TextureSource> beginTexture(SDL_Surface* surface);
+    std::shared_ptr<TextureSource> beginTexture(SDL_Surface* surface, std::optional<bool> opaque = {});
     bool uploadRows(TextureSource& texture, SDL_Surface* surface, int y, int rows);
     // A render target; an opaque one has no alpha channel (it always shows its black backdrop
     // where nothing was drawn), which makes drawing it translucent much cheaper in software.
@@ -91,10 +98,6 @@ public:
                   BlendMode blend = BlendMode::Normal);
     void drawTriangles(std::span<const Point> points, std::span<const int> indices, Rgba color);
     void flush();
-    // While on, Normal quads are drawn as Replace (which itself draws Normal where the two differ):
-    // opaque pictures shown whole are copied. RenderTexture draws so.
-    void setCopyOpaque(bool on) { copyOpaque_ = on; }
-    bool copyOpaque() const { return copyOpaque_; }
 
     // Render-to-texture: draw into `target`, whose pixels cover the stage at `scale`.
     void pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear);
@@ -115,6 +118,8 @@ public:
     bool writePng(const std::filesystem::path& path);
     // Stats of the last frame, for benchmarks and tests: the batches sent to SDL.
     int drawCalls() const { return drawCalls_; }
+    // The pictures of the last frame copied, not blended.
+    int copies() const { return copies_; }
 
 private:
     struct Vertex {
@@ -123,6 +128,9 @@ private:
         float u, v;
     };
     void applyTargetState();
+    void clearScreen();
+    // The batch begins with a picture that is copied over the whole screen.
+    bool copiedOverTheScreen() const;
     void blitQuads(SDL_Texture* t);
     void drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t endVertex);
 
@@ -146,8 +154,10 @@ private:
     std::vector<Vertex> verts_;
     std::vector<int> idx_;
     int drawCalls_ = 0;
+    int copies_ = 0;
+    bool clearPending_ = false;  // the frame's clear waits for its first picture
+    bool wholeScreen_ = false;   // the stage fills the whole screen, in software
     bool digesting_ = false;
-    bool copyOpaque_ = false;
     std::uint64_t digest_ = 0;
     void mix(const void* bytes, std::size_t n);
 };

@@ -125,10 +125,13 @@ std::uint32_t pattern(int x, int y) {
 }
 
 TEST_F(BackgroundAssets, ALargePictureGoesUpOverSeveralFramesAndDrawsAsIfTakenWhole) {
-    // Larger than a band both ways, one that keeps its alpha and one that does not.
+    // Larger than a band both ways: one that keeps its alpha but lets nothing through, one that has
+    // none, and one whose very last pixel is half see-through (which only reading every row finds).
     ASSERT_TRUE(test::savePng(media / "big.png", 700, 500, pattern));
     ASSERT_TRUE(test::saveJpg(media / "big.jpg", 700, 500, pattern));
-    for (const char* name : {"big.png", "big.jpg"}) {
+    ASSERT_TRUE(test::savePng(media / "clear.png", 700, 500,
+                              [](int x, int y) { return x == 699 && y == 499 ? pattern(x, y) & 0xFFFFFF80 : pattern(x, y); }));
+    for (const char* name : {"big.png", "big.jpg", "clear.png"}) {
         const std::string key = fs::path(name).stem().string();
         const auto drawn = [&](LoadPolicy policy, int* frames) {
             AssetManager am(context(policy), "big");
@@ -147,7 +150,7 @@ TEST_F(BackgroundAssets, ALargePictureGoesUpOverSeveralFramesAndDrawsAsIfTakenWh
             const TexturePtr t = am.getTexture(key);
             EXPECT_TRUE(t && !t->placeholder()) << name;
             if (t) {
-                EXPECT_EQ(t->source()->opaque(), fs::path(name).extension() == ".jpg") << name;
+                EXPECT_EQ(t->source()->opaque(), std::string(name) != "clear.png") << name;
             }
             auto stage = make<Stage>(800, 512);
             if (t) stage->addChild(make<Image>(t));

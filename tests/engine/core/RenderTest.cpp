@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -187,8 +189,12 @@ TEST_F(Render, ImageTintAndAlphaApply) {
 }
 
 TEST_F(Render, ATintStaysWithItsOwnPicture) {
-    // A tinted picture, then a sheared one and a plain one from the same texture, in one batch.
-    auto white = texture(8, 8, std::vector<std::uint32_t>(64, 0xFFFFFFFF));
+    // A tinted picture, then a sheared one and a plain one from the same texture, in one batch. Its
+    // one see-through pixel, in a corner no check looks at, keeps the texture from being opaque:
+    // the untinted ones would be copied, in a batch of their own.
+    std::vector<std::uint32_t> px(64, 0xFFFFFFFF);
+    px.back() = 0xFFFFFF00;
+    auto white = texture(8, 8, px);
     auto tinted = make<Image>(white);
     tinted->color = 0x00FF00;
     tinted->scaleX = tinted->scaleY = 5;
@@ -378,52 +384,232 @@ TEST_F(Render, BlendModesCombineWithWhatIsBelow) {
     EXPECT_TRUE(near(pic.at(250, 50), {128, 0, 0, 255}, 2)) << pic.at(250, 50);
 }
 
-// Replace copies a picture's pixels instead of blending them, which is the same only for an opaque
-// picture drawn untinted at full alpha: any other picture must be blended as Normal would.
-TEST_F(Render, AReplacingPictureShowsWhatBlendingItWouldShow) {
-    // A 64 by 64 picture of every shade, with (RGBA) or without (RGB) an alpha channel.
-    const auto picture = [&](bool opaque) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
-                    SDL_MapRGBA(s->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), static_cast<Uint8>(255 - x * 2),
-                                static_cast<Uint8>(opaque ? 255 : 40 + y * 3));
-        auto src = r.createTexture(s);
-        SDL_FreeSurface(s);
-        return std::make_shared<Texture>(src);
+// An opaque picture drawn untinted at full alpha is copied, not blended, on the screen as into a
+// render texture: blending it would show the same pixels, at many times the cost in software.
+// Every other picture blends. Each case draws a picture over shades its edges cut through, and the
+// same picture once more blended for sure (its source told it is not opaque): the two frames must
+// not differ in a single pixel.
+enum class Kind { Rgb, RgbaEveryPixelOpaque, OneTranslucentPixel };
+enum class Place { Plain, OffGrid, Stretched, Region, OffGridRegion, Turned, QuarterTurned, Mirrored };
+struct CopyCase {
+    const char* name;
+    Kind kind;
+    Place place;
+    bool copied;
+    float alpha = 1.0f;
+    std::uint32_t tint = 0xFFFFFF;
+    bool smoothing = true;
+    int screenW = 800;  // the window's width, the stage scaled onto it (512 high for 800)
+    float intoTexture = 0;  // drawn into a render texture of this scale, which the screen shows
+};
+
+struct CopyOrBlend : ::testing::TestWithParam<CopyCase> {};
+
+// A 64 by 64 picture of every shade, with or without an alpha channel, as decoded pixels are
+// uploaded.
+std::shared_ptr<TextureSource> shades(Renderer& r, Kind kind) {
+    const bool rgb = kind == Kind::Rgb;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, rgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), static_cast<Uint8>(255 - x * 2),
+                            kind == Kind::OneTranslucentPixel && x == 5 && y == 5 ? 128 : 255);
+    auto src = rgb ? r.createTexture(s)
+                   : r.createTexture({static_cast<const std::uint8_t*>(s->pixels), static_cast<std::size_t>(s->pitch) * 64}, 64, 64);
+    SDL_FreeSurface(s);
+    return src;
+}
+
+TEST_P(CopyOrBlend, ShowsWhatBlendingWouldShow) {
+    const CopyCase& c = GetParam();
+    const int screenH = c.screenW * 512 / 800;
+    HeadlessPlatform platform({c.screenW, screenH}, {c.screenW, screenH});
+    Renderer& r = platform.renderer();
+    r.setViewport({0, 0, static_cast<float>(c.screenW), static_cast<float>(screenH)}, {800, 512});
+    test::TempDir dir;
+    auto stage = make<Stage>(800, 512);
+    auto scene = make<Container>();
+    // Below it, shades the picture's edges cut through.
+    scene->addChild(make<Quad>(200, 200, 0x336699));
+    auto bar = make<Quad>(60, 120, 0xF0E010);
+    bar->x = bar->y = 40;
+    scene->addChild(bar);
+    const auto src = shades(r, c.kind);
+    ASSERT_TRUE(src);
+    EXPECT_EQ(src->opaque(), c.kind != Kind::OneTranslucentPixel) << "known from its pixels";
+    auto whole = std::make_shared<Texture>(src);
+    auto image = make<Image>(c.place == Place::Region          ? whole->sub({10, 12, 40, 40})
+                             : c.place == Place::OffGridRegion ? whole->sub({0.5f, 0.5f, 63, 63})  // drawn as triangles
+                                                               : whole);
+    image->x = 20;
+    image->y = 30;
+    image->alpha = c.alpha;
+    image->color = c.tint;
+    image->smoothing = c.smoothing;
+    switch (c.place) {
+        case Place::OffGrid: image->x = 20.4f, image->y = 30.6f; break;
+        case Place::Stretched:
+        case Place::Region: image->scaleX = 1.5f, image->scaleY = 1.25f; break;
+        case Place::Turned: image->x = 70, image->rotation = 0.3f; break;
+        case Place::QuarterTurned: image->x = 100, image->rotation = static_cast<float>(std::numbers::pi / 2); break;
+        case Place::Mirrored: image->x = 100, image->scaleX = -1; break;
+        default: break;
+    }
+    scene->addChild(image);
+    std::unique_ptr<RenderTexture> texture;
+    if (c.intoTexture > 0) {
+        texture = std::make_unique<RenderTexture>(r, 800, 512, c.intoTexture);
+        stage->addChild(make<Image>(texture->texture()));
+    } else {
+        stage->addChild(scene);
+    }
+    // The frame, and how many pictures were copied for it.
+    const auto frame = [&](int& copies) {
+        copies = 0;
+        if (texture) {
+            const int before = r.copies();
+            texture->redraw(*scene);
+            copies = r.copies() - before;
+        }
+        const auto shot = test::screenshot(*stage, r, dir);
+        if (!texture) copies = r.copies();
+        return shot;
     };
-    struct Case {
-        const char* what;
-        bool opaque;
-        float alpha;
-        std::uint32_t tint;
-    };
-    const Case cases[] = {
-        {"opaque, whole", true, 1.0f, 0xFFFFFF},
-        {"opaque, half alpha", true, 0.5f, 0xFFFFFF},
-        {"with its own alpha", false, 1.0f, 0xFFFFFF},
-    };
-    for (const Case& c : cases) {
-        stage->removeChildren(true);
-        // Below it, shades the picture's edges cut through.
-        quad(0, 0, 200, 200, 0x336699);
-        quad(40, 40, 60, 120, 0xF0E010);
-        auto image = make<Image>(picture(c.opaque));
-        image->x = 20;
-        image->y = 30;
-        image->alpha = c.alpha;
-        image->color = c.tint;
-        stage->addChild(image);
-        const auto blended = shot();
-        image->blend = BlendMode::Replace;
-        const auto replaced = shot();
-        int differ = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 200; ++x) differ += !(blended.at(x, y) == replaced.at(x, y));
-        EXPECT_EQ(differ, 0) << c.what;
+    int copies = 0, none = 0;
+    const auto drawn = frame(copies);
+    EXPECT_EQ(copies, c.copied ? 1 : 0);
+    src->setOpaque(false);
+    const auto blended = frame(none);
+    EXPECT_EQ(none, 0);
+    int differ = 0;
+    for (int y = 0; y < 250 * c.screenW / 800; ++y)
+        for (int x = 0; x < 250 * c.screenW / 800; ++x) differ += !(drawn.at(x, y) == blended.at(x, y));
+    EXPECT_EQ(differ, 0);
+    if (c.kind == Kind::OneTranslucentPixel) {
+        // Its half see-through pixel (20, 20, 245) over the blue below (51, 102, 153): half of each.
+        const Color px = drawn.at(25, 35);
+        EXPECT_TRUE(near(px, {35, 61, 199, 255}, 4)) << px;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, CopyOrBlend,
+    ::testing::Values(
+        CopyCase{"Backdrop", Kind::Rgb, Place::Plain, true},
+        CopyCase{"EveryPixelOpaqueWithAnAlphaChannel", Kind::RgbaEveryPixelOpaque, Place::Plain, true},
+        CopyCase{"OffThePixelGrid", Kind::Rgb, Place::OffGrid, true},
+        CopyCase{"Stretched", Kind::Rgb, Place::Stretched, true},
+        CopyCase{"StretchedCrisp", Kind::Rgb, Place::Stretched, true, 1.0f, 0xFFFFFF, false},
+        CopyCase{"StretchedWithAnAlphaChannel", Kind::RgbaEveryPixelOpaque, Place::Stretched, true},
+        CopyCase{"RegionOfASheetStretched", Kind::Rgb, Place::Region, true},
+        CopyCase{"RegionOffThePixelGrid", Kind::Rgb, Place::OffGridRegion, true},
+        CopyCase{"RegionOffThePixelGridWithAnAlphaChannel", Kind::RgbaEveryPixelOpaque, Place::OffGridRegion, true},
+        CopyCase{"OnALargerWindow", Kind::Rgb, Place::Plain, true, 1.0f, 0xFFFFFF, true, 1000},
+        CopyCase{"OnALargerWindowCrisp", Kind::Rgb, Place::Plain, true, 1.0f, 0xFFFFFF, false, 1000},
+        CopyCase{"RegionOnALargerWindow", Kind::RgbaEveryPixelOpaque, Place::Region, true, 1.0f, 0xFFFFFF, true, 1000},
+        // SDL turns a picture into a larger one with see-through corners: a copy would write them.
+        CopyCase{"Turned", Kind::RgbaEveryPixelOpaque, Place::Turned, false},
+        CopyCase{"TurnedOnALargerWindow", Kind::Rgb, Place::Turned, false, 1.0f, 0xFFFFFF, true, 1000},
+        CopyCase{"QuarterTurned", Kind::Rgb, Place::QuarterTurned, false},
+        CopyCase{"Mirrored", Kind::RgbaEveryPixelOpaque, Place::Mirrored, false},
+        CopyCase{"HalfAlpha", Kind::Rgb, Place::Plain, false, 0.5f},
+        CopyCase{"Tinted", Kind::Rgb, Place::Plain, false, 1.0f, 0xFF8040},
+        CopyCase{"EveryPixelOpaqueAtHalfAlpha", Kind::RgbaEveryPixelOpaque, Place::Plain, false, 0.5f},
+        CopyCase{"OneTranslucentPixel", Kind::OneTranslucentPixel, Place::Plain, false},
+        CopyCase{"IntoARenderTexture", Kind::Rgb, Place::Plain, true, 1.0f, 0xFFFFFF, true, 800, 1.0f},
+        CopyCase{"StretchedIntoAScaledRenderTexture", Kind::RgbaEveryPixelOpaque, Place::Stretched, true, 1.0f, 0xFFFFFF,
+                 true, 1000, 1.25f},
+        CopyCase{"TurnedIntoARenderTexture", Kind::RgbaEveryPixelOpaque, Place::Turned, false, 1.0f,
+                 0xFFFFFF, true, 800, 1.0f},
+        CopyCase{"HalfAlphaIntoARenderTexture", Kind::Rgb, Place::Plain, false, 0.5f, 0xFFFFFF, true, 800, 1.0f},
+        CopyCase{"OneTranslucentPixelIntoARenderTexture", Kind::OneTranslucentPixel, Place::Plain, false, 1.0f, 0xFFFFFF,
+                 true, 800, 1.0f}),
+    [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+// An opaque picture hides what lies beneath it, so that is not drawn at all; a region trimmed from
+// its frame hides only where its pixels are drawn, not the empty rest of the frame.
+TEST_F(Render, AnOpaquePictureTrimmedInItsFrameHidesOnlyWhereItIsDrawn) {
+    quad(0, 0, 800, 512, 0xFF0000);
+    auto sheet = texture(4, 4, std::vector<std::uint32_t>(16, 0x0000FFFF));
+    ASSERT_TRUE(sheet->source()->opaque());
+    // Its 4 by 4 pixels stand at (100, 50) of an 800 by 512 frame.
+    auto framed = make<Image>(sheet->sub({0, 0, 4, 4}, {-100, -50, 800, 512}));
+    stage->addChild(framed);
+    auto whole = make<Image>(sheet);
+    whole->x = 200;
+    whole->y = 200;
+    stage->addChild(whole);
+    const auto pic = shot();
+    EXPECT_EQ(pic.at(101, 51), kBlue);
+    EXPECT_EQ(pic.at(10, 10), kRed) << "beneath the empty rest of the frame";
+    EXPECT_EQ(pic.at(201, 201), kBlue);
+    whole->scaleX = 200;
+    whole->scaleY = 128;
+    whole->x = whole->y = 0;
+    EXPECT_EQ(shot().at(10, 10), kBlue) << "a picture over the whole stage hides all of it";
+}
+
+// The frame's clear to black waits for its first picture, and is left out when that picture is
+// copied over the whole screen: every frame still shows only what it draws, black elsewhere, never
+// what the frame before left.
+struct ClearCase {
+    const char* name;
+    float x, y;          // where the full-stage backdrop stands
+    float alpha;
+    int screenW, screenH;  // the window, the stage shown at viewport (0, 0)-(vw, vh)
+    int vw, vh;
+};
+struct FrameClear : ::testing::TestWithParam<ClearCase> {};
+
+TEST_P(FrameClear, NothingOfTheFrameBeforeShows) {
+    const ClearCase& c = GetParam();
+    HeadlessPlatform platform({c.screenW, c.screenH}, {c.screenW, c.screenH});
+    Renderer& r = platform.renderer();
+    r.setViewport({0, 0, static_cast<float>(c.vw), static_cast<float>(c.vh)}, {800, 512});
+    test::TempDir dir;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 800, 512, 24, SDL_PIXELFORMAT_RGB24);
+    std::memset(s->pixels, 0x80, static_cast<std::size_t>(s->pitch) * 512);
+    auto backdrop = make<Image>(std::make_shared<Texture>(r.createTexture(s)));
+    SDL_FreeSurface(s);
+    // The frame before: white everywhere, the bars too.
+    SDL_SetRenderDrawColor(r.sdl(), 255, 255, 255, 255);
+    SDL_RenderSetViewport(r.sdl(), nullptr);
+    SDL_RenderClear(r.sdl());
+    auto stage = make<Stage>(800, 512);
+    backdrop->x = c.x;
+    backdrop->y = c.y;
+    backdrop->alpha = c.alpha;
+    stage->addChild(backdrop);
+    const auto pic = test::screenshot(*stage, r, dir);
+    const int grey = static_cast<int>(std::lround(0x80 * c.alpha));
+    int stale = 0, wrong = 0;
+    for (int y = 0; y < c.screenH; ++y)
+        for (int x = 0; x < c.screenW; ++x) {
+            const Color px = pic.at(x, y);
+            stale += px.r == 255;
+            // Inside the backdrop's place on the screen its grey, elsewhere black (either along
+            // its edges, which SDL rounds to whole pixels).
+            const float sx = static_cast<float>(x) * 800.0f / static_cast<float>(c.vw);
+            const float sy = static_cast<float>(y) * 512.0f / static_cast<float>(c.vh);
+            if (std::abs(sx - c.x) < 1.5f || std::abs(sy - c.y) < 1.5f) continue;
+            const bool inside = x < c.vw && y < c.vh && sx >= c.x && sy >= c.y;
+            const auto g = static_cast<std::uint8_t>(grey);
+            wrong += !near(px, inside ? Color{g, g, g, 255} : kBlack, 1);
+        }
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(r.copies(), c.alpha >= 1.0f ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, FrameClear,
+                         ::testing::Values(ClearCase{"CopiedOverTheScreen", 0, 0, 1.0f, 800, 512, 800, 512},
+                                           ClearCase{"OnALargerWindow", 0, 0, 1.0f, 1000, 640, 1000, 640},
+                                           ClearCase{"OnePixelOff", 1, 0, 1.0f, 800, 512, 800, 512},
+                                           ClearCase{"OffThePixelGrid", 0, 1.5f, 1.0f, 800, 512, 800, 512},
+                                           ClearCase{"HalfAlpha", 0, 0, 0.5f, 800, 512, 800, 512},
+                                           ClearCase{"WithBarsBeside", 0, 0, 1.0f, 900, 512, 800, 512}),
+                         [](const ::testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Text fields
