@@ -350,14 +350,17 @@ const MediaPlan SubmarineCaptainsEmbedded::kPlan = holderPlan(
                           "A winding abstract form: the dragon.\n\nAn odd geometric form, a bird with a long tail: the phoenix.")),
     });
 
-// At stage points where a tap reaches each: clear of the words a lit stone's picture carries, and of
-// the lit pictures themselves where the stone leaves room beside them.
+namespace {
+// The names of the things the number-triangle wall's face lies over (three of the stones and the
+// combo display), at stage points where a tap reaches each: clear of the words a lit stone's picture
+// carries, and of the lit pictures themselves where the stone leaves room beside them.
 std::vector<PlanMark> templeWallMarks() {
     return {{"stone 7", {168, 74}, 12, 0x1A1A1A},
             {"stone 5", {268, 17}, 12, 0x1A1A1A},
             {"stone 2", {182, 125}, 12, 0x1A1A1A},
             {"combo display", {620, 101}, 12, 0x1A1A1A}};
 }
+}  // namespace
 
 const MediaPlan TemplePascalEmbedded::kPlan = holderPlan(
     "TemplePascalEmbedded",

@@ -86,9 +86,4 @@ VELLORIN_PRELOAD_HOLDER(ChamberBlueNautilusEmbedded);
 
 #undef VELLORIN_PRELOAD_HOLDER
 
-// The names of the things the number-triangle wall's face lies over (three of the stones and the
-// combo display), in stage points: the face carries them while it stands, the cave wall beneath at
-// the same places for when it has gone.
-std::vector<PlanMark> templeWallMarks();
-
 }  // namespace vellorin

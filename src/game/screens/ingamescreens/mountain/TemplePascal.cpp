@@ -50,13 +50,10 @@ const MediaPlan TemplePascal::plan = [] {
     p.title = "The triangle wall";
     p.files = roomFiles("TemplePascal", "templePascal",
                         {"templePascal_bg.jpg", "TemplePascal_Sprite_02.png", "TemplePascal_Sprite_02.xml"}, {1, 4, 5});
-    PlanPicture wall{"templePascal_bg", {0, 0}, {800, 512}, "",
-                     "behind the wall: the way on into the mountain; five ball stones marked 1, 2, 3, 5, 7 on the cave wall"};
-    // Two of the stones the wall's face lies over carry their names where the face has them, for when
-    // it has gone: on the stone, where a tap reaches it, hidden under the face while it stands.
-    for (const PlanMark& m : templeWallMarks())
-        if (m.text == "stone 2" || m.text == "stone 7") wall.marks.push_back(m);
-    p.pictures = {wall};
+    p.pictures = {
+        {"templePascal_bg", {0, 0}, {800, 512}, "",
+         "behind the wall: the way on into the mountain; five ball stones marked 1, 2, 3, 5, 7 on the cave wall"},
+    };
     // The frame round the selected square, and the numbers set in squares: the room moves them from
     // square to square, and a tap on them reaches the square beneath. The frame is a plain light wash
     // round the square; a number stands at its square's top left, where it shows on the square the
@@ -72,18 +69,17 @@ const MediaPlan TemplePascal::plan = [] {
         if (w != "01") p.pictures.push_back({"combo_" + w, {542, 42}, {150, 140}, kSheet, std::to_string(std::stoi(w))});
     }
     // The wall's face lies over three of the stones and the combo display: it names them where a tap
-    // reaches them while it stands. They still answer once it has gone: stones 2 and 7 named then by
-    // the cave wall at the same places (its marks), so that the backdrop lays no words of its own for
-    // them. The way on, answered then, takes all of stone 5 but a sliver at its left: its words stand
-    // beside it in the corner where nothing answers, led to that sliver, and so do the combo
-    // display's, which carry the hints' name for it. The way on is named under the face.
+    // reaches them while it stands. They still answer once it has gone, and the painting names them
+    // for then beside them, in the corners where nothing answers. The way on, answered only then, is
+    // named under the face.
     p.hotspots = {
         {"hit_control_01", "", {{60, 223}, {110, 230}, {131, 270}, {100, 316}, {40, 310}, {25, 260}}, "stone 1"},
-        answeringAtTimes({"hit_control_02", "", {{160, 108}, {215, 115}, {232, 160}, {200, 211}, {140, 205}, {126, 150}}, "stone 2"}),
+        wordsBeside({"hit_control_02", "", {{160, 108}, {215, 115}, {232, 160}, {200, 211}, {140, 205}, {126, 150}}, "stone 2"},
+                    {4, 344, 130, 26}),
         {"hit_control_03", "", {{40, 101}, {100, 105}, {120, 160}, {90, 213}, {20, 205}, {7, 150}}, "stone 3"},
         wordsBeside({"hit_control_05", "", {{250, 5}, {300, 12}, {315, 60}, {290, 107}, {235, 100}, {222, 50}}, "stone 5"},
                     {0, 2, 92, 30}),
-        answeringAtTimes({"hit_control_07", "", {{125, 0}, {185, 5}, {201, 50}, {175, 101}, {110, 95}, {95, 45}}, "stone 7"}),
+        {"hit_control_07", "", {{125, 0}, {185, 5}, {201, 50}, {175, 101}, {110, 95}, {95, 45}}, "stone 7"},
         wordsBeside({"hit_combo", "", {{560, 32}, {690, 40}, {701, 120}, {680, 188}, {545, 180}, {535, 100}}, "combo display"},
                     {702, 368, 96, 36}),
         {"hit_clear_combo", "", {{640, 143}, {730, 150}, {740, 200}, {720, 243}, {630, 235}, {622, 190}}, "clear combo"},
