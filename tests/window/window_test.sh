@@ -230,10 +230,11 @@ part_opening() {
     sleep 1
     shot raftbox_open
     changed raftbox raftbox_open
-    # Opening the lid changes the room only inside the lid's and the handle's outlines.
-    lid_change=$(alike raftbox raftbox_open 600 60 75 260)
-    echo "raft box: the room beside the open lid changed by $lid_change"
-    atmost "$lid_change" 0.04 || fail "the open lid's picture covers the room beyond its outline"
+    # Opening the lid changes the room only where the box is: the shut lid gives way to the open one
+    # and the handle; the wall beside the box stays as it was.
+    lid_change=$(alike raftbox raftbox_open 5 80 50 300)
+    echo "raft box: the room beside the box changed by $lid_change"
+    atmost "$lid_change" 0.04 || fail "the open lid's picture covers the room beside the box"
     stop_game
 }
 

@@ -325,26 +325,62 @@ std::optional<mg::Region> SceneLayout::drawnRegion(const Pic& p) const {
     return r;
 }
 
-std::vector<vel::Rect> SceneLayout::backdropWordsUnder(const Pic& p) const {
-    std::vector<vel::Rect> out;
+std::vector<mg::PlacedLabel> SceneLayout::backdropWordsUnder(const Pic& p, bool opening) const {
+    std::vector<mg::PlacedLabel> out;
     if (!room || !p.onBoard || p.kind != Kind::Prop || (!p.shown && p.control)) return out;
     const vel::Rect r = stageRect(p);
     // A picture drawn as a shape of its own hides only what lies in that shape.
     const std::optional<mg::Region> drawn = drawnRegion(p);
     for (const auto& b : pics) {
-        if (b.kind != Kind::Backdrop || !b.onBoard) continue;
+        if (b.kind != Kind::Backdrop || !b.onBoard || carriesOpeningHotspots(b) != opening) continue;
         for (const auto& l : b.labels) {
             if (p.shown && !madeInertBy(p, l)) continue;
             const vel::Rect x = shifted(l.placed.box, b.offset);
-            if (holdsRect(r, x) && (!drawn || drawn->holds(x))) out.push_back(shifted(x, {-r.x, -r.y}));
+            if (!holdsRect(r, x) || (drawn && !drawn->holds(x))) continue;
+            mg::PlacedLabel under = l.placed;
+            under.box = shifted(x, {-r.x, -r.y});
+            under.leader = shifted(shifted(l.placed.leader, b.offset), {-r.x, -r.y});
+            out.push_back(under);
         }
     }
     return out;
 }
 
+void BareBackdrop::draw(mg::Canvas& c, const std::vector<const PlanHotspot*>& without) const {
+    paintBackdrop(c, *plan, key);
+    for (const PlanHotspot* h : shapes)
+        if (std::find(without.begin(), without.end(), h) == without.end()) drawHotspotShape(c, h->outline, h->name + h->state, 60);
+}
+
+void BareBackdrop::showThrough(mg::Canvas& c, const std::vector<std::vector<vel::Point>>& areas, vel::Point offset,
+                               const std::vector<const PlanHotspot*>& without) const {
+    mg::Canvas under(static_cast<int>(kStage.w), static_cast<int>(kStage.h));
+    draw(under, without);
+    mg::Canvas mask(c.width(), c.height());
+    for (const auto& a : areas) {
+        mask.fillPolygon(a, mg::colors::white);
+        mask.strokePolygon(a, 5, mg::colors::white);  // the edge of what it hides too
+    }
+    const int ox = static_cast<int>(std::lround(offset.x)), oy = static_cast<int>(std::lround(offset.y));
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (const std::uint8_t m = mask.pixel(x, y).a; m > 0) {
+                const mg::Color u = under.pixel(x + ox, y + oy);
+                c.setPixel(x, y, u.withAlpha(static_cast<std::uint8_t>(u.a * m / 255)));
+            }
+}
+
 mg::Region SceneLayout::hiddenPart(const PlanHotspot& h) const {
-    const auto under = inertUnderArea(h);
-    return under ? mg::Region::of(h.outline).meet(*under) : mg::Region();
+    // A hair inside the pictures' edges, so that its outline's stroke lies wholly under them.
+    constexpr float kInset = 2;
+    mg::Region under = mg::Region::of(h.outline);
+    for (const std::string& k : h.inertUnder) {
+        const auto it = std::find_if(pics.begin(), pics.end(), [&](const Pic& p) { return p.key == k; });
+        if (it == pics.end()) return {};
+        const vel::Rect r = stageRect(*it);
+        under = under.meet({r.x + kInset, r.y + kInset, r.w - 2 * kInset, r.h - 2 * kInset});
+    }
+    return under;
 }
 
 // The thing of the room a picture shows, where it shows one: the one hotspot it draws as its outline,
@@ -376,6 +412,16 @@ void SceneLayout::thingOf(const Pic& p, const std::vector<std::vector<vel::Point
 SceneArt SceneLayout::pictures() {
     SceneArt out;
     out.plan = plan.name;
+    // The stage backdrop as the room opens, without words: what a picture over it shows where it
+    // hides something of it.
+    for (const auto& p : pics)
+        if (carriesOpeningHotspots(p) && !bareBackdrop) {
+            auto b = std::make_shared<BareBackdrop>();
+            b->plan = &plan;
+            b->key = p.key;
+            b->shapes = liveOnBackdrop;
+            bareBackdrop = b;
+        }
     for (auto& p : pics) {
         ArtPicture a;
         a.key = p.key;
@@ -407,44 +453,65 @@ SceneArt SceneLayout::pictures() {
             for (const PlanHotspot* h : liveOnBackdrop) liveShapes.push_back(h->outline), liveKeys.push_back(h->name + h->state);
             // A thing made only later is drawn where it goes, as far as the pictures hiding it until
             // then cover it (a door swung open, drawn beneath its shut picture).
-            for (const PlanHotspot* h : laterUnderCover)
+            for (const PlanHotspot* h : drawnUnderCover)
                 for (auto& ring : hiddenPart(*h).rings()) liveShapes.push_back(std::move(ring)), liveKeys.push_back(h->name + h->state);
         }
-        // While it shows, a picture hiding a thing made only later paints it out in its own tone, as
-        // it does the thing's words.
-        // What the backdrop shows there as the room opens is drawn again over it.
+        // A picture hides the backdrop's words under it, and, while it shows, the things made only
+        // later that it covers: there it shows the backdrop as the room opens without them.
         std::vector<std::vector<vel::Point>> hidden;
-        std::vector<std::vector<vel::Point>> reshown, reshownEdges;
-        std::vector<std::string> reshownKeys;
-        if (room && p.onBoard && p.shown && p.kind == Kind::Prop) {
-            mg::Region paintedOut;
-            for (const PlanHotspot* h : laterUnderCover)
-                if (std::find(h->inertUnder.begin(), h->inertUnder.end(), p.key) != h->inertUnder.end())
-                    paintedOut = paintedOut.join(hiddenPart(*h).meet(stageRect(p)));
+        std::vector<const PlanHotspot*> otherForms;
+        if (room && p.onBoard && p.kind == Kind::Prop && bareBackdrop) {
             const vel::Point back{-p.offset.x, -p.offset.y};
-            for (const auto& ring : paintedOut.rings()) hidden.push_back(shifted(ring, back));
-            if (!paintedOut.empty())
-                for (const PlanHotspot* h : liveOnBackdrop) {
-                    const mg::Region under = mg::Region::of(h->outline).meet(paintedOut);
-                    if (under.empty()) continue;
-                    for (const auto& ring : under.rings()) {
-                        reshown.push_back(shifted(ring, back));
-                        reshownKeys.push_back(h->name + h->state);
-                        reshownEdges.emplace_back();
-                    }
-                    reshownEdges.back() = shifted(h->outline, back);
+            // A picture the room shows later for a thing's other form (the lid raised) hides the
+            // backdrop's outline of the form it replaces (the lid shut) where it lies over it.
+            if (!p.shown)
+                for (const PlanHotspot* g : p.shows)
+                    for (const PlanHotspot* h : liveOnBackdrop)
+                        if (h->name == g->name && h != g) {
+                            otherForms.push_back(h);
+                            for (const auto& ring : mg::Region::of(h->outline).meet(stageRect(p)).rings())
+                                hidden.push_back(shifted(ring, back));
+                        }
+            // So too the picture the room swaps into its place (the lid in daylight for the lid in
+            // shadow): the same size, at the same place.
+            auto coversIt = [&](const PlanHotspot& h) {
+                return std::any_of(h.inertUnder.begin(), h.inertUnder.end(), [&](const std::string& k) {
+                    return k == p.key || std::any_of(pics.begin(), pics.end(), [&](const Pic& o) {
+                               return o.key == k && o.shown && o.onBoard && stageRect(o) == stageRect(p);
+                           });
+                });
+            };
+            if (p.shown || std::any_of(drawnUnderCover.begin(), drawnUnderCover.end(), [&](const PlanHotspot* h) { return coversIt(*h); })) {
+                mg::Region hides;
+                for (const PlanHotspot* h : drawnUnderCover)
+                    if (coversIt(*h)) hides = hides.join(hiddenPart(*h).meet(stageRect(p)));
+                for (const auto& ring : hides.rings()) hidden.push_back(shifted(ring, back));
+            }
+            // The words it hides are its own shapes' to cover (coverWords); their leaders, to the dot
+            // at the end, show the backdrop through it.
+            for (const mg::PlacedLabel& l : backdropWordsUnder(p, true)) {
+                if (l.leader.size() == 2) {
+                    const vel::Point a = l.leader[0], z = l.leader[1];
+                    const float len = std::hypot(z.x - a.x, z.y - a.y), nx = len > 0 ? (a.y - z.y) / len * 3 : 0,
+                                ny = len > 0 ? (z.x - a.x) / len * 3 : 0;
+                    hidden.push_back({{a.x + nx, a.y + ny}, {z.x + nx, z.y + ny}, {z.x - nx, z.y - ny}, {a.x - nx, a.y - ny}});
+                    hidden.push_back(mg::ellipse({z.x - 7, z.y - 7, 14, 14}));
                 }
+            }
         }
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
-        const std::vector<vel::Rect> covered = backdropWordsUnder(p);
+        std::vector<vel::Rect> covered;
+        for (const bool opening : {true, false})
+            for (const mg::PlacedLabel& l : backdropWordsUnder(p, opening)) covered.push_back(l.box);
         std::vector<std::vector<vel::Point>> drawnRings;
         if (const auto drawn = drawnRegion(p))
             for (const auto& ring : drawn->rings()) drawnRings.push_back(shifted(ring, {-p.offset.x, -p.offset.y}));
         auto self = std::make_shared<Pic>(p);
-        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered, hidden, reshown, reshownEdges,
-                  reshownKeys, drawnRings](mg::Canvas& c) {
+        const auto bare = bareBackdrop;
+        a.draw = [self, pp, clip, labels, outlines, liveShapes, liveKeys, covered, hidden, otherForms, bare,
+                  drawnRings](mg::Canvas& c) {
             const Pic& p = *self;
             switch (p.kind) {
                 case Kind::Backdrop:
@@ -469,18 +536,10 @@ SceneArt SceneLayout::pictures() {
                     }
                     break;
                 case Kind::Prop:
-                    for (const auto& shape : hidden) {
-                        c.fillPolygon(shape, hueColor(p.key, 0.3f, 0.6f));
-                        c.strokePolygon(shape, 3, hueColor(p.key, 0.3f, 0.6f));  // the outline's edge too
-                    }
+                    if (!hidden.empty()) bare->showThrough(c, hidden, p.offset, otherForms);
                     // A picture drawn as a shape of its own hides what it covers in that shape and colour.
                     if (drawnRings.empty()) coverWords(c, hueColor(p.key, 0.3f, 0.6f), covered, outlines);
                     else coverWords(c, namedColour(p.words).value_or(hueColor(p.key)), covered, drawnRings);
-                    for (std::size_t i = 0; i < reshown.size(); ++i) {
-                        const mg::Color col = hueColor(reshownKeys[i], 0.7f, 0.95f);
-                        c.fillPolygon(reshown[i], col.withAlpha(60));
-                        if (!reshownEdges[i].empty()) c.strokePolygon(reshownEdges[i], 2, col.darker(0.15f).withAlpha(230));
-                    }
                     if (p.control) drawControl(c);
                     else drawProp(c, p, outlines, drawnRings);
                     break;

@@ -10,6 +10,10 @@ namespace vellorin::media::layout {
 
 namespace {
 
+// The board layers of the words that stand under the pictures of their thing's other forms, one a
+// thing (SceneLayout::underOtherForms).
+constexpr int kUnderOtherFormsLayer = 50000;
+
 // The words of a hotspot the plan sets beside it (PlanHotspot::beside): a caption inside its box,
 // naming nothing (its leader, drawn after, shows the thing it stands for).
 mg::LabelRequest besideRequest(const MediaPlan& plan, const PlanHotspot& h, std::function<int(std::string_view)> common) {
@@ -108,6 +112,35 @@ std::pair<mg::LabelRequest, std::string> SceneLayout::hotspotLabel(const PlanHot
     return std::make_pair(q, what + " " + h.name);
 }
 
+// Where a backdrop's thing has other forms, each shown by a picture the room lays over it only in
+// that form (the lid raised, the handle fitted), its words stand, where they can, under all those
+// pictures: each hides them while its form is the thing's, so that they show only while the
+// backdrop's form is (and need not be true of the others).
+std::optional<mg::LabelRequest> SceneLayout::underOtherForms(const PlanHotspot& h, const mg::LabelRequest& q,
+                                                             std::vector<int>& layers) const {
+    const auto reach = reachOf.find(&h);
+    if (reach == reachOf.end()) return std::nullopt;
+    std::optional<mg::Region> under;
+    std::vector<vel::Rect> pictures;
+    for (const auto& g : plan.hotspots) {
+        if (g.name != h.name || &g == &h || g.outline.size() < 3 || !g.frame.empty()) continue;
+        mg::Region shownFor;
+        for (const auto& p : pics)
+            if (p.onBoard && !p.shown && p.kind == Kind::Prop && std::find(p.shows.begin(), p.shows.end(), &g) != p.shows.end())
+                shownFor = shownFor.join(mg::Region::of(stageRect(p))), pictures.push_back(stageRect(p)), layers.push_back(p.layer);
+        if (shownFor.empty()) return std::nullopt;
+        under = under ? under->meet(shownFor) : shownFor;
+    }
+    if (!under) return std::nullopt;
+    mg::LabelRequest u = q;
+    u.tapArea = lessTestedBefore(reach->second.meet(*under), h, [this](const PlanHotspot& g) { return comesLater(g); })
+                    .minus(shownOver);
+    if (u.tapArea->area() < 400) return std::nullopt;
+    u.leader = false;
+    std::erase_if(u.avoid, [&](const vel::Rect& r) { return std::find(pictures.begin(), pictures.end(), r) != pictures.end(); });
+    return u;
+}
+
 std::optional<mg::LabelRequest> SceneLayout::underDocument(const mg::LabelRequest& q) const {
     if (!document || !q.tapArea) return std::nullopt;
     mg::LabelRequest under = q;
@@ -185,6 +218,13 @@ void SceneLayout::placeBackdropWords() {
             clear.leader = false;
             if (!clear.tapArea->empty()) placed = board.place(clear);
         }
+        if (std::vector<int> layers; !placed)
+            if (auto under = underOtherForms(*h, q, layers)) {
+                // Never seen with the words of the pictures that hide them: they may lie under those.
+                under->layer = kUnderOtherFormsLayer + static_cast<int>(&*h - plan.hotspots.data());
+                for (const int l : layers) board.apart(under->layer, l);
+                placed = board.place(*under);
+            }
         if (const auto under = underDocument(q); !placed && under) placed = board.place(*under);
         if (!placed && q.leader && q.tapArea && !q.tapArea->empty()) {
             // Words beside their thing are tapped as a button and answer nothing: smaller, inside

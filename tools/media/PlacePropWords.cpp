@@ -38,7 +38,8 @@ ArtLabel pageText(const Pic& p) {
 
 // A prop's words: inside the outline it shows (or its own shape), else beside it within the picture.
 void SceneLayout::propLabels(Pic& p) {
-    if (p.plan->turn.turns) return;  // words on a turning part would turn upside down with it
+    // Words on a turning part would turn upside down with it; a swatch says its colour by its colour.
+    if (p.plan->turn.turns || p.plan->art == PlanArt::Swatch) return;
     if (p.plan->marker && p.plan->label.empty()) return;  // a plain frame: where it stands is what it says
     mg::LabelBoard own = ownBoard(p);
     mg::LabelBoard& b = p.onBoard ? board : own;

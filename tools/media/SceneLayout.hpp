@@ -14,6 +14,7 @@
 // Names.cpp words things and scenes (a hotspot's words, a title, a way back), Looks.cpp colours them.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -147,6 +148,19 @@ std::vector<vel::Point> captionLeader(vel::Rect plate, const mg::Region& thing);
 // A label turned about its plate's middle (Marks.cpp).
 void drawTurnedLabel(mg::Canvas& c, const ArtLabel& l);
 
+// The stage backdrop as the room opens, with the hotspots it outlines and no words (DrawScene.cpp).
+struct BareBackdrop {
+    const MediaPlan* plan = nullptr;
+    std::string key;
+    std::vector<const PlanHotspot*> shapes;  // the hotspots it outlines
+    // It, less the outlines of `without`.
+    void draw(mg::Canvas& c, const std::vector<const PlanHotspot*>& without) const;
+    // Shows it, less `without`, through `c` (a picture whose top left lies at `offset` on the stage)
+    // over `areas` (in the picture's pixels).
+    void showThrough(mg::Canvas& c, const std::vector<std::vector<vel::Point>>& areas, vel::Point offset,
+                     const std::vector<const PlanHotspot*>& without) const;
+};
+
 // --- the layout of one scene, step by step
 
 class SceneLayout {
@@ -251,6 +265,9 @@ private:
     std::optional<mg::Region> inertUnderArea(const PlanHotspot& h) const;
     bool comesLater(const PlanHotspot& g) const;
     std::pair<mg::LabelRequest, std::string> hotspotLabel(const PlanHotspot& h, const std::string& what) const;
+    // `layers`: the board layers of the pictures its words would lie under.
+    std::optional<mg::LabelRequest> underOtherForms(const PlanHotspot& h, const mg::LabelRequest& q,
+                                                    std::vector<int>& layers) const;
     std::optional<mg::LabelRequest> underDocument(const mg::LabelRequest& q) const;
     void onEveryStageBackdrop(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                               const std::string& what, const PlanHotspot* names = nullptr);
@@ -260,7 +277,10 @@ private:
     // draws of it, and what each of those pictures paints out while it shows.
     mg::Region hiddenPart(const PlanHotspot& h) const;
     bool madeInertBy(const Pic& p, const ArtLabel& l) const;
-    std::vector<vel::Rect> backdropWordsUnder(const Pic& p) const;
+    // The words of the stage backdrop the room opens with (`opening`), or of its other backdrops,
+    // that `p` hides, plate and leader in its pixels.
+    std::vector<mg::PlacedLabel> backdropWordsUnder(const Pic& p, bool opening) const;
+    std::shared_ptr<const BareBackdrop> bareBackdrop;
     void thingOf(const Pic& p, const std::vector<std::vector<vel::Point>>& outlines, ArtPicture& a) const;
 
     const MediaPlan& plan;
@@ -279,8 +299,9 @@ private:
     std::vector<const PlanHotspot*> liveOnBackdrop;
     // Things the room makes only later, under pictures it opens with that hide them until then (a
     // doorway behind a shut door, a door's swung-open form under its shut picture): the backdrop
-    // names them under those pictures and draws them as far as the pictures hide them.
+    // draws them as far as the pictures hide them and names them there.
     std::vector<const PlanHotspot*> laterUnderCover;
+    std::vector<const PlanHotspot*> drawnUnderCover;  // and those whose words the plan sets beside them
 
     // where a tap reaches
     std::map<const PlanHotspot*, mg::Region> reachOf;

@@ -260,12 +260,15 @@ void SceneLayout::findShownHotspots() {
     // beside it or on it: the backdrop shows in every state, and a caption of a form not shown (the
     // lid "swings open to here" while it is shut) reads as a button that answers nothing.
     // A thing the room makes only later, under a picture it opens with that hides it until then (a
-    // doorway behind a shut door): named and drawn under that picture, seen exactly once it goes.
+    // doorway behind a shut door): drawn under that picture, seen exactly once it goes, and named
+    // there unless the plan sets its words beside it.
     for (const auto& h : plan.hotspots)
         if (stageBackdrop && h.frame.empty() && h.outline.size() >= 3 && !live.count(key(h)) && hiddenWhileInert(h) &&
-            h.beside.w <= 0 && !onShownProps.count(&h) &&
-            std::none_of(liveOnBackdrop.begin(), liveOnBackdrop.end(), [&](const PlanHotspot* g) { return g->name == h.name; }))
-            laterUnderCover.push_back(&h);
+            !onShownProps.count(&h) &&
+            std::none_of(liveOnBackdrop.begin(), liveOnBackdrop.end(), [&](const PlanHotspot* g) { return g->name == h.name; })) {
+            drawnUnderCover.push_back(&h);
+            if (h.beside.w <= 0) laterUnderCover.push_back(&h);
+        }
 }
 
 }  // namespace vellorin::media::layout

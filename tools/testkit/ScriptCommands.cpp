@@ -70,8 +70,11 @@ constexpr int kMaxTaps = 1000;
 void need(const std::vector<std::string>& w, std::size_t min, std::size_t max, const std::string& usage) {
     if (w.size() < min) fail("usage: " + usage);
     if (w.size() > max) {
-        // "print room", "hint close": the words that name the command.
-        const bool twoWords = (w[0] == "print" || w[0] == "hint") && w.size() > 1 && max >= 2;
+        // "print room", "hint close": the words that name the command (a second word that is no
+        // command's word, of any length or bytes, is left out: it is quoted where it is refused).
+        const bool plain = w.size() > 1 && w[1].size() <= 16 &&
+                           std::all_of(w[1].begin(), w[1].end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+        const bool twoWords = (w[0] == "print" || w[0] == "hint") && plain && max >= 2;
         fail((twoWords ? w[0] + " " + w[1] : w[0]) + ": a stray word after the command: " + vel::quote(w[max], 40) +
              " (usage: " + usage + ")");
     }
@@ -179,6 +182,9 @@ void basicCommand(HeadlessGame& g, std::ostream& out, const std::vector<std::str
         if (std::string why; !g.tapItem(w[1], &why)) fail("item: " + vel::quote(w[1]) + " " + why);
     } else if (c == "print") {
         need(w, 2, 3, "print room|record NAME|store [game|sound|hint]|inventory|armed|readout|sounds|hotspots|tree|hint");
+        static const std::set<std::string> kThings = {"room",  "record",  "store",    "inventory", "armed",
+                                                      "readout", "sounds", "hotspots", "tree"};
+        if (!kThings.count(w[1])) fail("print: unknown thing to print: " + vel::quote(w[1]));
         if (w[1] != "store" && w[1] != "record") need(w, 2, 2, "print " + w[1]);
         const std::string which = w[1] == "store" && w.size() == 3 ? w[2] : "game";
         if (which != "game" && which != "sound" && which != "hint") fail("usage: print store [game|sound|hint]");

@@ -104,7 +104,12 @@ private:
 };
 
 // The blend factors are GL constants: 0 zero, 1 one, 768.. the colour and alpha factors.
-bool knownBlendFactor(int f) { return f == 0 || f == 1 || (f >= 768 && f <= 776); }
+// A factor is read as its whole part; one far beyond them all (1e30) is none, and no int holds it.
+bool knownBlendFactor(float v) {
+    if (!(v > -1 && v < 777)) return false;
+    const int f = static_cast<int>(v);
+    return f == 0 || f == 1 || f >= 768;
+}
 
 BlendMode blendFor(int src, int dst) {
     constexpr int kOne = 1, kSrcColor = 768, kDstColor = 774;
@@ -175,8 +180,8 @@ ParticleConfig ParticleConfig::parse(const pugi::xml_document& xml, const std::s
     in.color("finishColorVariance", c.finishColorVariance);
 
     float src = 770, dst = 771;  // alpha blending
-    in.value({"blendFuncSource"}, src, [](float v) { return knownBlendFactor(static_cast<int>(v)); });
-    in.value({"blendFuncDestination"}, dst, [](float v) { return knownBlendFactor(static_cast<int>(v)); });
+    in.value({"blendFuncSource"}, src, knownBlendFactor);
+    in.value({"blendFuncDestination"}, dst, knownBlendFactor);
     c.blend = blendFor(static_cast<int>(src), static_cast<int>(dst));
 
     if (!in.badNames().empty()) {
@@ -329,6 +334,12 @@ void ParticleSystem::advanceTime(double dt) {
     // frame, so it has aged by the rest of the frame already.
     const double interval = 1.0 / emissionRate();
     emitClock_ += dt;
+    // More births due within the frame than the effect can hold at once (particles that live a
+    // sliver of a frame): only the youngest of them, as many as it holds, are born. The older ones
+    // would find no place, and counting them down one by one could outlast the frame by hours (or,
+    // below the clock's resolution, for ever).
+    const auto room = static_cast<double>(particles_.size());
+    if (!(emitClock_ <= room * interval)) emitClock_ = interval > 0 && std::isfinite(interval) ? room * interval : 0;
     while (emitClock_ > 0) {
         spawn(static_cast<float>(emitClock_));
         emitClock_ -= interval;

@@ -22,6 +22,7 @@ enum class PlanArt {
     Auto,
     Effect,  // a plain shape and no words: lightning, flames, sparks, a particle's texture
     Blank,   // a plain panel with no words of its own (a bar the game writes its own text on)
+    Swatch,  // a plain shape in the colour its label names, with no words (a mark that turns with its part)
 };
 
 // A hotspot of the same plan, by name and state ("" for a hotspot with one outline).

@@ -96,6 +96,25 @@ TEST(Particles, EndlessEmissionKeepsASteadyPopulation) {
     EXPECT_TRUE(ps->emitting());
 }
 
+// Particles that live a sliver of a frame: more are due each frame than the effect holds. The
+// youngest fill it; counting the rest down one by one would take hours, or for ever once the
+// interval between births is below the clock's resolution.
+TEST(Particles, MoreBirthsDueInAFrameThanTheEffectHoldsFillItAndNoMore) {
+    struct Case {
+        const char* life;
+        int atLeast;
+    };
+    for (const Case c : {Case{"0.001", 900}, Case{"1e-9", 0}, Case{"1e-30", 0}, Case{"1e-44", 0}}) {
+        auto ps = effect(std::string(R"(<maxParticles value="1000"/><particleLifeSpan value=")") + c.life + "\"/>");
+        ps->start();
+        for (int i = 0; i < 60; ++i) {
+            ps->advanceTime(kFrame);
+            ASSERT_LE(ps->numParticles(), 1000) << c.life;
+        }
+        EXPECT_GE(ps->numParticles(), c.atLeast) << c.life;
+    }
+}
+
 TEST(Particles, StopLetsTheLivingDieOut) {
     auto ps = effect(R"(<particleLifespanVariance value="0.5"/>)");
     ps->start();
@@ -312,6 +331,8 @@ TEST(ParticleDescriptions, BadValuesFallBackToDefaultsWithOneLine) {
         {R"(<gravity x="down" y="1"/>)", "gravity"},
         {R"(<startColor red="1" green="half"/>)", "startColor"},
         {R"(<blendFuncDestination value="12345"/>)", "blendFuncDestination"},
+        {R"(<blendFuncSource value="1e30"/>)", "blendFuncSource"},
+        {R"(<blendFuncDestination value="-3e9"/>)", "blendFuncDestination"},
     };
     for (const auto& c : cases) {
         LogCapture log;

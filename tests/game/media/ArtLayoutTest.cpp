@@ -367,9 +367,11 @@ TEST(GeneratedArt, ABackdropOutlinesTheHotspotsOfTheOpeningState) {
     const ArtPicture* bg = art.find("", "raft_bg");
     ASSERT_TRUE(bg);
     std::map<std::string, int> words;
-    for (const auto& l : bg->labels) ++words[l.what];
-    EXPECT_EQ(words["hotspot hit_latch"], 1);
-    EXPECT_EQ(words["hotspot hit_box"], 0) << "the box's lid picture shows the box";
+    for (const auto& l : bg->labels) ++words[l.what + " " + l.hotspotState];
+    EXPECT_EQ(words["hotspot hit_latch 1"], 1);
+    EXPECT_EQ(words["hotspot hit_box closed"], 0) << "the box's lid picture shows the box";
+    // The box open, which the background shows under the shut lid, is named there.
+    EXPECT_EQ(words["hotspot hit_box open"], 1);
     // The handle fitted on the latch is drawn on the picture that shows it.
     const ArtPicture* handle = art.find("Raft_Sprite", "handle_up");
     ASSERT_TRUE(handle);
@@ -479,9 +481,9 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
 
 // A door's swung-open form, which the room answers only once its shut picture has gone
 // (PlanHotspot::inertUnder), is drawn on the backdrop where it goes as far as that picture hides it,
-// with its words there; the shut picture paints it out while it shows. What of it the picture does
-// not hide is not drawn, since it would show while the door is shut.
-TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndPaintedOutWhileCovered) {
+// with its words there; while it shows, the shut picture hides it. What of it the picture does not
+// hide is not drawn, since it would show while the door is shut.
+TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndHiddenWhileCovered) {
     const vel::Rect door{200, 100, 300, 300}, open{420, 150, 150, 200};
     auto plan = [&](bool underTheDoor) {
         MediaPlan p;
@@ -530,8 +532,84 @@ TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndPaintedOutWhi
     EXPECT_TRUE(words->placed.leader.empty());
 
     const mg::Canvas shut = canvasOf(art, "door"), bareShut = canvasOf(plain, "door");
-    EXPECT_EQ(shut.pixel(423 - 200, 346 - 100).a, 255) << "the shut door paints out what it hides";
+    const mg::Color hiding = shut.pixel(423 - 200, 346 - 100), drawnOpen = bg.pixel(423, 346);
     EXPECT_LT(bareShut.pixel(423 - 200, 346 - 100).a, 255);
+    EXPECT_EQ(hiding.a, 255) << "the shut door hides the open one";
+    EXPECT_FALSE(std::abs(hiding.r - drawnOpen.r) <= 2 && std::abs(hiding.g - drawnOpen.g) <= 2 &&
+                 std::abs(hiding.b - drawnOpen.b) <= 2)
+        << "the open door's edge shows through the shut one";
+}
+
+// A lid the backdrop outlines shut, with a picture the room shows only while the lid is raised: the
+// shut lid's words stand under that picture, on the lid and with no leader, so that they show only
+// while it is shut; the raised lid's picture hides the shut lid's outline and words where it lies over
+// them, showing the backdrop there without them.
+TEST(GeneratedArt, AThingsWordsStandUnderThePictureOfItsOtherFormWhichHidesItsShape) {
+    const vel::Rect shutLid{150, 200, 400, 200}, raised{100, 20, 500, 330}, raisedShape{120, 30, 460, 120};
+    MediaPlan plan;
+    plan.name = "RaisedLidFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/raised.png"}};
+    plan.pictures = {
+        {"bg", {0, 0}, {800, 512}, "", "a chest"},
+        {"raised", {raised.x, raised.y}, {raised.w, raised.h}, "", "the lid, raised", "", {{"hit_lid", "raised"}}},
+    };
+    plan.hotspots = {
+        {"hit_lid", "shut", planBox(shutLid), "lid"},
+        {"hit_lid", "raised", planBox(raisedShape), "the lid, raised"},
+    };
+    StartView start;
+    start.live = {{"hit_lid", "shut"}};
+    start.placed = {{"raised", raised}};
+    answersOnlyIn(start, "hit_lid", shutLid);
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) {
+        return l.hotspot == "hit_lid" && l.hotspotState == "shut";
+    });
+    ASSERT_NE(words, bg->labels.end()) << "the shut lid is named";
+    EXPECT_TRUE(mg::Region::of(shutLid).meet(raised).holds(words->placed.box)) << rectText(words->placed.box);
+    EXPECT_TRUE(words->placed.leader.empty());
+
+    const ArtPicture* raisedArt = art.find("", "raised");
+    ASSERT_TRUE(raisedArt);
+    mg::Canvas back(800, 512), over(raisedArt->width, raisedArt->height);
+    bg->draw(back);
+    raisedArt->draw(over);
+    // A point of the shut lid's edge under the raised lid's picture, off its own shape: there the
+    // picture is the backdrop without the shut lid, so that edge does not show through it.
+    const mg::Color edge = back.pixel(151, 300), seen = over.pixel(151 - 100, 300 - 20);
+    EXPECT_EQ(seen.a, 255);
+    EXPECT_FALSE(std::abs(seen.r - edge.r) <= 2 && std::abs(seen.g - edge.g) <= 2 && std::abs(seen.b - edge.b) <= 2)
+        << "the shut lid's edge shows through the raised lid";
+    const vel::Rect& w = words->placed.box;
+    EXPECT_EQ(over.pixel(static_cast<int>(w.x + 2 - raised.x), static_cast<int>(w.y + w.h / 2 - raised.y)).a, 255)
+        << "the shut lid's words are hidden under the raised lid";
+}
+
+// A swatch (a mark that turns with its part) is drawn in the colour its label names and carries no
+// words, which would turn with it.
+TEST(GeneratedArt, ASwatchShowsItsColourWithNoWords) {
+    MediaPlan plan;
+    plan.name = "SwatchFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/sheet.png"}, {"f_03", "./media/sheet.xml"}};
+    plan.pictures = {
+        {"bg", {0, 0}, {800, 512}, "", "a wall"},
+        {"mark_red", {100, 100}, {60, 60}, "sheet", "red", {}, {}, PlanArt::Swatch},
+        {"mark_label", {300, 100}, {60, 60}, "sheet", "red"},
+    };
+    const SceneArt art = composeScene(plan, nullptr, {});
+    const ArtPicture* swatch = art.find("sheet", "mark_red");
+    const ArtPicture* named = art.find("sheet", "mark_label");
+    ASSERT_TRUE(swatch && named);
+    EXPECT_TRUE(swatch->labels.empty());
+    EXPECT_FALSE(named->labels.empty()) << "a prop of the same size carries its word";
+    mg::Canvas c(swatch->width, swatch->height);
+    swatch->draw(c);
+    const mg::Color mid = c.pixel(30, 30);
+    EXPECT_GT(mid.r, 150);
+    EXPECT_LT(mid.g, 80);
+    EXPECT_LT(mid.b, 80);
 }
 
 // A frame the room moves from square to square, hidden as the room opens over the first thing it

@@ -124,6 +124,11 @@ std::string beastColour(const std::string& coin) {
     return {};
 }
 
+std::string tigerPaintingName() { return "a painting of a " + beastColour("tiger") + " tiger"; }
+std::string tigerPaintingText() { return "A " + beastColour("tiger") + " tiger with her cubs, ink on silk"; }
+std::string turtleEtchingName() { return "an etching of a turtle, washed in " + beastColour("turtle"); }
+std::string turtlePageText() { return "An old etching of a turtle skeleton,\nwashed in " + beastColour("turtle") + "."; }
+
 namespace {
 constexpr std::array<DialSide, 4> kSectionSides{DialSide::Right, DialSide::Bottom, DialSide::Left, DialSide::Top};
 }

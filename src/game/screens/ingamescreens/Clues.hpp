@@ -117,6 +117,13 @@ ClueTable<std::array<DialSection, 4>>& coinDialAnswerTable();
 inline const std::array<DialSection, 4>& coinDialAnswer() { return coinDialAnswerTable()(); }
 // The colour that belongs with a beast ("" for none).
 std::string beastColour(const std::string& coin);
+// The words of the pictures that pair a beast with its colour, as their rooms draw them: the painting
+// in the junk's scroll (named on the unrolled scroll, and its own words shown whole), and the etching
+// behind the captain's triptych (its picture's name, and its page's words).
+std::string tigerPaintingName();
+std::string tigerPaintingText();
+std::string turtleEtchingName();
+std::string turtlePageText();
 // Where the sections lie on the dial (the stone beside the junk carves each beast at its section's
 // side): "00" right, "01" bottom, "02" left, "03" top.
 enum class DialSide { Right, Bottom, Left, Top };

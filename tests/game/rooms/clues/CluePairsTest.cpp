@@ -14,6 +14,7 @@
 #include "screens/ingamescreens/PreloadHolders.hpp"
 #include "screens/ingamescreens/chambers/ChamberRedTriangle.hpp"
 #include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/coast/CoastShared.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
 #include "screens/ingamescreens/seacaves/CavePainting.hpp"
@@ -392,6 +393,28 @@ TEST_F(PuzzleTakes, TheDialTheChangedAnswerWithItsLastCoin) {
     tapOn("hit_section_00");
     EXPECT_TRUE(sounds("sfx", "Gong"));
     EXPECT_EQ(text("Solved"), "Yes");
+}
+
+// Other stones fit the eyes: the flint and the marcasite set the statue's eyes and solve them, and a
+// red stone no longer fits.
+TEST_F(PuzzleTakes, TheStatuesEyesTheChangedStones) {
+    const auto stones = changed(statueEyeStonesTable(), [](auto& s) { s = {{"item_Flint", "item_Marcasite"}, "flint"}; });
+    EXPECT_EQ(statueEyesClue(), "Each eye has a round socket where the pupil should be, just the size of a small flint.");
+    seedItems({"item_RedStoneOne", "item_Flint", "item_Marcasite"});
+    enter("CoastMoaiEyes");
+    arm("item_RedStoneOne");
+    tapOn("hit_leftEye");
+    EXPECT_TRUE(holds("item_RedStoneOne"));
+    EXPECT_NE(text("left_eye"), "Attached");
+    hushLine();
+    arm("item_Flint");
+    tapOn("hit_leftEye");
+    arm("item_Marcasite");
+    tapOn("hit_rightEye");
+    EXPECT_EQ(text("left_eye"), "Attached");
+    EXPECT_EQ(text("right_eye"), "Attached");
+    EXPECT_EQ(text("Solved"), "Yes");
+    EXPECT_TRUE(sounds("sfx", "SuccessLow"));
 }
 
 TEST_F(PuzzleTakes, TheHelmTheChangedSequence) {

@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/coast/CoastCaveBox.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "Game.hpp"
 #include "screens/ingamescreens/coast/CoastShared.hpp"
 #include "screens/inventory/Inventory.hpp"
@@ -12,6 +13,11 @@ namespace {
 constexpr const char* kLockedLine = "It's locked. There is an impression set into the top.";
 constexpr const char* kNoRockLine = "This box may be worth something. I won't smash it open with a rock.";
 constexpr double kCoastCaveBoxWavesAfter = 1;
+}  // namespace
+
+namespace {
+// The shut lid's impression, which the medallion from the freighter's locker fits.
+constexpr const char* kCaveBoxImpression = "\u25B2 the round impression";
 }  // namespace
 
 const MediaPlan CoastCaveBox::plan = [] {
@@ -27,7 +33,7 @@ const MediaPlan CoastCaveBox::plan = [] {
         // would not hide them), and stay true with the medallion in place.
         [] {
             PlanPicture lid{"lid", {79, 0}, {636, 476}, "CoastCaveBox_Sprite", "the lid, shut"};
-            lid.marks = {{"\u25B2 the round impression", {293, 170}, 13}};
+            lid.marks = {{kCaveBoxImpression, {293, 170}, 13}};
             return lid;
         }(),
         // Its words in its lower half, clear of the narration bar above.
@@ -41,14 +47,20 @@ const MediaPlan CoastCaveBox::plan = [] {
         {"hit_lid", "shut",
          {{76, 216}, {81, 170}, {163, 7}, {640, 58}, {693, 110}, {713, 258}, {703, 314}, {615, 474}, {138, 412}},
          "lid"},
-        // Raised, the lid shows no picture of its own: words true in either state stand beside the box.
-        wordsBeside({"hit_lid", "open", {{164, 0}, {701, 0}, {640, 147}, {190, 101}}, "the lid raises to here"},
-                    {2, 196, 72, 70}),
+        // The background shows the lid raised at the back, under the shut lid's picture: drawn and
+        // named there, seen once the lid opens.
+        {"hit_lid", "open", {{164, 0}, {701, 0}, {640, 147}, {190, 101}}, "the lid, raised", "", {"lid"}},
         {"hit_stone", "", {{319, 202}, {503, 223}, {484, 355}, {294, 327}}, "stone"},
     };
     return p;
 }();
 static const bool kCoastCaveBoxPlan = PlanRegistry::add(CoastCaveBox::plan);
+static const bool kCoastCaveBoxClues = PuzzleRegistry::add({
+    "the box in the sea cave",
+    "CoastCaveBox",
+    [] { return std::string("the medallion from the freighter's locker, set in the lid's round impression"); },
+    {{"CoastCaveBox", ClueOn::PictureMarks, "lid", "", [] { return std::string(kCaveBoxImpression); }}},
+});
 
 void CoastCaveBox::onLoadAssets() {
     setBackground("coastCaveBox_bg");

@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/coast/CoastCaveDoor.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "Game.hpp"
 #include "screens/ingamescreens/coast/CoastShared.hpp"
 #include "screens/inventory/Inventory.hpp"
@@ -10,6 +11,11 @@ namespace vellorin {
 
 namespace {
 constexpr const char* kSlotLine = "There's a cylindrical slot built into the door.";
+}  // namespace
+
+namespace {
+// The slot is cut for a cylinder: the lock from the freighter's safe.
+constexpr const char* kCaveDoorSlotWords = "A slot for a cylinder is cut into the stone door.";
 }  // namespace
 
 const MediaPlan CoastCaveDoor::plan = [] {
@@ -27,9 +33,16 @@ const MediaPlan CoastCaveDoor::plan = [] {
     p.hotspots = {
         {"hit_comboLock", "", {{393, 121}, {563, 148}, {545, 248}, {358, 221}}, "the slot"},
     };
+    p.clues = {kCaveDoorSlotWords};
     return p;
 }();
 static const bool kCoastCaveDoorPlan = PlanRegistry::add(CoastCaveDoor::plan);
+static const bool kCoastCaveDoorClues = PuzzleRegistry::add({
+    "the slot in the stone door",
+    "CoastCaveDoor",
+    [] { return std::string("the cylinder lock from the freighter's safe, put into the slot"); },
+    {{"CoastCaveDoor", ClueOn::PaintedLines, "", "", [] { return std::string(kCaveDoorSlotWords); }}},
+});
 
 void CoastCaveDoor::onLoadAssets() {
     setBackground("coastCaveDoor_bg");

@@ -1,5 +1,8 @@
 #include "screens/ingamescreens/coast/CoastMoaiEyes.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
+#include "screens/ingamescreens/coast/CoastShared.hpp"
+
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -17,7 +20,6 @@ constexpr const char* kNeedsPupilLine = "This eye still needs a pupil. Or an iri
 constexpr const char* kOneEyeLine = "It looks odd with just one eye.";
 constexpr const char* kSnugLine = "The red stone fits snugly into each eye.";
 constexpr const char* kMysteryLine = "Statues like these are still a mystery to scholars. What are these ones doing here?";
-constexpr const char* kStones[] = {"item_RedStoneOne", "item_RedStoneTwo"};
 constexpr double kBackToStatueAfter = 2;
 }  // namespace
 
@@ -40,10 +42,20 @@ const MediaPlan CoastMoaiEyes::plan = [] {
          {{518, 145}, {564, 133}, {615, 143}, {648, 172}, {663, 221}, {643, 261}, {600, 267}, {555, 247}, {525, 215}},
          "right eye socket"},
     };
-    p.clues = {"Each eye has a round socket where the pupil should be, just the size of a small red stone."};
+    p.clues = {statueEyesClue()};
     return p;
 }();
 static const bool kCoastMoaiEyesPlan = PlanRegistry::add(CoastMoaiEyes::plan);
+static const bool kCoastMoaiEyesClues = PuzzleRegistry::add({
+    "the statue's eyes",
+    "CoastMoaiEyes",
+    [] {
+        const EyeStones& s = statueEyeStones();
+        return "a " + s.word + " in each eye (" + s.items[0] + ", " + s.items[1] + ")";
+    },
+    {{"CoastMoaiEyes", ClueOn::PaintedLines, "", "", [] { return statueEyesClue(); }}},
+    [] { return holding<ClueOverride<EyeStones>>(statueEyeStonesTable(), EyeStones{{"item_Flint", "item_Marcasite"}, "flint"}); },
+});
 
 void CoastMoaiEyes::onLoadAssets() {
     setBackground("coastMoaiEyes_bg");
@@ -68,7 +80,8 @@ void CoastMoaiEyes::EyeHandler(const std::string& side) {
     const Inventory* inv = inventory();
     const std::string armedItem = inv ? inv->armedItemName() : std::string();
 
-    if (armedItem == kStones[0] || armedItem == kStones[1]) {
+    const auto& stones = statueEyeStones().items;
+    if (!armedItem.empty() && (armedItem == stones[0] || armedItem == stones[1])) {
         sfx().PlaySFX_Thump();
         if (thisSet) {
             say(kTryOtherLine);

@@ -13,6 +13,15 @@ StatueView StatueView::read(const Save& save) {
     return v;
 }
 
+ClueTable<EyeStones>& statueEyeStonesTable() {
+    static ClueTable<EyeStones> stones{{{"item_RedStoneOne", "item_RedStoneTwo"}, "red stone"}};
+    return stones;
+}
+
+std::string statueEyesClue() {
+    return "Each eye has a round socket where the pupil should be, just the size of a small " + statueEyeStones().word + ".";
+}
+
 BuoyView BuoyView::read(const Save& save) {
     BuoyView v;
     v.stoneTaken = save.recordIs("CoastBuoy", "Stone", "PickedUp");

@@ -23,6 +23,17 @@ struct StatueView {
     static StatueView read(const Save& save);
 };
 
+// The statue's eyes each take a stone: the two that fit (either in either eye), and the words the
+// eyes' clue calls them by.
+struct EyeStones {
+    std::array<std::string, 2> items;
+    std::string word;  // "red stone"
+};
+ClueTable<EyeStones>& statueEyeStonesTable();
+inline const EyeStones& statueEyeStones() { return statueEyeStonesTable()(); }
+// The eyes' clue, as the stones spell it.
+std::string statueEyesClue();
+
 // The weather buoy as its close-up ("CoastBuoy") left it. Its stages never go back: panels on,
 // panels off with the wires bared, wires taken; the stone is taken on its own.
 struct BuoyView {

@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/coast/Raft.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
 #include "screens/ingamescreens/Letter.hpp"
@@ -14,6 +15,8 @@ constexpr const char* kLetterText =
     "SEARCH CALLED OFF\n\nNo trace has been found of the scientist who sailed alone for the uncharted islands "
     "three weeks ago. The coastguard has ended its search. Anyone with news is asked to come forward.";
 
+// The latch says what it lacks: the box's handle is what fits it.
+constexpr const char* kRaftLatchWords = "The door's latch: a half-moon fitting. Something should fit into it.";
 }  // namespace
 
 const MediaPlan Raft::plan = [] {
@@ -35,17 +38,18 @@ const MediaPlan Raft::plan = [] {
         wordsNaming({"handle_up", {118, 95}, {220, 110}, "Raft_Sprite", "handle on the latch", "", {{"hit_latch", "2"}}},
                     {"hit_latch", "2"}),
         {"box_handle", {582, 251}, {130, 90}, "Raft_Sprite", "the handle lying in the open box"},
-        {"box_dark", {425, 193}, {350, 170}, "Raft_Sprite", "the box, lid shut (in shadow)", "", {{"hit_box", "closed"}}},
-        {"box_lift", {425, 193}, {350, 170}, "Raft_Sprite", "the box, lid shut (in daylight)", "",
+        // The shut lid, in shadow or in daylight, covers the open box the background shows.
+        {"box_dark", {425, 193}, {350, 232}, "Raft_Sprite", "the box, lid shut (in shadow)", "", {{"hit_box", "closed"}}},
+        {"box_lift", {425, 193}, {350, 232}, "Raft_Sprite", "the box, lid shut (in daylight)", "",
          {{"hit_box", "closed"}}},
         {"printOut", {100, 0}, {580, 512}, "PrintOut_Sprite", "the printed letter", kLetterText},
     };
     p.hotspots = {
         {"hit_box", "closed", {{503, 312}, {545, 193}, {767, 197}, {736, 350}}, "box"},
-        // Open, the box shows no picture of its own here: words true open or shut stand on the bare
-        // wall beside it.
-        wordsBeside({"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "the box"},
-                    {322, 262, 104, 40}),
+        // The background shows the box open, under its shut lid's picture: it is drawn and named
+        // there, seen once the lid is open.
+        {"hit_box", "open", {{431, 341}, {546, 202}, {771, 199}, {756, 359}, {683, 423}, {437, 388}}, "the box, open", "",
+         {"box_dark"}},
         {"hit_letter", "",
          {{41, 291}, {50, 268}, {160, 231}, {186, 245}, {215, 334}, {284, 352}, {317, 380}, {236, 446}, {99, 410}},
          "letter"},
@@ -60,9 +64,18 @@ const MediaPlan Raft::plan = [] {
          {{100, 0}, {532, 0}, {583, 120}, {617, 225}, {638, 316}, {670, 504}, {188, 507}, {165, 302}, {139, 166}, {116, 67}},
          "the open letter"},
     };
+    p.clues = {kRaftLatchWords};
+    p.clueBox = {515, 40, 165, 80};  // on the wall beside the door, where nothing answers
     return p;
 }();
 static const bool kRaftPlan = PlanRegistry::add(Raft::plan);
+static const bool kRaftClues = PuzzleRegistry::add({
+    "the raft's door",
+    "Raft",
+    [] { return std::string("the handle from the raft's box, fitted to the latch, opens the door"); },
+    {{"Raft", ClueOn::PaintedLines, "", "", [] { return std::string(kRaftLatchWords); }},
+     {"RaftBox", ClueOn::PictureLabel, "handle", "", [] { return std::string("a white plastic handle"); }}},
+});
 
 void Raft::onLoadAssets() {
     setBackground("raft_bg");

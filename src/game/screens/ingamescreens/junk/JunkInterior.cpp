@@ -37,33 +37,31 @@ const MediaPlan JunkInterior::plan = [] {
             ball.wordsIn = {0, 0, 60, 22};
             return ball;
         }(),
-        {"dragon_cabinet_lid", {77, 39}, {220, 230}, sheet, "the dragon cabinet's door, with its coin dial"},
+        // Shut, the door also hides the background's door swung open beside the cabinet, as far as it
+        // reaches: beyond lies the statue, whose words stand there.
+        {"dragon_cabinet_lid", {77, 39}, {255, 230}, sheet, "the dragon cabinet's door, with its coin dial", "",
+         {{"hit_dragonCabinet", "closed"}}},
     };
     p.hotspots = {
         {"hit_JunkDeck", "",
          {{291, 0}, {478, 0}, {513, 83}, {465, 100}, {440, 208}, {413, 330}, {349, 298}, {375, 180}, {390, 88},
           {358, 65}},
          "up the ladder to the deck"},
+        // The background shows each door swung open, under its shut picture: drawn and named there, seen
+        // once it opens (the garden doors' narrow leaves by a short word).
         {"hit_GardenCabinetLeftDoor", "closed", {{483, 266}, {560, 115}, {627, 113}, {543, 301}}, "left door"},
-        // No picture shows a garden door swung open: words on the wall above, where nothing answers, say where
-        // each goes.
-        wordsBeside({"hit_GardenCabinetLeftDoor", "open", {{448, 248}, {538, 69}, {549, 69}, {565, 115}, {486, 275}},
-                     "the left door swings open to here"},
-                    {518, 2, 168, 30}),
+        {"hit_GardenCabinetLeftDoor", "open", {{448, 248}, {538, 69}, {549, 69}, {565, 115}, {486, 275}}, "door", "",
+         {"garden_cabinet_left"}},
         {"hit_GardenCabinetRightDoor", "closed", {{546, 297}, {631, 115}, {734, 144}, {640, 339}}, "right door"},
-        wordsBeside({"hit_GardenCabinetRightDoor", "open", {{724, 145}, {766, 101}, {780, 114}, {673, 354}, {635, 335}},
-                     "the right door swings open to here"},
-                    {518, 34, 168, 30}),
+        {"hit_GardenCabinetRightDoor", "open", {{724, 145}, {766, 101}, {780, 114}, {673, 354}, {635, 335}}, "door",
+         "", {"garden_cabinet_right"}},
         {"hit_dragonCabinet", "closed", {{85, 42}, {231, 65}, {290, 254}, {131, 265}}, "dragon cabinet"},
-        // No picture shows the cabinet's door swung open: words above it say where it goes.
-        wordsBeside({"hit_dragonCabinet", "open", {{213, 71}, {283, 30}, {294, 38}, {340, 128}, {354, 231}, {279, 265}},
-                     "the cabinet's door swings open to here"},
-                    {90, 2, 196, 36}),
+        {"hit_dragonCabinet", "open", {{213, 71}, {283, 30}, {294, 38}, {340, 128}, {354, 231}, {279, 265}},
+         "the cabinet's door, swung open", "", {"dragon_cabinet_lid"}},
         {"hit_vase", "", {{13, 359}, {36, 281}, {300, 280}, {356, 354}, {335, 410}, {148, 489}}, "floor"},
         {"hit_statue", "", {{244, 81}, {344, 77}, {380, 106}, {343, 281}, {292, 251}}, "statue"},
-        // Its own place lies mostly under the heads-up areas: its name stands on the wall beside it.
-        wordsBeside({"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase and print"},
-                    {740, 266, 58, 110}),
+        // Its own place lies mostly under the heads-up areas: its name stands, short, on what is left.
+        {"hit_painting", "", {{552, 360}, {745, 382}, {693, 505}, {526, 436}}, "vase"},
         // The shelves and the stone ball answer once the doors in front of them open.
         {"hit_potatoLeft", "", {{490, 274}, {540, 177}, {591, 196}, {542, 292}}, "shelf", "",
          {"garden_cabinet_left"}},

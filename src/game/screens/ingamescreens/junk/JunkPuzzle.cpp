@@ -5,6 +5,7 @@
 
 #include "Game.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/junk/JunkShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -83,9 +84,12 @@ const MediaPlan JunkPuzzle::plan = [] {
         }
         p.pictures.push_back({std::string("center_") + colour, {kCentreDisc.x - 59, kCentreDisc.y - 59}, {118, 118},
                               sheet, std::string("centre disc: ") + colour});
-        p.pictures.push_back({std::string("roater_center_") + colour, {47, 35}, {24, 26}, sheet, colour});
+        // The rotor's marks turn with it: each shows its colour as a swatch, with no words to turn
+        // upside down (the sections' own marks carry the colours' names).
+        p.pictures.push_back({std::string("roater_center_") + colour, {47, 35}, {24, 26}, sheet, colour, {}, {},
+                              PlanArt::Swatch});
         for (const auto& m : kRotorMarks)
-            p.pictures.push_back({std::string(m.prefix) + colour, m.pos, m.size, sheet, colour});
+            p.pictures.push_back({std::string(m.prefix) + colour, m.pos, m.size, sheet, colour, {}, {}, PlanArt::Swatch});
     }
     for (const auto& c : dialCoins())
         p.pictures.push_back({c.picture, {0, 0}, {128, 128}, sheet, std::string(c.word) + " coin"});
@@ -117,6 +121,39 @@ const MediaPlan JunkPuzzle::plan = [] {
     return p;
 }();
 static const bool kJunkPuzzlePlan = PlanRegistry::add(JunkPuzzle::plan);
+// Each beast's colour is told by a picture of it somewhere on the island; where each section lies
+// the stone beside the junk tells (its carvings are checked beside the dial's answer, CluePairsTest).
+static const bool kJunkPuzzleClues = PuzzleRegistry::add({
+    "the coin dial",
+    "JunkPuzzle",
+    [] {
+        std::string s;
+        for (int side = 0; side < kDialSections; ++side) {
+            const DialSection& a = dialAnswerAt(dialSectionSide(side));
+            s += (s.empty() ? "" : ", ") + std::string(dialSideName(dialSectionSide(side))) + " " + a.colour + " " + a.coin;
+        }
+        return s;
+    },
+    {
+        {"JunkTopDeck", ClueOn::HotspotLabel, "hit_painting", "", tigerPaintingName},
+        {"JunkTopDeck", ClueOn::PictureText, "tigerScroll", "", tigerPaintingText},
+        // The shield and the canoe's painting spell their words in their own rooms.
+        {"JungleVikingSheild", ClueOn::PaintedLines, "", "",
+         [] { return "The dragon on the shield is painted " + beastColour("dragon") + "."; }},
+        {"RavineCanoe", ClueOn::PaintedLines, "", "",
+         [] { return "The painting: a " + beastColour("phoenix") + " bird\nwith a long tail (the phoenix)"; }},
+        {"PirateCaptainsPainting", ClueOn::PictureLabel, "turtle_up", "", turtleEtchingName},
+        {"PirateCaptainsPainting", ClueOn::PictureText, "page", "", turtlePageText},
+    },
+    [] {
+        // Every beast takes the colour of the next.
+        auto turned = coinDialAnswer();
+        const char* first = turned[0].colour;
+        for (std::size_t i = 0; i + 1 < turned.size(); ++i) turned[i].colour = turned[i + 1].colour;
+        turned.back().colour = first;
+        return holding<ClueOverride<std::array<DialSection, 4>>>(coinDialAnswerTable(), turned);
+    },
+});
 
 void JunkPuzzle::onLoadAssets() {
     setBackground("junkPuzzle_bg");

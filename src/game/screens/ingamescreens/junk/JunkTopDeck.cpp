@@ -20,8 +20,6 @@ constexpr const char* kCubsLine = "Aww, the cubs.";
 constexpr const char* kSilkLine = "Fine ink strokes on silk.";
 constexpr double kJunkTopDeckCreaksAfter = 0.7;
 
-// The picture in the scroll is the dial's clue: the tiger's colour.
-std::string tigerPicture() { return "A " + beastColour("tiger") + " tiger with her cubs, ink on silk"; }
 }  // namespace
 
 const MediaPlan JunkTopDeck::plan = [] {
@@ -47,7 +45,7 @@ const MediaPlan JunkTopDeck::plan = [] {
         // the rudder, and the lever names itself while it lies there.
         wordsNaming(partOfThing({"lever", {128, 300}, {135, 85}, props, "an iron lever"}), {"hit_lever"}),
         // The painting's parts, each of which the room answers, named where they are painted.
-        {"tigerScroll", {0, 0}, {800, 512}, "JunkTopDeck_Sprite_02", "the scroll's painting", tigerPicture(), {},
+        {"tigerScroll", {0, 0}, {800, 512}, "JunkTopDeck_Sprite_02", "the scroll's painting", tigerPaintingText(), {},
          PlanArt::Auto, false,
          {{"the tiger's head", {300, 178}}, {"the tiger", {500, 110}}, {"her cubs", {190, 360}},
           {"the silk", {672, 320}}}},
@@ -64,13 +62,15 @@ const MediaPlan JunkTopDeck::plan = [] {
         {"hit_bollards", "", {{643, 200}, {729, 207}, {726, 209}, {725, 386}, {603, 433}}, "bollards"},
         {"hit_mast", "", {{322, 0}, {573, 0}, {548, 169}, {513, 167}, {456, 87}, {373, 90}}, "mast"},
         {"hit_floor", "", {{49, 325}, {360, 240}, {582, 234}, {654, 239}, {574, 512}, {573, 512}, {159, 503}}, "floor"},
-        {"hit_scroll", "rolled", {{293, 188}, {313, 161}, {526, 178}, {544, 196}, {537, 227}, {318, 220}}, "scroll"},
+        // Rolled up, it says there is a painting to see in it.
+        {"hit_scroll", "rolled", {{293, 188}, {313, 161}, {526, 178}, {544, 196}, {537, 227}, {318, 220}},
+         "a scroll, rolled up: a painting on silk"},
         {"hit_scroll", "unrolled", {{265, 350}, {529, 371}, {543, 396}, {520, 423}, {243, 396}, {241, 370}},
          "scroll's bottom roll"},
         {"hit_scroll_upper", "", {{286, 186}, {301, 170}, {528, 181}, {545, 193}, {540, 221}, {523, 227}, {292, 220}},
          "scroll's top roll"},
-        {"hit_painting", "", {{334, 222}, {483, 227}, {472, 359}, {315, 347}},
-         "a painting of a " + beastColour("tiger") + " tiger"},
+        // The painting in the scroll is the dial's clue: the tiger's colour.
+        {"hit_painting", "", {{334, 222}, {483, 227}, {472, 359}, {315, 347}}, tigerPaintingName()},
         // The painting's parts answer only while it lies open over the whole deck, which answers nothing
         // then: they come last, after everything the deck answers.
         {"hit_letter_tigerHead", "",

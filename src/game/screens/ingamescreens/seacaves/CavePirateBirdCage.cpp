@@ -28,7 +28,8 @@ const MediaPlan CavePirateBirdCage::plan = [] {
     const std::string s = "PirateBirdCage_Sprite";
     p.pictures = {
         {"pirateBirdCage_bg", {0, 0}, {800, 512}, "", "a brass bird cage, its gate swung open"},
-        {"lid", {231, 93}, {265, 237}, s, "the cage's gate, shut"},
+        // Shut, the gate also hides the background's gate swung open beside the cage.
+        {"lid", {1, 91}, {494, 364}, s, "the cage's gate, shut", "", {{"hit_lid", "closed"}}},
         {"coin_lid", {300, 235}, {120, 80}, s, "a coin behind the bars"},
         {"coin", {300, 235}, {120, 80}, s, "an ancient coin"},
     };
@@ -39,8 +40,9 @@ const MediaPlan CavePirateBirdCage::plan = [] {
         {"hit_lock", "", boxOutline(451, 172, 536, 278), "lock"},
         {"hit_coin", "", boxOutline(288, 225, 430, 323), "coin"},
         {"hit_lid", "closed", boxOutline(231, 93, 496, 330), "gate"},
-        // No picture shows the gate swung open: words in the sky above, where nothing answers, say where it goes.
-        wordsBeside({"hit_lid", "open", boxOutline(3, 95, 273, 453), "the gate swings open to here"}, {8, 30, 210, 50}),
+        // The background shows the gate swung open, under the shut gate's picture: it is drawn and
+        // named there, seen once the gate opens.
+        {"hit_lid", "open", boxOutline(3, 95, 273, 453), "the gate, swung open", "", {"lid"}},
     };
     return p;
 }();

@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/seacaves/CavePirateCannon.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "Game.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
 #include "screens/inventory/Inventory.hpp"
@@ -21,6 +22,9 @@ constexpr const char* kCloseFirstLine = "The breech has to be closed first, or I
 constexpr const char* kReadyLine = "The powder is in and the breech is closed. The fuse can be lit now.";
 constexpr const char* kCoughLine = "*cough* *cough* All that for a cloud of smoke!";
 constexpr vel::Point kSparkFrom{470, 100}, kSparkTo{479, 132};
+// The shut breech says what the cannon's puzzle needs: the charge goes in it, and after a shot what
+// is left of it is found there.
+constexpr const char* kCannonBreechWords = "breech: the charge goes in here, and once fired it leaves its residue in it";
 }  // namespace
 
 const MediaPlan CavePirateCannon::plan = [] {
@@ -32,13 +36,13 @@ const MediaPlan CavePirateCannon::plan = [] {
                          "CavePirateCannon_Sprite_Two.png", "CavePirateCannon_Sprite_Two.xml"});
     const std::string one = "CavePirateCannon_Sprite", two = "CavePirateCannon_Sprite_Two";
     p.pictures = {
-        // The chamber behind the breech, answering once it is open, is marked on the breech.
-        {"pirateCannon_bg", {0, 0}, {800, 512}, "", "a cannon pointing out to sea, its breech shut, a fuse on top", {}, {},
-         PlanArt::Auto, false,
-         {{"the cannon's chamber", {545, 330}, 10}}},
-        {"lid", {620, 212}, {172, 198}, one, "the breech lid, open"},
-        {"packed_spent", {480, 240}, {130, 135}, one, "burnt white residue"},
-        {"packed_powder", {480, 240}, {130, 135}, one, "black powder, packed"},
+        {"pirateCannon_bg", {0, 0}, {800, 512}, "", "a cannon pointing out to sea, its breech shut, a fuse on top"},
+        // The breech open: its lid swung aside and the chamber it uncovers, which the charge and what
+        // a shot leaves of it lie in.
+        {"lid", {439, 203}, {358, 219}, one, "the breech, open", "", {{"hit_lid", "open"}, {"hit_chamber"}}},
+        // What lies in the chamber fills its upper part, the chamber's name stands below it.
+        {"packed_spent", {480, 240}, {130, 100}, one, "burnt white residue"},
+        {"packed_powder", {480, 240}, {130, 100}, one, "black powder, packed"},
         // Burnt, the fuse's place stays and answers nothing: it is named beside it.
         partOfThing({"wick", {460, 135}, {70, 76}, one, "the fuse"}),
         {"spark", kSparkFrom, {16, 16}, two, "spark"},
@@ -50,16 +54,25 @@ const MediaPlan CavePirateCannon::plan = [] {
         {"hit_lid", "closed",
          {{441, 240}, {470, 212}, {531, 212}, {531, 205}, {624, 205}, {656, 237}, {656, 387}, {624, 419}, {473, 419},
           {441, 387}},
-         "breech"},
-        {"hit_lid", "open", boxOutline(617, 210, 795, 413), "breech lid"},
+         kCannonBreechWords},
+        {"hit_lid", "open", boxOutline(617, 210, 795, 413), "breech lid, swung open"},
         wordsBeside({"hit_wick", "", {{474, 133}, {490, 133}, {530, 198}, {530, 211}, {512, 211}, {458, 160}}, "the fuse's place"},
                     {540, 140, 110, 40}),
         {"hit_sky", "", {{161, 0}, {476, 0}, {476, 125}, {440, 192}, {161, 192}}, "the sea beyond"},
-        {"hit_chamber", "", boxOutline(473, 232, 617, 384), "chamber"},
+        {"hit_chamber", "", boxOutline(473, 232, 617, 384), "the cannon's chamber"},
     };
     return p;
 }();
 static const bool kCavePirateCannonPlan = PlanRegistry::add(CavePirateCannon::plan);
+static const bool kCavePirateCannonClues = PuzzleRegistry::add({
+    "the deck cannon",
+    "CavePirateCannon",
+    [] {
+        return std::string("black powder in the open breech, the breech shut, the fuse lit with the burning torch; "
+                           "then the breech opened and the residue taken");
+    },
+    {{"CavePirateCannon", ClueOn::HotspotLabel, "hit_lid", "closed", [] { return std::string(kCannonBreechWords); }}},
+});
 
 void CavePirateCannon::onLoadAssets() {
     setBackground("pirateCannon_bg");

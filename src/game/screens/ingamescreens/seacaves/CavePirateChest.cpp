@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/seacaves/CavePirateChest.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "Game.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
 #include "screens/inventory/Inventory.hpp"
@@ -14,6 +15,9 @@ constexpr const char* kLockedLine = "The chest is locked. That skull on the lid 
 constexpr const char* kOneCoinLine = "A coin sits in one socket of the skull, but nothing happens.";
 constexpr const char* kLidLine = "The lid won't open.";
 constexpr double kSongAfter = 0.5;
+// The skull says what unlocks it; the hammer inside says what it is for (the nailed barrels).
+constexpr const char* kChestSkullWords = "skull: two coin sockets";
+constexpr const char* kChestHammerWords = "a claw hammer, for pulling nails";
 }  // namespace
 
 const MediaPlan CavePirateChest::plan = [] {
@@ -28,7 +32,7 @@ const MediaPlan CavePirateChest::plan = [] {
     // is tapped as the skull.
     p.pictures = {
         {"cavePirateChest_bg", {0, 0}, {800, 512}, "", "the pirates' chest, open and empty"},
-        {"hammer", {150, 110}, {160, 150}, s, "a claw hammer"},
+        {"hammer", {150, 110}, {160, 150}, s, kChestHammerWords},
         {"iridium", {400, 160}, {160, 170}, s, "an iridium bar"},
         // Shut, the lid also hides the background's lid raised behind it.
         {"lid", {58, 0}, {694, 327}, s, "the chest's lid with a skull", {}, {{"hit_lid", "closed"}, {"hit_skull"}}},
@@ -39,7 +43,7 @@ const MediaPlan CavePirateChest::plan = [] {
     p.hotspots = {
         {"hit_iridium", "", boxOutline(388, 144, 571, 346), "iridium bar"},
         {"hit_hammer", "", boxOutline(140, 101, 320, 270), "hammer"},
-        {"hit_skull", "", boxOutline(271, 108, 546, 378), "skull: two coin sockets"},
+        {"hit_skull", "", boxOutline(271, 108, 546, 378), kChestSkullWords},
         {"hit_lid", "closed", boxOutline(58, 12, 752, 327), "the chest's lid"},
         // The background shows the lid raised, under the shut lid's picture: it is drawn and named
         // there, seen once the lid opens.
@@ -48,6 +52,18 @@ const MediaPlan CavePirateChest::plan = [] {
     return p;
 }();
 static const bool kCavePirateChestPlan = PlanRegistry::add(CavePirateChest::plan);
+static const bool kCavePirateChestClues = PuzzleRegistry::add({
+    "the skull chest",
+    "CavePirateChest",
+    [] { return std::string("the two ancient coins, from the bird cage and the couch, in the skull's sockets"); },
+    {{"CavePirateChest", ClueOn::HotspotLabel, "hit_skull", "", [] { return std::string(kChestSkullWords); }}},
+});
+static const bool kCavePirateBarrelsClues = PuzzleRegistry::add({
+    "the nailed barrels",
+    "CavePirateBarrels",
+    [] { return std::string("the claw hammer from the skull chest pulls each lid's nails"); },
+    {{"CavePirateChest", ClueOn::PictureLabel, "hammer", "", [] { return std::string(kChestHammerWords); }}},
+});
 
 void CavePirateChest::onLoadAssets() {
     setBackground("cavePirateChest_bg");

@@ -21,7 +21,8 @@ const MediaPlan CavePirateJunk::plan = [] {
     p.pictures = {
         {"pirateJunk_bg", {0, 0}, {800, 512}, "", "debris: an overturned barrel, a wash bin, a bucket by a broken cannon"},
         {"barrel_hole", {345, 90}, {45, 40}, s, "hole in the barrel"},
-        {"powder", {250, 190}, {200, 110}, s, "black powder poured out"},
+        // It stays drawn once the powder is taken: its words hold either way.
+        {"powder", {250, 190}, {200, 110}, s, "powder spilt from the barrel"},
         {"rope", {495, 150}, {150, 160}, s, "bucket on a rope"},
         // A trace of the pour by the cannon, wholly under the inventory bar and tapped as the cannon: a
         // plain shape, its words would only stand under the bar.

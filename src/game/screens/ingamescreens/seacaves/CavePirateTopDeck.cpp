@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/seacaves/CavePirateTopDeck.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "Game.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
@@ -16,6 +17,8 @@ constexpr const char* kCavePirateTopDeckLockedLine = "The door is locked.";
 constexpr const char* kPirateKeyLine = "This key doesn't fit the lock.";
 constexpr double kCreakAfter = 0.4;
 constexpr vel::Point kWheelPos{482, 107};
+// What the wheel works: the bird cage, out of sight above the deck until it is lowered.
+constexpr const char* kTopDeckWheelWords = "The wheel lowers a bird cage.";
 }  // namespace
 
 const MediaPlan CavePirateTopDeck::plan = [] {
@@ -29,8 +32,9 @@ const MediaPlan CavePirateTopDeck::plan = [] {
     p.pictures = {
         {"pirateTopDeck_bg", {0, 0}, {800, 512}, "", "the upper deck: a cannon, the cabin doorway open, ropes, a wheel"},
         {"door", {234, 5}, {140, 186}, s, "the cabin door, shut"},
-        // Up, the cage hangs above the scene; lowered, it answers where its mark stands.
-        {"cage", {kCageX, kCageUpY}, {82, 170}, s, "a brass bird cage", {}, {}, PlanArt::Auto, false,
+        // Up, the cage hangs above the scene; lowered, it hangs at the top, where the narration bar
+        // comes down over it as it speaks: its one name stands on its foot, below the bar.
+        {"cage", {kCageX, kCageUpY}, {82, 170}, s, "a brass bird cage", {}, {}, PlanArt::Effect, false,
          {{"bird cage", {41, 150}, 10}}},
         {"cannon_lid", {300, 250}, {70, 70}, s, "the cannon's breech open"},
     };
@@ -39,20 +43,29 @@ const MediaPlan CavePirateTopDeck::plan = [] {
         {"hit_OpenDoor", "", {{237, 8}, {331, 8}, {305, 183}, {237, 183}}, "into the captain's cabin", "", {"door"}},
         {"hit_PirateCannon", "", {{35, 156}, {236, 156}, {236, 184}, {395, 184}, {395, 405}, {35, 405}}, "cannon"},
         {"hit_CabinDoor", "closed", {{234, 5}, {374, 5}, {374, 191}, {234, 191}}, "cabin door"},
-        // No picture shows the door swung open: words on the deck below, where nothing answers, say where it
-        // goes and where the doorway leads.
+        // The background shows the door swung open beside the doorway, under the shut door's picture:
+        // drawn there, seen once the door opens. Its leaf is too narrow for words: they stand on the
+        // deck below, where nothing answers.
         wordsBeside({"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}},
-                     "the cabin door swings open to here; the doorway leads into the captain's cabin"},
-                    {398, 292, 86, 100}),
+                     "the cabin door, swung open", "", {"door"}},
+                    {398, 292, 86, 60}),
         {"hit_ropes", "", {{0, 0}, {253, 0}, {236, 8}, {236, 144}, {0, 144}}, "ropes"},
         // The turning wheel is drawn over its own place: its name stands on the deck below it.
         wordsBeside({"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's steering wheel"}, {466, 396, 132, 26}),
         {"hit_Cage", "", boxOutline(391, 32, 483, 172), "bird cage"},
         {"hit_back", "", boxOutline(366, 0, 671, 288), "the ship"},
     };
+    p.clues = {kTopDeckWheelWords};
+    p.clueBox = {398, 356, 88, 60};  // on the deck between the cannon and the wheel, where nothing answers
     return p;
 }();
 static const bool kCavePirateTopDeckPlan = PlanRegistry::add(CavePirateTopDeck::plan);
+static const bool kCavePirateTopDeckClues = PuzzleRegistry::add({
+    "the ship's wheel",
+    "CavePirateTopDeck",
+    [] { return std::string("a turn of the wheel lowers the bird cage onto the deck"); },
+    {{"CavePirateTopDeck", ClueOn::PaintedLines, "", "", [] { return std::string(kTopDeckWheelWords); }}},
+});
 
 void CavePirateTopDeck::onLoadAssets() {
     setBackground("pirateTopDeck_bg");

@@ -26,10 +26,7 @@ constexpr const char* kLeftPanel[] = {
 };
 constexpr double kWavesAfter = 0.7, kFluteAfter = 0.3;
 
-std::string turtlePage() {
-    return "An old etching of a turtle skeleton,\nwashed in " + beastColour("turtle") + ".";
-}
-std::string turtleEtching() { return "an etching of a turtle, washed in " + beastColour("turtle"); }
+
 }  // namespace
 
 const MediaPlan PirateCaptainsPainting::plan = [] {
@@ -48,11 +45,11 @@ const MediaPlan PirateCaptainsPainting::plan = [] {
         // left one the two small pictures, which it shows while it is shut.
         {"left", {0, 12}, {374, 428}, one, "the triptych's left door", "",
          {{"hit_left", "closed"}, {"hit_smallPictureUpper"}, {"hit_smallPictureLower"}}},
-        {"turtle_up", {405, 65}, {125, 145}, one, turtleEtching()},
-        {"turtle_down", {430, 288}, {105, 128}, one, turtleEtching() + ", brought down"},
+        {"turtle_up", {405, 65}, {125, 145}, one, turtleEtchingName()},
+        {"turtle_down", {430, 288}, {105, 128}, one, turtleEtchingName() + ", brought down"},
         {"right", {378, 30}, {361, 400}, one, "the triptych's right door", "", {{"hit_right", "closed"}}},
         // The etching a tap on the page describes, named on it.
-        {"page", {0, 0}, {800, 512}, two, "the turtle page", turtlePage(), {}, PlanArt::Auto, false,
+        {"page", {0, 0}, {800, 512}, two, "the turtle page", turtlePageText(), {}, PlanArt::Auto, false,
          {{"the etching", {400, 300}}}},
     };
     p.hotspots = {
@@ -103,7 +100,7 @@ void PirateCaptainsPainting::onLoadAssets() {
 }
 
 void PirateCaptainsPainting::onTap(vel::Point p) {
-    if (letterPart().tap(p, turtlePage())) return;
+    if (letterPart().tap(p, turtlePageText())) return;
     if (hits(hit_left, p)) {
         DoorHandler(false);
     } else if (hits(hit_right, p)) {
