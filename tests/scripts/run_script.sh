@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Runs one vellorin-script scenario on a fresh data folder and checks its output: every line of the
 # script of the form "#> TEXT" names a text that must appear in the printed JSON lines, in order
-# (the lines of a scenario it includes with "include FILE" count in their places).
-#   run_script.sh SCRIPT_TOOL MEDIA_DIR SCENARIO
+# (the lines of a scenario it includes with "include FILE" count in their places). With SEEDS_TOOL
+# (vellorin-scenario-seeds), the records the scenario takes from the puzzles' answer tables are laid
+# into the data folder first.
+#   run_script.sh SCRIPT_TOOL MEDIA_DIR SCENARIO [SEEDS_TOOL]
 set -euo pipefail
 TOOL="$1"
 MEDIA="$2"
 SCENARIO="$3"
+SEEDS="${4:-}"
 DATA="$(mktemp -d)"
 trap 'rm -rf "$DATA"' EXIT
+if [ -n "$SEEDS" ]; then
+    "$SEEDS" --data "$DATA" "$(basename "$SCENARIO" .vscript)" || { echo "the seeds failed"; exit 1; }
+fi
 OUT="$("$TOOL" --data "$DATA" --media "$MEDIA" "$SCENARIO")" || { echo "$OUT"; echo "the script failed"; exit 1; }
 # The "#> " lines of a scenario and of the scenarios it includes, in order.
 expectations() {

@@ -3,6 +3,7 @@
 // the chains' own rules matter (skips, spellings, fixed texts, the mended rows).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
 
@@ -431,7 +432,9 @@ TEST(Walkthroughs, SpellThePuzzlesOwnAnswers) {
         return s.solution().text;
     };
     for (const auto& q : freighterQueens()) EXPECT_NE(solutionAt(8).find(q), std::string::npos) << q;
-    EXPECT_NE(solutionAt(16).find("NAUTILUS"), std::string::npos);
+    std::string word = hatchWord();
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_NE(solutionAt(16).find(word), std::string::npos) << word;
     for (const auto& a : coinDialAnswer()) {
         EXPECT_NE(solutionAt(46).find(std::string(a.coin) + " on the " + a.colour), std::string::npos) << a.coin;
     }
@@ -449,9 +452,12 @@ TEST(Walkthroughs, TheDialsPlacesComeClockwiseFromTheTop) {
     StoreBuilder s;
     s.doneThrough(45).room(kNowhere);
     const std::string text = s.solution().text;
-    const std::string expected =
-        "clockwise from the top, they read: the phoenix on the red section at the top, the dragon on the green section "
-        "at the right, the turtle on the purple section at the bottom and the tiger on the white section at the left.";
+    const auto place = [](DialSide side) {
+        const DialSection& s = dialAnswerAt(side);
+        return std::string("the ") + s.coin + " on the " + s.colour + " section at the " + dialSideName(side);
+    };
+    const std::string expected = "clockwise from the top, they read: " + place(DialSide::Top) + ", " + place(DialSide::Right) +
+                                 ", " + place(DialSide::Bottom) + " and " + place(DialSide::Left) + ".";
     ASSERT_GE(text.size(), expected.size()) << text;
     EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
 }

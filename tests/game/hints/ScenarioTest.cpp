@@ -35,6 +35,7 @@ const Scenario kScenarios[] = {
     // The cannon is fired but its white powder left in the breech: the hint asks for it, the walkthrough
     // goes on past the fired cannon to the chest, whose hammer is not taken.
     {"seacaves", {13, 19, 21, 52, 54}, 19, 54},
+    // The dial's coins and all but its last colour are laid from its answer table by the seeds.
     {"subjunk", {26, 27, 41, 42, 43, 44, 46, 49}, 50, 50},
     // The number-triangle wall is begun, not finished.
     {"trireme", {35, 36, 40, 64}, 64, 64},
@@ -43,7 +44,7 @@ const Scenario kScenarios[] = {
     {"chambers", {89}, 90, 90, {{"ChamberBlue", "Crystal", "PickedUp"}}},
 };
 
-#if defined(VELLORIN_SCRIPT_BINARY) && defined(VELLORIN_SCENARIOS)
+#if defined(VELLORIN_SCRIPT_BINARY) && defined(VELLORIN_SCENARIO_SEEDS) && defined(VELLORIN_SCENARIOS)
 class AreaScenarios : public ::testing::TestWithParam<Scenario> {
 protected:
     void SetUp() override {
@@ -55,6 +56,9 @@ protected:
     // Plays the scenario; the game store its rooms left.
     vel::Value play(const std::string& name) {
         const fs::path script = fs::path(VELLORIN_SCENARIOS) / (name + ".vscript");
+        // What the scenario takes from the answer tables first, as its runner lays it.
+        const std::string seeds = "'" + std::string(VELLORIN_SCENARIO_SEEDS) + "' --data '" + (dir / "data").string() + "' " + name;
+        EXPECT_EQ(std::system(seeds.c_str()), 0) << name;
         const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(VELLORIN_SCRIPT_BINARY) + "' --data '" +
                                 (dir / "data").string() + "' '" + script.string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << name;

@@ -61,10 +61,22 @@ TEST(DialClues, EveryBeastHasOneColourAndEverySectionOneBeast) {
 }
 
 TEST(HatchClue, TheWordIsEightLowerCaseLetters) {
-    const std::string w = kHatchWord;
+    const std::string w = hatchWord();
     ASSERT_EQ(w.size(), 8u);
     for (char c : w) EXPECT_TRUE(c >= 'a' && c <= 'z') << w;
 }
+
+// The answers as the game ships them, pinned here on purpose: every other test reads them from their
+// tables, but the scenarios in tests/scripts play these very answers by taps as a player who read the
+// clues would (a script cannot read a table). Changing one means playing the new one there too.
+TEST(ShippedAnswers, TheCoinDialShipsWithTheDragonGreenTheTurtlePurpleTheTigerWhiteAndThePhoenixRed) {
+    const std::set<std::string> shipped = {"00 green dragon", "01 purple turtle", "02 white tiger", "03 red phoenix"};
+    std::set<std::string> answer;
+    for (const auto& s : coinDialAnswer()) answer.insert(std::string(s.section) + " " + s.colour + " " + s.coin);
+    EXPECT_EQ(answer, shipped);
+}
+
+TEST(ShippedAnswers, TheHatchKeypadShipsWithTheWordNautilus) { EXPECT_EQ(hatchWord(), "nautilus"); }
 
 }  // namespace
 }  // namespace vellorin

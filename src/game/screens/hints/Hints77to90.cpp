@@ -4,6 +4,7 @@
 // crystal and full light, and the final hint.
 #include "screens/hints/HintTables.hpp"
 #include "screens/ingamescreens/chambers/ChambersShared.hpp"
+#include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
 
 namespace vellorin::hints {
 
@@ -161,7 +162,7 @@ void addHints77to90(Chain& c) {
 
     c.step({83, "SpaceShipPuzzleHint", {
         {1, {eq("SpaceShipPuzzle", "Solved", "Yes")}, go(84)},
-        {2, {room({"SpaceShipPuzzle"})}, "Turn the dials until every open circle covers another circle."},
+        {2, {room({"SpaceShipPuzzle"})}, std::string("Turn the dials ") + kDialsGoal + "."},
         {3, {room(kCraft)}, "Unlock the ship's control system."},
         {4, {}, "There is something to do inside the spaceship."},
     }});

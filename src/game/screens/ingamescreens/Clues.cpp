@@ -104,7 +104,7 @@ std::string powerLeverSymbolRow(int row) {
 }
 
 ClueTable<std::string>& hatchWordTable() {
-    static ClueTable<std::string> w{kHatchWord};
+    static ClueTable<std::string> w{"nautilus"};
     return w;
 }
 

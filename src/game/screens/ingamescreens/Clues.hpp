@@ -50,6 +50,13 @@ private:
     const T* previous_;
 };
 
+// --- A thing that takes one item of the story (the raft's latch its handle, the cannon's breech its
+// charge): the item, and the word its clue calls it by, so that the clue names what the thing takes.
+struct ItemFit {
+    std::string item;
+    std::string word;
+};
+
 // --- The flag lock in the sea cave's door
 // The pirate flags etched on the lock's three rings, frame by frame, and the frame of each ring that
 // opens it.
@@ -102,7 +109,6 @@ std::string powerLeverSymbolRow(int row);
 
 // --- The submarine's hatch keypad: the word of eight lower-case letters, the name of the submarine in
 // the novel found in the far coast's fishing boat.
-inline constexpr const char* kHatchWord = "nautilus";  // as the game ships
 ClueTable<std::string>& hatchWordTable();
 inline const std::string& hatchWord() { return hatchWordTable()(); }
 

@@ -46,6 +46,13 @@ std::string drawnClue(const MediaPlan& plan, const PuzzleClue& clue) {
         case ClueOn::PictureMarksAt:
             if (const PlanPicture* p = plan.picture(clue.key)) return marksAt(p->marks);
             return {};
+        case ClueOn::PictureMarksOnStage:
+            if (const PlanPicture* p = plan.picture(clue.key)) {
+                std::vector<PlanMark> onStage = p->marks;
+                for (auto& m : onStage) m.at = {m.at.x + p->pos.x, m.at.y + p->pos.y};
+                return marksAt(onStage);
+            }
+            return {};
         case ClueOn::HotspotLabel:
             if (const PlanHotspot* h = plan.hotspot(clue.key, clue.state)) return h->label;
             return {};

@@ -22,6 +22,8 @@ enum class ClueOn {
     PictureLabel,   // the words picture `key` carries as its own name (a section "section 2, red")
     PictureMarksAt, // the same, each with where it stands in the picture (marksAt): a clue told by places
     HotspotLabel,   // the words of hotspot `key` (in state `state`)
+    PictureMarksOnStage,  // the marks of picture `key`, each at where it stands on the stage (the
+                          // picture's place and the mark's within it): a target drawn where it lies
 };
 
 struct PuzzleClue {

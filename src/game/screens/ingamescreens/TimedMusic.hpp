@@ -14,11 +14,13 @@ class TimedMusic {
 public:
     explicit TimedMusic(Room& room) : room_(room) {}
 
-    // First-visit music: marks "FirstTime" = "Yes" at once and starts the song `delay` seconds later,
-    // when no song plays (or whatever plays, with `evenOverSong`). The start outlives the room.
+    // First-visit music: on the room's first visit while no song plays (or whatever plays, with
+    // `evenOverSong`), marks "FirstTime" = "Yes" at once and starts the song `delay` seconds later. While
+    // a song plays nothing is marked and nothing starts, so a later visit tries again. The start
+    // outlives the room.
     void firstVisitMusic(double delay, std::function<void()> startSong, bool evenOverSong = false);
-    // The same for a room whose song must not follow another: the start is tested again when it
-    // fires, and it is dropped once play is left (songLater).
+    // The same rule for a room whose song must not follow another (never over a song): the start is
+    // tested again when it fires, and it is dropped once play is left (songLater).
     void firstVisitSong(double delay, std::function<void()> startSong);
     // A song that a puzzle or a prop starts: only when no song plays at this moment, `delay` seconds
     // later. The start outlives the room.

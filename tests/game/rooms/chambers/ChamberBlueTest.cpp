@@ -160,7 +160,7 @@ TEST_F(BlueWing, ASectionStepsThroughItsSevenColoursAndEachStepIsStored) {
 
 TEST_F(BlueWing, TheMicroscopesOrderSolvesOnWhicheverSectionComesLast) {
     seedLit(Colour::Blue);
-    seedRecord("ChamberBlueNautilus", {{"Shell", "Attached"}, {"pos5", 6}});
+    seedRecord("ChamberBlueNautilus", {{"Shell", "Attached"}, {"pos5", spiralTarget()[5]}});
     enter("ChamberBlueNautilus");
     for (int s = 4; s >= 0; --s) step(s, spiralTarget()[s]);
     EXPECT_TRUE(sounds("sfx", "Ohm"));
@@ -170,7 +170,7 @@ TEST_F(BlueWing, TheMicroscopesOrderSolvesOnWhicheverSectionComesLast) {
     EXPECT_TRUE(busy());
     tapBack();
     tapFirst("hit_pos0");
-    EXPECT_EQ(storedIndex(0), 1);
+    EXPECT_EQ(storedIndex(0), spiralTarget()[0]);
     game->wait(1.9);
     EXPECT_EQ(sceneName(), "ChamberBlueNautilus");
     game->wait(0.2);

@@ -84,14 +84,19 @@ TEST(StoredIndex, RoundsAndClampsNumbersAndRefusesTheRest) {
     EXPECT_EQ(storedIndex(vel::Value(), 4), std::nullopt);
 }
 
+// The shipped answer, on purpose: the colours from violet at the centre to cyan, each section's the
+// picture after its own.
+TEST(SpiralAnswer, TheShippedColoursRunFromVioletToCyanAtIndicesOneToSix) {
+    EXPECT_EQ(spiralColours(), (std::array<std::string, 6>{"violet", "magenta", "red", "yellow", "green", "cyan"}));
+    for (int s = 0; s < kSpiralSections; ++s) EXPECT_EQ(spiralTarget()[s], s + 1) << s;
+}
+
 // The target the spiral accepts is the microscope's colours, centre outwards, and the preloaded
 // pictures at those indices carry those colours.
 TEST(SpiralAnswer, EachSectionShowsItsColourOfTheMicroscopesSpiral) {
     const auto& colours = spiralColours();
-    EXPECT_EQ(colours, (std::array<std::string, 6>{"violet", "magenta", "red", "yellow", "green", "cyan"}));
     for (int s = 0; s < kSpiralSections; ++s) {
         const int i = spiralTarget()[s];
-        EXPECT_EQ(i, s + 1);
         EXPECT_EQ(spiralIndexColour(i), colours[s]);
         const std::string key = "pos" + std::to_string(s) + "c" + std::to_string(i);
         const PlanPicture* art = ChamberBlueNautilusEmbedded::kPlan.picture(key);

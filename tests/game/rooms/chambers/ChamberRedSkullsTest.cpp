@@ -9,6 +9,22 @@ using testing::Record;
 
 const char* const kNiches[] = {"hit_pos_01", "hit_pos_02", "hit_pos_03"};
 
+// The answer's skulls, each in its niche, then `more`.
+Record answerWall(Record more = {}) {
+    Record r;
+    for (const SkullNiche& n : skullNicheOrder()) r.emplace_back(n.key, n.skull);
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+// Their pictures in that light ("red" or "white"), then `more`.
+std::vector<std::string> answerPictures(const char* light, std::vector<std::string> more = {}) {
+    std::vector<std::string> keys;
+    for (int n = 0; n < 3; ++n)
+        keys.push_back("pos_0" + std::to_string(n + 1) + "_" + skullNicheOrder()[n].skull + "_" + light);
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
 class Skulls : public testing::ChamberPlay {
 protected:
     void seedWall(const Record& r) { seedRecord("ChamberRedSkulls", r); }
@@ -62,11 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"mixed_dark", false, {{"Pos01", "human"}, {"Pos02", "empty"}, {"Pos03", "alien"}},
                  {"pos_01_human_white", "pos_03_alien_white"}},
         WallCase{"an_odd_word_is_an_empty_niche", true, {{"Pos01", "Alien"}, {"Pos02", "hominid"}}, {"pos_02_hominid_red"}},
-        WallCase{"right_but_unsolved_stays_open", true, {{"Pos01", "alien"}, {"Pos02", "human"}, {"Pos03", "hominid"}},
-                 {"pos_01_alien_red", "pos_02_human_red", "pos_03_hominid_red"}},
-        WallCase{"solved_and_slimed_dark", false,
-                 {{"Pos01", "alien"}, {"Pos02", "human"}, {"Pos03", "hominid"}, {"Solved", "Yes"}, {"Slimed", "Yes"}},
-                 {"pos_01_alien_white", "pos_02_human_white", "pos_03_hominid_white", "triangle_white", "slime_white"}}),
+        WallCase{"right_but_unsolved_stays_open", true, answerWall(), answerPictures("red")},
+        WallCase{"solved_and_slimed_dark", false, answerWall({{"Solved", "Yes"}, {"Slimed", "Yes"}}),
+                 answerPictures("white", {"triangle_white", "slime_white"})}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Skulls, ASkullGoesInAndComesBackOutAtATapWithNothingOrAnythingElseArmed) {
@@ -118,9 +132,7 @@ TEST_F(Skulls, TheRightSkullsInTheDarkAreStoredButDoNotSolve) {
     seedAllSkulls();
     enter("ChamberRedSkulls");
     placeAnswer();
-    EXPECT_EQ(niche(0), "alien");
-    EXPECT_EQ(niche(1), "human");
-    EXPECT_EQ(niche(2), "hominid");
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(niche(n), skullNicheOrder()[n].skull) << n;
     EXPECT_FALSE(recorded("ChamberRedSkulls", "Solved", "Yes"));
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
 }
@@ -129,23 +141,21 @@ TEST_F(Skulls, TheWrongNichesInRedLightDoNotSolve) {
     seedLit(Colour::Red);
     seedAllSkulls();
     enter("ChamberRedSkulls");
-    arm("item_Human");
-    tapFirst("hit_pos_01");
-    arm("item_Alien");
-    tapFirst("hit_pos_02");
-    arm("item_Hominid");
-    tapFirst("hit_pos_03");
+    for (int n = 0; n < 3; ++n) {  // each skull in the niche after its own
+        arm(skullByWord(skullNicheOrder()[(n + 2) % 3].skull)->item);
+        tapFirst(kNiches[n]);
+    }
     EXPECT_FALSE(recorded("ChamberRedSkulls", "Solved", "Yes"));
     EXPECT_FALSE(busy());
 }
 
 TEST_F(Skulls, RestoredRightSkullsSolveOnlyWhenOneIsPutBackInRedLight) {
     seedLit(Colour::Red);
-    seedWall({{"Pos01", "alien"}, {"Pos02", "human"}, {"Pos03", "hominid"}});
+    seedWall(answerWall());
     enter("ChamberRedSkulls");
     EXPECT_FALSE(recorded("ChamberRedSkulls", "Solved", "Yes"));
     tapFirst("hit_pos_03");  // out
-    ASSERT_EQ(armedItem(), "item_Hominid");
+    ASSERT_EQ(armedItem(), skullByWord(skullNicheOrder()[2].skull)->item);
     closeCloseUp();
     tapFirst("hit_pos_03");  // back in
     EXPECT_TRUE(recorded("ChamberRedSkulls", "Solved", "Yes"));
@@ -169,7 +179,7 @@ TEST_F(Skulls, TheSolveLocksTheSkullsAndFadesInTheTriangleThatCanBePressedAtOnce
     hushLine();
     tapFirst("hit_pos_01");
     EXPECT_NE(line(), "");
-    EXPECT_EQ(niche(0), "alien");
+    EXPECT_EQ(niche(0), skullNicheOrder()[0].skull);
     EXPECT_TRUE(bag().entries().empty());
     // Pressed while it still fades in: the slime oozes, and the room is busy until the triangle's
     // fade completes, though the slime's goes on.
@@ -190,7 +200,7 @@ TEST_F(Skulls, TheSolveLocksTheSkullsAndFadesInTheTriangleThatCanBePressedAtOnce
 }
 
 TEST_F(Skulls, TheTrianglePressedInTheDarkOnlyRemarksOnIt) {
-    seedWall({{"Pos01", "alien"}, {"Pos02", "human"}, {"Pos03", "hominid"}, {"Solved", "Yes"}});
+    seedWall(answerWall({{"Solved", "Yes"}}));
     enter("ChamberRedSkulls");
     EXPECT_NE(lineOf("hit_triangle"), "");
     EXPECT_FALSE(recorded("ChamberRedSkulls", "Slimed", "Yes"));
@@ -198,7 +208,7 @@ TEST_F(Skulls, TheTrianglePressedInTheDarkOnlyRemarksOnIt) {
 }
 
 TEST_F(Skulls, TheSlimeIsTakenOnceEvenInTheDarkWithItsSongWhenNoneIsPlaying) {
-    seedWall({{"Pos01", "alien"}, {"Pos02", "human"}, {"Pos03", "hominid"}, {"Solved", "Yes"}, {"Slimed", "Yes"}});
+    seedWall(answerWall({{"Solved", "Yes"}, {"Slimed", "Yes"}}));
     walkInto("ChamberRed", "chamberRedSkulls_bg", "hit_skulls");
     game->wait(1.6);
     tapFirst("hit_triangle");

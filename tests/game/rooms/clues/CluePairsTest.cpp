@@ -16,8 +16,10 @@
 #include "screens/ingamescreens/chambers/ChambersShared.hpp"
 #include "screens/ingamescreens/coast/CoastShared.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
+#include "screens/ingamescreens/junk/JunkShared.hpp"
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
 #include "screens/ingamescreens/seacaves/CavePainting.hpp"
+#include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
 #include "screens/ingamescreens/spacecraft/RavineRockFace.hpp"
 #include "screens/ingamescreens/spacecraft/SpaceShipPuzzle.hpp"
 #include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
@@ -169,19 +171,14 @@ TEST(ClueArtPages, TheWirePaintingDrawsEachContactWithItsLowerWireBeneath) {
 TEST(ClueArtPages, TheStonesCarvingsStandWhereTheDialsCoinsSit) {
     const MediaPlan* stone = PlanRegistry::find("JungleOracle");
     ASSERT_TRUE(stone);
-    const std::pair<const char*, const char*> carved[] = {
-        {"left", "tiger"}, {"top", "phoenix"}, {"right", "dragon"}, {"bottom", "turtle"}};
-    for (const auto& [side, beast] : carved) {
+    for (const DialSide side : {DialSide::Left, DialSide::Top, DialSide::Right, DialSide::Bottom}) {
         // Every beast has an outline at every side; the room takes the one its coin's side names.
-        const PlanHotspot* h = stone->hotspot(std::string("hit_") + beast, side);
-        ASSERT_TRUE(h) << beast << " at the " << side;
-        EXPECT_EQ(h->label, std::string("carving: ") + beast);
+        const std::string beast = dialAnswerAt(side).coin;
+        const PlanHotspot* h = stone->hotspot("hit_" + beast, dialSideName(side));
+        ASSERT_TRUE(h) << beast << " at the " << dialSideName(side);
+        EXPECT_EQ(h->label, "carving: " + beast + ", " + dialSideName(side));
     }
     // The dial: "00" right, "01" bottom, "02" left, "03" top.
-    EXPECT_EQ(std::string(dialAnswerAt(DialSide::Left).coin), "tiger");
-    EXPECT_EQ(std::string(dialAnswerAt(DialSide::Top).coin), "phoenix");
-    EXPECT_EQ(std::string(dialAnswerAt(DialSide::Right).coin), "dragon");
-    EXPECT_EQ(std::string(dialAnswerAt(DialSide::Bottom).coin), "turtle");
     const std::pair<int, const char*> sides[] = {{0, "right"}, {1, "bottom"}, {2, "left"}, {3, "top"}};
     for (const auto& [s, side] : sides) {
         EXPECT_EQ(std::string(dialSideName(dialSectionSide(s))), side);
@@ -201,12 +198,16 @@ TEST_F(ClueFollows, TheStoneNamesTheBeastAtEachSideOfTheChangedDial) {
     const MediaPlan* stone = PlanRegistry::find("JungleOracle");
     ASSERT_TRUE(stone);
     // A tap on each beast's carving: it now lies at the side of the changed answer, and says its name.
-    const std::tuple<const char*, const char*, const char*> carved[] = {{"hit_tiger", "right", "A tiger."},
-                                                                       {"hit_phoenix", "top", "The phoenix."},
-                                                                       {"hit_dragon", "left", "A dragon."},
-                                                                       {"hit_turtle", "bottom", "A turtle."}};
-    for (const auto& [hotspot, side, said] : carved) {
+    const std::tuple<const char*, const char*, const char*> carved[] = {{"hit_tiger", "tiger", "A tiger."},
+                                                                       {"hit_phoenix", "phoenix", "The phoenix."},
+                                                                       {"hit_dragon", "dragon", "A dragon."},
+                                                                       {"hit_turtle", "turtle", "A turtle."}};
+    for (const auto& [hotspot, beast, said] : carved) {
         SCOPED_TRACE(hotspot);
+        const auto sits = std::find_if(coinDialAnswer().begin(), coinDialAnswer().end(),
+                                       [&](const DialSection& s) { return s.coin == std::string(beast); });
+        ASSERT_NE(sits, coinDialAnswer().end());
+        const char* side = dialSideName(dialSectionSide(sits->section[1] - '0'));
         const PlanHotspot* place = stone->hotspot(hotspot, side);
         ASSERT_TRUE(place);
         const vel::Point p = atOver(hotspot, {"hit_rock"});
@@ -218,10 +219,7 @@ TEST_F(ClueFollows, TheStoneNamesTheBeastAtEachSideOfTheChangedDial) {
 }
 
 TEST_F(ClueFollows, TheTarPitWallReadsTheChangedHelmSteps) {
-    const auto helm = changed(helmSequenceTable(), [](auto& s) {
-        s[0].turns = 3;
-        s[1].toTheLeft = true;
-    });
+    const auto helm = changed(helmSequenceTable(), [](auto& s) { s = {{{0, true, 3}, {1, true, 3}, {2, true, 1}, {3, false, 2}}}; });
     enter("JungleTarPitWall");
     EXPECT_EQ(linesOf({"hit_pos_01", "hit_pos_02"}),
               (std::vector<std::string>{"A line pointing right, an arrow pointing left, a three and... a sun?",
@@ -261,7 +259,7 @@ TEST_F(ClueFollows, TheEnclaveSymbolsAndTheirReadingFollowTheChangedLevers) {
 }
 
 TEST_F(ClueFollows, TheCavePaintingShowsTheChangedPicturesAndTurns) {
-    const auto pictures = changed(sealDoorPicturesTable(), [](auto& p) { std::swap(p[1], p[3]); });
+    const auto pictures = changed(sealDoorPicturesTable(), [](auto& p) { p = {"fire", "wind", "mountain", "water", "stars"}; });
     const auto turns = changed(sealDoorPositionsTable(), [](auto& p) { p = {0, 1, 2, 3}; });
     EXPECT_EQ(CavePainting::clueLines(), (std::vector<std::string>{"Pictures, from the bottom up:",
                                                                   "fire, wind, mountain, water, stars",
@@ -290,21 +288,22 @@ TEST_F(ClueFollows, TheSonarShowsTheArmsSymbolAtTheHourOfItsChangedWindow) {
 // The first and second symbols change places (with their letters and windows): the revealed message
 // lists them in the new order and the carved symbol is the new first one.
 TEST_F(ClueFollows, TheRockFaceShowsTheChangedSymbolsInOrder) {
+    const std::string first = craftDoorGlyphs()[0].symbol, second = craftDoorGlyphs()[1].symbol;
     const auto glyphs = changed(craftDoorGlyphsTable(), [](auto& g) { std::swap(g[0], g[1]); });
     const auto rows = RavineRockFace::messageRows();
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0].text, "1. three bars over a dot");
-    EXPECT_EQ(rows[1].text, "2. a V with a dot where its strokes meet");
+    EXPECT_EQ(rows[0].text, "1. " + second);
+    EXPECT_EQ(rows[1].text, "2. " + first);
     EXPECT_LT(rows[0].at.y, rows[1].at.y);
     enter("RavineRockFace");
     tapOn("hit_message");
     hushLine();
     tapOn("hit_message");
-    EXPECT_EQ(line(), "It looks like three bars over a dot.");
+    EXPECT_EQ(line(), "It looks like " + second + ".");
 }
 
 TEST_F(ClueFollows, TheMicroscopeReadsTheChangedColoursAndTheSpiralShowsThemAtItsAnswer) {
-    const auto colours = changed(spiralColoursTable(), [](auto& c) { std::reverse(c.begin(), c.end()); });
+    const auto colours = changed(spiralColoursTable(), [](auto& c) { c = {"cyan", "green", "yellow", "red", "magenta", "violet"}; });
     seedRecord("LabEquipment", {{"Slide", "Attached"}, {"MachineOn", "Yes"}});
     seedRecord("LabMicroscope", {{"Analyzed", "Yes"}, {"MusicQue", "Yes"}});
     enter("LabMicroscope");
@@ -360,13 +359,14 @@ TEST_F(ClueFollows, TheWirePaintingShowsTheChangedColoursUnderTheContacts) {
 // window's middle, and the others stay.
 TEST_F(ClueFollows, TheControlScreenDrawsTheChangedWindowsCircle) {
     const auto shipped = SpaceShipPuzzle::windowMarks();
+    const double shippedMiddle = (craftDiscs()[2].from + craftDiscs()[2].to) / 2.0;
     const auto windows = changed(craftDiscsTable(), [](auto& d) { d[2].from = -2, d[2].to = 6; });
     const auto marks = SpaceShipPuzzle::windowMarks();
     ASSERT_EQ(marks.size(), 6u);
     const vel::Point c = craftDiscs()[2].centre;
     // Dial 02's open circle stands on its left as drawn: its circle a half turn from the window.
     EXPECT_NEAR(std::atan2(marks[2].at.y - c.y, marks[2].at.x - c.x) * 180 / std::numbers::pi, 2 - 180, 1e-3);
-    EXPECT_NEAR(std::atan2(shipped[2].at.y - c.y, shipped[2].at.x - c.x) * 180 / std::numbers::pi, 180 - 6, 1e-3);
+    EXPECT_NEAR(std::atan2(shipped[2].at.y - c.y, shipped[2].at.x - c.x) * 180 / std::numbers::pi, 180 + shippedMiddle, 1e-3);
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u}) EXPECT_EQ(marks[i].at.y, shipped[i].at.y) << i;
 }
 
@@ -376,8 +376,9 @@ class PuzzleTakes : public testing::RoomPlay {};
 
 TEST_F(PuzzleTakes, TheDialTheChangedAnswerWithItsLastCoin) {
     const auto dial = changed(coinDialAnswerTable(), tigerAndDragonSwapped);
-    ASSERT_EQ(std::string(dialAnswerAt(DialSide::Right).coin), "tiger");
-    // Every colour and every coin but the tiger, which goes on the right last.
+    // Every colour and every coin but the one on the right (section 00), which goes in last.
+    const DialCoin* last = dialCoin(dialAnswerAt(DialSide::Right).coin);
+    ASSERT_TRUE(last);
     static const char* const kPos[] = {"Pos_00", "Pos_01", "Pos_02", "Pos_03"};
     static const char* const kCoin[] = {"Coin_Pos_00", "Coin_Pos_01", "Coin_Pos_02", "Coin_Pos_03"};
     Record seeded;
@@ -387,9 +388,9 @@ TEST_F(PuzzleTakes, TheDialTheChangedAnswerWithItsLastCoin) {
         if (i != 0) seeded.emplace_back(kCoin[i], s.coin);
     }
     seedRecord("JunkPuzzle", seeded);
-    seedItems({"item_CoinTiger"});
+    seedItems({last->item});
     enter("JunkPuzzle");
-    arm("item_CoinTiger");
+    arm(last->item);
     tapOn("hit_section_00");
     EXPECT_TRUE(sounds("sfx", "Gong"));
     EXPECT_EQ(text("Solved"), "Yes");
@@ -438,7 +439,11 @@ TEST_F(PuzzleTakes, TheHelmTheChangedSequence) {
 
 TEST_F(PuzzleTakes, TheFlagLockTheChangedOpeningFlag) {
     const auto rings = changed(caveLockRingsTable(), [](auto& r) { r[0].opens = 1; });
-    seedRecord("CoastCaveCombo", {{"Third", "Attached"}, {"Sec0", 1}, {"Sec1", 1}, {"Sec2", 2}});
+    // Ring 2 at its flag, ring 3 one frame short of its.
+    const auto& third = caveLockRings()[2];
+    const int frames = static_cast<int>(third.flags.size());
+    seedRecord("CoastCaveCombo", {{"Third", "Attached"}, {"Sec0", 1}, {"Sec1", caveLockRings()[1].opens},
+                                  {"Sec2", (third.opens + frames - 1) % frames}});
     enter("CoastCaveCombo");
     tapOn("hit_Sec2_up");
     EXPECT_EQ(text("Solved"), "Yes");
@@ -511,10 +516,12 @@ TEST_F(PuzzleTakes, ThePointerDeviceTheChangedWindow) {
 TEST_F(PuzzleTakes, TheCraftDoorTheChangedWindows) {
     const auto glyphs = changed(craftDoorGlyphsTable(), [](auto& g) { std::swap(g[0], g[1]); });
     Record r{{"HandAttached", "Yes"}};
-    const int settled[] = {-226, 500, 216, -490, 400};  // quarter degrees: wheels 1 and 2 in each other's windows
     for (std::size_t n = 0; n < 5; ++n) {
-        ASSERT_TRUE(wheelInWindow(n, settled[n])) << n;
-        r.emplace_back(doorWheels()[n].key, quartersToRadians(settled[n]));
+        // Each wheel in the middle of its changed window (wheels 1 and 2 in each other's), in quarter degrees.
+        const DoorGlyph& g = craftDoorGlyphs()[n];
+        const int settled = static_cast<int>(std::lround((g.windowFrom + g.windowTo) / 2 * kQuartersPerDegree));
+        ASSERT_TRUE(wheelInWindow(n, settled)) << n;
+        r.emplace_back(doorWheels()[n].key, quartersToRadians(settled));
     }
     seedRecord("SpaceShipDoorPuzzle", r);
     enter("SpaceShipDoorPuzzle");
@@ -526,8 +533,11 @@ TEST_F(PuzzleTakes, TheCraftDoorTheChangedWindows) {
 TEST_F(PuzzleTakes, TheControlScreenTheChangedWindow) {
     const auto windows = changed(craftDiscsTable(), [](auto& d) { d[2].from = -2, d[2].to = 6; });
     Record r{{"FirstTime", "Yes"}};
-    const int deg[] = {0, 0, 4, 0, 0, 5};
-    for (std::size_t i = 0; i < 6; ++i) r.emplace_back(craftDiscs()[i].id, deg[i] * std::numbers::pi / 180);
+    for (std::size_t i = 0; i < 6; ++i) {
+        // The others in the middle of their windows.
+        const int deg = i == 2 ? 4 : (craftDiscs()[i].from + craftDiscs()[i].to) / 2;
+        r.emplace_back(craftDiscs()[i].id, deg * std::numbers::pi / 180);
+    }
     seedRecord("SpaceShipPuzzle", r);
     enter("SpaceShipPuzzle");
     game->tap({760, 250});
@@ -565,15 +575,66 @@ TEST_F(PuzzleTakes, TheNumberTriangleTheChangedApex) {
 
 TEST_F(PuzzleTakes, TheConsoleWiringTheChangedContacts) {
     const auto contacts = changed(wireContactsTable(), [](auto& c) { std::swap(c[2].colour, c[3].colour); });
+    // Every wire clicked in on its changed contact, and all but the last soldered.
+    std::vector<std::pair<std::string, vel::Value>> keys;
+    for (const auto& c : wireContacts()) {
+        keys.emplace_back("wire_" + std::string(c.colour) + "_x", c.snapX);
+        if (&c != &wireContacts().back()) keys.emplace_back("solder_" + std::string(c.colour), "Attached");
+    }
+    Record wired;
+    for (const auto& [k, v] : keys) wired.emplace_back(k.c_str(), v);
     seedItems({"item_Solder"});
-    seedRecord("SubmarineWirePuzzle", {{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 603.0},
-                                       {"wire_blue_x", 428.0}, {"solder_red", "Attached"}, {"solder_yellow", "Attached"},
-                                       {"solder_green", "Attached"}});
+    seedRecord("SubmarineWirePuzzle", wired);
     enter("SubmarineWirePuzzle");
     arm("item_Solder");
-    tapFirst("hit_solder_blue", {});
+    tapFirst("hit_solder_" + std::string(wireContacts().back().colour), {});
     EXPECT_EQ(text("Solved"), "Yes");
 }
+
+// A thing that takes one item takes the one its table names, and no longer the one it ships with:
+// the raft's latch, the cave box's lid, the cannon's breech and the barrels' nails.
+struct ItemFitCase {
+    const char* what;
+    ClueTable<ItemFit>& (*table)();
+    const char* room;
+    Record seeded;
+    const char* hotspot;
+    const char* key;    // the record that says the thing took the item
+    const char* value;
+    bool usedUp = true;  // the hammer stays for the nails it has yet to pull elsewhere
+};
+void PrintTo(const ItemFitCase& c, std::ostream* os) { *os << c.what; }
+
+class PuzzleTakesItem : public testing::RoomPlay, public ::testing::WithParamInterface<ItemFitCase> {};
+
+TEST_P(PuzzleTakesItem, TheItemItsTableNamesAndNotTheShippedOne) {
+    const ItemFitCase& c = GetParam();
+    const std::string shipped = c.table()().item;
+    const auto fit = changed(c.table(), [](ItemFit& f) { f = {"item_Jug", "jug"}; });
+    seedItems({shipped, "item_Jug"});
+    if (!c.seeded.empty()) seedRecord(c.room, c.seeded);
+    enter(c.room);
+    arm(shipped);
+    tapOn(c.hotspot);
+    game->wait(0.1);
+    EXPECT_NE(text(c.key), c.value) << shipped << " still fits";
+    EXPECT_TRUE(holds(shipped));
+    hushLine();
+    arm("item_Jug");
+    tapOn(c.hotspot);
+    EXPECT_EQ(text(c.key), c.value);
+    EXPECT_EQ(holds("item_Jug"), !c.usedUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, PuzzleTakesItem,
+    ::testing::Values(ItemFitCase{"raft_latch", raftLatchFitTable, "Raft", {}, "hit_latch", "Handle", "Attached"},
+                      ItemFitCase{"cave_box_lid", caveBoxFitTable, "CoastCaveBox", {}, "hit_lid", "Celtic", "Attached"},
+                      ItemFitCase{"cannon_breech", cannonChargeTable, "CavePirateCannon", {{"Lid", "open"}}, "hit_chamber",
+                                  "Powder", "Added"},
+                      ItemFitCase{"barrel_nails", barrelNailsFitTable, "CavePirateBarrels", {}, "hit_right", "RightUnlocked",
+                                  "Yes", false}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace vellorin

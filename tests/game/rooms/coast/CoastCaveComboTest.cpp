@@ -12,6 +12,14 @@ using Record = std::vector<std::pair<const char*, vel::Value>>;
 const char* const kUp[] = {"hit_Sec0_up", "hit_Sec1_up", "hit_Sec2_up"};
 const char* const kDown[] = {"hit_Sec0_down", "hit_Sec1_down", "hit_Sec2_down"};
 
+// The frame that opens ring `r`, and the frame `by` steps back from it.
+int opens(int r) { return caveLockRings()[r].opens; }
+int before(int r, int by) {
+    const int n = static_cast<int>(caveLockRings()[r].flags.size());
+    return ((opens(r) - by) % n + n) % n;
+}
+std::array<int, 3> answer() { return {opens(0), opens(1), opens(2)}; }
+
 class FlagLock : public testing::RoomPlay {
 protected:
     void seedLock(const Record& kv) { seedRecord("CoastCaveCombo", kv); }
@@ -126,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Items, FlagLockEmptyPlace, ::testing::Values("", "item_
                          [](const auto& info) { return *info.param ? std::string(info.param).substr(5) : "nothing"; });
 
 TEST_F(FlagLock, TheDiscFillsTheThirdPlaceAtItsFourthFlagWithoutSolving) {
-    seedLock({{"Sec0", 5}, {"Sec1", 1}});
+    seedLock({{"Sec0", opens(0)}, {"Sec1", opens(1)}});
     seedItems({"item_PirateDisc"});
     enter("CoastCaveCombo");
     arm("item_PirateDisc");
@@ -138,18 +146,18 @@ TEST_F(FlagLock, TheDiscFillsTheThirdPlaceAtItsFourthFlagWithoutSolving) {
     EXPECT_EQ(text("Third"), "Attached");
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
     EXPECT_FALSE(busy());
-    tapOn("hit_Sec2_down");  // now a ring like the others
-    EXPECT_EQ(frame(2), 3);
+    turn(2, opens(2));  // now a ring like the others
+    EXPECT_EQ(frame(2), opens(2));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
 }
 
 TEST_F(FlagLock, AWrongSettingGivesOnlyTheClick) {
-    seedLock({{"Third", "Attached"}, {"Sec0", 5}, {"Sec1", 1}, {"Sec2", 1}});
+    seedLock({{"Third", "Attached"}, {"Sec0", opens(0)}, {"Sec1", opens(1)}, {"Sec2", before(2, 2)}});
     enter("CoastCaveCombo");
-    tapOn("hit_Sec2_up");  // 2: one short
+    tapOn("hit_Sec2_up");  // one short
     tapOn("hit_Sec1_up");  // the second ring off
-    tapOn("hit_Sec2_up");  // 3, but the second ring is wrong
-    EXPECT_EQ(frames(), (std::array<int, 3>{5, 2, 3}));
+    tapOn("hit_Sec2_up");  // at its flag, but the second ring is wrong
+    EXPECT_EQ(frames(), (std::array<int, 3>{opens(0), (opens(1) + 1) % ring(1).numFrames(), opens(2)}));
     EXPECT_TRUE(sounds("sfx", "Click"));
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "");
@@ -175,7 +183,7 @@ TEST_F(FlagLock, ScenarioTheAnswerSolvesTheLockAndTheCaveDoorOpens) {
     turn(1, rings[1].opens);
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
     turn(2, rings[2].opens);
-    EXPECT_EQ(frames(), (std::array<int, 3>{5, 1, 3}));
+    EXPECT_EQ(frames(), answer());
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "Yes");
     EXPECT_TRUE(busy());
@@ -184,7 +192,7 @@ TEST_F(FlagLock, ScenarioTheAnswerSolvesTheLockAndTheCaveDoorOpens) {
     tapBack();
     tapOn("hit_Sec0_up");
     EXPECT_EQ(sceneName(), "CoastCaveCombo");
-    EXPECT_EQ(frame(0), 5);
+    EXPECT_EQ(frame(0), opens(0));
     game->wait(1.8);
     EXPECT_FALSE(sounds("sfx", "GearsThree"));
     game->wait(0.25);
@@ -198,7 +206,7 @@ TEST_F(FlagLock, ScenarioTheAnswerSolvesTheLockAndTheCaveDoorOpens) {
 }
 
 TEST_F(FlagLock, AGameQuitBeforeTheWayBackKeepsTheLockSolved) {
-    seedLock({{"Third", "Attached"}, {"Sec0", 5}, {"Sec1", 1}, {"Sec2", 2}});
+    seedLock({{"Third", "Attached"}, {"Sec0", opens(0)}, {"Sec1", opens(1)}, {"Sec2", before(2, 1)}});
     enter("CoastCaveCombo");
     tapOn("hit_Sec2_up");
     ASSERT_EQ(text("Solved"), "Yes");
@@ -208,9 +216,9 @@ TEST_F(FlagLock, AGameQuitBeforeTheWayBackKeepsTheLockSolved) {
 }
 
 TEST_F(FlagLock, ShownAgainOnceSolvedTheRingsStandAtTheAnswerAndSolveAgain) {
-    seedLock({{"Third", "Attached"}, {"Sec0", 5}, {"Sec1", 1}, {"Sec2", 3}, {"Solved", "Yes"}});
+    seedLock({{"Third", "Attached"}, {"Sec0", opens(0)}, {"Sec1", opens(1)}, {"Sec2", opens(2)}, {"Solved", "Yes"}});
     enter("CoastCaveCombo");
-    EXPECT_EQ(frames(), (std::array<int, 3>{5, 1, 3}));
+    EXPECT_EQ(frames(), answer());
     EXPECT_FALSE(busy());
     tapOn("hit_Sec1_up");
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));

@@ -156,8 +156,8 @@ TEST_F(SealDoor, TheDiscsAtTheAnswerNeedTheSealWhichThenSolvesAtOnce) {
     seedItems({"item_Seal"});
     const auto& p = sealDoorPositions();
     const std::string words[] = {"pos_is_" + std::to_string(p[0]), "pos_is_" + std::to_string(p[1]),
-                                 "pos_is_" + std::to_string(p[2]), "pos_is_" + std::to_string(p[3] + 4)};
-    enterWith({{"disc_01", words[0]}, {"disc_02", words[1]}, {"disc_03", words[2]}, {"disc_04", "pos_is_0"}});
+                                 "pos_is_" + std::to_string(p[2]), "pos_is_" + std::to_string((p[3] + 4) % 5)};
+    enterWith({{"disc_01", words[0]}, {"disc_02", words[1]}, {"disc_03", words[2]}, {"disc_04", words[3]}});
     turn(3, false);  // the last disc home, without the seal
     game->wait(1.1);
     EXPECT_EQ(text("disc_04"), "pos_is_" + std::to_string(p[3]));
@@ -176,10 +176,10 @@ TEST_F(SealDoor, TheDiscsAtTheAnswerNeedTheSealWhichThenSolvesAtOnce) {
     EXPECT_TRUE(log.contains("CliffCave") || sceneName() == "CliffCave");
 }
 
-// From the start the fewest taps are six: the outer disc twice right, the second once left, the third
-// twice left and the inner once right. Positions count from the taps: the first turn to end after the
-// last tap solves it, though the outer disc still turns.
-TEST_F(SealDoor, ScenarioSixTapsSolveTheSealedDoor) {
+// The shipped answer, on purpose: from the start its fewest taps are six, the outer disc twice right,
+// the second once left, the third twice left and the inner once right. Positions count from the taps:
+// the first turn to end after the last tap solves it, though the outer disc still turns.
+TEST_F(SealDoor, ScenarioSixTapsSolveTheShippedAnswer) {
     enterWith({{"Seal", "Attached"}});
     turn(0, false);
     turn(1, true);

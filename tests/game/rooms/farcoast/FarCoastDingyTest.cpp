@@ -35,7 +35,7 @@ protected:
 TEST_F(Boat, ThePagesAreTheStartUpSheetsAndNameTheSubmarineByTheHatchWord) {
     enterQuietly();
     openTheBook();
-    std::string upper = kHatchWord;
+    std::string upper = hatchWord();
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     bool named = false;
     for (const char* p : kPages) {

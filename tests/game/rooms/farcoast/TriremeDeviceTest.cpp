@@ -250,8 +250,9 @@ TEST_F(Device, AllThreePartsAreNeededAndAnyOrderDoes) {
 
 TEST_F(Device, AnArmTurnedOutOfItsWindowKeepsItUnsolvedUntilTurnedBack) {
     enterWith(kAllParts);
-    dragArm(0, 12);  // arm 1 to 12 degrees: out by two
-    EXPECT_DOUBLE_EQ(angle(0), 12);
+    const int last = pointerWindows()[0].to;  // arm 1's window ends there
+    dragArm(0, last + 2 - static_cast<int>(angle(0)));  // out by two
+    EXPECT_DOUBLE_EQ(angle(0), last + 2);
     EXPECT_NE(text("Solved"), "Yes");
     dragArm(0, 2, -0.5);
     EXPECT_EQ(text("Solved"), "Yes");
@@ -280,11 +281,20 @@ TEST_P(ArmSixEdges, HoldExactlyAfterOneDegreeSteps) {
     EXPECT_EQ(text("Solved") == "Yes", c.solves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ArmSixEdges,
-                         ::testing::Values(Edge{"counter_clockwise_23", 23, -0.5, 157, true},
-                                           Edge{"counter_clockwise_24", 24, -0.5, 156, false},
-                                           Edge{"clockwise_6", 6, 0.5, -174, true},
-                                           Edge{"clockwise_7", 7, 0.5, -173, false}),
+// From its starting angle, arm 6 steps counter-clockwise to the first degree of its window and one
+// past it, and clockwise across the half turn to the last degree and one past it.
+std::vector<Edge> armSixEdges() {
+    const int start = trireme::startingAngles()[5] / trireme::kTenths;
+    const ArmWindow& w = pointerWindows()[5];
+    const int back = ((start - w.from) % 360 + 360) % 360, on = ((w.to - start) % 360 + 360) % 360;
+    const auto degrees = [](int d) { return trireme::normalised(d * trireme::kTenths) / trireme::kTenths; };
+    return {Edge{"counter_clockwise_to_the_window", back, -0.5, static_cast<double>(w.from), true},
+            Edge{"counter_clockwise_past_the_window", back + 1, -0.5, static_cast<double>(degrees(w.from - 1)), false},
+            Edge{"clockwise_to_the_window", on, 0.5, static_cast<double>(w.to), true},
+            Edge{"clockwise_past_the_window", on + 1, 0.5, static_cast<double>(degrees(w.to + 1)), false}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ArmSixEdges, ::testing::ValuesIn(armSixEdges()),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // --- turning
@@ -496,7 +506,10 @@ TEST(PointerClue, TheBookGivesEachArmAnHourInsideItsWindowAndTheStartingAnglesSt
         EXPECT_NE(pages[1].find(planet + " at the " + std::to_string(hour)), std::string::npos) << planet;
         EXPECT_NE(pages[0].find(trireme::armPlanets()[static_cast<std::size_t>(i)]), std::string::npos);
     }
-    // The windows in whole degrees, arm 6's across the half turn.
+}
+
+// The shipped windows, on purpose: whole degrees, arm 6's across the half turn.
+TEST(PointerClue, TheShippedWindowsAreWholeDegreesArmSixsAcrossTheHalfTurn) {
     const auto& w = pointerWindows();
     EXPECT_EQ(w[0].from, -21);
     EXPECT_EQ(w[0].to, 10);

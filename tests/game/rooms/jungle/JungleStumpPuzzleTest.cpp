@@ -448,11 +448,12 @@ TEST_F(RingPuzzle, SetTheRingsSayTheyAreTheLidAndOpenedNoneOfTheirWordsShow) {
 TEST(RingPuzzleClue, TheFaceMarksWhereEveryNotchPointsInItsWindow) {
     const MediaPlan* plan = PlanRegistry::find("JungleStumpPuzzle");
     ASSERT_TRUE(plan);
-    EXPECT_NE(std::find(plan->clues.begin(), plan->clues.end(), kStumpNotchClue), plan->clues.end());
+    EXPECT_NE(std::find(plan->clues.begin(), plan->clues.end(), stumpNotchClue()), plan->clues.end());
     const PlanPicture* bg = plan->picture("jungleStumpPuzzle_bg");
     ASSERT_TRUE(bg);
     ASSERT_EQ(bg->marks.size(), 1u);
-    EXPECT_EQ(bg->marks[0].text, kStumpNotchMark);
+    EXPECT_EQ(bg->marks[0].text, stumpNotchMark());
+    EXPECT_STREQ(stumpNotchSide(), "right");
     // On the ray from the centre to the right, beyond the outer ring's rim.
     EXPECT_NEAR(bg->marks[0].at.y, kStumpCentre.y, 4);
     EXPECT_GT(bg->marks[0].at.x, stumpRings()[3].pos.x + stumpRings()[3].pivot);

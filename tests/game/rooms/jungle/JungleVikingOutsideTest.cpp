@@ -69,7 +69,7 @@ TEST_F(Longboat, TheHeadAndTheNeckAnswerAsThemselvesWhereTheyReachIntoTheAirAndT
 
 // --- the shield
 
-TEST_F(Longboat, TheShieldsDragonIsGreenAsTheCoinDialSaysItsHeadHasItsOwnLine) {
+TEST_F(Longboat, TheShieldsDragonIsInTheColourTheCoinDialGivesItItsHeadHasItsOwnLine) {
     seedItems({"item_Shell"});
     enter("JungleVikingSheild");
     arm("item_Shell");  // no hotspot here minds what is armed
@@ -77,14 +77,13 @@ TEST_F(Longboat, TheShieldsDragonIsGreenAsTheCoinDialSaysItsHeadHasItsOwnLine) {
     hushLine();
     const std::string clue = lineAt(at("hit_sheild"));
     EXPECT_NE(clue.find(beastColour("dragon")), std::string::npos) << clue;
-    EXPECT_EQ(beastColour("dragon"), "green");
     const std::string head = lineAt(inBoth("hit_head", "hit_sheild"));
     EXPECT_NE(head, clue);
     EXPECT_NE(lineAt(at("hit_wood")), clue);
     const MediaPlan* plan = PlanRegistry::find("JungleVikingSheild");
     ASSERT_TRUE(plan);
     ASSERT_FALSE(plan->clues.empty());
-    EXPECT_NE(plan->clues[0].find("green"), std::string::npos);
+    EXPECT_NE(plan->clues[0].find(beastColour("dragon")), std::string::npos);
     expectBackArrowTo("JungleVikingDeck");
 }
 

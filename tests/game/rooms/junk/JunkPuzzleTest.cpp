@@ -6,6 +6,7 @@
 
 #include "../RoomFixture.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/junk/JunkShared.hpp"
 
 namespace vellorin {
 namespace {
@@ -15,17 +16,36 @@ constexpr double kDeg = 180 / std::numbers::pi;
 const char* const kSections[] = {"hit_section_00", "hit_section_01", "hit_section_02", "hit_section_03"};
 const vel::Point kSlot[] = {{522, 255}, {380, 397}, {238, 255}, {380, 113}};
 
+const char* const kPos[] = {"Pos_00", "Pos_01", "Pos_02", "Pos_03"};
+const char* const kCoin[] = {"Coin_Pos_00", "Coin_Pos_01", "Coin_Pos_02", "Coin_Pos_03"};
+
+// The answer's section `s`.
+const DialSection& answerAt(int s) {
+    for (const auto& a : coinDialAnswer())
+        if (a.section == dialSection(s)) return a;
+    return coinDialAnswer()[0];
+}
+
 // The answer, as the record holds it.
 Record solvedRecord() {
-    static const char* const kPos[] = {"Pos_00", "Pos_01", "Pos_02", "Pos_03"};
-    static const char* const kCoin[] = {"Coin_Pos_00", "Coin_Pos_01", "Coin_Pos_02", "Coin_Pos_03"};
     Record r;
-    for (const auto& s : coinDialAnswer()) {
-        const int i = s.section[1] - '0';
-        r.emplace_back(kPos[i], s.colour);
-        r.emplace_back(kCoin[i], s.coin);
+    for (int s = 0; s < kDialSections; ++s) {
+        r.emplace_back(kPos[s], answerAt(s).colour);
+        r.emplace_back(kCoin[s], answerAt(s).coin);
     }
     return r;
+}
+
+// The colour the centre steps to `colour` from.
+std::string colourBefore(const std::string& colour) {
+    for (const char* c : dialColours())
+        if (nextDialColour(c) == colour) return c;
+    return "";
+}
+
+void set(Record& r, const char* key, const vel::Value& v) {
+    for (auto& kv : r)
+        if (std::string(kv.first) == key) kv.second = v;
 }
 
 class Dial : public testing::RoomPlay {
@@ -319,9 +339,11 @@ TEST_F(Dial, AReleaseWithoutAStartSectionOfItsOwnDoesNothing) {
 TEST_F(Dial, TheLastCoinSolvesAtOnceTheRoomGoesDeafAndReturnsToTheHold) {
     Record r = solvedRecord();
     std::erase_if(r, [](const auto& kv) { return std::string(kv.first) == "Coin_Pos_02"; });
-    seedItems({"item_CoinTiger"});
+    const DialCoin* last = dialCoin(answerAt(2).coin);
+    ASSERT_TRUE(last);
+    seedItems({last->item});
     enterWith(r);
-    arm("item_CoinTiger");
+    arm(last->item);
     tapOn(kSections[2]);
     EXPECT_TRUE(sounds("sfx", "Gong"));
     EXPECT_EQ(text("Solved"), "Yes");
@@ -338,21 +360,23 @@ TEST_F(Dial, TheLastCoinSolvesAtOnceTheRoomGoesDeafAndReturnsToTheHold) {
 
 TEST_F(Dial, AColourCompletingTheAnswerSolvesAtOnce) {
     Record r = solvedRecord();
-    for (auto& kv : r)
-        if (std::string(kv.first) == "Pos_03") kv.second = "green";  // one step short of red
+    const std::string colour = answerAt(3).colour, before = colourBefore(colour);
+    set(r, "Pos_03", before);  // one step short of the answer's colour
     r.emplace_back("RoaterPos", "03");
-    r.emplace_back("ActiveColor", "clear");
+    r.emplace_back("ActiveColor", before);
     enterWith(r);
-    tapOn("hit_center");  // clear to red
-    EXPECT_EQ(colourAt(3), "red");
+    tapOn("hit_center");
+    EXPECT_EQ(colourAt(3), colour);
     EXPECT_TRUE(sounds("sfx", "Gong"));
 }
 
 TEST_F(Dial, ATurnCompletingTheAnswerSolvesWhenItEnds) {
     // The answer's colours, and every coin one section anticlockwise of its place.
-    const Record kept = {{"Pos_00", "green"}, {"Pos_01", "purple"}, {"Pos_02", "white"}, {"Pos_03", "red"},
-                   {"Coin_Pos_03", "dragon"}, {"Coin_Pos_00", "turtle"}, {"Coin_Pos_01", "tiger"},
-                   {"Coin_Pos_02", "phoenix"}};
+    Record kept;
+    for (int s = 0; s < kDialSections; ++s) {
+        kept.emplace_back(kPos[s], answerAt(s).colour);
+        kept.emplace_back(kCoin[(s + kDialSections - 1) % kDialSections], answerAt(s).coin);
+    }
     enterWith(kept);
     game->drag(at(kSections[0]), at(kSections[1]));
     game->wait(0.9);
@@ -363,15 +387,15 @@ TEST_F(Dial, ATurnCompletingTheAnswerSolvesWhenItEnds) {
 }
 
 TEST_F(Dial, AWrongLayoutStaysUnsolved) {
+    // The answer with the coins of sections 00 and 03 changed over.
     Record r = solvedRecord();
-    for (auto& kv : r)
-        if (std::string(kv.first) == "Coin_Pos_00") kv.second = "phoenix";
-        else if (std::string(kv.first) == "Coin_Pos_03") kv.second = "dragon";
+    set(r, "Coin_Pos_00", answerAt(3).coin);
+    set(r, "Coin_Pos_03", answerAt(0).coin);
     enterWith(r);
-    tapOn(kSections[1]);  // the turtle comes out, armed, and goes back in
+    tapOn(kSections[1]);  // section 01's coin comes out, armed, and goes back in
     closeCloseUp();
     tapOn(kSections[1]);
-    EXPECT_EQ(coinAt(1), "turtle_clear");
+    EXPECT_EQ(coinAt(1), std::string(answerAt(1).coin) + "_clear");
     game->drag(at(kSections[0]), at(kSections[3]));
     game->wait(1.1);
     EXPECT_FALSE(sounds("sfx", "Gong"));

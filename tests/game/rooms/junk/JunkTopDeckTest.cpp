@@ -159,11 +159,10 @@ TEST_F(TopDeck, TheBackButtonFirstClosesThePictureThenLeadsDownWithSteps) {
     EXPECT_FALSE(sounds("sfx", "Powm"));
 }
 
-TEST_F(TopDeck, ThePictureIsTheWhiteTigerTheDialPairsWithWhite) {
+TEST_F(TopDeck, ThePictureIsTheTigerInTheColourTheDialPairsWithIt) {
     const PlanPicture* art = testing::planOf("JunkTopDeck").picture("tigerScroll");
     ASSERT_TRUE(art);
-    EXPECT_EQ(beastColour("tiger"), "white");
-    EXPECT_NE(art->text.find("white tiger"), std::string::npos) << art->text;
+    EXPECT_NE(art->text.find(beastColour("tiger") + " tiger"), std::string::npos) << art->text;
 }
 
 TEST_F(TopDeck, TheLooksAndTheBeds) {

@@ -216,13 +216,20 @@ TEST_P(HelmAttempts, AreJudgedAtTheReturnToZeroAndAWrongOneStartsAfreshInSilence
     EXPECT_EQ(wheelWord("Solved"), "Yes");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtPositionZero, HelmAttempts,
-    ::testing::Values(Attempt{"two_left", {{2, true}}, true}, Attempt{"three_left", {{3, true}}, false},
-                      Attempt{"one_left", {{1, true}}, false}, Attempt{"none", {}, false},
-                      Attempt{"right_turn_spoils", {{2, true}, {1, false}, {2, true}}, false},
-                      Attempt{"right_turns_instead", {{2, false}}, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+// Around the sequence's first step (two to the left as the game ships).
+std::vector<Attempt> attemptsAtZero() {
+    const HelmStep& s = helmSequence()[0];
+    const bool left = s.toTheLeft;
+    return {Attempt{"as_the_step_says", {{s.turns, left}}, true},
+            Attempt{"one_turn_more", {{s.turns + 1, left}}, false},
+            Attempt{"one_turn_fewer", {{s.turns - 1, left}}, false},
+            Attempt{"none", {}, false},
+            Attempt{"a_turn_the_other_way_spoils", {{s.turns, left}, {1, !left}, {s.turns, left}}, false},
+            Attempt{"the_other_way_instead", {{s.turns, !left}}, false}};
+}
+
+INSTANTIATE_TEST_SUITE_P(AtPositionZero, HelmAttempts, ::testing::ValuesIn(attemptsAtZero()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Helm, AtPositionTwoAnyNumberOfLeftTurnsCountsAsOne) {
     fitted();

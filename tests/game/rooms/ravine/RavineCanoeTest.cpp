@@ -65,7 +65,6 @@ TEST_F(Canoe, TheBirdIsThePhoenixInItsColourAndTheCanoeHasTwoLines) {
     enter("RavineCanoe");
     const auto lines = linesOf({"hit_bird", "hit_canoeOne", "hit_canoeTwo"});
     EXPECT_NE(lines[0].find(beastColour("phoenix")), std::string::npos);
-    EXPECT_EQ(beastColour("phoenix"), "red");
     EXPECT_NE(lines[1], lines[2]);
     expectBackArrowTo("RavineCanyon");
 }

@@ -184,6 +184,9 @@ TEST_F(Panel, EveryWindowBoundHoldsExactly) {
         EXPECT_EQ(wrapQuarters(720 + kWheelMove), -720 + kWheelMove);
         EXPECT_EQ(radiansToQuarters(quartersToRadians(from)), from);
     }
+}
+
+TEST_F(Panel, TheShippedWindowsInWholeDegrees) {
     const std::pair<double, double> windows[] = {{122, 129}, {-60, -53}, {50, 58}, {-127, -120}, {91, 100}};
     for (std::size_t n = 0; n < 5; ++n) {
         EXPECT_EQ(craftDoorGlyphs()[n].windowFrom, windows[n].first);
@@ -193,8 +196,11 @@ TEST_F(Panel, EveryWindowBoundHoldsExactly) {
 
 TEST_F(Panel, AResumedSolvedPanelSolvesAgainAtItsFirstTouchEnd) {
     Record r{{"HandAttached", "Yes"}, {"Solved", "Yes"}};
-    const int settled[] = {500, -226, 216, -490, 400};  // quarter degrees, each within its window
-    for (std::size_t n = 0; n < 5; ++n) r.emplace_back(doorWheels()[n].key, quartersToRadians(settled[n]));
+    for (std::size_t n = 0; n < 5; ++n) {
+        // Each wheel in the middle of its window, in quarter degrees.
+        const DoorGlyph& g = craftDoorGlyphs()[n];
+        r.emplace_back(doorWheels()[n].key, quartersToRadians(static_cast<int>(std::lround((g.windowFrom + g.windowTo) / 2 * kQuartersPerDegree))));
+    }
     seedRecord("SpaceShipDoorPuzzle", r);
     enter("SpaceShipDoorPuzzle");
     game->tap({565, 110});  // off every wheel and the hand

@@ -182,17 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"disc_04_at_6", {0, 0, -5, 0, 6, 5}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Each dial carries an open circle off its notch, and the screen beneath a circle for it to cover:
-// turned into its window, every dial's open circle lies on its circle (within the window's reach of
-// its middle), and outside the window off it; the instruction drawn says so.
-TEST_F(Screen, EachDialsOpenCircleCoversTheScreensCircleExactlyWithinItsWindow) {
+// Each dial carries an open circle off its notch, and beneath it on the puzzle's layer a circle for it
+// to cover: turned into its window, every dial's open circle lies on its circle (within the window's
+// reach of its middle), and outside the window off it; the instruction drawn says so, in the hint's
+// words. The circles go with the dials: the solved screen shows none.
+TEST_F(Screen, EachDialsOpenCircleCoversItsWindowsCircleExactlyWithinItsWindow) {
     const MediaPlan& plan = testing::planOf("SpaceShipPuzzle");
-    const PlanPicture* screen = plan.picture("spaceShipPuzzle_bg");
-    ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->marks.size(), craftDiscs().size());
+    EXPECT_TRUE(plan.picture("spaceShipPuzzle_bg")->marks.empty()) << "the painting stays when the dials go";
     const PlanPicture* help = plan.picture("dial_help");
     ASSERT_TRUE(help);
-    EXPECT_NE(help->text.find("every open circle covers another circle"), std::string::npos) << help->text;
+    EXPECT_NE(help->text.find(kDialsGoal), std::string::npos) << help->text;
     EXPECT_EQ(help->text.find("right"), std::string::npos) << "no way of the notch is the answer of every dial";
     struct Set {
         std::array<int, 6> angles;
@@ -202,6 +201,8 @@ TEST_F(Screen, EachDialsOpenCircleCoversTheScreensCircleExactlyWithinItsWindow) 
     for (const Set& set : {Set{{-6, -1, -10, -5, -10, 2}, true}, Set{{8, 15, -2, 5, 5, 10}, true},
                            Set{{-10, -5, -14, -9, -14, -2}, false}, Set{{12, 19, 2, 9, 9, 14}, false}}) {
         enterQuietly(anglesRecord(set.angles));
+        const vel::DisplayObject* layer = game->find("puzzleSprite");
+        ASSERT_TRUE(layer);
         for (std::size_t i = 0; i < 6; ++i) {
             const CraftDisc& d = craftDiscs()[i];
             SCOPED_TRACE(d.id);
@@ -213,14 +214,21 @@ TEST_F(Screen, EachDialsOpenCircleCoversTheScreensCircleExactlyWithinItsWindow) 
                         std::remainder(dial->turn.markDeg, 360), 1e-3)
                 << "the open circle stands off the notch";
             const vel::Point open = pictureNamed("disc_0" + std::to_string(i)).localToGlobal(dial->marks[0].at);
-            const PlanMark& target = screen->marks[i];
-            const float radius = std::hypot(target.at.x - d.centre.x, target.at.y - d.centre.y);
+            const std::string windowKey = "dial_window_0" + std::to_string(i);
+            const PlanPicture* window = plan.picture(windowKey);
+            ASSERT_TRUE(window && window->marks.size() == 1);
+            const vel::DisplayObject& shown = pictureNamed(windowKey);
+            EXPECT_EQ(shown.parent(), layer) << "the window's circle lies on the dials' layer";
+            const vel::Point target = shown.localToGlobal(window->marks[0].at);
+            const float radius = std::hypot(target.x - d.centre.x, target.y - d.centre.y);
             const float reach = radius * static_cast<float>((d.to - d.from) / 2.0 * std::numbers::pi / 180);
-            const float off = std::hypot(open.x - target.at.x, open.y - target.at.y);
+            const float off = std::hypot(open.x - target.x, open.y - target.y);
             if (set.on) EXPECT_LE(off, reach + 0.5f);
             else EXPECT_GT(off, reach + 2);
         }
     }
+    solvedOn("One");
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(pictureOf("dial_window_0" + std::to_string(i)));
 }
 
 TEST_F(Screen, ThePagesChangeAtTheTabWithTwoDeafSeconds) {

@@ -65,8 +65,8 @@ TEST_F(Keypad, TheRingRunsFromTheBlankThroughTheDigitsDownAndTheLettersAndWrapsB
     EXPECT_EQ(hatchWheelStep("a", false), "0");
     EXPECT_EQ(hatchWheelStep("z", true), "*");
     EXPECT_EQ(hatchWheelStep("#", true), "#");
-    EXPECT_EQ(std::string(kHatchWord).size(), 8u);
-    for (char c : std::string(kHatchWord)) EXPECT_TRUE(c >= 'a' && c <= 'z') << c;
+    EXPECT_EQ(std::string(hatchWord()).size(), 8u);
+    for (char c : std::string(hatchWord())) EXPECT_TRUE(c >= 'a' && c <= 'z') << c;
 }
 
 struct KeypadCase {
@@ -137,8 +137,8 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
     EXPECT_EQ(text("Lid"), "Open");
     EXPECT_FALSE(sounds("sfx", "TVBlop"));
 
-    spell(kHatchWord);
-    EXPECT_EQ(text("tBlock08"), std::string(kHatchWord).substr(7));
+    spell(hatchWord());
+    EXPECT_EQ(text("tBlock08"), std::string(hatchWord()).substr(7));
     game->wait(0.6);
     testkit::RoomRequests asked;
     enter_();
@@ -150,11 +150,11 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
     tapBack();  // ignored
     Room* keypad = room();
     game->wait(1.4);
-    EXPECT_EQ(row(), kHatchWord);
+    EXPECT_EQ(row(), hatchWord());
     game->wait(0.15);
     EXPECT_EQ(row(keypad), kHatchAccepted);  // shown as the keypad is left
     EXPECT_EQ(status(keypad), "access_number");
-    EXPECT_EQ(text("tBlock01", "SubmarineHatchPuzzle"), std::string(kHatchWord).substr(0, 1));  // the keys keep the word
+    EXPECT_EQ(text("tBlock01", "SubmarineHatchPuzzle"), std::string(hatchWord()).substr(0, 1));  // the keys keep the word
     if (GamePlayHandler::hasScene("JungleSubmarineDoor")) {
         EXPECT_EQ(sceneName(), "JungleSubmarineDoor");
     } else {
@@ -164,7 +164,7 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
 }
 
 TEST_F(Keypad, AWordWrongInItsLastWheelIsRefusedAfterASecondAndTheWheelsStay) {
-    std::string wrong = kHatchWord;
+    std::string wrong = hatchWord();
     wrong.back() = wrong.back() == 'a' ? 'b' : 'a';
     enterPowered();
     spell(wrong);
@@ -195,7 +195,7 @@ TEST_F(Keypad, AWordWrongInItsLastWheelIsRefusedAfterASecondAndTheWheelsStay) {
 
 TEST_F(Keypad, ABlankOrADigitIsAlwaysRefused) {
     enterPowered();
-    spell(std::string(kHatchWord).substr(0, 7) + "*");
+    spell(std::string(hatchWord()).substr(0, 7) + "*");
     enter_();
     game->wait(1.1);
     EXPECT_EQ(status(), "access_x");

@@ -37,17 +37,23 @@ protected:
             if (shows(lever(l) + "_0" + std::to_string(q))) return std::to_string(q);
         return "";
     }
-    // Swipes every lever to the winning setting but the one given, which it leaves one short.
+    // Swipes lever `l` one place towards position `to` (up is higher).
+    void swipeTowards(int l, int to) { swipe(l, std::stoi(shown(l)) < to ? -20 : 20); }
+    // Swipes every lever to the winning setting but the one given, which it leaves one short (unless
+    // it is missing).
     void almostWin(int lastLever) {
         const auto& win = powerLeverSetting();
+        const int w = win[lastLever], shortOf = w == 0 ? 1 : w - 1;
+        if (!shown(lastLever).empty())
+            while (shown(lastLever) != std::to_string(shortOf)) swipeTowards(lastLever, shortOf);
         for (int l = 0; l < 6; ++l) {
             if (l == lastLever) continue;
-            while (shown(l) != std::to_string(win[l])) swipe(l, std::stoi(shown(l)) < win[l] ? -20 : 20);
+            while (shown(l) != std::to_string(win[l])) swipeTowards(l, win[l]);
         }
     }
 };
 
-TEST_F(PowerLevers, TheWinningSettingIsTheOneTheJunglesMessageShows) {
+TEST_F(PowerLevers, TheShippedWinningSettingIsDownMiddleUpUpUpDown) {
     EXPECT_EQ(powerLeverSetting(), (std::array<int, 6>{0, 1, 2, 2, 2, 0}));
 }
 
@@ -170,7 +176,8 @@ TEST_F(PowerLevers, TheMissingLeverOnlyTakesTheHandleWhichNeitherMovesItNorTries
     EXPECT_FALSE(busy());
     EXPECT_EQ(text("Solved"), "");
 
-    swipe(4, -30);  // now it moves: and this completes the setting
+    ASSERT_NE(powerLeverSetting()[4], 1) << "the handle comes in at the middle: one place short of the setting";
+    swipe(4, powerLeverSetting()[4] > 1 ? -30 : 30);  // now it moves: and this completes the setting
     EXPECT_TRUE(sounds("sfx", "PowerUp"));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "Yes");
@@ -184,15 +191,16 @@ TEST_F(PowerLevers, TheWinningSwipeRestoresThePowerStaysDeafTwoSecondsThenLeaves
     almostWin(5);
     EXPECT_EQ(text("Solved"), "");
     vel::LogCapture log;
-    swipe(5, 40);
+    const auto& win = powerLeverSetting();
+    swipe(5, win[5] > std::stoi(shown(5)) ? -40 : 40);
     EXPECT_TRUE(sounds("sfx", "PowerUp"));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_TRUE(busy());
     EXPECT_EQ(text("Solved"), "Yes");
-    EXPECT_EQ(text("pos_05"), "0");
-    swipe(0, -30);  // ignored
+    EXPECT_EQ(text("pos_05"), std::to_string(win[5]));
+    swipe(0, win[0] == 2 ? 30 : -30);  // ignored
     tapBack();
-    EXPECT_EQ(shown(0), "0");
+    EXPECT_EQ(shown(0), std::to_string(win[0]));
     EXPECT_EQ(sceneName(), "SubmarinePowerMain");
     game->wait(0.6);
     EXPECT_FALSE(sounds("ambient", "CaveDrips"));

@@ -3,6 +3,7 @@
 // console, positions kept bit for bit, and the back button that drops only this room's own work.
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "SubmarineFixture.hpp"
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
@@ -13,6 +14,26 @@ namespace {
 using testing::Record;
 
 const char* const kColours[] = {"red", "yellow", "green", "blue"};
+
+// A record key made from a contact's colour, kept for the test's lifetime.
+const char* key(const std::string& k) {
+    static std::set<std::string> keys;
+    return keys.insert(k).first->c_str();
+}
+// The wire of the contact's colour clicked onto each contact (the wires of contacts `a` and `b` changed
+// over), soldered where `joined` says, then `more`.
+Record wired(std::array<bool, 4> joined, Record more = {}, int a = 0, int b = 0) {
+    const auto& c = wireContacts();
+    Record r;
+    for (int i = 0; i < 4; ++i) {
+        const int on = i == a ? b : i == b ? a : i;
+        r.emplace_back(key("wire_" + std::string(c[i].colour) + "_x"), c[on].snapX);
+        if (joined[i]) r.emplace_back(key("solder_" + std::string(c[i].colour)), "Attached");
+    }
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+}
+std::string colourOf(int contact) { return wireContacts()[contact].colour; }
 
 class Wires : public testing::SubmarinePlay {
 protected:
@@ -238,21 +259,20 @@ TEST_F(Wires, TheSmokeOfASolderingPuffsUpAndClears) {
 }
 
 TEST_F(Wires, TheRightWiresWithABreakMissingAndTheWrongWiresAllJoinedBothStayOpen) {
-    enterWith({{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 603.0}, {"wire_blue_x", 428.0},
-               {"solder_red", "Attached"}, {"solder_yellow", "Attached"}, {"solder_green", "Attached"},
-               {"solder_blue", "Attached"}});
-    dragTo("green", 429);  // onto the blue wire's contact: a contact holds any number of wires
+    // The wires of the last two contacts changed over, all joined.
+    enterWith(wired({true, true, true, true}, {}, 2, 3));
+    // The third contact's wire onto that contact, beside the fourth's: a contact holds any number of wires.
+    dragTo(colourOf(2), static_cast<float>(wireContacts()[2].snapX) + 1);
     EXPECT_EQ(text("Solved"), "");
     EXPECT_FALSE(busy());
 
     freshGame();
     seedItems({"item_Solder"});
-    enterWith({{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 428.0}, {"wire_blue_x", 603.0},
-               {"solder_red", "Attached"}, {"solder_yellow", "Attached"}, {"solder_green", "Attached"}});
-    dragTo("red", 50);
+    enterWith(wired({true, true, true, false}));
+    dragTo(colourOf(0), static_cast<float>(wireContacts()[0].snapX) + 1);
     EXPECT_EQ(text("Solved"), "");
     arm("item_Solder");
-    tapFirst("hit_solder_blue", {});
+    tapFirst("hit_solder_" + colourOf(3), {});
     EXPECT_EQ(text("Solved"), "Yes") << "the last joint completes it";
 }
 
@@ -266,22 +286,22 @@ TEST_F(Wires, ScenarioDragsAndSolderingPowerTheConsole) {
     untilBuilt("submarineWirePuzzle_bg");
     game->wait(1.6);
     arm("item_Solder");
-    for (const char* c : {"green", "blue", "yellow"}) {
-        tapFirst(std::string("hit_solder_") + c, {});
+    for (int c : {2, 3, 1}) {
+        tapFirst("hit_solder_" + colourOf(c), {});
         game->wait(0.2);
     }
-    dragTo("blue", 600);
-    dragTo("yellow", 270);
-    dragTo("green", 430);
-    dragTo("red", 40);
+    // Each wire let go a little off its contact's place, inside the contact.
+    const auto& contacts = wireContacts();
+    for (const auto& [c, off] : {std::pair{3, -3.0}, {1, -1.0}, {2, 2.0}, {0, -9.0}})
+        dragTo(colourOf(c), static_cast<float>(contacts[c].snapX + off));
     EXPECT_EQ(text("Solved"), "");
-    tapFirst("hit_solder_red", {});
+    tapFirst("hit_solder_" + colourOf(0), {});
     EXPECT_TRUE(sounds("sfx", "BigLights"));
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
     EXPECT_EQ(text("Solved"), "Yes");
     EXPECT_TRUE(busy());
     tapBack();
-    tapFirst("hit_solder_green", {});
+    tapFirst("hit_solder_" + colourOf(2), {});
     EXPECT_EQ(sceneName(), "SubmarineWirePuzzle") << "deaf while it waits";
     game->wait(2.9);
     EXPECT_FALSE(sounds("sfx", "EnergyPulse"));
@@ -296,13 +316,11 @@ TEST_F(Wires, ScenarioDragsAndSolderingPowerTheConsole) {
 }
 
 TEST_F(Wires, AfterTheWinTheRoomWorksAsUsualWhenShownAgain) {
-    enterWith({{"wire_red_x", 49.0}, {"wire_yellow_x", 271.0}, {"wire_green_x", 428.0}, {"wire_blue_x", 603.0},
-               {"solder_red", "Attached"}, {"solder_yellow", "Attached"}, {"solder_green", "Attached"},
-               {"solder_blue", "Attached"}, {"Solved", "Yes"}});
+    enterWith(wired({true, true, true, true}, {{"Solved", "Yes"}}));
     EXPECT_FALSE(busy());
-    dragTo("red", 120);
+    dragTo(colourOf(0), 120);
     EXPECT_FALSE(sounds("sfx", "SuccessLow"));
-    dragTo("red", 50);
+    dragTo(colourOf(0), static_cast<float>(wireContacts()[0].snapX) + 1);
     EXPECT_TRUE(sounds("sfx", "SuccessLow"));
 }
 

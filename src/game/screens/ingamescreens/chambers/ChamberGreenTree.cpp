@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/chambers/ChamberGreenTree.hpp"
 
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Music.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -11,6 +12,8 @@ constexpr const char* kCreatureLine = "The metal creature is drawn to the stone,
 constexpr const char* kPatternLine = "A tree-like pattern is etched into the stone.";
 constexpr const char* kGlowLine = "The tree glows an iridescent blue.";
 constexpr const char* kOutlineLine = "A blue outline remains on the surface.";
+constexpr const char* kStoneWords = "a great stone with a tree carved into it";
+constexpr const char* kLitStoneWords = "the carved stone in green light";
 constexpr double kGrowthAfterEntry = 2, kGrowthAfterPlacing = 1.25, kSparksFade = 1.5, kTreeFade = 2.5, kChamberGreenTreeLeaveAfter = 1.25;
 }  // namespace
 
@@ -24,8 +27,8 @@ const MediaPlan ChamberGreenTree::plan = [] {
                          "ChamberGreenTree_Sprite_03.xml"});
     const std::string s1 = "ChamberGreenTree_Sprite", s2 = "ChamberGreenTree_Sprite_02", s3 = "ChamberGreenTree_Sprite_03";
     p.pictures = {
-        {"chamberGreenTree_bg", {0, 0}, {800, 512}, s1, "a great stone with a tree carved into it"},
-        {"chamberGreenTree_bg_lit", {0, 0}, {800, 512}, s1, "the carved stone in green light"},
+        {"chamberGreenTree_bg", {0, 0}, {800, 512}, s1, kStoneWords},
+        {"chamberGreenTree_bg_lit", {0, 0}, {800, 512}, s1, kLitStoneWords},
         {"tube_green", {328, 222}, {110, 60}, s2, "a tube of living metal, green light"},
         {"tube_white", {328, 222}, {110, 60}, s2, "a tube of living metal"},
         {"blue_tree_lit", {153, 47}, {480, 360}, s2, "the carving glowing as a blue tree"},
@@ -38,6 +41,18 @@ const MediaPlan ChamberGreenTree::plan = [] {
     return p;
 }();
 static const bool kChamberGreenTreePlan = PlanRegistry::add(ChamberGreenTree::plan);
+
+// The living metal spreads through the carving only in green light: the stone shows its tree, the
+// prism's green crystal glows while the beam reaches it, and the stone says when the green light is on.
+// The pictures fix it.
+static const bool kTreeClues = PuzzleRegistry::add({
+    "the carved stone",
+    "ChamberGreenTree",
+    [] { return std::string("the tube of living metal laid on the stone carved with the tree, in green light"); },
+    {{"ChamberGreenTree", ClueOn::PictureLabel, "chamberGreenTree_bg", "", [] { return std::string(kStoneWords); }},
+     {"ChamberGreenTree", ClueOn::PictureLabel, "chamberGreenTree_bg_lit", "", [] { return std::string(kLitStoneWords); }},
+     {"ChamberPrism", ClueOn::PictureLabel, "green_on", "", [] { return std::string("green crystal glowing"); }}},
+});
 
 void ChamberGreenTree::build() {
     ItIsLit = light().lit(Colour::Green);

@@ -37,11 +37,12 @@ const MediaPlan OuttroCrater::plan = [] {
         {"dia_part_05_3", {367, 306}, {130, 75}, s, "yes to the second question", "Yes."},
         {"dia_part_05_4", {582, 310}, {120, 60}, s, "no to the second question", "Not yet."},
     };
-    // Each page of the voice says that a tap on it turns it; each answer carries its word in a corner.
+    // Each page of the voice says that a tap on it turns it; each answer carries its word in a corner,
+    // the first question's above the open inventory bar.
     const std::pair<const char*, PlanMark> marks[] = {
         {"dia_part_00", {"next \u25B6", {470, 128}, 12, 0x1A1A1A}}, {"dia_part_01", {"next \u25B6", {430, 118}, 12, 0x1A1A1A}},
         {"dia_part_02", {"next \u25B6", {460, 118}, 12, 0x1A1A1A}}, {"dia_part_03", {"next \u25B6", {450, 158}, 12, 0x1A1A1A}},
-        {"dia_part_04_0", {"yes", {24, 96}, 13, 0x1A1A1A}},         {"dia_part_04_1", {"no", {24, 96}, 13, 0x1A1A1A}},
+        {"dia_part_04_0", {"yes", {24, 78}, 13, 0x1A1A1A}},         {"dia_part_04_1", {"no", {24, 78}, 13, 0x1A1A1A}},
         {"dia_part_05_3", {"yes", {20, 64}, 13, 0x1A1A1A}},         {"dia_part_05_4", {"no", {18, 50}, 13, 0x1A1A1A}},
     };
     for (auto& pic : p.pictures)

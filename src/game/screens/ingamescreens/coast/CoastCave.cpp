@@ -69,10 +69,10 @@ const MediaPlan CoastCave::plan = [] {
          "fire pit"},
         {"hit_door", "shut",
          {{78, 80}, {126, 35}, {276, 39}, {290, 225}, {270, 246}, {245, 254}, {100, 249}, {92, 227}}, "stone door"},
-        // Swung open, the door shows no picture of its own: words true in either state stand below it.
-        wordsBeside({"hit_door", "open", {{59, 70}, {85, 36}, {112, 38}, {139, 251}, {125, 277}, {106, 280}, {60, 144}},
-                     "the stone door swings open to here"},
-                    {4, 290, 110, 40}),
+        // The background shows the door swung open against the rock, under the shut door's picture:
+        // drawn and named there, seen once it opens.
+        {"hit_door", "open", {{59, 70}, {85, 36}, {112, 38}, {139, 251}, {125, 277}, {106, 280}, {60, 144}},
+         "open door", "", {"door_door"}},
         // Made once the door swings open: named under the shut door's picture.
         {"hit_cave", "", {{121, 78}, {243, 85}, {254, 227}, {141, 238}}, "the passage into the cave beyond", "",
          {"door_door"}},

@@ -15,10 +15,8 @@ constexpr const char* kNoRockLine = "This box may be worth something. I won't sm
 constexpr double kCoastCaveBoxWavesAfter = 1;
 }  // namespace
 
-namespace {
 // The shut lid's impression, which the medallion from the freighter's locker fits.
-constexpr const char* kCaveBoxImpression = "\u25B2 the round impression";
-}  // namespace
+static std::string caveBoxImpression() { return "\u25B2 the round impression of a " + caveBoxFit().word; }
 
 const MediaPlan CoastCaveBox::plan = [] {
     MediaPlan p;
@@ -33,7 +31,7 @@ const MediaPlan CoastCaveBox::plan = [] {
         // would not hide them), and stay true with the medallion in place.
         [] {
             PlanPicture lid{"lid", {79, 0}, {636, 476}, "CoastCaveBox_Sprite", "the lid, shut"};
-            lid.marks = {{kCaveBoxImpression, {293, 170}, 13}};
+            lid.marks = {{caveBoxImpression(), {293, 170}, 13}};
             return lid;
         }(),
         // Its words in its lower half, clear of the narration bar above.
@@ -58,8 +56,9 @@ static const bool kCoastCaveBoxPlan = PlanRegistry::add(CoastCaveBox::plan);
 static const bool kCoastCaveBoxClues = PuzzleRegistry::add({
     "the box in the sea cave",
     "CoastCaveBox",
-    [] { return std::string("the medallion from the freighter's locker, set in the lid's round impression"); },
-    {{"CoastCaveBox", ClueOn::PictureMarks, "lid", "", [] { return std::string(kCaveBoxImpression); }}},
+    [] { return "the " + caveBoxFit().word + " from the freighter's locker, set in the lid's round impression"; },
+    {{"CoastCaveBox", ClueOn::PictureMarks, "lid", "", caveBoxImpression}},
+    [] { return holding<ClueOverride<ItemFit>>(caveBoxFitTable(), ItemFit{"item_PirateDisc", "metal disc"}); },
 });
 
 void CoastCaveBox::onLoadAssets() {
@@ -92,10 +91,10 @@ void CoastCaveBox::onTap(vel::Point p) {
 }
 
 void CoastCaveBox::AttachCeltic() {
-    if (armed("item_Celtic")) {
+    if (const std::string& medallion = caveBoxFit().item; armed(medallion)) {
         sfx().PlaySFX_Thump();
         sfx().PlaySFX_SuccessLow();
-        inventory()->removeItemFromInventory("item_Celtic", "item_Celtic");
+        inventory()->removeItemFromInventory(medallion, medallion);
         celtic->visible = true;
         save("Celtic", "Attached");
         return;

@@ -18,6 +18,19 @@ ClueTable<EyeStones>& statueEyeStonesTable() {
     return stones;
 }
 
+ClueTable<ItemFit>& raftLatchFitTable() {
+    static ClueTable<ItemFit> fit{{"item_Handle", "handle"}};
+    return fit;
+}
+
+// The handle in the box is what the raft's door latch takes, by the latch's own word for it.
+std::string raftBoxHandleWords() { return "a white plastic " + raftLatchFit().word; }
+
+ClueTable<ItemFit>& caveBoxFitTable() {
+    static ClueTable<ItemFit> fit{{"item_Celtic", "medallion"}};
+    return fit;
+}
+
 std::string statueEyesClue() {
     return "Each eye has a round socket where the pupil should be, just the size of a small " + statueEyeStones().word + ".";
 }

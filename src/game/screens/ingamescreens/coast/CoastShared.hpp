@@ -34,6 +34,15 @@ inline const EyeStones& statueEyeStones() { return statueEyeStonesTable()(); }
 // The eyes' clue, as the stones spell it.
 std::string statueEyesClue();
 
+// The raft's door latch takes the handle from the raft's box; the sea cave's box takes the medallion
+// in the round impression of its lid.
+ClueTable<ItemFit>& raftLatchFitTable();
+inline const ItemFit& raftLatchFit() { return raftLatchFitTable()(); }
+// The handle's words in the raft's box, by the latch's word for it.
+std::string raftBoxHandleWords();
+ClueTable<ItemFit>& caveBoxFitTable();
+inline const ItemFit& caveBoxFit() { return caveBoxFitTable()(); }
+
 // The weather buoy as its close-up ("CoastBuoy") left it. Its stages never go back: panels on,
 // panels off with the wires bared, wires taken; the stone is taken on its own.
 struct BuoyView {

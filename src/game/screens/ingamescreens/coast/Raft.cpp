@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/coast/Raft.hpp"
 
 #include "screens/ingamescreens/Puzzles.hpp"
+#include "screens/ingamescreens/coast/CoastShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
 #include "screens/ingamescreens/Letter.hpp"
@@ -14,10 +15,12 @@ constexpr const char* kLetterLine = "I hope someone is as worried about me as th
 constexpr const char* kLetterText =
     "SEARCH CALLED OFF\n\nNo trace has been found of the scientist who sailed alone for the uncharted islands "
     "three weeks ago. The coastguard has ended its search. Anyone with news is asked to come forward.";
+}  // namespace
 
 // The latch says what it lacks: the box's handle is what fits it.
-constexpr const char* kRaftLatchWords = "The door's latch: a half-moon fitting. Something should fit into it.";
-}  // namespace
+static std::string raftLatchWords() {
+    return "The door's latch: a half-moon fitting, where a " + raftLatchFit().word + " should fit.";
+}
 
 const MediaPlan Raft::plan = [] {
     MediaPlan p;
@@ -64,7 +67,7 @@ const MediaPlan Raft::plan = [] {
          {{100, 0}, {532, 0}, {583, 120}, {617, 225}, {638, 316}, {670, 504}, {188, 507}, {165, 302}, {139, 166}, {116, 67}},
          "the open letter"},
     };
-    p.clues = {kRaftLatchWords};
+    p.clues = {raftLatchWords()};
     p.clueBox = {515, 40, 165, 80};  // on the wall beside the door, where nothing answers
     return p;
 }();
@@ -72,9 +75,10 @@ static const bool kRaftPlan = PlanRegistry::add(Raft::plan);
 static const bool kRaftClues = PuzzleRegistry::add({
     "the raft's door",
     "Raft",
-    [] { return std::string("the handle from the raft's box, fitted to the latch, opens the door"); },
-    {{"Raft", ClueOn::PaintedLines, "", "", [] { return std::string(kRaftLatchWords); }},
-     {"RaftBox", ClueOn::PictureLabel, "handle", "", [] { return std::string("a white plastic handle"); }}},
+    [] { return "the " + raftLatchFit().word + " from the raft's box, fitted to the latch, opens the door"; },
+    {{"Raft", ClueOn::PaintedLines, "", "", raftLatchWords},
+     {"RaftBox", ClueOn::PictureLabel, "handle", "", raftBoxHandleWords}},
+    [] { return holding<ClueOverride<ItemFit>>(raftLatchFitTable(), ItemFit{"item_Jug", "jug"}); },
 });
 
 void Raft::onLoadAssets() {
@@ -132,12 +136,13 @@ void Raft::onBack() {
 }
 
 void Raft::LatchHandler() {
-    if (!armed("item_Handle")) {
+    const std::string& handle = raftLatchFit().item;
+    if (!armed(handle)) {
         say(kLatchLine);
         return;
     }
     sfx().PlaySFX_Thump();
-    inventory()->removeItemFromInventory("item_Handle", "item_Handle");
+    inventory()->removeItemFromInventory(handle, handle);
     handleAttached = true;
     CreateLatchHit(2);
     save("Handle", "Attached");

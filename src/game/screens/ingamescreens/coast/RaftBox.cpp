@@ -1,5 +1,6 @@
 #include "screens/ingamescreens/coast/RaftBox.hpp"
 
+#include "screens/ingamescreens/coast/CoastShared.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
 
@@ -13,7 +14,7 @@ const MediaPlan RaftBox::plan = [] {
     p.pictures = {
         {"raftBox_bg", {0, 0}, {800, 512}, "", "the box, lid shut"},
         {"the_lid_open", {61, 0}, {625, 512}, "RaftBox_Sprite", "the lid standing open", "", {{"hit_lid", "open"}}},
-        {"handle", {283, 165}, {295, 235}, "RaftBox_Sprite", "a white plastic handle", "", {{"hit_handle"}}},
+        {"handle", {283, 165}, {295, 235}, "RaftBox_Sprite", raftBoxHandleWords(), "", {{"hit_handle"}}},
     };
     p.hotspots = {
         {"hit_lid", "shut", {{190, 59}, {341, 60}, {364, 44}, {490, 41}, {501, 54}, {672, 57}, {677, 397}, {154, 376}},

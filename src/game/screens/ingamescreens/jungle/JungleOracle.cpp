@@ -1,6 +1,7 @@
 #include "screens/ingamescreens/jungle/JungleOracle.hpp"
 
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 
@@ -43,11 +44,16 @@ DialSide sideOf(const std::string& beast) {
         if (beast == dialAnswerAt(place.side).coin) return place.side;
     return DialSide::Left;
 }
+
+// A carving's words: the beast, and the side of the stone it is carved at.
+std::string carvingWords(const char* beast, DialSide side) {
+    return std::string("carving: ") + beast + ", " + dialSideName(side);
+}
 }  // namespace
 
 // Each beast's hotspot has an outline for every side of the stone and takes the one where the dial's
 // answer puts that beast's coin (as shipped: the tiger left, the phoenix top, the dragon right, the
-// turtle bottom).
+// turtle bottom), and its words name that side, as the dial's sections are told by theirs.
 const MediaPlan JungleOracle::plan = [] {
     MediaPlan p;
     p.name = "JungleOracle";
@@ -57,12 +63,44 @@ const MediaPlan JungleOracle::plan = [] {
     for (const auto& c : kCarvings)
         for (const auto& place : places())
             p.hotspots.push_back({std::string("hit_") + c.beast, dialSideName(place.side), place.outline,
-                                  std::string("carving: ") + c.beast});
+                                  carvingWords(c.beast, place.side)});
     p.hotspots.push_back(
         {"hit_rock", "", {{5, 105}, {100, 0}, {526, 0}, {701, 254}, {487, 512}, {121, 512}, {0, 355}}, "the stone"});
     return p;
 }();
 static const bool kJungleOraclePlan = PlanRegistry::add(JungleOracle::plan);
+// The stone tells where each coin sits on the junk's dial: each beast carved at its coin's side.
+static const bool kJungleOracleClues = PuzzleRegistry::add({
+    "the coin dial's sides",
+    "JunkPuzzle",
+    [] {
+        std::string s;
+        for (const auto& c : kCarvings)
+            s += (s.empty() ? "" : ", ") + std::string(c.beast) + " " + dialSideName(sideOf(c.beast));
+        return s;
+    },
+    [] {
+        std::vector<PuzzleClue> carved;
+        for (const auto& c : kCarvings) {
+            const char* beast = c.beast;
+            carved.push_back({"JungleOracle", ClueOn::HotspotLabel, std::string("hit_") + beast,
+                              dialSideName(sideOf(beast)), [beast] { return carvingWords(beast, sideOf(beast)); }});
+        }
+        return carved;
+    }(),
+    [] {
+        // Every coin moves on to the next section of the dial, with its colour.
+        auto turned = coinDialAnswer();
+        const DialSection first = turned[0];
+        for (std::size_t i = 0; i + 1 < turned.size(); ++i) {
+            turned[i].coin = turned[i + 1].coin;
+            turned[i].colour = turned[i + 1].colour;
+        }
+        turned.back().coin = first.coin;
+        turned.back().colour = first.colour;
+        return holding<ClueOverride<std::array<DialSection, 4>>>(coinDialAnswerTable(), turned);
+    },
+});
 
 void JungleOracle::onLoadAssets() {
     setBackground("jungleOracle_bg");

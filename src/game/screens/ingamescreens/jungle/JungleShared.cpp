@@ -1,5 +1,8 @@
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "screens/Screen.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -54,14 +57,51 @@ EnclaveView EnclaveView::read(const Save& save) {
     return v;
 }
 
-const std::array<StumpRing, 4>& stumpRings() {
-    static const std::array<StumpRing, 4> rings{{
+ClueTable<std::array<StumpRing, 4>>& stumpRingsTable() {
+    static ClueTable<std::array<StumpRing, 4>> rings{{{
         {"ring_01", "ringOne", 67, {407, 255}, 80, 0.4, 1, -4.75, 2.25},
         {"ring_02", "ringTwo", 133.5f, {406.5f, 253.5f}, 180, 0.3, 0.75, -4.75, 2.25},
         {"ring_03", "ringThree", 197, {405, 254}, 100, 0.2, 0.5, -4.5, 2.5},
         {"ring_04", "ringFour", 254.5f, {404.5f, 255}, 20, 0.1, 0.25, -3.5, 3.5},
-    }};
+    }}};
     return rings;
+}
+
+namespace {
+// The quarter of the face the notches point to: 0 right, 1 down, 2 left, 3 up.
+int stumpNotchQuarter() {
+    const long q = std::lround(stumpNotchDeg() / 90) % 4;
+    return static_cast<int>(q < 0 ? q + 4 : q);
+}
+// The mark stands just beyond the outer ring's rim.
+constexpr double kStumpMarkRadius = 269.5;
+}  // namespace
+
+double stumpNotchDeg() {
+    const StumpRing& outer = stumpRings()[3];
+    return (outer.windowFromDeg + outer.windowToDeg) / 2;
+}
+
+const char* stumpNotchSide() {
+    static const char* const sides[] = {"right", "down", "left", "up"};
+    return sides[stumpNotchQuarter()];
+}
+
+const char* stumpNotchMark() {
+    // Each arrow points from beyond the rim in at the rings.
+    static const char* const arrows[] = {"\u25C0", "\u25B2", "\u25B6", "\u25BC"};
+    return arrows[stumpNotchQuarter()];
+}
+
+vel::Point stumpNotchMarkAt() {
+    const StumpRing& outer = stumpRings()[3];
+    const double a = stumpNotchDeg() / 180 * std::numbers::pi;
+    return {static_cast<float>(std::round(outer.pos.x + kStumpMarkRadius * std::cos(a))),
+            static_cast<float>(std::round(outer.pos.y + kStumpMarkRadius * std::sin(a)))};
+}
+
+std::string stumpNotchClue() {
+    return std::string("Turn every notch to point ") + stumpNotchSide() + ", at " + stumpNotchMark() + ".";
 }
 
 // --- the helm's marks

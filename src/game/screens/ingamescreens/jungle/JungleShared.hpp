@@ -8,6 +8,7 @@
 
 #include "Save.hpp"
 #include "engine/core/Geometry.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
@@ -74,12 +75,18 @@ struct StumpRing {
     vel::Point pos;
     double defaultDeg, thresholdDeg, stepDeg, windowFromDeg, windowToDeg;
 };
-const std::array<StumpRing, 4>& stumpRings();
+ClueTable<std::array<StumpRing, 4>>& stumpRingsTable();
+inline const std::array<StumpRing, 4>& stumpRings() { return stumpRingsTable()(); }
 inline constexpr vel::Point kStumpCentre{404, 252};
-// Where the rings' notches stand when each is in its window: the mark beside the outer rim on the
-// right, and the face's words for it.
-inline constexpr const char* kStumpNotchMark = "\u25C0";
-inline constexpr const char* kStumpNotchClue = "Turn every notch to point right, at \u25C0.";
+// Where the rings' notches stand when each is in its window: the middle of the outer ring's window
+// (degrees clockwise from the right), the side of the face it points to ("right", "down", "left",
+// "up", the nearest), the mark beside the outer rim there (an arrow pointing in at the rings), where
+// it stands on the face, and the face's words for it.
+double stumpNotchDeg();
+const char* stumpNotchSide();
+const char* stumpNotchMark();
+vel::Point stumpNotchMarkAt();
+std::string stumpNotchClue();
 
 // --- clue texts drawn from the shared facts (Clues.hpp)
 

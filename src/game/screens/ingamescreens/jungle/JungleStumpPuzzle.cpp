@@ -21,7 +21,7 @@ constexpr float kStumpLampsTop = 150;
 std::string stumpLamp(int ring) { return "lamp_" + twoDigits(ring + 1); }
 // Beside the rings on the right, where no hotspot lies (the strip on the left is the opened lid's).
 std::vector<std::string> stumpClueLines() {
-    return {"Drag a ring round the centre to turn it.", kStumpNotchClue,
+    return {"Drag a ring round the centre to turn it.", stumpNotchClue(),
             "Rings from the centre out: centre ring, ring 2, ring 3, ring 4."};
 }
 
@@ -42,10 +42,10 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
                         {"jungleStumpPuzzle_bg.jpg", "jungleStumpPuzzle_Sprite.png", "jungleStumpPuzzle_Sprite.xml",
                          "jungleStumpPuzzle_Sprite_02.atf", "jungleStumpPuzzle_Sprite_02.xml"});
     // The strip on the left is the opened lid's place, whose picture names it while it lies there; until
-    // then it lists the rings lit as each comes into line. The mark at the outer rim's right is where
-    // every notch must point.
+    // then it lists the rings lit as each comes into line. The mark beyond the outer rim is where every
+    // notch must point.
     PlanPicture bg{"jungleStumpPuzzle_bg", {0, 0}, {800, 512}, "", "four wooden rings set in the stump's face"};
-    bg.marks = {{kStumpNotchMark, {674, 255}, 18, 0x1A1A1A}};
+    bg.marks = {{stumpNotchMark(), stumpNotchMarkAt(), 18, 0x1A1A1A}};
     p.pictures = {
         bg,
         {"pirateDisc", {259, 153}, {290, 220}, "jungleStumpPuzzle_Sprite", "pirate disc"},
@@ -122,19 +122,31 @@ const MediaPlan JungleStumpPuzzle::plan = [] {
     return p;
 }();
 static const bool kJungleStumpPuzzlePlan = PlanRegistry::add(JungleStumpPuzzle::plan);
-// The rings' windows lie about their unturned places, so the answer is in the pictures: every notch
-// at the mark on the right.
+// The rings' windows lie about one direction from the centre: the face's words and its mark beyond
+// the outer rim say which, and the puzzle judges each ring by its window.
 static const bool kJungleStumpPuzzleClues = PuzzleRegistry::add({
     "the stump's rings",
     "JungleStumpPuzzle",
-    [] { return std::string("every ring's notch pointing right, at the mark beside the outer rim"); },
+    [] {
+        return std::string("every ring's notch pointing ") + stumpNotchSide() + ", at the mark beside the outer rim";
+    },
     {{"JungleStumpPuzzle", ClueOn::PaintedLines, "", "",
       [] {
           std::string s;
           for (const auto& l : stumpClueLines()) s += (s.empty() ? "" : "\n") + l;
           return s;
       }},
-     {"JungleStumpPuzzle", ClueOn::PictureMarks, "jungleStumpPuzzle_bg", "", [] { return std::string(kStumpNotchMark); }}},
+     {"JungleStumpPuzzle", ClueOn::PictureMarksAt, "jungleStumpPuzzle_bg", "",
+      [] { return marksAt({{stumpNotchMark(), stumpNotchMarkAt()}}); }}},
+    [] {
+        // Every window a quarter turn on: the notches must point down.
+        auto turned = stumpRings();
+        for (StumpRing& r : turned) {
+            r.windowFromDeg += 90;
+            r.windowToDeg += 90;
+        }
+        return holding<ClueOverride<std::array<StumpRing, 4>>>(stumpRingsTable(), turned);
+    },
 });
 
 double JungleStumpPuzzle::touchAngle(vel::Point p) {

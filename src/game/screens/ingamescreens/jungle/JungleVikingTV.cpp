@@ -41,10 +41,11 @@ const MediaPlan JungleVikingTV::plan = [] {
          {{"hollow", {52, 50}, 13}}},
         {"ball", {385, 205}, {70, 60}, "JungleVikingTV_Sprite", "a ball"},
     };
-    p.clips = {{"screen_", 4, {230, 210}, "JungleVikingTV_Sprite", "the lit screen"}};
+    // The lit screen's clip lies over most of the screen: the strip along its foot, below the clip,
+    // carries the screen's name, lit or dark.
+    p.clips = {{"screen_", 4, {230, 180}, "JungleVikingTV_Sprite", "the lit screen"}};
     p.hotspots = {
-        // The lit screen's clip lies over most of it in every state: its name stands below, led to it.
-        wordsBeside({"hit_screen", "", {{65, 40}, {336, 36}, {348, 280}, {95, 260}}, "screen"}, {10, 296, 120, 28}),
+        {"hit_screen", "", {{65, 40}, {336, 36}, {348, 280}, {95, 260}}, "screen"},
         {"hit_plug", "", {{213, 311}, {376, 336}, {352, 456}, {163, 423}}, "plug"},
         {"hit_table", "", {{393, 348}, {483, 304}, {541, 309}, {548, 197}, {718, 234}, {711, 391}, {574, 501}, {362, 458}},
          "table"},

@@ -15,7 +15,17 @@ constexpr double kLidGoesAfter = 1;
 }  // namespace
 
 namespace {
-constexpr const char* kJungleVikingTrunkLock = "lock: an old keyhole, for a heavy old steel key";
+// The key the trunk's lock takes, and what its keyhole says of that key: the lock's words and the
+// lock read the same row.
+struct TrunkKey {
+    std::string item;
+    std::string lockWords;
+};
+ClueTable<TrunkKey>& trunkKeyTable() {
+    static ClueTable<TrunkKey> key{{"item_PirateKey", "for a heavy old steel key"}};
+    return key;
+}
+std::string trunkLockWords() { return "lock: an old keyhole, " + trunkKeyTable()().lockWords; }
 }  // namespace
 
 const MediaPlan JungleVikingTrunk::plan = [] {
@@ -31,7 +41,7 @@ const MediaPlan JungleVikingTrunk::plan = [] {
         // Shut, the lid shows its lock, which says what key it wants (the slender one does not fit).
         [] {
             PlanPicture lid{"t_lid", {1, 1}, {760, 400}, "JungleVikingTrunk_Sprite", "the trunk's lid, shut"};
-            lid.marks = {{kJungleVikingTrunkLock, {380, 300}, 13, 0x1A1A1A}};
+            lid.marks = {{trunkLockWords(), {380, 300}, 13, 0x1A1A1A}};
             return lid;
         }(),
         // Raised, the lid stands up behind the trunk, where it then answers.
@@ -53,8 +63,11 @@ static const bool kJungleVikingTrunkPlan = PlanRegistry::add(JungleVikingTrunk::
 static const bool kJungleVikingTrunkClues = PuzzleRegistry::add({
     "the longboat's trunk",
     "JungleVikingTrunk",
-    [] { return std::string("the old steel key from the diving helmet"); },
-    {{"JungleVikingTrunk", ClueOn::PictureMarks, "t_lid", "", [] { return std::string(kJungleVikingTrunkLock); }}},
+    [] { return "the key its keyhole asks for (" + trunkKeyTable()().item + ")"; },
+    {{"JungleVikingTrunk", ClueOn::PictureMarks, "t_lid", "", trunkLockWords}},
+    [] {
+        return holding<ClueOverride<TrunkKey>>(trunkKeyTable(), TrunkKey{"item_SlenderKey", "for a long slender key"});
+    },
 });
 
 void JungleVikingTrunk::onLoadAssets() {
@@ -93,12 +106,13 @@ void JungleVikingTrunk::onTap(vel::Point p) {
 }
 
 void JungleVikingTrunk::Unlocker() {
-    if (armed("item_PirateKey")) {
+    const std::string& key = trunkKeyTable()().item;
+    if (armed(key)) {
         sfx().PlaySFX_Unlock();
         Unlocked = LidOpen = true;
         CreateidHit();
         CreateHitHandle();
-        inventory()->removeItemFromInventory("item_PirateKey", "item_PirateKey");
+        inventory()->removeItemFromInventory(key, key);
         save({{"Unlocked", "Yes"}, {"Lid", "open"}});
         setBusy(true);
         delayedCall(kLidGoesAfter, [this] {

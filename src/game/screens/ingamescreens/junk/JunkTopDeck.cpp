@@ -44,10 +44,11 @@ const MediaPlan JunkTopDeck::plan = [] {
         // The lever's place stays once the lever is taken: its words stand beside it, on bare deck below
         // the rudder, and the lever names itself while it lies there.
         wordsNaming(partOfThing({"lever", {128, 300}, {135, 85}, props, "an iron lever"}), {"hit_lever"}),
-        // The painting's parts, each of which the room answers, named where they are painted.
+        // The painting's parts, each of which the room answers, named where they are painted (the
+        // tiger's name on her body below the narration bar, which comes down as a part is tapped).
         {"tigerScroll", {0, 0}, {800, 512}, "JunkTopDeck_Sprite_02", "the scroll's painting", tigerPaintingText(), {},
          PlanArt::Auto, false,
-         {{"the tiger's head", {300, 178}}, {"the tiger", {500, 110}}, {"her cubs", {190, 360}},
+         {{"the tiger's head", {300, 178}}, {"the tiger", {500, 200}}, {"her cubs", {190, 360}},
           {"the silk", {672, 320}}}},
     };
     p.hotspots = {

@@ -27,9 +27,10 @@ constexpr const char* kDiscPage = "FLOPPY DISK (A:)\n\nName               Size";
 // The floppy window's eject button, below its file list: where its word stands a tap reaches it, clear
 // of the heads-up boxes in the lower right and of the open inventory bar.
 constexpr vel::Rect kEjectButton{180, 370, 140, 46};
-// The scientist's notes on the green crystal: the print check's five steps, in the order the terminal
-// checks them, each as what is to be done.
-std::string crystalPage() {
+}  // namespace
+
+// The print check's five steps, in the order the terminal checks them, each as what is to be done.
+std::string LabComputer::crystalPage() {
     std::string page = "GREEN CRYSTAL";
     int n = 0;
     for (const PrintCheck& c : printChecks()) {
@@ -40,14 +41,17 @@ std::string crystalPage() {
     return page + "\nThen run the print check at the terminal.";
 }
 
-// Pascal's triangle, rows 0 to 7: each number the sum of the two above it.
+namespace {
+
+// Pascal's triangle, rows 0 to 7: each number the sum of the two above it, the last row above the
+// open inventory bar.
 std::vector<PlanMark> pascalRows() {
     std::vector<PlanMark> rows;
     std::vector<long> row{1};
     for (int n = 0; n < 8; ++n) {
         std::string line;
         for (long v : row) line += (line.empty() ? "" : "   ") + std::to_string(v);
-        rows.push_back({line, {315, 130 + 32.0f * static_cast<float>(n)}, 20});
+        rows.push_back({line, {315, 118 + 27.0f * static_cast<float>(n)}, 20});
         std::vector<long> next{1};
         for (std::size_t i = 1; i < row.size(); ++i) next.push_back(row[i - 1] + row[i]);
         next.push_back(1);
@@ -65,9 +69,10 @@ const MediaPlan LabComputer::plan = [] {
     const std::string s = "LabComputer_Sprite";
     PlanPicture pascal{"page_pascal", {150, 90}, {630, 390}, s, "Pascal", "PASCAL'S TRIANGLE\nEach number is the sum of the two numbers above it."};
     pascal.marks = pascalRows();
-    // A window's title bar closes it; the notes' page answers a tap: each says so on the window (the
-    // Pascal page's own page answers nothing: its marks are its rows and its close box).
-    const PlanMark close{"close \u2715", {560, 17}, 12, 0x1A1A1A}, page{"the page", {560, 300}, 12, 0x1A1A1A};
+    // A window's title bar closes it; the notes' page answers a tap: each says so on the window, clear
+    // of the heads-up boxes (the Pascal page's own page answers nothing: its marks are its rows and
+    // its close box).
+    const PlanMark close{"close \u2715", {560, 17}, 12, 0x1A1A1A}, page{"the page", {400, 270}, 12, 0x1A1A1A};
     pascal.marks.push_back(close);
     auto window = [&](const char* key, const char* words, const char* text, bool notes) {
         PlanPicture w{key, {150, 90}, {630, 390}, s, words, text};
@@ -121,17 +126,6 @@ const MediaPlan LabComputer::plan = [] {
     return p;
 }();
 static const bool kLabComputerPlan = PlanRegistry::add(LabComputer::plan);
-// The terminal's print check runs five checks; the scientist's notes on the computer list them.
-static const bool kLabComputerClues = PuzzleRegistry::add({
-    "the print check",
-    "LabMachine",
-    [] {
-        std::string s;
-        for (const PrintCheck& c : printChecks()) s += (s.empty() ? "" : "; ") + std::string(c.title);
-        return s;
-    },
-    {{"LabComputer", ClueOn::PictureText, "page_crystal", "", [] { return crystalPage(); }}},
-});
 
 void LabComputer::onLoadAssets() {
     setBackground("labComputer_bg");

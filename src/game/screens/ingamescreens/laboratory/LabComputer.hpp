@@ -11,6 +11,8 @@ class LabComputer : public TracedRoom {
 public:
     static const MediaPlan plan;
     LabComputer(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
+    // The scientist's notes on the green crystal: the print check's steps, in the terminal's order.
+    static std::string crystalPage();
 
 private:
     void onLoadAssets() override;

@@ -66,12 +66,13 @@ const MediaPlan LabDeskDetail::plan = [] {
         {"mortar_empty", {200, 200}, {180, 160}, s, "stone mortar"},
         {"computer_screen_corner", {10, 10}, {140, 110}, s, "screen corner, lit"},
     };
-    // The open book answers a tap on its pages: each page says so at its foot.
+    // The open book answers a tap on its pages: each page says so near its foot, above the open
+    // inventory bar.
     PlanPicture pageOne{kPages[0], kPagePos[0], {300, 450}, "LabDeskDetail_Sprite_02", "the book, page one", kPageZero};
-    pageOne.marks = {{"the book's page", {150, 432}, 12, 0x1A1A1A}};
+    pageOne.marks = {{"the book's page", {150, 368}, 12, 0x1A1A1A}};
     PlanPicture pagesTwoThree{kPages[1], kPagePos[1], {720, 400}, "LabDeskDetail_Sprite_02", "the book, pages two and three",
                               kPageOne};
-    pagesTwoThree.marks = {{"the book's pages", {360, 382}, 12, 0x1A1A1A}};
+    pagesTwoThree.marks = {{"the book's pages", {360, 296}, 12, 0x1A1A1A}};
     p.pictures.insert(p.pictures.end(), {pageOne, pagesTwoThree});
     for (const auto& b : bowlStates()) p.pictures.push_back({b.closeUp, {230, 220}, {120, 70}, s, bowlWords(b)});
     // The open book takes every tap: the desk's words stand where the pages cover them.

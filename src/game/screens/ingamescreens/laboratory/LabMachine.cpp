@@ -1,6 +1,10 @@
 #include "screens/ingamescreens/laboratory/LabMachine.hpp"
 
+#include <algorithm>
+
 #include "Game.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
+#include "screens/ingamescreens/laboratory/LabComputer.hpp"
 #include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
@@ -27,6 +31,14 @@ std::string lineKey(int n, bool pass) { return "term_line_0" + std::to_string(n)
 std::string screenKey(int n, bool pass) { return "screen_0" + std::to_string(n) + (pass ? "_success" : "_fail"); }
 }  // namespace
 
+// The terminal's words for check `n` as the table of checks has it: its numbered line, and its screen.
+std::string LabMachine::checkLineWords(int n, bool pass) {
+    return printCheckLine(static_cast<std::size_t>(n)) + (pass ? " ... OK" : " ... FAILED");
+}
+std::string LabMachine::checkScreenWords(int n, bool pass) {
+    return std::string(printChecks().at(static_cast<std::size_t>(n)).title) + (pass ? ": OK" : ": MISSING");
+}
+
 const MediaPlan LabMachine::plan = [] {
     MediaPlan p;
     p.name = "LabMachine";
@@ -49,14 +61,12 @@ const MediaPlan LabMachine::plan = [] {
         return face;
     };
     p.pictures.push_back(screen("screen_default", "PRINTER READY"));
-    const auto& checks = printChecks();
     for (int n = 0; n < 5; ++n) {
         const vel::Point at{40, 105 + 42.0f * static_cast<float>(n)};
-        const std::string title = checks[static_cast<std::size_t>(n)].title;
-        p.pictures.push_back({lineKey(n, true), at, {380, 36}, s, title + " ... OK"});
-        p.pictures.push_back({lineKey(n, false), at, {380, 36}, s, title + " ... FAILED"});
-        p.pictures.push_back(screen(screenKey(n, true), title.substr(3) + ": OK"));
-        p.pictures.push_back(screen(screenKey(n, false), title.substr(3) + ": MISSING"));
+        p.pictures.push_back({lineKey(n, true), at, {380, 36}, s, checkLineWords(n, true)});
+        p.pictures.push_back({lineKey(n, false), at, {380, 36}, s, checkLineWords(n, false)});
+        p.pictures.push_back(screen(screenKey(n, true), checkScreenWords(n, true)));
+        p.pictures.push_back(screen(screenKey(n, false), checkScreenWords(n, false)));
     }
     p.clips = {{"screen_anima_", kAnimationFrames, {160, 120}, s, "PRINTING"}};
     p.hotspots = {
@@ -67,6 +77,49 @@ const MediaPlan LabMachine::plan = [] {
     return p;
 }();
 static const bool kLabMachinePlan = PlanRegistry::add(LabMachine::plan);
+
+namespace {
+// Another order of the checks: the material first, the rest one place on.
+struct OtherPrintOrder {
+    ClueOverride<std::array<PrintCheck, 5>> checks{printChecksTable(), [] {
+        auto c = printChecks();
+        std::rotate(c.begin(), c.end() - 1, c.end());
+        return c;
+    }()};
+};
+std::shared_ptr<void> otherPrintOrder() { return holding<OtherPrintOrder>(); }
+
+std::string stepOf(PrintNeed need) {
+    const std::size_t n = printCheckOf(need);
+    return "step " + std::to_string(n + 1) + ", " + printChecks()[n].missing;
+}
+}  // namespace
+
+// The terminal runs its five checks in the table's order; the scientist's notes on the computer list
+// them so, and each failed line on the terminal names its check by its place in the run.
+static const bool kPrintCheckClues = PuzzleRegistry::add([] {
+    Puzzle p{"the print check", "LabMachine",
+             [] {
+                 std::string s;
+                 for (std::size_t n = 0; n < printChecks().size(); ++n) s += (n ? "; " : "") + printCheckLine(n);
+                 return s;
+             },
+             {{"LabComputer", ClueOn::PictureText, "page_crystal", "", [] { return LabComputer::crystalPage(); }}},
+             otherPrintOrder};
+    for (int n = 0; n < 5; ++n)
+        p.clues.push_back({"LabMachine", ClueOn::PictureLabel, lineKey(n, false), "", [n] { return LabMachine::checkLineWords(n, false); }});
+    return p;
+}());
+
+// The printer's two surfaces: the petrified wood on the copy surface, the ground mix in the glass
+// bowl, as the scientist's notes number the steps.
+static const bool kPrinterClues = PuzzleRegistry::add({
+    "the crystal printer",
+    "LabPrinter",
+    [] { return stepOf(PrintNeed::ObjectToCopy) + "; " + stepOf(PrintNeed::Material); },
+    {{"LabComputer", ClueOn::PictureText, "page_crystal", "", [] { return LabComputer::crystalPage(); }}},
+    otherPrintOrder,
+});
 
 void LabMachine::onLoadAssets() {
     setBackground("labMachine_bg");
@@ -145,13 +198,14 @@ void LabMachine::PrintHandler() {
 
 // The flags were read on entry; only the disk button changes one of them during the visit.
 bool LabMachine::passes(int n) const {
-    switch (n) {
-        case 0: return MircoscopeData;
-        case 1: return DiscAttached && DiscHadAlgorithm;
-        case 2: return HoseAttached;
-        case 3: return PrinterStone;
-        default: return PrinterGoo;
+    switch (printChecks().at(static_cast<std::size_t>(n)).need) {
+        case PrintNeed::MicroscopeData: return MircoscopeData;
+        case PrintNeed::Algorithm: return DiscAttached && DiscHadAlgorithm;
+        case PrintNeed::Hose: return HoseAttached;
+        case PrintNeed::ObjectToCopy: return PrinterStone;
+        case PrintNeed::Material: return PrinterGoo;
     }
+    return false;
 }
 
 void LabMachine::Check(int n) {
@@ -167,7 +221,8 @@ void LabMachine::Check(int n) {
         setBusy(false);
         return;
     }
-    if (n == 2 || n == 4) sfx().PlaySFX_ComputerBeepsTwo();
+    const PrintNeed need = printChecks().at(static_cast<std::size_t>(n)).need;
+    if (need == PrintNeed::Hose || need == PrintNeed::Material) sfx().PlaySFX_ComputerBeepsTwo();
     if (n == 4) PrintComplete();
     else delayedCall(kCheckEvery, [this, n] { Check(n + 1); });
 }

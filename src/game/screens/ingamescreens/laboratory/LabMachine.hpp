@@ -14,6 +14,9 @@ class LabMachine : public TracedRoom {
 public:
     static const MediaPlan plan;
     LabMachine(vel::AssetManager& assets, Game& game) : TracedRoom(assets, game, plan) {}
+    // The terminal's words for check `n` (0 to 4), passed or failed: its result line, and its screen.
+    static std::string checkLineWords(int n, bool pass);
+    static std::string checkScreenWords(int n, bool pass);
 
 private:
     void onLoadAssets() override;

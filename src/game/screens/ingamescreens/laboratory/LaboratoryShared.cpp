@@ -74,15 +74,24 @@ std::string bowlWord(bool water, bool flower, bool mushroom) {
     return w;
 }
 
-const std::array<PrintCheck, 5>& printChecks() {
-    static const std::array<PrintCheck, 5> c{{
-        {"1  MICROSCOPE DATA", "analyse the slime slide under the microscope"},
-        {"2  ALGORITHM ON DISK", "write the satellite's file to the floppy and put it in the machine"},
-        {"3  HOSE CONNECTED", "connect a clean hose between the machine and the printer"},
-        {"4  OBJECT TO COPY", "lay the petrified wood on the printer's copy surface"},
-        {"5  PRINTING MATERIAL", "pour the ground mix from the mortar into the printer's bowl"},
-    }};
+ClueTable<std::array<PrintCheck, 5>>& printChecksTable() {
+    static ClueTable<std::array<PrintCheck, 5>> c{{{
+        {PrintNeed::MicroscopeData, "MICROSCOPE DATA", "analyse the slime slide under the microscope"},
+        {PrintNeed::Algorithm, "ALGORITHM ON DISK", "write the satellite's file to the floppy and put it in the machine"},
+        {PrintNeed::Hose, "HOSE CONNECTED", "connect a clean hose between the machine and the printer"},
+        {PrintNeed::ObjectToCopy, "OBJECT TO COPY", "lay the petrified wood on the printer's copy surface"},
+        {PrintNeed::Material, "PRINTING MATERIAL", "pour the ground mix from the mortar into the printer's bowl"},
+    }}};
     return c;
+}
+
+std::string printCheckLine(std::size_t n) { return std::to_string(n + 1) + "  " + printChecks().at(n).title; }
+
+std::size_t printCheckOf(PrintNeed need) {
+    const auto& c = printChecks();
+    for (std::size_t i = 0; i < c.size(); ++i)
+        if (c[i].need == need) return i;
+    return 0;
 }
 
 PrinterView PrinterView::read(const Save& save) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Save.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
@@ -52,11 +53,18 @@ std::string bowlWord(bool water, bool flower, bool mushroom);
 std::string bowlWords(const BowlState& state);
 
 // --- The print-check terminal's five checks, in the order it runs them.
+enum class PrintNeed { MicroscopeData, Algorithm, Hose, ObjectToCopy, Material };
 struct PrintCheck {
-    const char* title;   // the terminal's line for it
+    PrintNeed need;      // what the terminal tests for it
+    const char* title;   // the terminal's line for it, after its number
     const char* missing; // what the player has still to do when it fails
 };
-const std::array<PrintCheck, 5>& printChecks();
+ClueTable<std::array<PrintCheck, 5>>& printChecksTable();
+inline const std::array<PrintCheck, 5>& printChecks() { return printChecksTable()(); }
+// Check `n`'s line on the terminal, numbered by its place in the run: "4  OBJECT TO COPY".
+std::string printCheckLine(std::size_t n);
+// The check for `need`, and its place in the run.
+std::size_t printCheckOf(PrintNeed need);
 
 // --- What stands at the printer: the printer's own record ("LabPrinter") and the bench's ("LabEquipment").
 struct PrinterView {

@@ -23,9 +23,10 @@ const MediaPlan FreighterInterior::plan = [] {
         {"freighterInterior_bg", {0, 0}, {800, 512}, "",
          "the cabin: lockers open and empty, a chart table, a ladder up, a stairway down full of boulders"},
         {"locker_celtic", {104, 120}, {34, 34}, s, "medallion"},
-        {"locker_door_one", {90, 60}, {52, 160}, s, "locker door, shut"},
-        {"locker_door_two", {146, 60}, {52, 160}, s, "locker door, shut"},
-        {"locker_door_three", {202, 60}, {52, 160}, s, "locker door, shut"},
+        // The shut doors leave the strip along the lockers' foot, where the lockers' name stands.
+        {"locker_door_one", {90, 60}, {52, 140}, s, "locker door, shut"},
+        {"locker_door_two", {146, 60}, {52, 140}, s, "locker door, shut"},
+        {"locker_door_three", {202, 60}, {52, 140}, s, "locker door, shut"},
         {"table_puller", {380, 300}, {80, 32}, s, "throttle lever"},
     };
     p.hotspots = {

@@ -39,7 +39,12 @@ const MediaPlan FreighterLower::plan = [] {
             ladder.wordsIn = {0, 112, 90, 52};
             return ladder;
         }(),
-        {"oil_cap", {650, 96}, {50, 30}, s, "drum, cap off"},
+        // The drum with its cap off names itself below the narration bar.
+        [&s] {
+            PlanPicture cap{"oil_cap", {650, 96}, {50, 50}, s, "drum, cap off"};
+            cap.wordsIn = {0, 20, 50, 30};
+            return cap;
+        }(),
         {"wall_open", {330, 150}, {170, 250}, s, "the hull cut open: out to the canyon behind the freighter"},
     };
     p.hotspots = {

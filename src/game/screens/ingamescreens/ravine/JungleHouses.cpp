@@ -40,7 +40,8 @@ const MediaPlan JungleHouses::plan = [] {
         }(),
         {"mountain_digsite_hominid", {90, 330}, {50, 36}, s, "a find at the dig"},
         {"mountain_digsite_dragonball", {150, 336}, {56, 36}, s, "a ball at the dig"},
-        {"roof_sat", {420, 70}, {70, 50}, s, "dish on the roof"},
+        // The dish on the roof reaches down below the narration bar, where its words stand.
+        {"roof_sat", {420, 70}, {70, 90}, s, "dish on the roof"},
     };
     p.hotspots = {
         {"hit_Lab", "", boxOutline(380, 250, 460, 400, 0.05f), "the door"},

@@ -18,9 +18,10 @@ const MediaPlan RavineFreighter::plan = [] {
          "the freighter stranded in the ravine, seen from the bank: cabin door and hatch shut"},
         {"deck_door", {430, 176}, {46, 78}, s, "door open"},
         {"deck_hatch", {300, 262}, {96, 34}, s, "hatch open"},
-        // The sticks lie low, under the open inventory bar; their place answers after they are taken: the
-        // place's words stand beside it, and the sticks name themselves while they lie there.
-        wordsNaming(partOfThing({"sticks", {436, 398}, {124, 64}, s, "a bundle of dry sticks"}), {"hit_Sticks"}),
+        // The sticks lie low, mostly under the open inventory bar; their place answers after they are
+        // taken: the place's words stand beside it, and the sticks, drawn in the strip above the bar,
+        // name themselves while they lie there.
+        wordsNaming(partOfThing({"sticks", {436, 398}, {140, 25}, s, "a bundle of dry sticks"}), {"hit_Sticks"}),
     };
     p.hotspots = {
         {"hit_RavineCanyon", "", {{0, 360}, {150, 380}, {270, 470}, {280, 512}, {0, 512}}, "down into the canyon"},

@@ -47,7 +47,8 @@ const MediaPlan RavineRoof::plan = [] {
         bg,
         {"tar", {170, 270}, {420, 200}, s, "a patch of tar"},
         {"solar_panels", {170, 270}, {420, 200}, s, "solar panels set in the tar"},
-        {"sat_dish", {360, 40}, {140, 130}, s, "satellite dish on the tube"},
+        // The dish reaches down the tube, clear of the narration bar.
+        {"sat_dish", {360, 40}, {140, 160}, s, "satellite dish on the tube"},
     };
     p.hotspots = {
         {"hit_roof_area", "", {{100, 260}, {620, 250}, {640, 500}, {80, 505}}, "roof"},

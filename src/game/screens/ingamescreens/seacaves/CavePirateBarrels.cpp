@@ -80,7 +80,8 @@ void CavePirateBarrels::onTap(vel::Point p) {
 }
 
 void CavePirateBarrels::Unlocker(bool right) {
-    if (!armed("item_Hammer")) {
+    const std::string& hammer = barrelNailsFit().item;
+    if (!armed(hammer)) {
         say(right ? kRightNailedLine : kLeftNailedLine);
         return;
     }
@@ -93,7 +94,7 @@ void CavePirateBarrels::Unlocker(bool right) {
     const bool otherUnlocked = right ? LeftUnlocked : RightUnlocked;
     if (game().SavedGame.record("MountainDigSupply") && recordIs("MountainDigSupply", "LidUnlocked", "Yes") &&
         otherUnlocked)
-        inventory()->removeItemFromInventory("item_Hammer", "item_Hammer");
+        inventory()->removeItemFromInventory(hammer, hammer);
     delayedCall(kPullTakes, [this, right] {
         sfx().PlaySFX_SuccessLow();
         setBusy(false);

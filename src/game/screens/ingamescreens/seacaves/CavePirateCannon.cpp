@@ -22,10 +22,13 @@ constexpr const char* kCloseFirstLine = "The breech has to be closed first, or I
 constexpr const char* kReadyLine = "The powder is in and the breech is closed. The fuse can be lit now.";
 constexpr const char* kCoughLine = "*cough* *cough* All that for a cloud of smoke!";
 constexpr vel::Point kSparkFrom{470, 100}, kSparkTo{479, 132};
-// The shut breech says what the cannon's puzzle needs: the charge goes in it, and after a shot what
-// is left of it is found there.
-constexpr const char* kCannonBreechWords = "breech: the charge goes in here, and once fired it leaves its residue in it";
 }  // namespace
+
+// The shut breech says what the cannon's puzzle needs: the charge that goes in it, and that after a
+// shot what is left of it is found there.
+static std::string cannonBreechWords() {
+    return "breech: the " + cannonCharge().word + " goes in here, and once fired it leaves its residue in it";
+}
 
 const MediaPlan CavePirateCannon::plan = [] {
     MediaPlan p;
@@ -54,7 +57,7 @@ const MediaPlan CavePirateCannon::plan = [] {
         {"hit_lid", "closed",
          {{441, 240}, {470, 212}, {531, 212}, {531, 205}, {624, 205}, {656, 237}, {656, 387}, {624, 419}, {473, 419},
           {441, 387}},
-         kCannonBreechWords},
+         cannonBreechWords()},
         {"hit_lid", "open", boxOutline(617, 210, 795, 413), "breech lid, swung open"},
         wordsBeside({"hit_wick", "", {{474, 133}, {490, 133}, {530, 198}, {530, 211}, {512, 211}, {458, 160}}, "the fuse's place"},
                     {540, 140, 110, 40}),
@@ -68,10 +71,12 @@ static const bool kCavePirateCannonClues = PuzzleRegistry::add({
     "the deck cannon",
     "CavePirateCannon",
     [] {
-        return std::string("black powder in the open breech, the breech shut, the fuse lit with the burning torch; "
-                           "then the breech opened and the residue taken");
+        return cannonCharge().word +
+               " in the open breech, the breech shut, the fuse lit with the burning torch; then the breech opened and the "
+               "residue taken";
     },
-    {{"CavePirateCannon", ClueOn::HotspotLabel, "hit_lid", "closed", [] { return std::string(kCannonBreechWords); }}},
+    {{"CavePirateCannon", ClueOn::HotspotLabel, "hit_lid", "closed", cannonBreechWords}},
+    [] { return holding<ClueOverride<ItemFit>>(cannonChargeTable(), ItemFit{"item_Flint", "flint"}); },
 });
 
 void CavePirateCannon::onLoadAssets() {
@@ -142,11 +147,11 @@ void CavePirateCannon::LidHandler() {
 void CavePirateCannon::ChamberHandler() {
     const bool torch = armed("item_CannonTorchBurning");
     if (!PowderAdded) {
-        if (armed("item_BlackPowder")) {
+        if (const std::string& charge = cannonCharge().item; armed(charge)) {
             PowderAdded = true;
             packed_powder->visible = true;
             sfx().PlaySFX_Thump();
-            inventory()->removeItemFromInventory("item_BlackPowder", "item_BlackPowder");
+            inventory()->removeItemFromInventory(charge, charge);
             save("Powder", "Added");
             say(kPackedLine);
         } else {

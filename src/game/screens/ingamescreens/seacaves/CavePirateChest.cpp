@@ -17,8 +17,10 @@ constexpr const char* kLidLine = "The lid won't open.";
 constexpr double kSongAfter = 0.5;
 // The skull says what unlocks it; the hammer inside says what it is for (the nailed barrels).
 constexpr const char* kChestSkullWords = "skull: two coin sockets";
-constexpr const char* kChestHammerWords = "a claw hammer, for pulling nails";
 }  // namespace
+
+// The hammer says what it is for: the nails of the barrels.
+static std::string chestHammerWords() { return "a " + barrelNailsFit().word + ", for pulling nails"; }
 
 const MediaPlan CavePirateChest::plan = [] {
     MediaPlan p;
@@ -32,7 +34,7 @@ const MediaPlan CavePirateChest::plan = [] {
     // is tapped as the skull.
     p.pictures = {
         {"cavePirateChest_bg", {0, 0}, {800, 512}, "", "the pirates' chest, open and empty"},
-        {"hammer", {150, 110}, {160, 150}, s, kChestHammerWords},
+        {"hammer", {150, 110}, {160, 150}, s, chestHammerWords()},
         {"iridium", {400, 160}, {160, 170}, s, "an iridium bar"},
         // Shut, the lid also hides the background's lid raised behind it.
         {"lid", {58, 0}, {694, 327}, s, "the chest's lid with a skull", {}, {{"hit_lid", "closed"}, {"hit_skull"}}},
@@ -61,8 +63,9 @@ static const bool kCavePirateChestClues = PuzzleRegistry::add({
 static const bool kCavePirateBarrelsClues = PuzzleRegistry::add({
     "the nailed barrels",
     "CavePirateBarrels",
-    [] { return std::string("the claw hammer from the skull chest pulls each lid's nails"); },
-    {{"CavePirateChest", ClueOn::PictureLabel, "hammer", "", [] { return std::string(kChestHammerWords); }}},
+    [] { return "the " + barrelNailsFit().word + " from the skull chest pulls each lid's nails"; },
+    {{"CavePirateChest", ClueOn::PictureLabel, "hammer", "", chestHammerWords}},
+    [] { return holding<ClueOverride<ItemFit>>(barrelNailsFitTable(), ItemFit{"item_Poker", "hooked rod"}); },
 });
 
 void CavePirateChest::onLoadAssets() {

@@ -44,11 +44,8 @@ const MediaPlan CavePirateTopDeck::plan = [] {
         {"hit_PirateCannon", "", {{35, 156}, {236, 156}, {236, 184}, {395, 184}, {395, 405}, {35, 405}}, "cannon"},
         {"hit_CabinDoor", "closed", {{234, 5}, {374, 5}, {374, 191}, {234, 191}}, "cabin door"},
         // The background shows the door swung open beside the doorway, under the shut door's picture:
-        // drawn there, seen once the door opens. Its leaf is too narrow for words: they stand on the
-        // deck below, where nothing answers.
-        wordsBeside({"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}},
-                     "the cabin door, swung open", "", {"door"}},
-                    {398, 292, 86, 60}),
+        // drawn and named there, seen once the door opens (its narrow leaf by a short word).
+        {"hit_CabinDoor", "open", {{333, 26}, {361, 26}, {361, 190}, {296, 190}, {306, 184}}, "door", "", {"door"}},
         {"hit_ropes", "", {{0, 0}, {253, 0}, {236, 8}, {236, 144}, {0, 144}}, "ropes"},
         // The turning wheel is drawn over its own place: its name stands on the deck below it.
         wordsBeside({"hit_Wheel", "", boxOutline(488, 119, 775, 394), "ship's steering wheel"}, {466, 396, 132, 26}),

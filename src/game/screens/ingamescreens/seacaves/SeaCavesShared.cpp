@@ -10,6 +10,16 @@ namespace {
 constexpr double kSeaCavesSharedCreaksAfter = 1, kDimTo = 0.3, kDimOver = 1;
 }  // namespace
 
+ClueTable<ItemFit>& cannonChargeTable() {
+    static ClueTable<ItemFit> fit{{"item_BlackPowder", "black powder"}};
+    return fit;
+}
+
+ClueTable<ItemFit>& barrelNailsFitTable() {
+    static ClueTable<ItemFit> fit{{"item_Hammer", "claw hammer"}};
+    return fit;
+}
+
 CorridorView CorridorView::read(const Save& s) {
     return {s.recordIs("CaveCorridor", "Torch", "Attached"), s.recordIs("CaveCorridor", "Marcasite", "PickedUp")};
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Save.hpp"
+#include "screens/ingamescreens/Clues.hpp"
 
 namespace vellorin {
 
@@ -87,6 +88,13 @@ struct CannonView {
 
     static CannonView read(const Save& save);
 };
+
+// The cannon's breech takes the black powder as its charge; the barrels' nails come out with the claw
+// hammer from the skull chest.
+ClueTable<ItemFit>& cannonChargeTable();
+inline const ItemFit& cannonCharge() { return cannonChargeTable()(); }
+ClueTable<ItemFit>& barrelNailsFitTable();
+inline const ItemFit& barrelNailsFit() { return barrelNailsFitTable()(); }
 
 // The couch in the captain's cabin ("PirateCaptainsCouch"): nothing on it moves until the pick-axe is
 // taken, so a record without the pick-axe reads as the untouched couch. The RY pillow's home is the

@@ -21,7 +21,10 @@ const MediaPlan RavineSpaceShipDoor::plan = [] {
                         {"ravineSpaceShipDoor_bg.jpg", "RavineSpaceShipDoor_Sprite.atf", "RavineSpaceShipDoor_Sprite.xml"});
     const std::string s = "RavineSpaceShipDoor_Sprite";
     p.pictures = {
-        {"ravineSpaceShipDoor_bg", {0, 0}, {800, 512}, "", "the craft's hull with a shut hatch and a dark panel"},
+        // The hull is named below the shut hatch, where the open hatch's picture covers the words once the
+        // room no longer answers it.
+        {"ravineSpaceShipDoor_bg", {0, 0}, {800, 512}, "", "the craft's hull with a shut hatch and a dark panel", {}, {},
+         PlanArt::Auto, false, {{"hull", {335, 356}, 13}}},
         {"panel", {470, 200}, {70, 90}, s, "the hatch's panel, lit"},
     };
     // The open hatch leads into the craft; the walkway at its foot is named on it.
@@ -29,13 +32,14 @@ const MediaPlan RavineSpaceShipDoor::plan = [] {
     open.marks = {{"walkway", {95, 232}, 14, 0x1A1A1A}};
     p.pictures.push_back(open);
     constexpr vel::Rect hatch{300, 150, 160, 180};
-    // Once the hatch stands open the room answers only the hatch and the walkway, and no picture of
-    // the shut craft is left to carry the rest: the hull, the boulders and the walls are named
-    // beside them, where a tap reaches nothing in either state.
+    // Once the hatch stands open the room answers only the hatch and the walkway: the hull is named
+    // below the shut hatch, where the open hatch's picture covers it; no picture of the shut craft is
+    // left to carry the rest: the boulders and the walls are named beside them, where a tap reaches
+    // nothing in either state.
     p.hotspots = {
         {"hit_door", "", planBox(hatch), "hatch"},
         {"hit_plank", "", {{320, 330}, {470, 330}, {490, 420}, {300, 420}}, "walkway"},
-        wordsBeside({"hit_ship", "", planBoxWithout({100, 80, 550, 300}, {hatch}), "hull"}, {110, 384, 185, 38}),
+        {"hit_ship", "", planBoxWithout({100, 80, 550, 300}, {hatch}), "hull", "", {"door_open"}},
         wordsBeside({"hit_rock", "", {{620, 250}, {790, 250}, {790, 400}, {620, 400}}, "boulders"}, {655, 204, 135, 42}),
         wordsBeside({"hit_stone", "", {{0, 60}, {95, 60}, {95, 400}, {0, 400}}, "ravine walls"}, {0, 12, 95, 46}),
     };

@@ -20,24 +20,19 @@ const MediaPlan SpaceShipConsole::plan = [] {
     p.files = roomFiles("SpaceShipConsole", "spaceShipConsole",
                         {"SpaceShipConsole_Sprite.jpg", "SpaceShipConsole_Sprite.xml", "SpaceShipConsole_Sprite_02.png",
                          "SpaceShipConsole_Sprite_02.xml"});
-    PlanPicture lights{"lights", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite_02", "the console's lights"};
-    lights.sheer = true;
-    // The lights and the glow wash the whole console, which then answers only at its face (the slot
-    // in it included), leading to the control screen: that is named on them; the keyboard is dead then.
+    // The lights and the glow cover the whole console, which then answers only at its face (the slot
+    // and the sensor in it included), leading to the control screen: that is named on them; the
+    // keyboard is dead then, and its words go under them.
+    PlanPicture lights = backdropOfAnotherState({"lights", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite_02", "the console's lights"});
     lights.marks = {{"the station's face: to the control screen", {400, 130}, 15, 0x1A1A1A},
-                    {"oblong slot", {400, 281}, 11, 0x1A1A1A}};
-    PlanPicture blue{"blue", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite_02", "the station's blue glow"};
-    blue.sheer = true;
+                    {"the sensor in its slot", {400, 255}, 11, 0x1A1A1A}};
+    PlanPicture blue = backdropOfAnotherState({"blue", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite_02", "the station's blue glow"});
     blue.marks = lights.marks;
     p.pictures = {
-        [] {
-            // The slot is named on the console itself, so that it shows with the sensor in it or not;
-            // the title says nothing of the power, which comes and goes on the pictures over it.
-            PlanPicture bg{"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "The craft's console"};
-            bg.marks = {{"oblong slot", {400, 281}, 11, 0x1A1A1A}};
-            return bg;
-        }(),
-        {"tricorder", {345, 225}, {110, 60}, "SpaceShipConsole_Sprite_02", "the sensor in its slot"},
+        // The title says nothing of the power, which comes and goes on the pictures over it.
+        {"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "The craft's console"},
+        // The sensor sits in the slot's upper part: its lower edge keeps the slot's words.
+        {"tricorder", {345, 225}, {110, 40}, "SpaceShipConsole_Sprite_02", "the sensor in its slot"},
         lights,
         blue,
     };

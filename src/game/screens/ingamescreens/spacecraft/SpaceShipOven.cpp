@@ -39,10 +39,11 @@ PlanPicture sheer(PlanPicture p) {
 }
 
 // A disc's face: it spins as the machine runs, so it carries the art's bold mark, and its name and
-// state stand as a mark at its centre, where the spin moves them least.
+// state stand as a mark at its centre, where the spin moves them least: small, so that the copies
+// round its pivot stay clear of the open inventory bar and the hint button as it turns.
 PlanPicture discFace(const std::string& key, float size, const std::string& sheet, const std::string& words) {
     PlanPicture d = turning({key, {0, 0}, {size, size}, sheet, words});
-    d.marks = {{words, {size / 2, size / 2}, 16, 0x1A1A1A}};
+    d.marks = {{words, {size / 2, size / 2}, 12, 0x1A1A1A}};
     return d;
 }
 }  // namespace

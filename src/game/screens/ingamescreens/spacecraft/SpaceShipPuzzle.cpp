@@ -27,9 +27,10 @@ constexpr float kRingSpin = 1.5f, kDeepSpin = 0.5f, kMarkSpin = -3;
 constexpr float kDiscRadius = 58;
 constexpr vel::Point kRingSize{120, 120}, kDialSize{124, 124}, kDeepSize{90, 90}, kMarkSize{44, 44}, kNameSize{56, 22};
 // A dial shows as a band at its rim, its notch there; inside it, beyond its name plate's ends and the
-// ring's signs, its open circle stands off its notch, and beneath, on the screen, the circle it must
-// cover at the middle of its window.
+// ring's signs, its open circle stands off its notch, and beneath it, on the puzzle's layer, the circle
+// it must cover at the middle of its window.
 constexpr float kDialHole = 56, kCircleAt = 46;
+constexpr vel::Point kWindowSize{28, 28};
 // Where on each dial (as it is drawn) its notch and open circle stand: mostly to the right, where the
 // notch points unturned; dials 02 and 04 face left, so that their circles on the screen lie clear of
 // the control screen's pages (the spinning mark of page one, the craft's letter B).
@@ -45,6 +46,7 @@ double toRadians(int degrees) { return degrees * std::numbers::pi / 180; }
 int toDegrees(double radians) { return wrapDegrees(static_cast<int>(std::lround(radians * 180 / std::numbers::pi))); }
 
 std::string nameKey(std::size_t dial) { return "dial_name_" + twoDigits(static_cast<int>(dial)); }
+std::string windowKey(std::size_t dial) { return "dial_window_" + twoDigits(static_cast<int>(dial)); }
 
 vel::Rect markBox(int m) {
     return {kMarkAt[m].x - kMarkSize.x / 2, kMarkAt[m].y - kMarkSize.y / 2, kMarkSize.x, kMarkSize.y};
@@ -65,7 +67,7 @@ vel::Point around(vel::Point centre, float radius, double degrees) {
 }
 }  // namespace
 
-// On the screen beneath each dial, the circle its open circle must cover: where that circle stands
+// Beneath each dial, the circle its open circle must cover (on the stage): where that circle stands
 // with the dial turned to the middle of its window, about as wide as the window is there.
 std::vector<PlanMark> SpaceShipPuzzle::windowMarks() {
     std::vector<PlanMark> marks;
@@ -86,9 +88,7 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
                         {"spaceShipPuzzle_bg.jpg", "SpaceShipPuzzle_Sprite.png", "SpaceShipPuzzle_Sprite.xml",
                          "SpaceShipPuzzle_Sprite_02.png", "SpaceShipPuzzle_Sprite_02.xml"});
     const std::string one = "SpaceShipPuzzle_Sprite", two = "SpaceShipPuzzle_Sprite_02";
-    PlanPicture screen{"spaceShipPuzzle_bg", {0, 0}, {800, 512}, "", "the console's screen"};
-    screen.marks = windowMarks();
-    p.pictures = {screen};
+    p.pictures = {{"spaceShipPuzzle_bg", {0, 0}, {800, 512}, "", "the console's screen"}};
     for (const char* d : kDeep) {
         // The deep discs and the sign rings turn by themselves: plain light, no words, so that only
         // the dials a player turns carry names and notches.
@@ -108,6 +108,13 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
         // open circle off the notch turn with it. Its name is a
         // still plate the room lays over its centre and never turns, so that it reads upright at every
         // setting: the plate shows the dial's hotspot (the backdrop leaves it alone).
+        // The circle of its window, on the puzzle's layer beneath the dial: it goes with the dials.
+        const PlanMark target = windowMarks()[i];
+        PlanPicture window{windowKey(i), {target.at.x - kWindowSize.x / 2, target.at.y - kWindowSize.y / 2}, kWindowSize, one,
+                           "dial " + std::string(d.id) + "'s window"};
+        window.art = PlanArt::Blank;
+        window.marks = {{target.text, {kWindowSize.x / 2, kWindowSize.y / 2}, target.size, target.rgb}};
+        p.pictures.push_back(window);
         const vel::Point pivot{kDialSize.x / 2, kDialSize.y / 2};
         PlanPicture dial = turning({d.dial, {d.centre.x - kDialSize.x / 2, d.centre.y - kDialSize.y / 2}, kDialSize, one,
                                     "dial " + std::string(d.id)},
@@ -119,7 +126,7 @@ const MediaPlan SpaceShipPuzzle::plan = [] {
     }
     // How the dials go, on a still plate of the puzzle's layer: it goes with the dials.
     p.pictures.push_back({"dial_help", {kHelp.x, kHelp.y}, {kHelp.w, kHelp.h}, one, "how the dials turn",
-                          "Circle a dial's centre to turn it, until every open circle covers another circle."});
+                          "Circle a dial's centre to turn it, " + std::string(kDialsGoal) + "."});
     PlanPicture ship{"ship", kShipPos, {520, 340}, two, "the craft"};
     for (int m = 0; m < 3; ++m)
         ship.marks.push_back({std::string(1, static_cast<char>('A' + m)),
@@ -175,10 +182,16 @@ static const bool kSpaceShipPuzzleClues = PuzzleRegistry::add({
                  std::to_string(d.to) + " degrees";
         return s;
     },
-    {{"SpaceShipPuzzle", ClueOn::PictureMarksAt, "spaceShipPuzzle_bg", "", [] { return marksAt(SpaceShipPuzzle::windowMarks()); }}},
+    [] {
+        std::vector<PuzzleClue> clues;
+        for (std::size_t i = 0; i < 6; ++i)
+            clues.push_back({"SpaceShipPuzzle", ClueOn::PictureMarksOnStage, windowKey(i), "",
+                             [i] { return marksAt({SpaceShipPuzzle::windowMarks()[i]}); }});
+        return clues;
+    }(),
     [] {
         auto moved = craftDiscs();
-        moved[2].from = -2, moved[2].to = 6;
+        for (CraftDisc& d : moved) d.from += 6, d.to += 6;
         return holding<ClueOverride<std::array<CraftDisc, 6>>>(craftDiscsTable(), moved);
     },
 });
@@ -223,6 +236,8 @@ void SpaceShipPuzzle::AddPuzzleSprite() {
         place(*textdisc[i], craftDiscs()[i].centre);
         puzzleSprite->addChild(textdisc[i]);
     }
+    // Over the rings' signs and under the dials, whose open circles come to cover them.
+    for (std::size_t i = 0; i < disc.size(); ++i) puzzleSprite->addChild(picture(windowKey(i)));
     for (std::size_t i = 0; i < disc.size(); ++i) {
         disc[i] = image(craftDiscs()[i].dial);
         disc[i]->name = "disc_0" + std::to_string(i);

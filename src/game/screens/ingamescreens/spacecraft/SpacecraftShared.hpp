@@ -55,6 +55,9 @@ struct DiscTurn {
 const std::array<DiscTurn, 5>& discSolution();
 int wrapDegrees(int degrees);
 bool discInWindow(std::size_t disc, int degrees);
+// When the dials are set, in the words the screen's instruction and the hint both use: each dial's
+// open circle then lies over the circle of its window.
+inline constexpr const char* kDialsGoal = "until every open circle covers another circle";
 
 // --- The craft's power and its oven, as the console ("SpaceShipConsole"), the control screen
 // ("SpaceShipPuzzle") and the oven ("SpaceShipOven") left them.

@@ -40,8 +40,13 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
         // The pillow and the lid are drawn over things the room answers beside them while they lie
         // there (the hat and the photos, the lamp): those are named on them. The pillow in place
         // covers the coin's place; the lid is drawn as its own outline, over the fan and the cutters.
-        {"pillow", {62, 226}, {525, 175}, props, "pillow", {}, {}, PlanArt::Auto, false,
-         {{"photos", {240, 40}, 12}, {"hat", {70, 130}, 12}}},
+        [&props] {
+            // Wide enough that its middle lies on the pillow a tap lifts; its own word stands there too.
+            PlanPicture pillow{"pillow", {62, 226}, {590, 175}, props, "pillow", {}, {}, PlanArt::Auto, false,
+                               {{"photos", {240, 40}, 12}, {"hat", {70, 130}, 12}}};
+            pillow.wordsIn = {400, 60, 150, 60};
+            return pillow;
+        }(),
         {"lid", {245, 1}, {440, 230}, props, "lid over the fan", {}, {{"hit_lid", "on"}}, PlanArt::Auto, false,
          {{"lamp", {85, 179}, 12}}},
     };

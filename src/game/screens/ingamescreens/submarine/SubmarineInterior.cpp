@@ -52,7 +52,11 @@ const MediaPlan SubmarineInterior::plan = [] {
         // where the shut door lies.
         {"submarineInterior_bg_lit", {0, 0}, {800, 512}, backs, "control room, lights on", {}, {}, PlanArt::Auto, false,
          {{"into the cabin", {200, 175}, 13}, {"door", {128, 140}, 12}, hatchShut}},
-        wordsNaming({"console_lit", {337, 84}, {340, 380}, props, "console, lit"}, {"hit_console"}),
+        // Lit, the console lies over the backdrop's words for the wiring above it: they stand on its
+        // top edge, above the dark screens, where a tap still reaches the wiring.
+        wordsNaming({"console_lit", {337, 84}, {340, 380}, props, "console, lit", {}, {}, PlanArt::Auto, false,
+                     {{"wiring", {225, 16}, 13}}},
+                    {"hit_console"}),
         // The hatch standing open: its lid, and the way down it opens.
         // The open hatch lies over the instruments, which still answer beside its lid.
         {"hatch_open_red", {164, 223}, {260, 230}, props, "floor hatch standing open (red light)", {},
@@ -60,9 +64,14 @@ const MediaPlan SubmarineInterior::plan = [] {
         {"hatch_open_lit", {164, 223}, {260, 230}, props, "floor hatch standing open", {},
          {{"hit_hatch", "open"}, {"hit_SubmarineLowerLevel"}}, PlanArt::Auto, false, {{"instruments", {76, 32}, 12}}},
         {"door", {67, 69}, {200, 230}, props, "cabin door, shut"},
-        // The rope runs from the pipe into the near side of the hatch, leaving its far side clear.
-        wordsNaming({"rope_red_lidOpen", {46, 315}, {200, 125}, props, "the rope down the hatch"},
-                 {"hit_SubmarineLowerLevel"}),
+        // The rope runs from the pipe into the near side of the hatch, leaving its far side clear: drawn
+        // where it goes down, in the hatch's near side.
+        [&props] {
+            PlanPicture rope = wordsNaming({"rope_red_lidOpen", {46, 315}, {200, 125}, props, "the rope down the hatch"},
+                                           {"hit_SubmarineLowerLevel"});
+            rope.drawnAs = {{160, 362}, {196, 350}, {244, 354}, {244, 412}, {200, 414}, {168, 398}};
+            return rope;
+        }(),
         {"rope_red_lidClose", {46, 315}, {200, 125}, props, "rope tied to the pipe, hatch shut"},
         {"console_screen", {487, 112}, {150, 60}, props, "console screens, dark"},
         {"wires_red", {565, 233}, {90, 120}, props, "loose console wiring (red light)"},

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "Game.hpp"
+#include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/submarine/SubmarineInside.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -83,6 +85,23 @@ const MediaPlan SubmarineSonar::plan = [] {
     return p;
 }();
 static const bool kSubmarineSonarPlan = PlanRegistry::add(SubmarineSonar::plan);
+// The sonar is the pointer device's second clue beside the trireme's old pages: at rest each body's
+// symbol stands at the hour of the ring where that body's pointer must point.
+static const bool kSubmarineSonarClues = PuzzleRegistry::add({
+    "the pointer device's hours on the sonar",
+    "TriremeDevice",
+    [] {
+        std::string s;
+        for (const SonarMark& m : sonarMarks()) s += (s.empty() ? "" : ", ") + m.body + " at " + std::to_string(m.hour);
+        return s;
+    },
+    {{"SubmarineSonar", ClueOn::PictureMarksAt, "symbols", "", [] { return marksAt(SubmarineSonar::symbolMarks()); }}},
+    [] {
+        auto moved = pointerWindows();
+        moved[0] = {25, 35};  // Mercury's pointer one hour on
+        return holding<ClueOverride<std::array<ArmWindow, 6>>>(pointerWindowsTable(), moved);
+    },
+});
 
 void SubmarineSonar::onLoadAssets() {
     setBackground("submarineSonar_bg");

@@ -63,8 +63,14 @@ const MediaPlan SubmarineTorpedos::plan = [] {
         {"door_left", {1, 138}, {345, 290}, props, "left tube door, shut", {}, {{"hit_door_left", "shut"}}},
         // Shut, it hides the door swung open against the wall at its right.
         {"door_right", {447, 97}, {350, 275}, props, "right tube door, shut", {}, {{"hit_door_right", "shut"}}},
+        // The signs hang under the narration bar's edge: the left one's open sign keeps its words to its
+        // part below it (the right one's shows too little of itself there).
         {"closed_left", {251, 36}, {75, 110}, props, "sign: CLOSED"},
-        {"open_left", {260, 99}, {70, 50}, props, "sign: OPEN"},
+        [&props] {
+            PlanPicture open{"open_left", {260, 99}, {70, 50}, props, "sign: OPEN"};
+            open.wordsIn = {0, 16, 70, 34};
+            return open;
+        }(),
         {"closed_right", {416, 17}, {75, 110}, props, "sign: CLOSED"},
         {"open_right", {425, 79}, {70, 50}, props, "sign: OPEN"},
     };
