@@ -161,7 +161,12 @@ struct Play {
         fs::remove_all(data);
     }
     vellorin::GamePlayHandler& manager() { return *game.game().screenGamePlayHandler; }
-    std::string current() { return game.game().SavedGame.game("CurrentRoomClass").asString(); }
+    // The room `room` is built: it is the room the manager shows or brings in, with every file in.
+    // (It becomes the current room only once it takes the screen, half way through a cross-fade.)
+    bool built(const std::string& room) {
+        const vellorin::Scene* s = manager().loaded();
+        return s && s->className() == room && !loading();
+    }
     bool loading() {
         auto& g = game.game();
         return g.assets->loading() || (g.screenGamePlayHandler && !manager().loaded());
@@ -191,13 +196,13 @@ struct Play {
             game.engine().render();
         });
     }
-    // Taps `p`, then runs frames back to back until `room` is built and stored as the current room.
+    // Taps `p`, then runs frames back to back until `room` is built.
     double enter(vel::Point p, const std::string& room) {
         const auto t0 = Clock::now();
         game.touchBegin(p);
         game.touchEnd(p);
         std::vector<double> profile;
-        for (int i = 0; i < 100000 && (i == 0 || current() != room); ++i) profile.push_back(realTimeFrame(game));
+        for (int i = 0; i < 100000 && (i == 0 || !built(room)); ++i) profile.push_back(realTimeFrame(game));
         if (std::getenv("VELLORIN_BENCH_PROFILE")) {
             std::fprintf(stderr, "entering %s:", room.c_str());
             for (double f : profile) std::fprintf(stderr, " %.2f", f);
@@ -455,6 +460,11 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
     state.counters["copy_cpu_ms"] = cc;
     state.counters["frame_over_copy"] = cw > 0 ? fw / cw : 0;
     state.counters["frame_over_copy_cpu"] = cc > 0 ? fc / cc : 0;
+    // What the room's frame sends to SDL: its batches and, of its pictures, those copied.
+    play.game.frame();
+    play.game.engine().render();
+    state.counters["draw_calls"] = renderer.drawCalls();
+    state.counters["copies"] = renderer.copies();
 }
 BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, raft, std::string("Raft"))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);

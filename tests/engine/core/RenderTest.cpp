@@ -390,7 +390,9 @@ TEST_F(Render, BlendModesCombineWithWhatIsBelow) {
 // same picture once more blended for sure (its source told it is not opaque): the two frames must
 // not differ in a single pixel.
 enum class Kind { Rgb, RgbaEveryPixelOpaque, OneTranslucentPixel };
-enum class Place { Plain, OffGrid, Stretched, Region, OffGridRegion, Turned, QuarterTurned, Mirrored };
+// Trimmed: a region of the picture trimmed from a frame as large as the stage, its pixels where
+// Plain's stand (offset by 4).
+enum class Place { Plain, OffGrid, Stretched, Region, OffGridRegion, Trimmed, Turned, QuarterTurned, Mirrored };
 struct CopyCase {
     const char* name;
     Kind kind;
@@ -441,6 +443,7 @@ TEST_P(CopyOrBlend, ShowsWhatBlendingWouldShow) {
     auto whole = std::make_shared<Texture>(src);
     auto image = make<Image>(c.place == Place::Region          ? whole->sub({10, 12, 40, 40})
                              : c.place == Place::OffGridRegion ? whole->sub({0.5f, 0.5f, 63, 63})  // drawn as triangles
+                             : c.place == Place::Trimmed       ? whole->sub({4, 4, 48, 48}, {-24, -34, 800, 512})
                                                                : whole);
     image->x = 20;
     image->y = 30;
@@ -454,6 +457,7 @@ TEST_P(CopyOrBlend, ShowsWhatBlendingWouldShow) {
         case Place::Turned: image->x = 70, image->rotation = 0.3f; break;
         case Place::QuarterTurned: image->x = 100, image->rotation = static_cast<float>(std::numbers::pi / 2); break;
         case Place::Mirrored: image->x = 100, image->scaleX = -1; break;
+        case Place::Trimmed: image->x = image->y = 0; break;
         default: break;
     }
     scene->addChild(image);
@@ -486,6 +490,11 @@ TEST_P(CopyOrBlend, ShowsWhatBlendingWouldShow) {
     for (int y = 0; y < 250 * c.screenW / 800; ++y)
         for (int x = 0; x < 250 * c.screenW / 800; ++x) differ += !(drawn.at(x, y) == blended.at(x, y));
     EXPECT_EQ(differ, 0);
+    if (c.place == Place::Trimmed) {
+        // The frame's empty rest hides nothing, though the frame spans the whole stage.
+        const int at = 150 * c.screenW / 800;
+        EXPECT_TRUE(near(drawn.at(at, at), {0x33, 0x66, 0x99, 255}, 1)) << drawn.at(at, at);
+    }
     if (c.kind == Kind::OneTranslucentPixel) {
         // Its half see-through pixel (20, 20, 245) over the blue below (51, 102, 153): half of each.
         const Color px = drawn.at(25, 35);
@@ -508,6 +517,12 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"OnALargerWindow", Kind::Rgb, Place::Plain, true, 1.0f, 0xFFFFFF, true, 1000},
         CopyCase{"OnALargerWindowCrisp", Kind::Rgb, Place::Plain, true, 1.0f, 0xFFFFFF, false, 1000},
         CopyCase{"RegionOnALargerWindow", Kind::RgbaEveryPixelOpaque, Place::Region, true, 1.0f, 0xFFFFFF, true, 1000},
+        // Copied where its pixels are drawn; what lies beneath the rest of its frame still shows.
+        CopyCase{"TrimmedInItsFrame", Kind::Rgb, Place::Trimmed, true},
+        CopyCase{"TrimmedInItsFrameOnALargerWindow", Kind::RgbaEveryPixelOpaque, Place::Trimmed, true, 1.0f, 0xFFFFFF, true,
+                 1000},
+        // A sprite trimmed from a sheet with see-through pixels, as atlases are.
+        CopyCase{"TrimmedWithATranslucentPixel", Kind::OneTranslucentPixel, Place::Trimmed, false},
         // SDL turns a picture into a larger one with see-through corners: a copy would write them.
         CopyCase{"Turned", Kind::RgbaEveryPixelOpaque, Place::Turned, false},
         CopyCase{"TurnedOnALargerWindow", Kind::Rgb, Place::Turned, false, 1.0f, 0xFFFFFF, true, 1000},
@@ -523,6 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"TurnedIntoARenderTexture", Kind::RgbaEveryPixelOpaque, Place::Turned, false, 1.0f,
                  0xFFFFFF, true, 800, 1.0f},
         CopyCase{"HalfAlphaIntoARenderTexture", Kind::Rgb, Place::Plain, false, 0.5f, 0xFFFFFF, true, 800, 1.0f},
+        CopyCase{"TrimmedInItsFrameIntoARenderTexture", Kind::Rgb, Place::Trimmed, true, 1.0f, 0xFFFFFF, true, 800, 1.0f},
         CopyCase{"OneTranslucentPixelIntoARenderTexture", Kind::OneTranslucentPixel, Place::Plain, false, 1.0f, 0xFFFFFF,
                  true, 800, 1.0f}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });

@@ -60,6 +60,17 @@ const std::vector<NumberedEntry>& seaFlagBook() {
     return book;
 }
 
+std::string seaFlagPage(int page) {
+    constexpr int kPerPage = 4;
+    const auto& book = seaFlagBook();
+    std::string text = page == 0 ? "SEA FLAGS OF THE BUCCANEERS\n\n" : "";
+    for (int i = page * kPerPage; i < (page + 1) * kPerPage && i < static_cast<int>(book.size()); ++i) {
+        const NumberedEntry& e = book[static_cast<std::size_t>(i)];
+        text += e.numeral + "   " + e.name + "\n      flag: " + e.flag + "\n\n";
+    }
+    return text;
+}
+
 std::array<std::string, 3> freighterQueens() {
     std::array<std::string, 3> names;
     for (std::size_t i = 0; i < names.size(); ++i)

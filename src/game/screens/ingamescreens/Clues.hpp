@@ -79,6 +79,9 @@ struct NumberedEntry {
 // numerals, three buccaneers whose flags, in the same order, open rings 1 to 3 of the lock.
 const std::vector<NumberedEntry>& queensBook();   // I to XII, in order
 const std::vector<NumberedEntry>& seaFlagBook();  // I to XII, in order; each flag read from the rings
+// A page of the book of sea flags as the jungle's hole prints it (0 to 2): four buccaneers to a page
+// under their numerals, each with his flag, the book's title over the first.
+std::string seaFlagPage(int page);
 // The three queens painted on the freighter's side, in ring order.
 std::array<std::string, 3> freighterQueens();
 // The numeral of each ring's queen, in ring order.

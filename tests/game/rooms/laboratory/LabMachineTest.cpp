@@ -1,7 +1,11 @@
 // The print-check terminal: five checks 1.5 s apart, the first failure ending the run; the pass that
 // saves the solve and returns by itself to the bench, which then prints; the disk button; a solved
 // entry.
+#include <algorithm>
+
 #include "LabPlay.hpp"
+#include "screens/ingamescreens/laboratory/LabMachine.hpp"
+#include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
 
 namespace vellorin {
 namespace {
@@ -62,6 +66,23 @@ TEST_P(TerminalFails, AtTheFirstMissingCheck) {
     hushLine();
     tapOn("hit_image");
     EXPECT_NE(line(), "");
+}
+
+// The terminal runs the checks in the order of their table: with the material first, a run without
+// the goo fails at once, on the first line, whose words name the material.
+TEST_F(Terminal, TheChecksRunInTheOrderOfTheirTable) {
+    ClueOverride<std::array<PrintCheck, 5>> order{printChecksTable(), [] {
+        auto c = printChecks();
+        std::rotate(c.begin(), c.end() - 1, c.end());
+        return c;
+    }()};
+    seedRoad({5});
+    enter("LabMachine");
+    tapOn("hit_print");
+    game->wait(1.6);
+    EXPECT_EQ(resultLines(), (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(LabMachine::checkLineWords(0, false), "1  PRINTING MATERIAL ... FAILED");
+    EXPECT_FALSE(busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, TerminalFails, ::testing::Values(1, 2, 3, 4, 5),

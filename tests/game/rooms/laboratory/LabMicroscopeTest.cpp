@@ -2,6 +2,7 @@
 // stored result; the look lines on one counter; the song cue of every quiet entry after the analysis.
 #include "LabPlay.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
 
 namespace vellorin {
 namespace {
@@ -36,6 +37,22 @@ TEST_P(MicroscopeFails, WithoutTheSlideOrWithTheMachineOff) {
     EXPECT_FALSE(recordOf("LabMicroscope"));
     tapOn("hit_screen");
     EXPECT_EQ(screen(), "screen_working") << "may be tried again at once";
+}
+
+// The analysis asks for what its table of needs holds: with the hose in place of the machine, the
+// slide and the hose pass with the machine off.
+TEST_F(Microscope, TheAnalysisAsksForWhatItsTableOfNeedsHolds) {
+    ClueOverride<RunNeeds> needs{analysisNeedsTable(), [] {
+        RunNeeds n = analysisNeeds();
+        n[1] = {"LabEquipment", "Hose", "Attached", "the hose connected"};
+        return n;
+    }()};
+    seedRecord("LabEquipment", {{"Slide", "Attached"}, {"Hose", "Attached"}});
+    enter("LabMicroscope");
+    tapOn("hit_screen");
+    game->wait(3.1);
+    EXPECT_EQ(screen(), "screen_sending");
+    EXPECT_EQ(text("Analyzed"), "Yes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MicroscopeFails, ::testing::Values(false, true),

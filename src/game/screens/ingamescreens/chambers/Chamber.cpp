@@ -49,7 +49,9 @@ const MediaPlan Chamber::plan = [] {
         bg,
         // Each wing's light lies over the way to it, and says where it leads.
         wordsNaming({"red", {310, 256}, {230, 150}, "Chamber_Sprite", "red light: down to the red wing"}, {"hit_Red"}),
-        wordsNaming({"green", {478, 1}, {200, 190}, "Chamber_Sprite", "green light: up to the green wing"}, {"hit_Green"}),
+        // The green light drawn down to the foot of its way, so that its middle stands below the
+        // narration bar's reach.
+        wordsNaming({"green", {478, 1}, {200, 236}, "Chamber_Sprite", "green light: up to the green wing"}, {"hit_Green"}),
         wordsNaming({"blue", {155, 1}, {190, 160}, "Chamber_Sprite", "blue light: up to the blue wing"}, {"hit_Blue"}),
         {"lightbeam", {81, 0}, {150, 230}, "Chamber_Sprite_02", "a beam of white light on the pedestal"},
         [] {

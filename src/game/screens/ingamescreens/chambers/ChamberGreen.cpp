@@ -39,8 +39,18 @@ const MediaPlan ChamberGreen::plan = [] {
     p.pictures = {
         {"chamberGreen_bg", {0, 0}, {800, 512}, s1, "a chamber of many-sided forms; a great carved stone"},
         {"chamberGreen_bg_lit", {0, 0}, {800, 512}, s1, "the chamber in green light"},
-        {"blue_green", {420, 53}, {220, 210}, s2, "a cluster of blue crystals, green light"},
-        {"blue_white", {420, 53}, {220, 210}, s2, "a cluster of blue crystals"},
+        // The cluster grows out of the wall and answers as it: its words keep to its foot, below the
+        // crystal and the narration bar's reach.
+        [&s2] {
+            PlanPicture c = wordsNaming({"blue_green", {420, 53}, {220, 210}, s2, "a cluster of blue crystals, green light"}, {"hit_crystals"});
+            c.wordsIn = {55, 158, 110, 30};
+            return c;
+        }(),
+        [&s2] {
+            PlanPicture c = wordsNaming({"blue_white", {420, 53}, {220, 210}, s2, "a cluster of blue crystals"}, {"hit_crystals"});
+            c.wordsIn = {55, 158, 110, 30};
+            return c;
+        }(),
         {"crystal", {513, 131}, {60, 80}, s2, "the blue crystal"},
         {"tree_tube_green", {241, 269}, {60, 35}, s2, "metal tube, green light"},
         {"tree_tube_white", {241, 269}, {60, 35}, s2, "metal tube"},

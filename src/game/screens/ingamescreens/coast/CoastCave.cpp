@@ -50,8 +50,9 @@ const MediaPlan CoastCave::plan = [] {
         {"coastCave_bg", {0, 0}, {800, 512}, "",
          "the sea cave: a passage in the rock on the left, a fire pit, a small box, an old lantern"},
         {"door_door", {64, 44}, {232, 214}, "CoastCave_SpriteSheet", "the stone door, shut"},
-        {"door_comboLock_missingOne", {230, 106}, {52, 40}, "CoastCave_SpriteSheet", "cylinder, two rings"},
-        {"door_comboLock", {230, 106}, {52, 40}, "CoastCave_SpriteSheet", "cylinder, three rings"},
+        // The cylinder in the shut door is tapped as the door: its short name says so.
+        wordsNaming({"door_comboLock_missingOne", {230, 106}, {52, 40}, "CoastCave_SpriteSheet", "lock"}, {"hit_door", "shut"}),
+        wordsNaming({"door_comboLock", {230, 106}, {52, 40}, "CoastCave_SpriteSheet", "lock"}, {"hit_door", "shut"}),
         {"buring_logs", {142, 266}, {330, 165}, "CoastCave_SpriteSheet", "logs burning in the pit"},
         {"sticks", {309, 270}, {170, 105}, "CoastCave_SpriteSheet", "dry sticks in the pit"},
         {"logs", {309, 270}, {170, 105}, "CoastCave_SpriteSheet", "two logs in the pit"},

@@ -54,17 +54,6 @@ const MediaPlan CoastCaveCombo::plan = [] {
     return p;
 }();
 static const bool kCoastCaveComboPlan = PlanRegistry::add(CoastCaveCombo::plan);
-namespace {
-// A page of the book of sea flags in the jungle's hole, as its room prints it: four buccaneers to a
-// page under their numerals, each with his flag.
-std::string seaFlagBookPage(std::size_t page) {
-    const auto& book = seaFlagBook();
-    std::string text = page == 0 ? "SEA FLAGS OF THE BUCCANEERS\n\n" : "";
-    for (std::size_t i = page * 4; i < (page + 1) * 4 && i < book.size(); ++i)
-        text += book[i].numeral + "   " + book[i].name + "\n      flag: " + book[i].flag + "\n\n";
-    return text;
-}
-}  // namespace
 // The queens painted on the freighter carry numerals in the book of queens; the buccaneers of the
 // same numerals in the book of sea flags fly the flags that open the rings.
 static const bool kCoastCaveComboClues = PuzzleRegistry::add({
@@ -75,8 +64,8 @@ static const bool kCoastCaveComboClues = PuzzleRegistry::add({
         for (const auto& r : caveLockRings()) s += (s.empty() ? "" : ", ") + r.flags[static_cast<std::size_t>(r.opens)];
         return s;
     },
-    {{"JungleHole", ClueOn::PictureText, "buc_page_zero", "", [] { return seaFlagBookPage(0); }},
-     {"JungleHole", ClueOn::PictureText, "buc_page_one", "", [] { return seaFlagBookPage(1); }}},
+    {{"JungleHole", ClueOn::PictureText, "buc_page_zero", "", [] { return seaFlagPage(0); }},
+     {"JungleHole", ClueOn::PictureText, "buc_page_one", "", [] { return seaFlagPage(1); }}},
     [] {
         auto rings = caveLockRings();
         for (auto& r : rings) r.opens = (r.opens + 1) % static_cast<int>(r.flags.size());

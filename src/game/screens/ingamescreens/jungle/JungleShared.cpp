@@ -132,19 +132,6 @@ std::string helmMarksRead(int step) {
            (s.toTheLeft ? "an arrow pointing left" : "an arrow pointing right") + ", a " + numberWord(s.turns);
 }
 
-// --- the book of sea flags
-
-std::string seaFlagPage(int page) {
-    constexpr int kPerPage = 4;
-    const auto& book = seaFlagBook();
-    std::string text = page == 0 ? "SEA FLAGS OF THE BUCCANEERS\n\n" : "";
-    for (int i = page * kPerPage; i < (page + 1) * kPerPage && i < static_cast<int>(book.size()); ++i) {
-        const NumberedEntry& e = book[static_cast<std::size_t>(i)];
-        text += e.numeral + "   " + e.name + "\n      flag: " + e.flag + "\n\n";
-    }
-    return text;
-}
-
 // --- the enclave's message
 
 namespace {

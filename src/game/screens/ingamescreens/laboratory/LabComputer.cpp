@@ -43,6 +43,20 @@ std::string LabComputer::crystalPage() {
 
 namespace {
 
+// What a write to the floppy needs, in the write panel below its outcome, clear of the heads-up boxes.
+std::vector<PlanMark> writeNeedsMarks() {
+    std::vector<PlanMark> marks;
+    float y = 257;
+    for (const std::string& l : needsLines(diskWriteNeeds())) marks.push_back({l, {470, y}, 11, 0x1A1A1A}), y += 14;
+    return marks;
+}
+
+std::string writeNeedsWords() {
+    std::string s;
+    for (const auto& m : writeNeedsMarks()) s += (s.empty() ? "" : "\n") + m.text;
+    return s;
+}
+
 // Pascal's triangle, rows 0 to 7: each number the sum of the two above it, the last row above the
 // open inventory bar.
 std::vector<PlanMark> pascalRows() {
@@ -91,6 +105,7 @@ const MediaPlan LabComputer::plan = [] {
         [&window] {
             PlanPicture iss = window("page_iss", "satellite window", "SATELLITE LINK", false);
             iss.marks.push_back({"WRITE TO DISK", {455, 172}, 13, 0x1A1A1A});
+            for (const PlanMark& m : writeNeedsMarks()) iss.marks.push_back(m);
             return iss;
         }(),
         {"iss_signal", {165, 158}, {600, 80}, s, "received signal: a wave"},
@@ -127,10 +142,33 @@ const MediaPlan LabComputer::plan = [] {
 }();
 static const bool kLabComputerPlan = PlanRegistry::add(LabComputer::plan);
 
+namespace {
+// Another write: the roof's solar panels in place of its dish.
+struct OtherWriteNeeds {
+    ClueOverride<RunNeeds> needs{diskWriteNeedsTable(), [] {
+        RunNeeds n = diskWriteNeeds();
+        n[1] = {"RavineRoof", "SolarPanels", "Attached", "the roof's solar panels fitted"};
+        return n;
+    }()};
+};
+}  // namespace
+
+// The write panel says what a write to the floppy needs.
+static const bool kDiskWriteClues = PuzzleRegistry::add({
+    "the computer's files",
+    "LabComputer",
+    [] {
+        const RunNeeds& n = diskWriteNeeds();
+        return std::string(n[0].words) + ", " + n[1].words + ", then the write panel";
+    },
+    {{"LabComputer", ClueOn::PictureMarks, "page_iss", "", [] { return "close \u2715\nWRITE TO DISK\n" + writeNeedsWords(); }}},
+    [] { return holding<OtherWriteNeeds>(); },
+});
+
 void LabComputer::onLoadAssets() {
     setBackground("labComputer_bg");
-    SatAttached = LabRoof::read(game().SavedGame).dish;
-    DiscAttached = recordIs("LabDesk", "Disk", "Attached");
+    SatAttached = diskWriteNeeds()[1].met(game().SavedGame);
+    DiscAttached = diskWriteNeeds()[0].met(game().SavedGame);
     WrittenToDisc = is("Files", "Written");
     disk_icon = picture("disk_icon", DiscAttached);
 

@@ -41,14 +41,18 @@ constexpr const char* kPageZero =
     "Take z, square it, add c, and again, and again. Some points fly off for ever; the others stay. "
     "Draw the ones that stay and the shape's edge repeats itself the closer you look, without end.\n\n"
     "Crystals grow the same way: one small rule, repeated.";
-constexpr const char* kPageOne =
-    "Growing the green crystal\n\n"
-    "The printing material: a flower, a mushroom and water, put in the stone mortar in any order, then "
-    "ground with the pestle into a smooth goo.\n\n"
-    "The printer copies the shape of whatever lies on its copy surface; petrified wood has the right lattice. "
-    "The machine needs the growth algorithm on a floppy, data from the microscope and a clean hose to the "
-    "printer. Then run the print check at the terminal.";
 }  // namespace
+
+// The book's second page: what goes into the mortar, as its table names it, and the print check.
+std::string LabDeskDetail::crystalPage() {
+    const auto& m = mortarIngredients();
+    return std::string("Growing the green crystal\n\n") + "The printing material: " + m[1].words + ", " + m[2].words +
+           " and " + m[0].words +
+           ", put in the stone mortar in any order, then ground with the pestle into a smooth goo.\n\n"
+           "The printer copies the shape of whatever lies on its copy surface; petrified wood has the right lattice. "
+           "The machine needs the growth algorithm on a floppy, data from the microscope and a clean hose to the "
+           "printer. Then run the print check at the terminal.";
+}
 
 const MediaPlan LabDeskDetail::plan = [] {
     MediaPlan p;
@@ -71,7 +75,7 @@ const MediaPlan LabDeskDetail::plan = [] {
     PlanPicture pageOne{kPages[0], kPagePos[0], {300, 450}, "LabDeskDetail_Sprite_02", "the book, page one", kPageZero};
     pageOne.marks = {{"the book's page", {150, 368}, 12, 0x1A1A1A}};
     PlanPicture pagesTwoThree{kPages[1], kPagePos[1], {720, 400}, "LabDeskDetail_Sprite_02", "the book, pages two and three",
-                              kPageOne};
+                              crystalPage()};
     pagesTwoThree.marks = {{"the book's pages", {360, 296}, 12, 0x1A1A1A}};
     p.pictures.insert(p.pictures.end(), {pageOne, pagesTwoThree});
     for (const auto& b : bowlStates()) p.pictures.push_back({b.closeUp, {230, 220}, {120, 70}, s, bowlWords(b)});
@@ -91,16 +95,28 @@ const MediaPlan LabDeskDetail::plan = [] {
     return p;
 }();
 static const bool kLabDeskDetailPlan = PlanRegistry::add(LabDeskDetail::plan);
+namespace {
+// Another mixture: bananas in the flower's place.
+struct OtherMixture {
+    ClueOverride<std::array<MortarIngredient, 3>> mix{mortarIngredientsTable(), [] {
+        auto m = mortarIngredients();
+        m[1] = {"item_Bananas", "flower", "bananas"};
+        return m;
+    }()};
+};
+}  // namespace
+
 // The book on the desk tells what goes into the mortar and that the pestle grinds it.
 static const bool kLabDeskDetailClues = PuzzleRegistry::add({
     "the mortar's mixture",
     "LabDeskDetail",
     [] {
         std::string s;
-        for (const MortarIngredient& m : mortarIngredients()) s += (s.empty() ? "" : ", ") + std::string(m.part);
+        for (const MortarIngredient& m : mortarIngredients()) s += (s.empty() ? "" : ", ") + std::string(m.words);
         return s + " in the mortar, ground with the pestle";
     },
-    {{"LabDeskDetail", ClueOn::PictureText, kPages[1], "", [] { return std::string(kPageOne); }}},
+    {{"LabDeskDetail", ClueOn::PictureText, kPages[1], "", [] { return LabDeskDetail::crystalPage(); }}},
+    [] { return holding<OtherMixture>(); },
 });
 
 // The two pages alternate at a tap on the one hotspot over the page, each where the plan puts it.
@@ -176,18 +192,19 @@ void LabDeskDetail::MortarHandler() {
     const bool water = BowlState.find("water") != std::string::npos;
     const bool flower = BowlState.find("flower") != std::string::npos;
     const bool mushroom = BowlState.find("mushroom") != std::string::npos;
-    if (armed("item_GourdWater") && !water) {
+    const auto& mix = mortarIngredients();
+    if (armed(mix[0].item) && !water) {
         sfx().PlaySFX_SplashTwo();
         BowlState = bowlWord(true, flower, mushroom);
-        putIn("item_GourdWater");
-    } else if (armed("item_Flower") && !flower) {
+        putIn(mix[0].item);
+    } else if (armed(mix[1].item) && !flower) {
         water ? sfx().PlaySFX_WaterPour() : sfx().PlaySFX_ThakThree();
         BowlState = bowlWord(water, true, mushroom);
-        putIn("item_Flower");
-    } else if (armed("item_Mushroom") && !mushroom) {
+        putIn(mix[1].item);
+    } else if (armed(mix[2].item) && !mushroom) {
         water ? sfx().PlaySFX_WaterPour() : sfx().PlaySFX_ThakThree();
         BowlState = bowlWord(water, flower, true);
-        putIn("item_Mushroom");
+        putIn(mix[2].item);
     } else if (armed(kMortarGrinder)) {
         if (BowlState == kBowlFull) {
             sfx().PlaySFX_RemoveNail3x();

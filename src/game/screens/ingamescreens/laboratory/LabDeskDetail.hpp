@@ -12,6 +12,8 @@ class LabDeskDetail : public TracedRoom {
 public:
     static const MediaPlan plan;
     LabDeskDetail(vel::AssetManager& assets, Game& game);
+    // The book's page on growing the green crystal, what goes into the mortar as its table has it.
+    static std::string crystalPage();
 
 private:
     void onLoadAssets() override;

@@ -72,7 +72,8 @@ const MediaPlan LabEquipment::plan = [] {
     p.pictures = {
         {"labEquipment_bg", {0, 0}, {800, 512}, "", "the bench: microscope left, machine middle, printer right"},
         {"slide", {80, 300}, {90, 30}, s, "slide with slime"},
-        {"hose", {480, 300}, {110, 40}, s, "clean hose"},
+        // The hose runs from the machine's valve into the printer, which a tap on it opens.
+        wordsNaming({"hose", {480, 300}, {140, 40}, s, "clean hose"}, {"hit_printer"}),
         {"screen", {295, 65}, {200, 130}, s, "machine screen on"},
         {"disk", {340, 290}, {80, 25}, s, "floppy, ejected"},
         {"printer_goo", {580, 250}, {60, 35}, s, "goo"},

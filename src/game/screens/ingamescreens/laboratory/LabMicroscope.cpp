@@ -4,6 +4,7 @@
 
 #include "Game.hpp"
 #include "screens/ingamescreens/Clues.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/ingamescreens/laboratory/LaboratoryShared.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/Music.hpp"
@@ -40,6 +41,23 @@ std::vector<PlanMark> spiralMarks() {
     return marks;
 }
 
+// What the analysis needs, on the control screen at rest and after a failed run, below the screen's
+// own words and the narration bar's reach.
+std::vector<PlanMark> needsMarks() {
+    std::vector<PlanMark> marks;
+    float y = 131;
+    for (const std::string& l : needsLines(analysisNeeds())) marks.push_back({l, {120, y}, 10, 0x1A1A1A}), y += 18;
+    return marks;
+}
+// The screen's own words, between the narration bar's reach and what the analysis needs.
+constexpr vel::Rect kScreenWords{30, 95, 180, 26};
+
+std::string needsWords() {
+    std::string s;
+    for (const auto& m : needsMarks()) s += (s.empty() ? "" : "\n") + m.text;
+    return s;
+}
+
 std::string spiralLine() {
     std::string l = "Bonded groups of atoms spiral out from the centre:";
     const auto& colours = spiralColours();
@@ -62,9 +80,19 @@ const MediaPlan LabMicroscope::plan = [] {
         {"labMicroscope_bg", {0, 0}, {800, 512}, "", "the field of view; the control screen at the top left"},
         {"goo", {380, 200}, {200, 150}, s, "green slime"},
         dna,
-        {"screen_analyze", {20, 20}, {240, 160}, s, "[ ANALYSE ]"},
+        [&s] {
+            PlanPicture rest{"screen_analyze", {20, 20}, {240, 160}, s, "[ ANALYSE ]"};
+            rest.marks = needsMarks();
+            rest.wordsIn = kScreenWords;
+            return rest;
+        }(),
+        [&s] {
+            PlanPicture failed{"screen_failed", {20, 20}, {240, 160}, s, "ANALYSIS FAILED"};
+            failed.marks = needsMarks();
+            failed.wordsIn = kScreenWords;
+            return failed;
+        }(),
         {"screen_working", {20, 20}, {240, 160}, s, "ANALYSING..."},
-        {"screen_failed", {20, 20}, {240, 160}, s, "ANALYSIS FAILED"},
         {"screen_sending", {20, 20}, {240, 160}, s, "SENDING DATA..."},
         {"screen_success", {20, 20}, {240, 160}, s, "ANALYSIS COMPLETE"},
     };
@@ -76,9 +104,33 @@ const MediaPlan LabMicroscope::plan = [] {
 }();
 static const bool kLabMicroscopePlan = PlanRegistry::add(LabMicroscope::plan);
 
+namespace {
+// Another analysis: the hose connected in place of the machine switched on.
+struct OtherAnalysisNeeds {
+    ClueOverride<RunNeeds> needs{analysisNeedsTable(), [] {
+        RunNeeds n = analysisNeeds();
+        n[1] = {"LabEquipment", "Hose", "Attached", "the hose connected"};
+        return n;
+    }()};
+};
+}  // namespace
+
+// The control screen says what the analysis needs, at rest and after a failed run.
+static const bool kAnalysisClues = PuzzleRegistry::add({
+    "the microscope's analysis",
+    "LabMicroscope",
+    [] {
+        const RunNeeds& n = analysisNeeds();
+        return std::string(n[0].words) + ", " + n[1].words + ", then the analyse button";
+    },
+    {{"LabMicroscope", ClueOn::PictureMarks, "screen_analyze", "", needsWords},
+     {"LabMicroscope", ClueOn::PictureMarks, "screen_failed", "", needsWords}},
+    [] { return holding<OtherAnalysisNeeds>(); },
+});
+
 void LabMicroscope::onLoadAssets() {
     setBackground("labMicroscope_bg");
-    GooAttached = recordIs("LabEquipment", "Slide", "Attached");
+    GooAttached = analysisNeeds()[0].met(game().SavedGame);
     Solved = is("Analyzed", "Yes");
     goo = picture("goo", GooAttached);
     dna = picture("dna", Solved);
@@ -131,15 +183,15 @@ void LabMicroscope::StartRun() {
     // Left through the menu meanwhile, the analysis still passes its test: the room, gone, leaves
     // the stored result to this step. The slide cannot change while the run is on; the machine is
     // read at the test, as the room reads it.
-    afterRoom(kRunStep, [&save = game().SavedGame, alive = lifeToken(), slide = GooAttached] {
-        if (slide && save.recordIs("LabEquipment", "MachineOn", "Yes"))
+    afterRoom(kRunStep, [&save = game().SavedGame, alive = lifeToken(), slide = GooAttached, machine = analysisNeeds()[1]] {
+        if (slide && machine.met(save))
             writeForLeftRoom(save, alive, "LabMicroscope", "Analyzed", "Yes");
     });
 }
 
 // The machine is read when the run ends, as the bench stores it.
 void LabMicroscope::TestRun() {
-    if (GooAttached && recordIs("LabEquipment", "MachineOn", "Yes")) Succeed();
+    if (GooAttached && analysisNeeds()[1].met(game().SavedGame)) Succeed();
     else Fail();
 }
 

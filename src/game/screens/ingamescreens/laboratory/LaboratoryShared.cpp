@@ -41,12 +41,12 @@ const BowlState* bowlState(const vel::Value& word) {
     return nullptr;
 }
 
-const std::array<MortarIngredient, 3>& mortarIngredients() {
-    static const std::array<MortarIngredient, 3> r{{
-        {"item_GourdWater", "water"},
-        {"item_Flower", "flower"},
-        {"item_Mushroom", "mushroom"},
-    }};
+ClueTable<std::array<MortarIngredient, 3>>& mortarIngredientsTable() {
+    static ClueTable<std::array<MortarIngredient, 3>> r{{{
+        {"item_GourdWater", "water", "water"},
+        {"item_Flower", "flower", "a flower"},
+        {"item_Mushroom", "mushroom", "a mushroom"},
+    }}};
     return r;
 }
 
@@ -92,6 +92,26 @@ std::size_t printCheckOf(PrintNeed need) {
     for (std::size_t i = 0; i < c.size(); ++i)
         if (c[i].need == need) return i;
     return 0;
+}
+
+ClueTable<RunNeeds>& analysisNeedsTable() {
+    static ClueTable<RunNeeds> n{{{
+        {"LabEquipment", "Slide", "Attached", "the slime slide on the microscope"},
+        {"LabEquipment", "MachineOn", "Yes", "the bench's machine switched on"},
+    }}};
+    return n;
+}
+
+ClueTable<RunNeeds>& diskWriteNeedsTable() {
+    static ClueTable<RunNeeds> n{{{
+        {"LabDesk", "Disk", "Attached", "a floppy in the drive"},
+        {"RavineRoof", "SatDish", "Attached", "the roof's dish connected"},
+    }}};
+    return n;
+}
+
+std::vector<std::string> needsLines(const RunNeeds& needs) {
+    return {std::string("needs ") + needs[0].words, std::string("and ") + needs[1].words};
 }
 
 PrinterView PrinterView::read(const Save& save) {

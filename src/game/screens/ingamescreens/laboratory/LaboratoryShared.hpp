@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Save.hpp"
 #include "screens/ingamescreens/Clues.hpp"
@@ -40,10 +41,13 @@ const BowlState* bowlState(const vel::Value& word);  // nullptr for no (or an un
 
 struct MortarIngredient {
     const char* item;
-    const char* part;  // its part of a state's word
+    const char* part;   // its part of a state's word
+    const char* words;  // as the desk's book names it: "a flower"
 };
-// What goes into the bowl (each in any order), and what grinds it once all three are in.
-const std::array<MortarIngredient, 3>& mortarIngredients();
+// What goes into the bowl (each in any order: water, then the two the water is poured over), and
+// what grinds it once all three are in.
+ClueTable<std::array<MortarIngredient, 3>>& mortarIngredientsTable();
+inline const std::array<MortarIngredient, 3>& mortarIngredients() { return mortarIngredientsTable()(); }
 inline constexpr const char* kMortarGrinder = "item_Pestle";
 inline constexpr const char* kBowlFull = "water_flower_mushroom";
 inline constexpr const char* kBowlGround = "mixed";
@@ -65,6 +69,27 @@ inline const std::array<PrintCheck, 5>& printChecks() { return printChecksTable(
 std::string printCheckLine(std::size_t n);
 // The check for `need`, and its place in the run.
 std::size_t printCheckOf(PrintNeed need);
+
+// --- What a run of one of the laboratory's machines asks of the game: `key` = `word` in `room`'s
+// record, and that thing in words, as the machine's screen says it needs it.
+struct RecordNeed {
+    const char* room;
+    const char* key;
+    const char* word;
+    const char* words;
+    bool met(const Save& save) const { return save.recordIs(room, key, word); }
+};
+using RunNeeds = std::array<RecordNeed, 2>;
+// The microscope's analysis: the slime slide laid on it (read on entry), then the bench's machine
+// switched on (read as the run ends).
+ClueTable<RunNeeds>& analysisNeedsTable();
+inline const RunNeeds& analysisNeeds() { return analysisNeedsTable()(); }
+// The satellite window's write to the floppy: a floppy in the desk computer's drive, then the
+// roof's dish connected (which also brings the signal and the primes).
+ClueTable<RunNeeds>& diskWriteNeedsTable();
+inline const RunNeeds& diskWriteNeeds() { return diskWriteNeedsTable()(); }
+// The needs in words, one a line: "needs the slime slide on the microscope", "and the bench's machine on".
+std::vector<std::string> needsLines(const RunNeeds& needs);
 
 // --- What stands at the printer: the printer's own record ("LabPrinter") and the bench's ("LabEquipment").
 struct PrinterView {
