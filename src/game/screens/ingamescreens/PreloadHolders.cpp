@@ -298,6 +298,8 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             // beside the pin is named on the face, where no pointer lies at first.
             [&s] {
                 PlanPicture lid{"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed"};
+                // Its name at its right, beyond the face's rim and below the narration bar's reach.
+                lid.wordsIn = {502, 116, 98, 40};
                 lid.marks = {{"Drag a\npointer\nround the\npin, or\nthe dial\nup and\ndown, to\nturn\nthem.", {40, 172}, 10},
                              {"Pointer 1\nis the\nshortest,\npointer 6\nthe\nlongest.", {40, 288}, 10},
                              {"hole", {399, 262}, 11}};

@@ -168,11 +168,23 @@ struct OtherSealDoor {
     ClueOverride<std::array<int, 4>> turns{sealDoorPositionsTable(), {0, 1, 2, 3}};
 };
 
+// The wall painting in the sea caves, as it reads the door's tables: its pictures from the bottom up
+// and each disc's turn. The painting is another area's room, which this one cannot call; the table
+// of puzzles holds the two to the same words.
+std::string paintingWords() {
+    std::string pictures, turns;
+    for (const auto& p : sealDoorPictures()) pictures += (pictures.empty() ? "" : ", ") + p;
+    for (int t : sealDoorPositions()) turns += (turns.empty() ? "" : ", ") + std::to_string(t);
+    return "Pictures, from the bottom up:\n" + pictures + "\nDisc turns in fifths, outermost first:\n" + turns;
+}
+
 std::vector<PuzzleClue> sealDoorClues() {
-    // The frame's targets and each disc's pictures round its rim, as the answer sets them.
+    // The frame's targets and each disc's pictures round its rim, as the answer sets them, and the
+    // painting in the sea caves that gives the order.
     std::vector<PuzzleClue> clues{{"CliffCavePuzzle", ClueOn::PictureMarks, "cover", "", [] { return markLines(frameMarks()); }}};
     for (int d = 0; d < 4; ++d)
         clues.push_back({"CliffCavePuzzle", ClueOn::PictureMarks, discName(d), "", [d] { return markLines(rimMarks(d)); }});
+    clues.push_back({"CavePainting", ClueOn::PaintedLines, "", "", paintingWords});
     return clues;
 }
 }  // namespace

@@ -41,7 +41,7 @@ const MediaPlan MountainDigSupply::plan = [] {
         PlanPicture page{"doctor_book_page_0" + std::to_string(i), {0, 0}, {730, 505}, kSheetTwo,
                          i == 0 ? "the doctor's diary, first page" : "the doctor's diary, second page",
                          temple::diaryPages()[static_cast<std::size_t>(i)]};
-        page.marks = {{"\u25C0 left page", {215, 402}, 13, 0x1A1A1A}, {"right page \u25B6", {555, 402}, 13, 0x1A1A1A}};
+        page.marks = {{"\u25C0 left page", {215, 402}, 13, 0x1A1A1A}, {"right page \u25B6", {520, 402}, 13, 0x1A1A1A}};
         p.pictures.push_back(page);
     }
     p.hotspots = {
