@@ -84,6 +84,19 @@ protected:
         return nlohmann::json::parse(std::ifstream(dataDir / (std::string(Save::kGameStore) + ".json")), nullptr, false);
     }
     std::string sceneName() const { return game->scene() ? game->scene()->className() : std::string(); }
+    // Play resumed in the raft's box, past the start-up screen, with its arrival on the disk.
+    Game& playInTheRaftBox() {
+        EXPECT_TRUE(game->seed("CurrentRoomClass", vel::Value("RaftBox")));
+        game->launch();
+        Game& g = game->game();
+        g.removeChild(g.screenStartUp.get(), true);
+        g.screenStartUp.reset();
+        g.addGamePlay();
+        game->wait(2);
+        EXPECT_EQ(sceneName(), "RaftBox");
+        vel::LocalStore::waitForAllWrites();
+        return g;
+    }
 
     fs::path dataDir = fs::temp_directory_path() / ("vellorin-retry-" + std::to_string(std::random_device{}()));
     std::shared_ptr<TroubledDisk> disk = std::make_shared<TroubledDisk>(GetParam());
@@ -91,15 +104,8 @@ protected:
 };
 
 TEST_P(SaveRetry, AFailedRoomChangeLandsByTheFrameLoopAloneOnceTheDiskTakesItAgain) {
-    ASSERT_TRUE(game->seed("CurrentRoomClass", vel::Value("RaftBox")));
-    game->launch();
-    Game& g = game->game();
-    g.removeChild(g.screenStartUp.get(), true);
-    g.screenStartUp.reset();
-    g.addGamePlay();
-    game->wait(2);
+    Game& g = playInTheRaftBox();
     ASSERT_EQ(sceneName(), "RaftBox");
-    vel::LocalStore::waitForAllWrites();
     ASSERT_EQ(onDisk().value("CurrentRoomClass", ""), "RaftBox");
 
     // The trouble starts; the player leaves the box for the raft, which is saved as the current room.
@@ -156,15 +162,8 @@ TEST_P(SaveRetry, AFailedRoomChangeLandsByTheFrameLoopAloneOnceTheDiskTakesItAga
 // save that failed before must not be retried meanwhile: the map then holds the arrival only part
 // written, and the device takes it whole, at the release, or not at all.
 TEST_P(SaveRetry, AFailedSaveIsNotRetriedWhileAnArrivalIsHeld) {
-    ASSERT_TRUE(game->seed("CurrentRoomClass", vel::Value("RaftBox")));
-    game->launch();
-    Game& g = game->game();
-    g.removeChild(g.screenStartUp.get(), true);
-    g.screenStartUp.reset();
-    g.addGamePlay();
-    game->wait(2);
+    Game& g = playInTheRaftBox();
     ASSERT_EQ(sceneName(), "RaftBox");
-    vel::LocalStore::waitForAllWrites();
 
     // A save fails; the disk takes writes again as an arrival begins, held.
     disk->failing = true;
