@@ -180,6 +180,13 @@ ClueTable<std::array<std::string, 5>>& sealDoorPicturesTable() {
     return p;
 }
 
+std::vector<std::string> sealDoorPaintingLines() {
+    std::string pictures, turns;
+    for (const auto& p : sealDoorPictures()) pictures += (pictures.empty() ? "" : ", ") + p;
+    for (int t : sealDoorPositions()) turns += (turns.empty() ? "" : ", ") + std::to_string(t);
+    return {"Pictures, from the bottom up:", pictures, "Disc turns in fifths, outermost first:", turns};
+}
+
 ClueTable<std::array<ArmWindow, 6>>& pointerWindowsTable() {
     static ClueTable<std::array<ArmWindow, 6>> w{{{{-21, 10}, {42, 64}, {-76, -50}, {99, 126}, {-142, -112}, {157, -174}}}};
     return w;

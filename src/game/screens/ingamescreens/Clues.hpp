@@ -148,6 +148,9 @@ ClueTable<std::array<int, 4>>& sealDoorPositionsTable();
 inline const std::array<int, 4>& sealDoorPositions() { return sealDoorPositionsTable()(); }
 ClueTable<std::array<std::string, 5>>& sealDoorPicturesTable();
 inline const std::array<std::string, 5>& sealDoorPictures() { return sealDoorPicturesTable()(); }
+// The sea caves' wall painting that gives the door's order, line by line: its pictures from the
+// bottom up and each disc's turn, outermost first.
+std::vector<std::string> sealDoorPaintingLines();
 
 // --- The trireme's pointer device: the window of each of its six arms, in whole degrees (both bounds
 // included). Arm 6's window crosses the half turn: from `from` up to 180 and from -180 up to `to`.

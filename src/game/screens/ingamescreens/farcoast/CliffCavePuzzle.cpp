@@ -168,14 +168,11 @@ struct OtherSealDoor {
     ClueOverride<std::array<int, 4>> turns{sealDoorPositionsTable(), {0, 1, 2, 3}};
 };
 
-// The wall painting in the sea caves, as it reads the door's tables: its pictures from the bottom up
-// and each disc's turn. The painting is another area's room, which this one cannot call; the table
-// of puzzles holds the two to the same words.
+// The wall painting in the sea caves, as the door's tables write it.
 std::string paintingWords() {
-    std::string pictures, turns;
-    for (const auto& p : sealDoorPictures()) pictures += (pictures.empty() ? "" : ", ") + p;
-    for (int t : sealDoorPositions()) turns += (turns.empty() ? "" : ", ") + std::to_string(t);
-    return "Pictures, from the bottom up:\n" + pictures + "\nDisc turns in fifths, outermost first:\n" + turns;
+    std::string s;
+    for (const auto& line : sealDoorPaintingLines()) s += (s.empty() ? "" : "\n") + line;
+    return s;
 }
 
 std::vector<PuzzleClue> sealDoorClues() {

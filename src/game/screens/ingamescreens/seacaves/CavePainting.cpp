@@ -1,7 +1,5 @@
 #include "screens/ingamescreens/seacaves/CavePainting.hpp"
 
-#include <type_traits>
-
 #include "Game.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/seacaves/SeaCavesShared.hpp"
@@ -9,23 +7,7 @@
 
 namespace vellorin {
 
-namespace {
-template <class List>
-std::string listed(const List& items) {
-    std::string s;
-    for (const auto& i : items) {
-        if (!s.empty()) s += ", ";
-        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(i)>>) s += std::to_string(i);
-        else s += i;
-    }
-    return s;
-}
-}  // namespace
-
-std::vector<std::string> CavePainting::clueLines() {
-    return {"Pictures, from the bottom up:", listed(sealDoorPictures()), "Disc turns in fifths, outermost first:",
-            listed(sealDoorPositions())};
-}
+std::vector<std::string> CavePainting::clueLines() { return sealDoorPaintingLines(); }
 
 const MediaPlan CavePainting::plan = [] {
     MediaPlan p;
