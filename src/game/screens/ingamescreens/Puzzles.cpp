@@ -11,33 +11,37 @@ std::vector<Puzzle>& puzzles() {
     static std::vector<Puzzle> p;
     return p;
 }
+}  // namespace
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string lineByLine(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += (s.empty() ? "" : "\n") + l;
     return s;
 }
-}  // namespace
+
+std::string markLines(const std::vector<PlanMark>& marks) {
+    std::vector<std::string> lines;
+    for (const auto& m : marks) lines.push_back(m.text);
+    return lineByLine(lines);
+}
 
 std::string marksAt(const std::vector<PlanMark>& marks) {
     std::vector<std::string> lines;
     for (const auto& m : marks)
         lines.push_back(m.text + " at (" + std::to_string(std::lround(m.at.x)) + ", " + std::to_string(std::lround(m.at.y)) + ")");
-    return joined(lines);
+    return lineByLine(lines);
 }
 
 std::string drawnClue(const MediaPlan& plan, const PuzzleClue& clue) {
     switch (clue.on) {
         case ClueOn::PaintedLines:
-            return joined(plan.clues);
+            return lineByLine(plan.clues);
         case ClueOn::PictureText:
             if (const PlanPicture* p = plan.picture(clue.key)) return p->text;
             return {};
         case ClueOn::PictureMarks:
             if (const PlanPicture* p = plan.picture(clue.key)) {
-                std::vector<std::string> lines;
-                for (const auto& m : p->marks) lines.push_back(m.text);
-                return joined(lines);
+                return markLines(p->marks);
             }
             return {};
         case ClueOn::PictureLabel:

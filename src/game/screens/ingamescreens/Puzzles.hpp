@@ -49,6 +49,10 @@ struct Puzzle {
 // Marks as a clue told by their places spells them: one a line, each "text at (x, y)", to the
 // nearest whole pixel.
 std::string marksAt(const std::vector<PlanMark>& marks);
+// Lines as a painted or printed clue spells them: one a line.
+std::string lineByLine(const std::vector<std::string>& lines);
+// Marks as a clue told by their words spells them: each mark's text, one a line.
+std::string markLines(const std::vector<PlanMark>& marks);
 
 // What the plan's art carries at a clue's place, as `PuzzleClue::words` spells it ("" where the plan
 // has no such picture or hotspot).

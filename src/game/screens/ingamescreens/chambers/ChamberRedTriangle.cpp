@@ -79,11 +79,7 @@ struct OtherSkullOrder {
     }()};
 };
 
-std::string litWords() {
-    std::string s;
-    for (const auto& m : ChamberRedTriangle::litMarks()) s += (s.empty() ? "" : "\n") + m.text;
-    return s;
-}
+std::string litWords() { return markLines(ChamberRedTriangle::litMarks()); }
 }  // namespace
 
 // The triangle in red light draws each skull's circle, as large as its brain, in its niche's corner.

@@ -81,12 +81,6 @@ std::vector<PlanMark> frameMarks() {
     marks.push_back({"socket", {403, 398}, 13, 0x1A1A1A});
     return marks;
 }
-
-std::string markLines(const std::vector<PlanMark>& marks) {
-    std::string s;
-    for (const auto& m : marks) s += (s.empty() ? "" : "\n") + m.text;
-    return s;
-}
 }  // namespace
 
 const MediaPlan CliffCavePuzzle::plan = [] {
@@ -169,11 +163,7 @@ struct OtherSealDoor {
 };
 
 // The wall painting in the sea caves, as the door's tables write it.
-std::string paintingWords() {
-    std::string s;
-    for (const auto& line : sealDoorPaintingLines()) s += (s.empty() ? "" : "\n") + line;
-    return s;
-}
+std::string paintingWords() { return lineByLine(sealDoorPaintingLines()); }
 
 std::vector<PuzzleClue> sealDoorClues() {
     // The frame's targets and each disc's pictures round its rim, as the answer sets them, and the

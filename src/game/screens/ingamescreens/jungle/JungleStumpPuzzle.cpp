@@ -130,12 +130,7 @@ static const bool kJungleStumpPuzzleClues = PuzzleRegistry::add({
     [] {
         return std::string("every ring's notch pointing ") + stumpNotchSide() + ", at the mark beside the outer rim";
     },
-    {{"JungleStumpPuzzle", ClueOn::PaintedLines, "", "",
-      [] {
-          std::string s;
-          for (const auto& l : stumpClueLines()) s += (s.empty() ? "" : "\n") + l;
-          return s;
-      }},
+    {{"JungleStumpPuzzle", ClueOn::PaintedLines, "", "", [] { return lineByLine(stumpClueLines()); }},
      {"JungleStumpPuzzle", ClueOn::PictureMarksAt, "jungleStumpPuzzle_bg", "",
       [] { return marksAt({{stumpNotchMark(), stumpNotchMarkAt()}}); }}},
     [] {

@@ -51,11 +51,7 @@ std::vector<PlanMark> writeNeedsMarks() {
     return marks;
 }
 
-std::string writeNeedsWords() {
-    std::string s;
-    for (const auto& m : writeNeedsMarks()) s += (s.empty() ? "" : "\n") + m.text;
-    return s;
-}
+std::string writeNeedsWords() { return markLines(writeNeedsMarks()); }
 
 // Pascal's triangle, rows 0 to 7: each number the sum of the two above it, the last row above the
 // open inventory bar.

@@ -52,11 +52,7 @@ std::vector<PlanMark> needsMarks() {
 // The screen's own words, between the narration bar's reach and what the analysis needs.
 constexpr vel::Rect kScreenWords{30, 95, 180, 26};
 
-std::string needsWords() {
-    std::string s;
-    for (const auto& m : needsMarks()) s += (s.empty() ? "" : "\n") + m.text;
-    return s;
-}
+std::string needsWords() { return markLines(needsMarks()); }
 
 std::string spiralLine() {
     std::string l = "Bonded groups of atoms spiral out from the centre:";

@@ -71,11 +71,7 @@ static const bool kFreighterTableClues = PuzzleRegistry::add({
     "the compass needle",
     "FreighterTable",
     [] { return std::string("a tap on the spinning needle stops it; a tap on the stopped needle takes it"); },
-    {{"FreighterTable", ClueOn::PictureMarks, "close_compass", "", [] {
-          std::string s;
-          for (const auto& m : compassMarks()) s += (s.empty() ? "" : "\n") + m.text;
-          return s;
-      }}},
+    {{"FreighterTable", ClueOn::PictureMarks, "close_compass", "", [] { return markLines(compassMarks()); }}},
 });
 
 void FreighterTable::onLoadAssets() {

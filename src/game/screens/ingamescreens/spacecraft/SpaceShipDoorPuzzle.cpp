@@ -112,12 +112,7 @@ static const bool kSpaceShipDoorPuzzleClues = PuzzleRegistry::add({
                  std::to_string(g.windowTo) + " degrees";
         return s;
     },
-    {{"RavineRockFace", ClueOn::PictureMarks, "full_message", "",
-      [] {
-          std::string s;
-          for (const auto& m : RavineRockFace::messageRows()) s += (s.empty() ? "" : "\n") + m.text;
-          return s;
-      }},
+    {{"RavineRockFace", ClueOn::PictureMarks, "full_message", "", [] { return markLines(RavineRockFace::messageRows()); }},
      {"SpaceShipDoorPuzzle", ClueOn::PictureMarksAt, "wheels", "", [] { return marksAt(wheelLetters()); }}},
     [] {
         auto swapped = craftDoorGlyphs();

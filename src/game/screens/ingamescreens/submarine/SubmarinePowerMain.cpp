@@ -107,11 +107,8 @@ static const bool kSubmarinePowerMainClues = PuzzleRegistry::add({
          [] { return powerLeverSymbolRow(0) + "\n\n" + powerLeverSymbolRow(1); }},
         {"JungleEnclaveMessage", ClueOn::PaintedLines, "", "",
          [] { return "upper row:   " + powerLeverSymbolRow(0) + "\nlower row:   " + powerLeverSymbolRow(1); }},
-        {"SubmarinePowerMain", ClueOn::PictureMarks, "submarinePowerMain_bg_lit", "", [] {
-             std::string s;
-             for (const auto& m : SubmarinePowerMain::litMarks()) s += (s.empty() ? "" : "\n") + m.text;
-             return s;
-         }},
+        {"SubmarinePowerMain", ClueOn::PictureMarks, "submarinePowerMain_bg_lit", "",
+         [] { return markLines(SubmarinePowerMain::litMarks()); }},
     },
     [] {
         return holding<ClueOverride<std::array<int, 6>>>(powerLeverSettingTable(), std::array<int, 6>{2, 2, 1, 0, 0, 1});

@@ -132,11 +132,8 @@ static const bool kSubmarineWirePuzzleClues = PuzzleRegistry::add({
         for (const auto& c : wireContacts()) s += (s.empty() ? "" : " ") + std::string(c.colour);
         return s;
     },
-    {{"SubmarineWirePuzzle", ClueOn::PictureMarks, "submarineWirePuzzle_bg", "", [] {
-          std::string s;
-          for (const auto& m : SubmarineWirePuzzle::paintedMarks()) s += (s.empty() ? "" : "\n") + m.text;
-          return s;
-      }}},
+    {{"SubmarineWirePuzzle", ClueOn::PictureMarks, "submarineWirePuzzle_bg", "",
+      [] { return markLines(SubmarineWirePuzzle::paintedMarks()); }}},
     [] {
         auto swapped = wireContacts();
         std::swap(swapped[0].colour, swapped[3].colour);
