@@ -45,7 +45,6 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
             // it lies once lifted, whose words it hides while it lies on its seat.
             PlanPicture pillow{"pillow", {62, 226}, {590, 175}, props, "pillow", {}, {{"hit_pillow", "in place"}}, PlanArt::Auto, false,
                                {{"photos", {240, 40}, 12}, {"hat", {70, 130}, 12}}};
-            pillow.wordsIn = {400, 60, 150, 60};
             return pillow;
         }(),
         {"lid", {245, 1}, {440, 230}, props, "lid over the fan", {}, {{"hit_lid", "on"}}, PlanArt::Auto, false,
