@@ -25,8 +25,6 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
     const std::string props = "SubmarineCaptainsBed_Sprite_01";
     PlanPicture bg{"submarineCaptainsBed_bg", {0, 0}, {800, 512}, "",
                    "the bunk: pillow, a lid over a fan, a model jet, photos, a hat, a lamp"};
-    // The sheets show above the open inventory bar only in the strip below the pillow's edge.
-    bg.marks = {{"sheets", {420, 413}, 9, 0x1A1A1A}};
     // The coin and the cutters keep their words to their upper part: below them, the words of the
     // place each leaves once taken.
     PlanPicture coin{"coin", {460, 305}, {120, 90}, props, "a heavy coin showing a phoenix"};
