@@ -12,7 +12,9 @@
 //   rooms (both are on screen during the fade; the snapshot frame draws the one left), and the
 //   figure is the median of those over the transitions in one direction, the worse direction's.
 //   The smallest and the largest of them are printed too, as is the same figure for the plain frames themselves
-//   (their own worst beside their median), which shows what the machine alone makes of a frame;
+//   (their own worst beside their median), which shows what the machine alone makes of a frame.
+//   The frames that take the next room's files in (each as much as the loader's time budget
+//   allows) are set apart too: the worst of the others is what the fade's own drawing costs;
 // - a plain drawn frame of a room (the game's step and one drawing of the stage) beside one copy of
 //   a full-stage opaque picture in the same renderer, the least a frame that shows a room can cost
 //   there; goal: at most 3x, for the same three rooms;
@@ -180,11 +182,13 @@ struct Play {
         }
         game.frame();
     }
-    // One frame as the window runs it (drawn when its picture changed).
-    FrameTime frame() {
+    // One frame as the window runs it (drawn when its picture changed). `step`, when given, is
+    // set to the part of it the game's step took (the rest is the drawing).
+    FrameTime frame(FrameTime* step = nullptr) {
         return timed([&] {
             game.platform().setHasScreen(false);
-            game.frame();
+            const FrameTime s = timed([&] { game.frame(); });
+            if (step) *step = s;
             game.engine().renderIfChanged();
             game.platform().setHasScreen(true);
         });
@@ -298,9 +302,13 @@ BENCHMARK(BM_PlainDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 // the median and the largest of those over its transitions (the machine's noise only adds to a
 // frame: a frame heavy by itself shows in the smallest, one the machine made heavy mostly does not);
 // typical_worst_cpu, frame by frame of the transition the median CPU time over the transitions of
-// one direction, the worst such frame, over the costlier room's plain frame; plain_worst and
-// plain_worst_cpu, the median of the plain
-// frames' own worst over their median. `second` empty: the largest room (largestRoom) and the raft.
+// one direction, the worst such frame, over the costlier room's plain frame; fade_worst_cpu_min,
+// _median and _max, the same as worst_cpu_* but of the frames that begin with no file waiting (the
+// fade's own work: its pictures drawn ahead, the swap, the fade), of the direction where they are worse;
+// loading_worst_cpu_ms, the median over the transitions of the CPU time of the worst frame that takes
+// files in; start_cpu_ms, the median CPU time of LoadSceneAlphaFade itself (the next room made,
+// its files queued); plain_worst and plain_worst_cpu, the median of the plain frames' own worst
+// over their median. `second` empty: the largest room (largestRoom) and the raft.
 void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::string second) {
     if (second.empty()) {
         second = largestRoom();
@@ -315,6 +323,10 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     // The plain frames' medians before each transition and after the last (those of the room the
     // transition brought in are the next one's), and each transition's worst frame and direction.
     std::vector<FrameTime> plain, worst;
+    // Each transition's worst frame that took no file in, the CPU time of its worst frame that did,
+    // and the CPU time of the call that starts it (in the window, in the frame of the tap).
+    std::vector<FrameTime> drawnWorst;
+    std::vector<double> loadingWorst, startCpu;
     std::vector<int> direction;
     // Per direction, frame by frame of the transition, the CPU times over the transitions.
     std::vector<std::vector<double>> byFrame[2];
@@ -339,34 +351,48 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     for (auto _ : state) {
         plainFrames();
         direction.push_back(next);
-        play.crossFadeTo(rooms[next].c_str());
+        startCpu.push_back(timed([&] { play.crossFadeTo(rooms[next].c_str()); }).cpu);
         next ^= 1;
-        FrameTime w;
+        FrameTime w, drawn;
+        double loadingCpu = 0;
         int wallAt = 0, cpuAt = 0;
         const auto start = Clock::now();
         for (int i = 0; i < kFrames || play.loading(); ++i) {
-            const FrameTime t = play.frame();
+            FrameTime step;
+            const bool loading = play.loading();  // files wait: this frame takes what it can
+            const FrameTime t = play.frame(&step);
             if (t.wall > w.wall) w.wall = t.wall, wallAt = i;
             if (t.cpu > w.cpu) w.cpu = t.cpu, cpuAt = i;
+            if (loading) {
+                loadingCpu = std::max(loadingCpu, t.cpu);
+            } else {
+                drawn.wall = std::max(drawn.wall, t.wall);
+                drawn.cpu = std::max(drawn.cpu, t.cpu);
+            }
             auto& frames = byFrame[direction.back()];
             if (frames.size() <= static_cast<std::size_t>(i)) frames.resize(static_cast<std::size_t>(i) + 1);
             frames[static_cast<std::size_t>(i)].push_back(t.cpu);
-            if (profile) std::fprintf(stderr, "%d: %.2f ms, cpu %.2f ms\n", i, t.wall, t.cpu);
+            if (profile)
+                std::fprintf(stderr, "%d: %.2f ms, cpu %.2f ms (step %.2f, drawing %.2f)%s\n", i, t.wall, t.cpu, step.cpu,
+                             t.cpu - step.cpu, loading ? ", taking files in" : "");
             paced(start, i);
         }
         if (profile)
             std::fprintf(stderr, "to %s: worst %.2f ms at frame %d, cpu %.2f ms at frame %d; plain before %.2f ms, cpu %.2f ms\n",
                          rooms[direction.back()].c_str(), w.wall, wallAt, w.cpu, cpuAt, plain.back().wall, plain.back().cpu);
         worst.push_back(w);
+        drawnWorst.push_back(drawn);
+        loadingWorst.push_back(loadingCpu);
         state.SetIterationTime(w.wall / 1000.0);
     }
     plainFrames();
     // A cross-fade shows both rooms: its frames are set beside the plain frames of the costlier one.
-    std::vector<double> wallRatio[2], cpuRatio[2];
+    std::vector<double> wallRatio[2], cpuRatio[2], drawnCpuRatio[2];
     for (std::size_t k = 0; k < worst.size(); ++k) {
         const auto d = static_cast<std::size_t>(direction[k]);
         wallRatio[d].push_back(worst[k].wall / std::max(plain[k].wall, plain[k + 1].wall));
         cpuRatio[d].push_back(worst[k].cpu / std::max(plain[k].cpu, plain[k + 1].cpu));
+        drawnCpuRatio[d].push_back(drawnWorst[k].cpu / std::max(plain[k].cpu, plain[k + 1].cpu));
     }
     // Per pair: of the worse direction (the one whose median is the larger), the smallest, the
     // median and the largest worst-frame ratio over its transitions.
@@ -393,7 +419,7 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     for (const auto& frames : byFrame)
         for (const auto& f : frames)
             if (f.size() * 2 > worst.size() / 2) typical = std::max(typical, medianOf(f));
-    const Spread wall = spread(wallRatio), cpu = spread(cpuRatio);
+    const Spread wall = spread(wallRatio), cpu = spread(cpuRatio), drawnCpu = spread(drawnCpuRatio);
     state.counters["plain_ms"] = medianOf(plainWall);
     state.counters["plain_cpu_ms"] = medianOf(plainCpu);
     state.counters["worst_min"] = wall.min;
@@ -402,6 +428,11 @@ void BM_CrossFadeWorstFrame(benchmark::State& state, std::string first, std::str
     state.counters["worst_cpu_min"] = cpu.min;
     state.counters["worst_cpu_median"] = cpu.median;
     state.counters["worst_cpu_max"] = cpu.max;
+    state.counters["fade_worst_cpu_min"] = drawnCpu.min;
+    state.counters["fade_worst_cpu_median"] = drawnCpu.median;
+    state.counters["fade_worst_cpu_max"] = drawnCpu.max;
+    state.counters["loading_worst_cpu_ms"] = medianOf(loadingWorst);
+    state.counters["start_cpu_ms"] = medianOf(startCpu);
     state.counters["typical_worst_cpu"] = costlier > 0 ? typical / costlier : 0;
     state.counters["plain_worst"] = medianOf(plainWallRatio);
     state.counters["plain_worst_cpu"] = medianOf(plainCpuRatio);
