@@ -461,6 +461,8 @@ SceneArt SceneLayout::pictures() {
         // later that it covers: there it shows the backdrop as the room opens without them.
         std::vector<std::vector<vel::Point>> hidden;
         std::vector<const PlanHotspot*> otherForms;
+        // What of the later things under it the picture shows the bare backdrop over (its pixels).
+        mg::Region showsBareOver;
         if (room && p.onBoard && p.kind == Kind::Prop && bareBackdrop) {
             const vel::Point back{-p.offset.x, -p.offset.y};
             // A picture the room shows later for a thing's other form (the lid raised) hides the
@@ -487,6 +489,9 @@ SceneArt SceneLayout::pictures() {
                 for (const PlanHotspot* h : drawnUnderCover)
                     if (coversIt(*h)) hides = hides.join(hiddenPart(*h).meet(stageRect(p)));
                 for (const auto& ring : hides.rings()) hidden.push_back(shifted(ring, back));
+                // Only the picture the room opens with lies over the backdrop the bare one is: one
+                // swapped in later may lie over another (the console lit).
+                if (p.shown) showsBareOver = hides;
             }
             // The words it hides are its own shapes' to cover (coverWords); their leaders, to the dot
             // at the end, show the backdrop through it.
@@ -503,9 +508,13 @@ SceneArt SceneLayout::pictures() {
         const auto labels = a.labels;
         const MediaPlan* pp = &plan;
         const PlanClip* clip = p.clip;
+        // The backdrop's words it hides need a cover of their own, but for those on the later things
+        // it already shows the bare backdrop over (a door's swung-open form under the shut door): so
+        // a picture drawn as its thing's outline stays that outline, and does not fill its box.
         std::vector<vel::Rect> covered;
         for (const bool opening : {true, false})
-            for (const mg::PlacedLabel& l : backdropWordsUnder(p, opening)) covered.push_back(l.box);
+            for (const mg::PlacedLabel& l : backdropWordsUnder(p, opening))
+                if (!showsBareOver.holds(shifted(l.box, p.offset))) covered.push_back(l.box);
         std::vector<std::vector<vel::Point>> drawnRings;
         if (const auto drawn = drawnRegion(p))
             for (const auto& ring : drawn->rings()) drawnRings.push_back(shifted(ring, {-p.offset.x, -p.offset.y}));

@@ -15,6 +15,8 @@
 #include "engine/core/Geometry.hpp"
 #include "engine/render/Texture.hpp"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -126,6 +128,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     // The pictures of the last frame copied, not blended.
     int copies() const { return copies_; }
+    // The pictures of the last frame drawn in parts by their alpha tiles (AlphaTiles.hpp).
+    int inParts() const { return inParts_; }
 
 private:
     struct Vertex {
@@ -138,6 +142,9 @@ private:
     // The batch begins with a picture that is copied over the whole screen.
     bool copiedOverTheScreen() const;
     void blitQuads(SDL_Texture* t);
+    // Draws a straight, untinted picture blended at full alpha in parts by its alpha tiles, if that
+    // costs less than the whole; false when it is to be drawn whole.
+    bool drawInParts(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, const Vertex& colour);
     void drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t endVertex);
 
     SDL_Renderer* r_;
@@ -161,6 +168,8 @@ private:
     std::vector<int> idx_;
     int drawCalls_ = 0;
     int copies_ = 0;
+    int inParts_ = 0;
+    bool unitScale_ = true;  // the current target shows the stage pixel for pixel
     bool clearPending_ = false;  // the frame's clear waits for its first picture
     bool wholeScreen_ = false;   // the stage fills the whole screen, in software
     bool digesting_ = false;

@@ -540,6 +540,48 @@ TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndHiddenWhileCo
         << "the open door's edge shows through the shut one";
 }
 
+// A lid drawn as its own outline, whose box reaches over the place it lies once taken off: that place
+// is named under the box, and the shut lid hides it by showing the backdrop over it, so the lid stays
+// its outline and does not fill the rest of its box (where other things of the scene show through).
+TEST(GeneratedArt, APictureDrawnAsItsOutlineHidesALaterThingUnderItAndKeepsToItsOutline) {
+    const vel::Rect box{200, 100, 400, 300}, off{420, 140, 160, 220};
+    const std::vector<vel::Point> shut{{210, 110}, {400, 120}, {380, 380}, {220, 390}};
+    MediaPlan plan;
+    plan.name = "OffLidFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/lid.png"}};
+    plan.pictures = {
+        {"bg", {0, 0}, {800, 512}, "", "a bunk"},
+        {"lid", {box.x, box.y}, {box.w, box.h}, "", "the lid", "", {{"hit_lid", "on"}}},
+    };
+    plan.hotspots = {
+        {"hit_lid", "on", shut, "lid"},
+        {"hit_lid", "off", planBox(off), "the lid, taken off", "", {"lid"}},
+    };
+    StartView start;
+    start.live = {{"hit_lid", "on"}};
+    start.placed = {{"lid", box}};
+    start.shown = {"lid"};
+    answersOnlyIn(start, "hit_lid", {210, 110, 180, 270});
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* bg = art.find("", "bg");
+    const ArtPicture* lid = art.find("", "lid");
+    ASSERT_TRUE(bg && lid);
+    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) {
+        return l.hotspot == "hit_lid" && l.hotspotState == "off";
+    });
+    ASSERT_NE(words, bg->labels.end()) << "the lid taken off is named where it lies";
+    EXPECT_TRUE(mg::Region::of(off).meet(box).holds(words->placed.box)) << rectText(words->placed.box);
+
+    mg::Canvas over(lid->width, lid->height);
+    lid->draw(over);
+    const vel::Rect& w = words->placed.box;
+    EXPECT_EQ(over.pixel(static_cast<int>(w.x + 2 - box.x), static_cast<int>(w.y + w.h / 2 - box.y)).a, 255)
+        << "the words of the place it lies once off are hidden while it is on";
+    // Its box beyond its outline and beyond that place: the scene shows through.
+    EXPECT_EQ(over.pixel(590 - 200, 390 - 100).a, 0) << "the lid fills its box";
+    EXPECT_EQ(over.pixel(405 - 200, 385 - 100).a, 0) << "the lid fills its box";
+}
+
 // A lid the backdrop outlines shut, with a picture the room shows only while the lid is raised: the
 // shut lid's words stand under that picture, on the lid and with no leader, so that they show only
 // while it is shut; the raised lid's picture hides the shut lid's outline and words where it lies over

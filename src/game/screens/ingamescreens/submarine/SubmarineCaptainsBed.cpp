@@ -41,8 +41,9 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
         // there (the hat and the photos, the lamp): those are named on them. The pillow in place
         // covers the coin's place; the lid is drawn as its own outline, over the fan and the cutters.
         [&props] {
-            // Wide enough that its middle lies on the pillow a tap lifts; its own word stands there too.
-            PlanPicture pillow{"pillow", {62, 226}, {590, 175}, props, "pillow", {}, {}, PlanArt::Auto, false,
+            // Drawn as the pillow a tap lifts, its box reaching over the hat, the photos and the place
+            // it lies once lifted, whose words it hides while it lies on its seat.
+            PlanPicture pillow{"pillow", {62, 226}, {590, 175}, props, "pillow", {}, {{"hit_pillow", "in place"}}, PlanArt::Auto, false,
                                {{"photos", {240, 40}, 12}, {"hat", {70, 130}, 12}}};
             pillow.wordsIn = {400, 60, 150, 60};
             return pillow;
@@ -56,13 +57,11 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
     p.hotspots = {
         {"hit_coin", "", {{469, 282}, {585, 314}, {564, 399}, {496, 392}, {446, 368}}, "the coin's place", {}, {"pillow"}},
         {"hit_lid", "on", {{457, 21}, {663, 33}, {687, 96}, {663, 221}, {438, 188}}, "lid"},
-        // The lid taken off and the pillow lifted have no pictures: words beside where they lie then, in the
-        // strip right of the pillow clear of the heads-up layers.
-        wordsBeside({"hit_lid", "off", {{367, 0}, {384, 0}, {474, 32}, {455, 189}, {365, 213}, {341, 209}}, "the lid, when off"},
-                    {678, 288, 60, 46}),
+        // The lid taken off and the pillow lifted have no pictures: each is named where it then lies,
+        // under the lid and the pillow in place, which hide those words while they show.
+        {"hit_lid", "off", {{367, 0}, {384, 0}, {474, 32}, {455, 189}, {365, 213}, {341, 209}}, "the lid, taken off", {}, {"lid"}},
         {"hit_pillow", "in place", {{290, 360}, {413, 236}, {676, 294}, {605, 458}}, "pillow"},
-        wordsBeside({"hit_pillow", "lifted", {{106, 255}, {320, 221}, {391, 379}, {183, 464}}, "the pillow, when lifted"},
-                    {678, 336, 60, 46}),
+        {"hit_pillow", "lifted", {{106, 255}, {320, 221}, {391, 379}, {183, 464}}, "the pillow, lifted", {}, {"pillow"}},
         {"hit_mig", "", {{79, 0}, {301, 0}, {315, 43}, {291, 113}, {70, 103}}, "model jet"},
         {"hit_akuza", "", {{71, 145}, {258, 147}, {258, 216}, {69, 247}}, "inscription"},
         {"hit_bed", "", {{107, 448}, {298, 368}, {595, 463}, {586, 505}, {98, 506}}, "sheets"},

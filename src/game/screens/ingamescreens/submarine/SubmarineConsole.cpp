@@ -37,17 +37,19 @@ const MediaPlan SubmarineConsole::plan = [] {
          "the console in red light: buttons, screens, a lever, an instrument panel"},
         {"SubmarineConsole_lit_bg", {0, 0}, {800, 512}, backs, "the console, lights on"},
         {"SubmarineConsole_power_bg", {0, 0}, {800, 512}, backs, "the console at full power"},
-        {"panel_red", {330, 186}, {275, 220}, props, "instrument panel, screwed on (red light)"},
-        {"panel_lit", {330, 186}, {275, 220}, props, "instrument panel, screwed on"},
-        {"panel_power", {330, 186}, {275, 220}, props, "instrument panel, powered"},
+        // The panel's pictures reach over the place it lies once taken off, at the right, and are
+        // drawn as the panel's own outline: they hide the words of that place while the panel is on.
+        {"panel_red", {330, 186}, {420, 284}, props, "instrument panel, screwed on (red light)", {}, {{"hit_panel", "closed"}}},
+        {"panel_lit", {330, 186}, {420, 284}, props, "instrument panel, screwed on", {}, {{"hit_panel", "closed"}}},
+        {"panel_power", {330, 186}, {420, 284}, props, "instrument panel, powered", {}, {{"hit_panel", "closed"}}},
         {"lever", {549, 56}, {160, 140}, props, "lever thrown"},
         {"screens", {21, 42}, {280, 240}, props, "the screens lit"},
     };
     p.hotspots = {
         {"hit_panel", "closed", {{378, 191}, {599, 227}, {551, 403}, {332, 336}}, "panel"},
-        // No picture shows the panel taken off: its words stand beside where it lies, at the right edge.
-        wordsBeside({"hit_panel", "open", {{569, 235}, {734, 190}, {747, 387}, {643, 467}, {547, 464}}, "the panel lies here when off"},
-                    {750, 196, 48, 180}),
+        // No picture shows the panel taken off: it is named where it lies, under the panel's pictures.
+        {"hit_panel", "open", {{569, 235}, {734, 190}, {747, 387}, {643, 467}, {547, 464}}, "the panel, taken off", {},
+         {"panel_red"}},
         {"hit_lever", "", {{536, 71}, {553, 53}, {670, 50}, {706, 180}, {688, 193}, {536, 190}}, "lever"},
         {"hit_screens", "", {{27, 10}, {265, 48}, {300, 144}, {255, 277}, {16, 217}}, "screens"},
         // Answered only once the panel is off: named under it, seen exactly then.
