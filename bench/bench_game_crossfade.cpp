@@ -51,8 +51,7 @@
 #include "screens/PreLoader.hpp"
 #include "screens/Scene.hpp"
 #include "screens/StartUpScreen.hpp"
-#include "screens/ingamescreens/Room.hpp"
-#include "screens/ingamescreens/coast/Raft.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 
 // The test programs' kept pixels stand in for the decoder through the linker: the figures hold only
 // for the game's own decoding, so a build that linked them is refused at start.
@@ -216,8 +215,8 @@ struct Play {
     }
     // Leaves the room on screen for `to` by a cross-fade, as its FadeOut does.
     void crossFadeTo(const char* to) {
-        auto* old = dynamic_cast<vellorin::Room*>(manager().loaded());
-        if (!old) {
+        vellorin::Scene* old = manager().loaded();
+        if (!vellorin::roomview::asRoom(old)) {
             std::fprintf(stderr, "no room on screen\n");
             std::abort();
         }
@@ -517,7 +516,7 @@ BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, largest_room, std::string())
 // the raft's own files directly on the same worker threads; in turn within each iteration.
 void BM_EnterRaftBesideRaw(benchmark::State& state) {
     Play play("Raft", false);
-    const auto files = filesOf(vellorin::Raft::plan.files);
+    const auto files = filesOf(vellorin::PlanRegistry::find("Raft")->files);
     SDL_Renderer* r = play.game.engine().renderer().sdl();
     double game = 0, raw = 0;
     for (auto _ : state) {

@@ -14,7 +14,8 @@
 
 #include "PlayFixture.hpp"
 #include "engine/display/Image.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 
 namespace vellorin::testing {
 namespace {
@@ -43,9 +44,8 @@ protected:
     // Leaves the room on screen for `to` by a cross-fade, as a room's way out does.
     Scene* crossFadeTo(const char* to) {
         Scene* old = scene();
-        auto* room = dynamic_cast<Room*>(old);
-        EXPECT_TRUE(room);
-        EXPECT_TRUE(manager().LoadSceneAlphaFade(to, [room] { room->Exit(false); }));
+        EXPECT_TRUE(roomview::asRoom(old));
+        EXPECT_TRUE(manager().LoadSceneAlphaFade(to, [old] { old->Exit(false); }));
         return old;
     }
     // The first picture of `o`, depth first, that is shown and smaller than the stage.
