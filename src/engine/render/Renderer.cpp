@@ -146,6 +146,19 @@ std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h, bool opaque)
     return std::make_shared<TextureSource>(t, w, h);
 }
 
+std::shared_ptr<TextureSource> Renderer::createScreenTarget(int w, int h) {
+    // A window's screen has no alpha channel: the opaque target's format is its own.
+    if (!surface_) return createTarget(w, h, true);
+    SDL_Texture* t =
+        SDL_CreateTexture(r_, surface_->format->format, SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
+    if (!t) {
+        logLine(std::string("cannot create a render target: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_shared<TextureSource>(t, w, h);
+}
+
 std::shared_ptr<SDL_Surface> Renderer::decodeSurface(std::span<const std::uint8_t> bytes) {
     return decodePicture(bytes).surface;
 }

@@ -74,6 +74,12 @@ public:
     // A render target; an opaque one has no alpha channel (it always shows its black backdrop
     // where nothing was drawn), which makes drawing it translucent much cheaper in software.
     std::shared_ptr<TextureSource> createTarget(int w, int h, bool opaque = false);
+    // A render target in the screen's own pixel format, for a picture only ever copied onto the
+    // screen whole at full alpha: its copy converts nothing (a picture without an alpha channel
+    // copied onto a screen with one has every pixel's alpha set on the way). Made black and
+    // see-through where the screen has an alpha channel: whoever draws it must cover it all. Drawn at
+    // part alpha it costs what a picture with an alpha channel costs: an opaque target suits that.
+    std::shared_ptr<TextureSource> createScreenTarget(int w, int h);
     // Decodes a PNG or JPEG by its content (ImageDecoder.hpp). nullptr when the bytes are no sound
     // picture.
     std::shared_ptr<TextureSource> decodeImage(std::span<const std::uint8_t> bytes);

@@ -591,6 +591,51 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"RingOffThePixelGridOfItsPicture", Kind::Ring, Place::OffGridRegion, false}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
+// A picture of a scene in the screen's own pixel format, copied onto the screen, shows exactly what
+// drawing the scene there shows, to the screen's alpha channel (which blending leaves short of full
+// in places); its copy converts nothing.
+TEST_F(Render, AScreenFormatPictureOfASceneCopiedShowsTheSceneItself) {
+    auto scene = make<Container>();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 800, 512, 32, SDL_PIXELFORMAT_RGB888);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 800; ++x)
+            static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                SDL_MapRGB(s->format, static_cast<Uint8>(x), static_cast<Uint8>(y), static_cast<Uint8>(x ^ y));
+    auto backdrop = make<Image>(std::make_shared<Texture>(r.createTexture(s)));
+    SDL_FreeSurface(s);
+    scene->addChild(backdrop);
+    std::vector<std::uint32_t> px(32 * 32);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = 0xF0802000u | static_cast<std::uint32_t>(i % 251);
+    auto sprite = make<Image>(texture(32, 32, px));
+    sprite->x = 100;
+    sprite->y = 60;
+    scene->addChild(sprite);
+    auto wash = make<Quad>(300, 200, 0x2040F0);
+    wash->alpha = 0.3f;
+    wash->x = 80;
+    wash->y = 40;
+    scene->addChild(wash);
+    ASSERT_TRUE(scene->covers(Matrix{}, {0, 0, 800, 512}));
+    stage->addChild(scene);
+    const auto drawn = shot();
+
+    const auto target = r.createScreenTarget(800, 512);
+    ASSERT_TRUE(target);
+    r.pushTarget(target, 1, false);
+    scene->render(r, Matrix{}, 1.0f);
+    r.popTarget();
+    target->setOpaque(true);
+    stage->removeChild(scene.get());
+    stage->addChild(make<Image>(std::make_shared<Texture>(target)));
+    const auto copied = shot();
+    EXPECT_EQ(r.copies(), 1);
+    int differ = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 800; ++x) differ += !(drawn.at(x, y) == copied.at(x, y));
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(drawn.at(110, 70).a, 255) << "blending left the screen's alpha short of full there";
+}
+
 // An opaque picture hides what lies beneath it, so that is not drawn at all; a region trimmed from
 // its frame hides only where its pixels are drawn, not the empty rest of the frame.
 TEST_F(Render, AnOpaquePictureTrimmedInItsFrameHidesOnlyWhereItIsDrawn) {

@@ -24,21 +24,29 @@ namespace fs = std::filesystem;
 
 class CrossFadePictures : public PlayFixture {
 protected:
-    // The screen as the next frame draws it, red, green and blue only (the screen keeps no alpha
-    // the player sees).
+    // The screen as the next frame draws it, every channel the screenshot keeps (its alpha too, which
+    // the player never sees).
     std::string screen(const std::string& tag) {
         const fs::path file = dataDir / (tag + ".png");
         EXPECT_TRUE(game->screenshot(file));
         SDL_Surface* s = IMG_Load(file.c_str());
         EXPECT_TRUE(s);
         if (!s) return {};
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         std::string out;
-        for (int y = 0; y < rgb->h; ++y)
-            out.append(static_cast<const char*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch,
-                       static_cast<std::size_t>(rgb->w) * 3);
-        SDL_FreeSurface(rgb);
+        for (int y = 0; y < rgba->h; ++y)
+            out.append(static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                       static_cast<std::size_t>(rgba->w) * 4);
+        SDL_FreeSurface(rgba);
+        return out;
+    }
+    // Red, green and blue of a screen(): the snapshot keeps no alpha channel, so that it blends at
+    // part alpha as cheaply as can be; the screen shows it with its alpha full.
+    static std::string rgb(const std::string& rgba) {
+        std::string out;
+        out.reserve(rgba.size() / 4 * 3);
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) out.append(rgba, i, 3);
         return out;
     }
     // Leaves the room on screen for `to` by a cross-fade, as a room's way out does.
@@ -80,7 +88,7 @@ TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
     const std::string swapped = screen("swapped");
     snapshot->visible = false;
     old->alpha = 1;
-    EXPECT_TRUE(swapped == screen("old")) << "the snapshot shows the old room as it is";
+    EXPECT_TRUE(rgb(swapped) == rgb(screen("old"))) << "the snapshot shows the old room as it is";
     snapshot->visible = true;
     old->alpha = 0;
     for (const int at : {50, 70, 89}) {
@@ -98,7 +106,7 @@ TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
         const auto picture = room->standIn();
         const std::uint64_t digest = room->standInDigest();
         room->setStandIn(nullptr, 0);
-        EXPECT_TRUE(shown == screen("direct")) << "frame " << at << ": the copy is the room's own picture";
+        EXPECT_TRUE(shown == screen("direct")) << "frame " << at << ": the copy is the room's own picture, to its alpha";
         room->setStandIn(picture, digest);
     }
     until(92);
@@ -126,7 +134,7 @@ TEST_F(CrossFadePictures, AnOldRoomThatChangesAfterItsEarlyPictureIsTakenAgainAt
     snapshot->visible = false;
     old->alpha = 1;
     const std::string drawn = screen("drawn");
-    EXPECT_TRUE(shown == drawn) << "the snapshot shows the picture where it lies now";
+    EXPECT_TRUE(rgb(shown) == rgb(drawn)) << "the snapshot shows the picture where it lies now";
 }
 
 }  // namespace
