@@ -79,7 +79,9 @@ std::shared_ptr<const AlphaTiles> AlphaTiles::of(const SDL_Surface* surface) {
     if (f.BytesPerPixel != 4 || f.Amask == 0) return nullptr;
     const Uint32 mask = f.Amask;
     const int columns = (surface->w + kSize - 1) / kSize, rows = (surface->h + kSize - 1) / kSize;
+    const int whole = surface->w / kSize;  // tile columns of a full width; the last may be narrower
     std::vector<std::uint8_t> kinds(static_cast<std::size_t>(columns) * rows);
+    // Per tile column of the current row of tiles, its pixels ANDed and ORed together.
     std::vector<Uint32> all(static_cast<std::size_t>(columns)), any(static_cast<std::size_t>(columns));
     bool worth = false;
     for (int row = 0; row < rows; ++row) {
@@ -88,14 +90,19 @@ std::shared_ptr<const AlphaTiles> AlphaTiles::of(const SDL_Surface* surface) {
         for (int y = row * kSize; y < std::min(surface->h, (row + 1) * kSize); ++y) {
             const auto* px = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) +
                                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
-            for (int c = 0; c < columns; ++c) {
+            for (int c = 0; c < whole; ++c) {
+                const Uint32* p = px + static_cast<std::ptrdiff_t>(c) * kSize;
                 Uint32 a = all[c], o = any[c];
-                for (int x = c * kSize; x < std::min(surface->w, (c + 1) * kSize); ++x) {
-                    a &= px[x];
-                    o |= px[x];
+                for (int k = 0; k < kSize; ++k) {
+                    a &= p[k];
+                    o |= p[k];
                 }
                 all[c] = a;
                 any[c] = o;
+            }
+            for (int x = whole * kSize; x < surface->w; ++x) {
+                all[whole] &= px[x];
+                any[whole] |= px[x];
             }
         }
         for (int c = 0; c < columns; ++c) {

@@ -80,7 +80,7 @@ std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface, std
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
     src->setOpaque(opaque ? *opaque : everyPixelOpaque(surface));
-    if (!opaque && !src->opaque()) src->setAlphaTiles(AlphaTiles::of(surface));
+    if (!opaque && !src->opaque() && software_) src->setAlphaTiles(AlphaTiles::of(surface));
     return src;
 }
 
@@ -116,7 +116,7 @@ std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface, std:
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
     src->setOpaque(opaque ? *opaque : everyPixelOpaque(surface));
-    if (!opaque && !src->opaque()) src->setAlphaTiles(AlphaTiles::of(surface));
+    if (!opaque && !src->opaque() && software_) src->setAlphaTiles(AlphaTiles::of(surface));
     return src;
 }
 

@@ -391,7 +391,8 @@ TEST_F(Render, BlendModesCombineWithWhatIsBelow) {
 // it is clear, blended in between. Each case draws a picture over shades its edges cut through, and
 // the same picture once more blended whole for sure (its source told it is not opaque and has no
 // tiles): the two frames must not differ in a single pixel.
-// Ring: a 160 by 160 ring, opaque inside a half see-through rim, clear round it and in its hole.
+// Ring: a 157 by 157 ring, opaque inside a half see-through rim that reaches its picture's edges
+// (where the last tiles are narrower), clear in its corners and its hole.
 enum class Kind { Rgb, RgbaEveryPixelOpaque, OneTranslucentPixel, Ring };
 // Trimmed: a region of the picture trimmed from a frame as large as the stage, its pixels where
 // Plain's stand (offset by 4). SheetRegion: a region of it at its own size, its edges off the
@@ -415,9 +416,9 @@ struct CopyCase {
 
 struct CopyOrBlend : ::testing::TestWithParam<CopyCase> {};
 
-// A 64 by 64 picture of every shade (160 by 160 for the ring), with or without an alpha channel,
+// A 64 by 64 picture of every shade (157 by 157 for the ring), with or without an alpha channel,
 // as decoded pixels are uploaded.
-int sizeOf(Kind kind) { return kind == Kind::Ring ? 160 : 64; }
+int sizeOf(Kind kind) { return kind == Kind::Ring ? 157 : 64; }
 std::shared_ptr<TextureSource> shades(Renderer& r, Kind kind) {
     const bool rgb = kind == Kind::Rgb;
     const int n = sizeOf(kind);
@@ -425,8 +426,8 @@ std::shared_ptr<TextureSource> shades(Renderer& r, Kind kind) {
     const auto alpha = [&](int x, int y) -> Uint8 {
         if (kind == Kind::OneTranslucentPixel) return x == 5 && y == 5 ? 128 : 255;
         if (kind != Kind::Ring) return 255;
-        const double d = std::hypot(x - 79.5, y - 79.5);
-        return d < 24 || d >= 76 ? 0 : d >= 64 ? 128 : 255;
+        const double d = std::hypot(x - 78, y - 78);
+        return d < 24 || d >= 80 ? 0 : d >= 62 ? 128 : 255;
     };
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
