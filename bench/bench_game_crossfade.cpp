@@ -51,8 +51,7 @@
 #include "screens/PreLoader.hpp"
 #include "screens/Scene.hpp"
 #include "screens/StartUpScreen.hpp"
-#include "screens/ingamescreens/Room.hpp"
-#include "screens/ingamescreens/coast/Raft.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 
 // The test programs' kept pixels stand in for the decoder through the linker: the figures hold only
 // for the game's own decoding, so a build that linked them is refused at start.
@@ -216,8 +215,8 @@ struct Play {
     }
     // Leaves the room on screen for `to` by a cross-fade, as its FadeOut does.
     void crossFadeTo(const char* to) {
-        auto* old = dynamic_cast<vellorin::Room*>(manager().loaded());
-        if (!old) {
+        vellorin::Scene* old = manager().loaded();
+        if (!vellorin::roomview::asRoom(old)) {
             std::fprintf(stderr, "no room on screen\n");
             std::abort();
         }
@@ -448,7 +447,9 @@ BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, largest_room, std::string("Raft"), std
 // picture changed), beside one copy of a full-stage opaque picture without blending in the same
 // renderer, in turn within each iteration: the picture has the format a backdrop decoded from a JPEG
 // gets. Figures: the medians of each (`frame_ms`, `copy_ms`, and `_cpu_` by the main thread's CPU
-// time) and `frame_over_copy`, `frame_over_copy_cpu`, the figures the 3x goal is about. `room`
+// time) and `frame_over_copy`, `frame_over_copy_cpu`, the figures the 3x goal is about; of the
+// frame, `step_cpu_ms` the game's step alone; what the frame sends to SDL: `draw_calls` batches,
+// `copies` pictures copied whole, `in_parts` pictures drawn in parts by their alpha tiles. `room`
 // empty: the largest room (largestRoom).
 void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
     if (room.empty()) room = largestRoom();
@@ -467,13 +468,17 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
         return;
     }
     SDL_SetTextureBlendMode(picture->sdl(), SDL_BLENDMODE_NONE);
-    std::vector<double> frameWall, frameCpu, copyWall, copyCpu;
+    std::vector<double> frameWall, frameCpu, copyWall, copyCpu, stepCpu;
     for (auto _ : state) {
+        double step = 0;
         const FrameTime f = timed([&] {
+            const double c0 = threadCpuMs();
             play.game.frame();
+            step = threadCpuMs() - c0;
             play.game.engine().render();
             SDL_RenderFlush(renderer.sdl());
         });
+        stepCpu.push_back(step);
         const FrameTime c = timed([&] {
             SDL_RenderCopy(renderer.sdl(), picture->sdl(), nullptr, nullptr);
             SDL_RenderFlush(renderer.sdl());
@@ -491,11 +496,14 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
     state.counters["copy_cpu_ms"] = cc;
     state.counters["frame_over_copy"] = cw > 0 ? fw / cw : 0;
     state.counters["frame_over_copy_cpu"] = cc > 0 ? fc / cc : 0;
+    // Of the frame, the game's step alone (the rest is drawing the stage).
+    state.counters["step_cpu_ms"] = medianOf(stepCpu);
     // What the room's frame sends to SDL: its batches and, of its pictures, those copied.
     play.game.frame();
     play.game.engine().render();
     state.counters["draw_calls"] = renderer.drawCalls();
     state.counters["copies"] = renderer.copies();
+    state.counters["in_parts"] = renderer.inParts();
 }
 BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, raft, std::string("Raft"))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -508,7 +516,7 @@ BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, largest_room, std::string())
 // the raft's own files directly on the same worker threads; in turn within each iteration.
 void BM_EnterRaftBesideRaw(benchmark::State& state) {
     Play play("Raft", false);
-    const auto files = filesOf(vellorin::Raft::plan.files);
+    const auto files = filesOf(vellorin::PlanRegistry::find("Raft")->files);
     SDL_Renderer* r = play.game.engine().renderer().sdl();
     double game = 0, raw = 0;
     for (auto _ : state) {

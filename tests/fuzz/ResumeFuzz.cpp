@@ -10,7 +10,7 @@
 #include "screens/PreLoader.hpp"
 #include "screens/Scene.hpp"
 #include "screens/StartUpScreen.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 #include "screens/inventory/Inventory.hpp"
 
 using namespace vellorin::fuzz;
@@ -27,7 +27,7 @@ const std::vector<std::string>& rooms() {
         HeadlessGame g({freshFolder("rooms"), vellorin::testkit::defaultMedia(), {800, 512}, nullptr});
         g.launch();
         for (const auto& name : vellorin::SceneRegistry::instance().names())
-            if (dynamic_cast<vellorin::Room*>(vellorin::SceneRegistry::instance().create(name, *g.game().assets, g.game()).get()))
+            if (vellorin::roomview::asRoom(vellorin::SceneRegistry::instance().create(name, *g.game().assets, g.game()).get()))
                 out.push_back(name);
         return out;
     }();

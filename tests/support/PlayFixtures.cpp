@@ -1,5 +1,6 @@
-// The play fixtures' parts that reach into the room base and the narration bar, built once for every
-// program that plays, so that a change to those headers rebuilds this file and not every test.
+// The play fixtures' parts that reach into the room on screen (through RoomView.hpp) and the narration
+// bar, built once for every program that plays, so that a change to those headers rebuilds this file
+// (the narration bar's) or none (the room base's) and not every test.
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -11,7 +12,8 @@
 #include "game/shell/StandInPlay.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 
 namespace vellorin::testing {
 
@@ -23,9 +25,9 @@ std::string PlayFixture::line() {
 std::optional<std::string> PlayFixture::form(const std::string& name) {
     Room* room = game->room();
     if (!room) return std::nullopt;
-    for (const auto& h : room->liveHotspots()) {
+    for (const auto& h : roomview::liveHotspots(*room)) {
         if (h.name != name) continue;
-        for (const auto& planned : room->plan().hotspots)
+        for (const auto& planned : roomview::plan(*room).hotspots)
             if (planned.name == name && planned.outline == h.shape->points()) return planned.state;
         return "?";
     }
@@ -35,8 +37,7 @@ std::optional<std::string> PlayFixture::form(const std::string& name) {
 vel::Point RoomPlay::atOver(const std::string& name, std::initializer_list<std::string_view> under) {
     const vel::Polygon* target = liveShape(name);
     if (!target) return {};
-    Room* room = game->room();
-    const auto live = room->liveHotspots();
+    const auto live = roomview::liveHotspots(theRoom());
     const vel::Rect b = target->boundsIn(nullptr);
     constexpr int n = 40;
     for (int j = 1; j < n; ++j)
@@ -57,7 +58,10 @@ vel::Point RoomPlay::atOver(const std::string& name, std::initializer_list<std::
 bool RoomPlay::reachesRoom(vel::Point p) {
     const vel::DisplayObject* hit = game->engine().stage().hitTest(p);
     for (const vel::DisplayObject* o = hit; o; o = o->parent())
-        if (o == scene()) return !theRoom().backButton() || !isIn(hit, theRoom().backButton());
+        if (o == scene()) {
+            const vel::DisplayObject* back = roomview::backButton(theRoom());
+            return !back || !isIn(hit, back);
+        }
     return false;
 }
 
@@ -67,34 +71,37 @@ void RoomPlay::hushLine() {
 }
 
 vel::DisplayObject* RoomPlay::pictureOf(const std::string& key) {
-    Room* r = room();
-    return r ? findIn(r, key) : nullptr;
+    vel::Container* view = roomView();
+    return view ? findIn(view, key) : nullptr;
 }
 
 std::vector<std::string> RoomPlay::liveHotspots() {
     std::vector<std::string> names;
     if (Room* r = room())
-        for (const auto& h : r->liveHotspots()) names.push_back(h.name);
+        for (const auto& h : roomview::liveHotspots(*r)) names.push_back(h.name);
     return names;
 }
 
 std::vector<RoomPlay::Outline> RoomPlay::liveOutlines() {
     std::vector<Outline> outlines;
     if (Room* r = room())
-        for (const auto& h : r->liveHotspots()) outlines.push_back({h.name, h.shape});
+        for (const auto& h : roomview::liveHotspots(*r)) outlines.push_back({h.name, h.shape});
     return outlines;
 }
 
-vel::Container* RoomPlay::roomView() { return room(); }
+vel::Container* RoomPlay::roomView() {
+    Room* r = room();
+    return r ? &roomview::asScene(*r) : nullptr;
+}
 
 vel::DisplayObject* RoomPlay::backArrow() {
     Room* r = room();
-    return r ? r->backButton() : nullptr;
+    return r ? roomview::backButton(*r) : nullptr;
 }
 
 const PlanPicture* RoomPlay::plannedPicture(const std::string& key) {
     Room* r = room();
-    return r ? r->plan().picture(key) : nullptr;
+    return r ? roomview::plan(*r).picture(key) : nullptr;
 }
 
 Room& RoomPlay::theRoom() {
@@ -102,17 +109,17 @@ Room& RoomPlay::theRoom() {
     throw std::runtime_error("no room on screen");
 }
 
-bool RoomPlay::busy() { return theRoom().busy(); }
+bool RoomPlay::busy() { return roomview::busy(theRoom()); }
 
 void RoomPlay::expectPlannedWay(vel::Point p, const std::string& target) {
     Room* r = room();
     if (!r) return;
-    const std::string name = r->hitAt(p);
-    for (const auto& h : r->liveHotspots()) {
+    const std::string name = roomview::hitAt(*r, p);
+    for (const auto& h : roomview::liveHotspots(*r)) {
         if (h.name != name || !h.shape->containsGlobal(p)) continue;
-        for (const auto& row : r->plan().hotspots)
+        for (const auto& row : roomview::plan(*r).hotspots)
             if (row.name == name && row.outline == h.shape->points() && !row.leadsTo.empty())
-                EXPECT_EQ(row.leadsTo, target) << r->className() << "'s plan says " << name << " leads elsewhere";
+                EXPECT_EQ(row.leadsTo, target) << roomview::className(*r) << "'s plan says " << name << " leads elsewhere";
     }
 }
 
@@ -127,14 +134,14 @@ void RoomPlay::expectWayOut(vel::Point p, const std::string& target) {
     } else {
         EXPECT_EQ(sceneName(), here);
         EXPECT_EQ(asked.last(), target) << "from " << here;
-        EXPECT_TRUE(room() && room()->touchable);
+        EXPECT_TRUE(roomView() && roomView()->touchable);
     }
 }
 
 const vel::Polygon* RoomPlay::liveShape(const std::string& name, bool needed) {
     Room* r = room();
     if (r)
-        for (const auto& h : r->liveHotspots())
+        for (const auto& h : roomview::liveHotspots(*r))
             if (h.name == name) return h.shape;
     if (needed) ADD_FAILURE() << name << " is not a live hotspot of " << sceneName();
     return nullptr;
@@ -156,10 +163,10 @@ std::optional<vel::Point> RoomPlay::pointOutside(const vel::Polygon& target, con
 vel::Point ChamberPlay::first(const std::string& name) {
     const vel::Polygon* target = liveShape(name);
     if (!target) return {};
-    Room* r = room();
-    const auto live = r->liveHotspots();
+    Room& r = theRoom();
+    const auto live = roomview::liveHotspots(r);
     std::vector<const vel::Polygon*> before;
-    for (const auto& planned : r->plan().hotspots) {
+    for (const auto& planned : roomview::plan(r).hotspots) {
         if (planned.name == name) break;
         for (const auto& h : live)
             if (h.name == planned.name) before.push_back(h.shape);
@@ -172,11 +179,11 @@ vel::Point ChamberPlay::first(const std::string& name) {
 bool ChamberPlay::showsKey(const std::string& key) {
     vel::DisplayObject* o = pictureOf(key);
     if (!o) return false;
-    for (const vel::DisplayObject* p = o; p && p != room(); p = p->parent())
+    for (const vel::DisplayObject* p = o; p && p != roomView(); p = p->parent())
         if (!p->visible || p->alpha <= 0) return false;
     return true;
 }
 
-vel::DisplayObject* StandInPlay::inRoom(const std::string& name) { return findIn(&room(), name); }
+vel::DisplayObject* StandInPlay::inRoom(const std::string& name) { return findIn(&roomview::asScene(room()), name); }
 
 }  // namespace vellorin::testing

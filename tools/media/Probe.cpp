@@ -17,7 +17,8 @@
 #include "screens/GamePlayHandler.hpp"
 #include "screens/PreLoader.hpp"
 #include "screens/StartUpScreen.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 
 namespace vellorin::media {
 
@@ -84,11 +85,12 @@ void imageNames(const vel::DisplayObject& o, std::set<std::string>& names) {
 // holds a picture the room shows and its own plan does not.
 const MediaPlan* heldPlan(const Room& room) {
     std::set<std::string> names;
-    imageNames(room, names);
+    imageNames(roomview::asScene(room), names);
+    const MediaPlan& own = roomview::plan(room);
     for (const std::string& n : names) {
-        if (room.plan().picture(n)) continue;
+        if (own.picture(n)) continue;
         for (const MediaPlan* p : PlanRegistry::all())
-            if (p != &room.plan() && !GamePlayHandler::hasScene(p->name) && p->picture(n)) return p;
+            if (p != &own && !GamePlayHandler::hasScene(p->name) && p->picture(n)) return p;
     }
     return nullptr;
 }
@@ -139,7 +141,7 @@ void writeAtlases(const fs::path& root) {
 // A handler decides by which hotspots hold the point, so the cells held by the same hotspots are
 // asked as one group, at three of its cells; only a group whose answers differ is asked cell by cell.
 void readHits(Room& room, StartView& v) {
-    const auto live = room.liveHotspots();
+    const auto live = roomview::liveHotspots(room);
     if (live.empty() || live.size() > 64) return;
     constexpr int kC = StartView::kHitCols, kR = StartView::kHitRows;
     auto middle = [](std::size_t cell) {
@@ -160,7 +162,7 @@ void readHits(Room& room, StartView& v) {
     auto ask = [&](std::size_t cell) -> std::uint8_t {
         std::string name;
         try {
-            name = room.hitAt(middle(cell));
+            name = roomview::hitAt(room, middle(cell));
         } catch (...) {
             return 0;  // a handler that fails as it is asked answers nothing there
         }
@@ -181,15 +183,16 @@ void readHits(Room& room, StartView& v) {
 
 StartView readRoom(Room& room) {
     StartView v;
-    const MediaPlan& plan = room.plan();
-    v.back = room.wayBack();
-    for (const auto& h : room.liveHotspots())
+    const MediaPlan& plan = roomview::plan(room);
+    v.back = roomview::wayBack(room);
+    for (const auto& h : roomview::liveHotspots(room))
         for (const auto& planned : plan.hotspots)
             if (planned.name == h.name && planned.outline == h.shape->points()) v.live.insert({h.name, planned.state});
-    readPictures(room, plan, v);
+    const Scene& view = roomview::asScene(room);
+    readPictures(view, plan, v);
     if (const MediaPlan* held = heldPlan(room)) {
         v.held = held->name;
-        readPictures(room, *held, v);
+        readPictures(view, *held, v);
     }
     return v;
 }
@@ -225,16 +228,16 @@ std::map<std::string, StartView> probeRoomStarts() {
         g.PreLoaderObj.reset();
         g.addGamePlay();
         Room* room = nullptr;
-        for (int i = 0; i < 240 && !(room && !room->children().empty()); ++i) {
+        for (int i = 0; i < 240 && !(room && !roomview::asScene(*room).children().empty()); ++i) {
             game.frame();
             room = game.room();
         }
-        if (!room || room->className() != name) continue;
+        if (!room || roomview::className(*room) != name) continue;
         game.wait(0.25);  // whatever the room shows a moment after it is built
         if ((room = game.room())) {
             StartView v = readRoom(*room);
             readHits(*room, v);
-            out[room->plan().name] = std::move(v);
+            out[roomview::plan(*room).name] = std::move(v);
         }
         quiet.clear();
     }

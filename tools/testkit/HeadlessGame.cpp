@@ -18,9 +18,10 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/store/Value.hpp"
 #include "screens/GamePlayHandler.hpp"
+#include "screens/Scene.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/inventory/InventoryDetail.hpp"
 #include "screens/sounds/Ambient.hpp"
@@ -241,13 +242,13 @@ Scene* HeadlessGame::scene() const {
     return m ? m->loaded() : nullptr;
 }
 
-Room* HeadlessGame::room() const { return dynamic_cast<Room*>(scene()); }
+Room* HeadlessGame::room() const { return roomview::asRoom(scene()); }
 
 nlohmann::json HeadlessGame::hotspots() const {
     nlohmann::json out = nlohmann::json::array();
     Room* r = room();
     if (!r) return out;
-    for (const auto& h : r->liveHotspots()) {
+    for (const auto& h : roomview::liveHotspots(*r)) {
         nlohmann::json pts = nlohmann::json::array();
         for (const auto& p : h.shape->points()) {
             const vel::Point g = h.shape->localToGlobal(p);
@@ -261,7 +262,7 @@ nlohmann::json HeadlessGame::hotspots() const {
 std::optional<vel::Point> HeadlessGame::hotspotPoint(const std::string& name) const {
     Room* r = room();
     if (!r) return std::nullopt;
-    const auto live = r->liveHotspots();
+    const auto live = roomview::liveHotspots(*r);
     const vel::Polygon* target = nullptr;
     for (const auto& h : live)
         if (h.name == name) target = h.shape;
@@ -286,7 +287,7 @@ std::optional<vel::Point> HeadlessGame::hotspotPoint(const std::string& name) co
 
 bool HeadlessGame::hotspotLive(const std::string& name) const {
     if (Room* r = room())
-        for (const auto& h : r->liveHotspots())
+        for (const auto& h : roomview::liveHotspots(*r))
             if (h.name == name) return true;
     return false;
 }
@@ -295,11 +296,12 @@ bool HeadlessGame::reachesRoom(vel::Point p) const {
     Room* r = room();
     if (!r || !main_) return false;
     const vel::DisplayObject* hit = main_->engine().stage().hitTest(p);
-    const vel::DisplayObject* back = r->backButton();
+    const vel::DisplayObject* back = roomview::backButton(*r);
+    const vel::DisplayObject* view = &roomview::asScene(*r);
     bool onBack = false;
     for (const vel::DisplayObject* o = hit; o; o = o->parent()) {
         if (back && o == back) onBack = true;
-        if (o == r) return !onBack;
+        if (o == view) return !onBack;
     }
     return false;
 }
@@ -314,7 +316,7 @@ std::optional<vel::Point> HeadlessGame::backButtonPoint() const {
     if (const Inventory* inv = inventory(); inv && inv->closeUpOpen() && inv->DetailObj)
         if (auto p = centre(inv->DetailObj->goback.get())) return p;
     Room* r = room();
-    return r ? centre(r->backButton()) : std::nullopt;
+    return r ? centre(roomview::backButton(*r)) : std::nullopt;
 }
 
 nlohmann::json HeadlessGame::readout() const {

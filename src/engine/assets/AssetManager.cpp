@@ -70,6 +70,7 @@ struct AssetManager::Prepared {
     MediaRead file;
     std::shared_ptr<SDL_Surface> picture;  // decoded, for picture files
     bool opaque = false;                   // every pixel of `picture` is (Renderer::everyPixelOpaque)
+    std::shared_ptr<const AlphaTiles> tiles;  // where it is clear, opaque or in between, when asked for
     std::string problem;                   // why the file is broken ("" when it is not)
 };
 
@@ -77,8 +78,10 @@ std::vector<std::uint32_t> AssetManager::textureFormats() const {
     return ctx_.renderer ? ctx_.renderer->textureFormats() : std::vector<std::uint32_t>{};
 }
 
+bool AssetManager::wantsTiles() const { return ctx_.renderer && ctx_.renderer->software(); }
+
 std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesystem::path& file,
-                                                              const std::vector<std::uint32_t>& formats) {
+                                                              const std::vector<std::uint32_t>& formats, bool tiles) {
     auto p = std::make_shared<Prepared>();
     const MediaKind kind = mediaKindOf(file);
     p->file = readMediaFile(file, mediaSizeLimit(kind));
@@ -98,6 +101,7 @@ std::shared_ptr<AssetManager::Prepared> AssetManager::prepare(const std::filesys
         // Read here, off the main thread: a picture that hides what lies beneath it is copied, not
         // blended, and covers what it hides from being drawn at all.
         p->opaque = Renderer::everyPixelOpaque(p->picture.get());
+        if (tiles && !p->opaque) p->tiles = AlphaTiles::of(p->picture.get());
     }
     return p;
 }
@@ -114,17 +118,19 @@ void AssetManager::startAhead() {
         ++started;
         if (it->started) continue;
         it->started = true;
-        it->job = ctx_.workers->submit([file = resolve(it->path), formats = textureFormats()] { return prepare(file, formats); });
+        it->job = ctx_.workers->submit([file = resolve(it->path), formats = textureFormats(), tiles = wantsTiles()] {
+            return prepare(file, formats, tiles);
+        });
     }
 }
 
 std::shared_ptr<AssetManager::Prepared> AssetManager::takePrepared(Item& item, bool wait) {
-    if (!item.started) return prepare(resolve(item.path), textureFormats());
+    if (!item.started) return prepare(resolve(item.path), textureFormats(), wantsTiles());
     if (!wait && item.job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
     try {
         return item.job.get();
     } catch (const std::future_error&) {
-        return prepare(resolve(item.path), textureFormats());  // the workers went first: read it here
+        return prepare(resolve(item.path), textureFormats(), wantsTiles());  // the workers went first: read it here
     }
 }
 
@@ -199,6 +205,7 @@ bool AssetManager::uploadSlice(Item& item) {
     if (!item.partial) {
         // Made empty this frame (its pixels allocated), filled in the next slices.
         item.partial = ctx_.renderer->beginTexture(pic, item.prepared->opaque);
+        if (item.partial) item.partial->setAlphaTiles(item.prepared->tiles);
         item.rowsIn = 0;
         return item.partial != nullptr;  // none: the whole upload below, which says why it fails
     }
@@ -240,7 +247,10 @@ void AssetManager::loadItem(Item& item, Prepared& prepared) {
     }
     // Everything else is a picture, decoded by its content.
     std::shared_ptr<TextureSource> src = item.partial;  // every row already in
-    if (!src && prepared.picture && ctx_.renderer) src = ctx_.renderer->createTexture(prepared.picture.get(), prepared.opaque);
+    if (!src && prepared.picture && ctx_.renderer) {
+        src = ctx_.renderer->createTexture(prepared.picture.get(), prepared.opaque);
+        if (src) src->setAlphaTiles(prepared.tiles);
+    }
     if (!src) {
         if (prepared.file.status == MediaRead::Status::Read) broken(prepared.problem.empty() ? "cannot make a texture of it" : prepared.problem);
         textures_[key] = ctx_.renderer ? ctx_.renderer->placeholder() : nullptr;

@@ -128,7 +128,10 @@ private:
     };
     // Reads and decodes `file`; a picture comes in the format a renderer taking `formats` makes its
     // texture in (none: as decoded), so that the upload is a plain copy.
-    static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file, const std::vector<std::uint32_t>& formats);
+    // `tiles`: the picture's alpha tiles are read too (for the software renderer, which draws by them).
+    static std::shared_ptr<Prepared> prepare(const std::filesystem::path& file, const std::vector<std::uint32_t>& formats,
+                                             bool tiles);
+    bool wantsTiles() const;
     std::vector<std::uint32_t> textureFormats() const;
     // Sends the next files of the queue to the workers, a few ahead of the one the queue waits for.
     void startAhead();

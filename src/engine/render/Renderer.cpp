@@ -80,6 +80,7 @@ std::shared_ptr<TextureSource> Renderer::createTexture(SDL_Surface* surface, std
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
     src->setOpaque(opaque ? *opaque : everyPixelOpaque(surface));
+    if (!opaque && !src->opaque() && software_) src->setAlphaTiles(AlphaTiles::of(surface));
     return src;
 }
 
@@ -115,6 +116,7 @@ std::shared_ptr<TextureSource> Renderer::beginTexture(SDL_Surface* surface, std:
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto src = std::make_shared<TextureSource>(t, surface->w, surface->h);
     src->setOpaque(opaque ? *opaque : everyPixelOpaque(surface));
+    if (!opaque && !src->opaque() && software_) src->setAlphaTiles(AlphaTiles::of(surface));
     return src;
 }
 
@@ -136,6 +138,19 @@ std::shared_ptr<TextureSource> Renderer::createTarget(int w, int h, bool opaque)
     if (surface_ && surface_->format->format == SDL_PIXELFORMAT_RGBA32) opaqueFormat = SDL_PIXELFORMAT_XBGR8888;
     SDL_Texture* t = SDL_CreateTexture(r_, opaque ? opaqueFormat : Uint32{SDL_PIXELFORMAT_RGBA8888},
                                        SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
+    if (!t) {
+        logLine(std::string("cannot create a render target: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::make_shared<TextureSource>(t, w, h);
+}
+
+std::shared_ptr<TextureSource> Renderer::createScreenTarget(int w, int h) {
+    // A window's screen has no alpha channel: the opaque target's format is its own.
+    if (!surface_) return createTarget(w, h, true);
+    SDL_Texture* t =
+        SDL_CreateTexture(r_, surface_->format->format, SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
     if (!t) {
         logLine(std::string("cannot create a render target: ") + SDL_GetError());
         return nullptr;
@@ -202,11 +217,13 @@ void Renderer::applyTargetState() {
                     static_cast<int>(viewport_.h)};
         SDL_RenderSetViewport(r_, &vp);
         SDL_RenderSetScale(r_, viewport_.w / static_cast<float>(stage_.w), viewport_.h / static_cast<float>(stage_.h));
+        unitScale_ = viewport_.w == stage_.w && viewport_.h == stage_.h;
     } else {
         const auto& t = targets_.back();
         SDL_SetRenderTarget(r_, t.target->sdl());
         SDL_RenderSetViewport(r_, nullptr);
         SDL_RenderSetScale(r_, t.scale, t.scale);
+        unitScale_ = t.scale == 1.0f;
     }
 }
 
@@ -219,6 +236,7 @@ Rect Renderer::targetArea() const {
 void Renderer::beginFrame() {
     drawCalls_ = 0;
     copies_ = 0;
+    inParts_ = 0;
     applyTargetState();
     // In software the clear fills every pixel, as a copy of a full-screen picture does: it waits
     // for the frame's first picture, which makes it needless when that is copied over the whole
@@ -425,6 +443,7 @@ void Renderer::blitQuads(SDL_Texture* t) {
         const bool straight = !mirrored && std::abs(ay) < 1e-4f * w && ax > 0;
         blend(!straight);
         if (copying && !blending) ++copies_;
+        if (straight && !copying && batchBlend_ == BlendMode::Normal && drawInParts(t, src, dst, v[0])) continue;
         if (straight) {
             SDL_RenderCopyF(r_, t, &src, &dst);
         } else {
@@ -435,6 +454,32 @@ void Renderer::blitQuads(SDL_Texture* t) {
     triangles(verts_.size());
     SDL_SetTextureColorMod(t, 255, 255, 255);  // leave the texture untinted for whoever draws it next
     SDL_SetTextureAlphaMod(t, 255);
+}
+
+bool Renderer::drawInParts(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, const Vertex& colour) {
+    const AlphaTiles* tiles = batchTex_->alphaTiles().get();
+    if (!tiles || !unitScale_ || colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255) return false;
+    // Where SDL's software renderer puts the whole picture (it cuts the stage's coordinates down to
+    // whole pixels), and only if it would blit it at its own size: a scaled blit maps its pixels
+    // apart.
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) return false;
+    const AlphaTiles::Plan& plan = tiles->plan(src.x, src.y, src.w, src.h);
+    if (plan.whole) return false;
+    bool blending = true;
+    for (const AlphaTiles::Part& p : plan.parts) {
+        if (p.copy == blending) {
+            blending = !p.copy;
+            SDL_SetTextureBlendMode(t, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        }
+        const SDL_Rect part{src.x + p.x, src.y + p.y, p.w, p.h};
+        const SDL_FRect at{static_cast<float>(x + p.x), static_cast<float>(y + p.y), static_cast<float>(p.w),
+                           static_cast<float>(p.h)};
+        SDL_RenderCopyF(r_, t, &part, &at);
+    }
+    if (!blending) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    ++inParts_;
+    return true;
 }
 
 void Renderer::pushTarget(const std::shared_ptr<TextureSource>& target, float scale, bool clear) {

@@ -15,6 +15,8 @@
 #include "engine/core/Geometry.hpp"
 #include "engine/render/Texture.hpp"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -72,6 +74,12 @@ public:
     // A render target; an opaque one has no alpha channel (it always shows its black backdrop
     // where nothing was drawn), which makes drawing it translucent much cheaper in software.
     std::shared_ptr<TextureSource> createTarget(int w, int h, bool opaque = false);
+    // A render target in the screen's own pixel format, for a picture only ever copied onto the
+    // screen whole at full alpha: its copy converts nothing (a picture without an alpha channel
+    // copied onto a screen with one has every pixel's alpha set on the way). Made black and
+    // see-through where the screen has an alpha channel: whoever draws it must cover it all. Drawn at
+    // part alpha it costs what a picture with an alpha channel costs: an opaque target suits that.
+    std::shared_ptr<TextureSource> createScreenTarget(int w, int h);
     // Decodes a PNG or JPEG by its content (ImageDecoder.hpp). nullptr when the bytes are no sound
     // picture.
     std::shared_ptr<TextureSource> decodeImage(std::span<const std::uint8_t> bytes);
@@ -120,6 +128,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     // The pictures of the last frame copied, not blended.
     int copies() const { return copies_; }
+    // The pictures of the last frame drawn in parts by their alpha tiles (AlphaTiles.hpp).
+    int inParts() const { return inParts_; }
 
 private:
     struct Vertex {
@@ -132,6 +142,9 @@ private:
     // The batch begins with a picture that is copied over the whole screen.
     bool copiedOverTheScreen() const;
     void blitQuads(SDL_Texture* t);
+    // Draws a straight, untinted picture blended at full alpha in parts by its alpha tiles, if that
+    // costs less than the whole; false when it is to be drawn whole.
+    bool drawInParts(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, const Vertex& colour);
     void drawGeometry(SDL_Texture* t, std::size_t firstVertex, std::size_t endVertex);
 
     SDL_Renderer* r_;
@@ -155,6 +168,8 @@ private:
     std::vector<int> idx_;
     int drawCalls_ = 0;
     int copies_ = 0;
+    int inParts_ = 0;
+    bool unitScale_ = true;  // the current target shows the stage pixel for pixel
     bool clearPending_ = false;  // the frame's clear waits for its first picture
     bool wholeScreen_ = false;   // the stage fills the whole screen, in software
     bool digesting_ = false;

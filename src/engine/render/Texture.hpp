@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Geometry.hpp"
+#include "engine/render/AlphaTiles.hpp"
 
 struct SDL_Texture;
 
@@ -28,6 +29,10 @@ public:
     // hides whatever lies beneath, which the display tree uses to skip drawing that.
     bool opaque() const { return opaque_; }
     void setOpaque(bool o) { opaque_ = o; }
+    // Where a picture with see-through pixels is clear, opaque or in between (nullptr: unknown, or
+    // nowhere clear or opaque): the software renderer draws it in parts by them.
+    const std::shared_ptr<const AlphaTiles>& alphaTiles() const { return tiles_; }
+    void setAlphaTiles(std::shared_ptr<const AlphaTiles> t) { tiles_ = std::move(t); }
 
     // For telling pictures apart when the stage looks for changes: an id no other source ever has
     // (an address may be reused), and a count of the times its pixels changed (a render target
@@ -41,6 +46,7 @@ private:
     int w_, h_;
     bool placeholder_;
     bool opaque_ = false;
+    std::shared_ptr<const AlphaTiles> tiles_;
     std::uint64_t id_;
     std::uint64_t version_ = 0;
 };

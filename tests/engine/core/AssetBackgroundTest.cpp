@@ -126,12 +126,17 @@ std::uint32_t pattern(int x, int y) {
 
 TEST_F(BackgroundAssets, ALargePictureGoesUpOverSeveralFramesAndDrawsAsIfTakenWhole) {
     // Larger than a band both ways: one that keeps its alpha but lets nothing through, one that has
-    // none, and one whose very last pixel is half see-through (which only reading every row finds).
+    // none, one whose very last pixel is half see-through (which only reading every row finds), and
+    // one clear round a half see-through frame about an opaque middle, drawn in parts by its tiles.
     ASSERT_TRUE(test::savePng(media / "big.png", 700, 500, pattern));
     ASSERT_TRUE(test::saveJpg(media / "big.jpg", 700, 500, pattern));
     ASSERT_TRUE(test::savePng(media / "clear.png", 700, 500,
                               [](int x, int y) { return x == 699 && y == 499 ? pattern(x, y) & 0xFFFFFF80 : pattern(x, y); }));
-    for (const char* name : {"big.png", "big.jpg", "clear.png"}) {
+    ASSERT_TRUE(test::savePng(media / "framed.png", 700, 500, [](int x, int y) {
+        const int edge = std::min({x, y, 699 - x, 499 - y});
+        return edge < 40 ? 0u : edge < 60 ? (pattern(x, y) & 0xFFFFFF00) | 0x80 : pattern(x, y);
+    }));
+    for (const char* name : {"big.png", "big.jpg", "clear.png", "framed.png"}) {
         const std::string key = fs::path(name).stem().string();
         const auto drawn = [&](LoadPolicy policy, int* frames) {
             AssetManager am(context(policy), "big");
@@ -149,12 +154,16 @@ TEST_F(BackgroundAssets, ALargePictureGoesUpOverSeveralFramesAndDrawsAsIfTakenWh
             EXPECT_TRUE(done) << name;
             const TexturePtr t = am.getTexture(key);
             EXPECT_TRUE(t && !t->placeholder()) << name;
+            const bool seeThrough = std::string(name) == "clear.png" || std::string(name) == "framed.png";
             if (t) {
-                EXPECT_EQ(t->source()->opaque(), std::string(name) != "clear.png") << name;
+                EXPECT_EQ(t->source()->opaque(), !seeThrough) << name;
+                EXPECT_EQ(t->source()->alphaTiles() != nullptr, seeThrough) << name << ": its tiles read as it is decoded";
             }
             auto stage = make<Stage>(800, 512);
             if (t) stage->addChild(make<Image>(t));
-            return test::screenshot(*stage, platform.renderer(), root);
+            auto shot = test::screenshot(*stage, platform.renderer(), root);
+            EXPECT_EQ(platform.renderer().inParts(), seeThrough ? 1 : 0) << name;
+            return shot;
         };
         int wholeFrames = 0, slicedFrames = 0;
         const test::Picture whole = drawn(LoadPolicy::exact(), &wholeFrames);

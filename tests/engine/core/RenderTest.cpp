@@ -386,13 +386,20 @@ TEST_F(Render, BlendModesCombineWithWhatIsBelow) {
 
 // An opaque picture drawn untinted at full alpha is copied, not blended, on the screen as into a
 // render texture: blending it would show the same pixels, at many times the cost in software.
-// Every other picture blends. Each case draws a picture over shades its edges cut through, and the
-// same picture once more blended for sure (its source told it is not opaque): the two frames must
-// not differ in a single pixel.
-enum class Kind { Rgb, RgbaEveryPixelOpaque, OneTranslucentPixel };
+// Every other picture blends, but one with clear and opaque tiles, drawn straight at full alpha
+// without a tint and at its own size, is drawn in parts: copied where it is opaque, left out where
+// it is clear, blended in between. Each case draws a picture over shades its edges cut through, and
+// the same picture once more blended whole for sure (its source told it is not opaque and has no
+// tiles): the two frames must not differ in a single pixel.
+// Ring: a 157 by 157 ring, opaque inside a half see-through rim that reaches its picture's edges
+// (where the last tiles are narrower), clear in its corners and its hole.
+enum class Kind { Rgb, RgbaEveryPixelOpaque, OneTranslucentPixel, Ring };
 // Trimmed: a region of the picture trimmed from a frame as large as the stage, its pixels where
-// Plain's stand (offset by 4).
-enum class Place { Plain, OffGrid, Stretched, Region, OffGridRegion, Trimmed, Turned, QuarterTurned, Mirrored };
+// Plain's stand (offset by 4). SheetRegion: a region of it at its own size, its edges off the
+// tiles; ClearCorner: a region of nothing but clear pixels.
+enum class Place {
+    Plain, OffGrid, Stretched, Region, OffGridRegion, Trimmed, Turned, QuarterTurned, Mirrored, SheetRegion, ClearCorner
+};
 struct CopyCase {
     const char* name;
     Kind kind;
@@ -403,22 +410,32 @@ struct CopyCase {
     bool smoothing = true;
     int screenW = 800;  // the window's width, the stage scaled onto it (512 high for 800)
     float intoTexture = 0;  // drawn into a render texture of this scale, which the screen shows
+    bool inParts = false;   // drawn in parts by its alpha tiles
+    bool opaqueTexture = false;  // the render texture has no alpha channel
 };
 
 struct CopyOrBlend : ::testing::TestWithParam<CopyCase> {};
 
-// A 64 by 64 picture of every shade, with or without an alpha channel, as decoded pixels are
-// uploaded.
+// A 64 by 64 picture of every shade (157 by 157 for the ring), with or without an alpha channel,
+// as decoded pixels are uploaded.
+int sizeOf(Kind kind) { return kind == Kind::Ring ? 157 : 64; }
 std::shared_ptr<TextureSource> shades(Renderer& r, Kind kind) {
     const bool rgb = kind == Kind::Rgb;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, rgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
+    const int n = sizeOf(kind);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, rgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32);
+    const auto alpha = [&](int x, int y) -> Uint8 {
+        if (kind == Kind::OneTranslucentPixel) return x == 5 && y == 5 ? 128 : 255;
+        if (kind != Kind::Ring) return 255;
+        const double d = std::hypot(x - 78, y - 78);
+        return d < 24 || d >= 80 ? 0 : d >= 62 ? 128 : 255;
+    };
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
             static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
-                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), static_cast<Uint8>(255 - x * 2),
-                            kind == Kind::OneTranslucentPixel && x == 5 && y == 5 ? 128 : 255);
+                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 255 / n), static_cast<Uint8>(y * 255 / n),
+                            static_cast<Uint8>(255 - x * 127 / n), alpha(x, y));
     auto src = rgb ? r.createTexture(s)
-                   : r.createTexture({static_cast<const std::uint8_t*>(s->pixels), static_cast<std::size_t>(s->pitch) * 64}, 64, 64);
+                   : r.createTexture({static_cast<const std::uint8_t*>(s->pixels), static_cast<std::size_t>(s->pitch) * n}, n, n);
     SDL_FreeSurface(s);
     return src;
 }
@@ -439,11 +456,16 @@ TEST_P(CopyOrBlend, ShowsWhatBlendingWouldShow) {
     scene->addChild(bar);
     const auto src = shades(r, c.kind);
     ASSERT_TRUE(src);
-    EXPECT_EQ(src->opaque(), c.kind != Kind::OneTranslucentPixel) << "known from its pixels";
+    const bool opaque = c.kind == Kind::Rgb || c.kind == Kind::RgbaEveryPixelOpaque;
+    EXPECT_EQ(src->opaque(), opaque) << "known from its pixels";
+    EXPECT_EQ(src->alphaTiles() != nullptr, !opaque) << "clear or opaque somewhere, read as it is uploaded";
     auto whole = std::make_shared<Texture>(src);
+    const float n = static_cast<float>(sizeOf(c.kind));
     auto image = make<Image>(c.place == Place::Region          ? whole->sub({10, 12, 40, 40})
-                             : c.place == Place::OffGridRegion ? whole->sub({0.5f, 0.5f, 63, 63})  // drawn as triangles
-                             : c.place == Place::Trimmed       ? whole->sub({4, 4, 48, 48}, {-24, -34, 800, 512})
+                             : c.place == Place::OffGridRegion ? whole->sub({0.5f, 0.5f, n - 1, n - 1})  // drawn as triangles
+                             : c.place == Place::Trimmed       ? whole->sub({4, 4, n - 16, n - 16}, {-24, -34, 800, 512})
+                             : c.place == Place::SheetRegion   ? whole->sub({13, 5, n - 22, n - 9})
+                             : c.place == Place::ClearCorner   ? whole->sub({1, 2, 21, 19})
                                                                : whole);
     image->x = 20;
     image->y = 30;
@@ -463,34 +485,38 @@ TEST_P(CopyOrBlend, ShowsWhatBlendingWouldShow) {
     scene->addChild(image);
     std::unique_ptr<RenderTexture> texture;
     if (c.intoTexture > 0) {
-        texture = std::make_unique<RenderTexture>(r, 800, 512, c.intoTexture);
+        texture = std::make_unique<RenderTexture>(r, 800, 512, c.intoTexture, c.opaqueTexture);
         stage->addChild(make<Image>(texture->texture()));
     } else {
         stage->addChild(scene);
     }
-    // The frame, and how many pictures were copied for it.
-    const auto frame = [&](int& copies) {
-        copies = 0;
+    // The frame, and how many pictures were copied and drawn in parts for it.
+    const auto frame = [&](int& copies, int& inParts) {
+        copies = inParts = 0;
         if (texture) {
-            const int before = r.copies();
+            const int before = r.copies(), partsBefore = r.inParts();
             texture->redraw(*scene);
             copies = r.copies() - before;
+            inParts = r.inParts() - partsBefore;
         }
         const auto shot = test::screenshot(*stage, r, dir);
-        if (!texture) copies = r.copies();
+        if (!texture) copies = r.copies(), inParts = r.inParts();
         return shot;
     };
-    int copies = 0, none = 0;
-    const auto drawn = frame(copies);
+    int copies = 0, inParts = 0, none = 0, noParts = 0;
+    const auto drawn = frame(copies, inParts);
     EXPECT_EQ(copies, c.copied ? 1 : 0);
+    EXPECT_EQ(inParts, c.inParts ? 1 : 0);
     src->setOpaque(false);
-    const auto blended = frame(none);
+    src->setAlphaTiles(nullptr);
+    const auto blended = frame(none, noParts);
     EXPECT_EQ(none, 0);
+    EXPECT_EQ(noParts, 0);
     int differ = 0;
     for (int y = 0; y < 250 * c.screenW / 800; ++y)
         for (int x = 0; x < 250 * c.screenW / 800; ++x) differ += !(drawn.at(x, y) == blended.at(x, y));
     EXPECT_EQ(differ, 0);
-    if (c.place == Place::Trimmed) {
+    if (c.place == Place::Trimmed && c.kind != Kind::Ring) {
         // The frame's empty rest hides nothing, though the frame spans the whole stage.
         const int at = 150 * c.screenW / 800;
         EXPECT_TRUE(near(drawn.at(at, at), {0x33, 0x66, 0x99, 255}, 1)) << drawn.at(at, at);
@@ -521,8 +547,10 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"TrimmedInItsFrame", Kind::Rgb, Place::Trimmed, true},
         CopyCase{"TrimmedInItsFrameOnALargerWindow", Kind::RgbaEveryPixelOpaque, Place::Trimmed, true, 1.0f, 0xFFFFFF, true,
                  1000},
-        // A sprite trimmed from a sheet with see-through pixels, as atlases are.
-        CopyCase{"TrimmedWithATranslucentPixel", Kind::OneTranslucentPixel, Place::Trimmed, false},
+        // A sprite trimmed from a sheet with see-through pixels, as atlases are: copied but for the
+        // tile of that pixel.
+        CopyCase{"TrimmedWithATranslucentPixel", Kind::OneTranslucentPixel, Place::Trimmed, false, 1.0f, 0xFFFFFF, true, 800,
+                 0, true},
         // SDL turns a picture into a larger one with see-through corners: a copy would write them.
         CopyCase{"Turned", Kind::RgbaEveryPixelOpaque, Place::Turned, false},
         CopyCase{"TurnedOnALargerWindow", Kind::Rgb, Place::Turned, false, 1.0f, 0xFFFFFF, true, 1000},
@@ -531,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"HalfAlpha", Kind::Rgb, Place::Plain, false, 0.5f},
         CopyCase{"Tinted", Kind::Rgb, Place::Plain, false, 1.0f, 0xFF8040},
         CopyCase{"EveryPixelOpaqueAtHalfAlpha", Kind::RgbaEveryPixelOpaque, Place::Plain, false, 0.5f},
-        CopyCase{"OneTranslucentPixel", Kind::OneTranslucentPixel, Place::Plain, false},
+        CopyCase{"OneTranslucentPixel", Kind::OneTranslucentPixel, Place::Plain, false, 1.0f, 0xFFFFFF, true, 800, 0, true},
         CopyCase{"IntoARenderTexture", Kind::Rgb, Place::Plain, true, 1.0f, 0xFFFFFF, true, 800, 1.0f},
         CopyCase{"StretchedIntoAScaledRenderTexture", Kind::RgbaEveryPixelOpaque, Place::Stretched, true, 1.0f, 0xFFFFFF,
                  true, 1000, 1.25f},
@@ -540,8 +568,73 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"HalfAlphaIntoARenderTexture", Kind::Rgb, Place::Plain, false, 0.5f, 0xFFFFFF, true, 800, 1.0f},
         CopyCase{"TrimmedInItsFrameIntoARenderTexture", Kind::Rgb, Place::Trimmed, true, 1.0f, 0xFFFFFF, true, 800, 1.0f},
         CopyCase{"OneTranslucentPixelIntoARenderTexture", Kind::OneTranslucentPixel, Place::Plain, false, 1.0f, 0xFFFFFF,
-                 true, 800, 1.0f}),
+                 true, 800, 1.0f, true},
+        // Copied inside, left out round it and in its hole, blended in its rim.
+        CopyCase{"RingInParts", Kind::Ring, Place::Plain, false, 1.0f, 0xFFFFFF, true, 800, 0, true},
+        CopyCase{"RingOffThePixelGridInParts", Kind::Ring, Place::OffGrid, false, 1.0f, 0xFFFFFF, true, 800, 0, true},
+        CopyCase{"RingFromASheetInParts", Kind::Ring, Place::SheetRegion, false, 1.0f, 0xFFFFFF, true, 800, 0, true},
+        CopyCase{"RingTrimmedInItsFrameInParts", Kind::Ring, Place::Trimmed, false, 1.0f, 0xFFFFFF, true, 800, 0, true},
+        CopyCase{"AClearRegionDrawsNothing", Kind::Ring, Place::ClearCorner, false, 1.0f, 0xFFFFFF, true, 800, 0, true},
+        CopyCase{"RingIntoARenderTextureInParts", Kind::Ring, Place::Plain, false, 1.0f, 0xFFFFFF, true, 800, 1.0f, true},
+        CopyCase{"RingIntoAnOpaqueRenderTextureInParts", Kind::Ring, Place::SheetRegion, false, 1.0f, 0xFFFFFF, true, 800,
+                 1.0f, true, true},
+        // Scaled, turned, mirrored, tinted or see-through, it blends whole.
+        CopyCase{"RingStretched", Kind::Ring, Place::Stretched, false},
+        CopyCase{"RingRegionStretched", Kind::Ring, Place::Region, false},
+        CopyCase{"RingOnALargerWindow", Kind::Ring, Place::Plain, false, 1.0f, 0xFFFFFF, true, 1000},
+        CopyCase{"RingIntoAScaledRenderTexture", Kind::Ring, Place::Plain, false, 1.0f, 0xFFFFFF, true, 800, 1.25f},
+        CopyCase{"RingTurned", Kind::Ring, Place::Turned, false},
+        CopyCase{"RingQuarterTurned", Kind::Ring, Place::QuarterTurned, false},
+        CopyCase{"RingMirrored", Kind::Ring, Place::Mirrored, false},
+        CopyCase{"RingAtHalfAlpha", Kind::Ring, Place::Plain, false, 0.5f},
+        CopyCase{"RingTinted", Kind::Ring, Place::Plain, false, 1.0f, 0xFF8040},
+        CopyCase{"RingOffThePixelGridOfItsPicture", Kind::Ring, Place::OffGridRegion, false}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+
+// A picture of a scene in the screen's own pixel format, copied onto the screen, shows exactly what
+// drawing the scene there shows, to the screen's alpha channel (which blending leaves short of full
+// in places); its copy converts nothing.
+TEST_F(Render, AScreenFormatPictureOfASceneCopiedShowsTheSceneItself) {
+    auto scene = make<Container>();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 800, 512, 32, SDL_PIXELFORMAT_RGB888);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 800; ++x)
+            static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                SDL_MapRGB(s->format, static_cast<Uint8>(x), static_cast<Uint8>(y), static_cast<Uint8>(x ^ y));
+    auto backdrop = make<Image>(std::make_shared<Texture>(r.createTexture(s)));
+    SDL_FreeSurface(s);
+    scene->addChild(backdrop);
+    std::vector<std::uint32_t> px(32 * 32);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = 0xF0802000u | static_cast<std::uint32_t>(i % 251);
+    auto sprite = make<Image>(texture(32, 32, px));
+    sprite->x = 100;
+    sprite->y = 60;
+    scene->addChild(sprite);
+    auto wash = make<Quad>(300, 200, 0x2040F0);
+    wash->alpha = 0.3f;
+    wash->x = 80;
+    wash->y = 40;
+    scene->addChild(wash);
+    ASSERT_TRUE(scene->covers(Matrix{}, {0, 0, 800, 512}));
+    stage->addChild(scene);
+    const auto drawn = shot();
+
+    const auto target = r.createScreenTarget(800, 512);
+    ASSERT_TRUE(target);
+    r.pushTarget(target, 1, false);
+    scene->render(r, Matrix{}, 1.0f);
+    r.popTarget();
+    target->setOpaque(true);
+    stage->removeChild(scene.get());
+    stage->addChild(make<Image>(std::make_shared<Texture>(target)));
+    const auto copied = shot();
+    EXPECT_EQ(r.copies(), 1);
+    int differ = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 800; ++x) differ += !(drawn.at(x, y) == copied.at(x, y));
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(drawn.at(110, 70).a, 255) << "blending left the screen's alpha short of full there";
+}
 
 // An opaque picture hides what lies beneath it, so that is not drawn at all; a region trimmed from
 // its frame hides only where its pixels are drawn, not the empty rest of the frame.

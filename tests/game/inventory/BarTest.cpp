@@ -27,7 +27,7 @@ TEST_F(Bar, ATapArmsAnItemAnotherTapArmsAnotherAndTappingTheArmedOneDisarms) {
     holdingQuietly({"item_Mushroom", "item_Sticks", "item_Gourd"});
     auto before = plays();
     tapItem("item_Mushroom");
-    EXPECT_TRUE(room().armed("item_Mushroom"));
+    EXPECT_TRUE(roomArmed("item_Mushroom"));
     EXPECT_EQ(playsSince(before), (std::map<std::string, int>{{"ClickTiny", 1}}));
     EXPECT_EQ(highlightPage(), &bar().page(1));
     EXPECT_EQ(inv().armedHighlight->x, 0);
@@ -36,8 +36,8 @@ TEST_F(Bar, ATapArmsAnItemAnotherTapArmsAnotherAndTappingTheArmedOneDisarms) {
     EXPECT_FALSE(inv().closeUpOpen());  // arming opens no close-up
 
     tapItem("item_Sticks");
-    EXPECT_TRUE(room().armed("item_Sticks"));
-    EXPECT_FALSE(room().armed("item_Mushroom"));
+    EXPECT_TRUE(roomArmed("item_Sticks"));
+    EXPECT_FALSE(roomArmed("item_Mushroom"));
     EXPECT_EQ(inv().armedHighlight->x, 70);
     EXPECT_EQ(inv().detailImage->texture(), tex("inven_sticks_sm"));
 
@@ -86,7 +86,7 @@ TEST_F(Bar, TheBarsBackgroundOutsideTheArrowsDoesNothing) {
     EXPECT_TRUE(playsSince(before).empty());
     EXPECT_TRUE(inv().isArmed("item_Mushroom"));
     EXPECT_EQ(inv().currentPage(), 1);
-    EXPECT_EQ(room().taps, 0);
+    EXPECT_EQ(roomTaps(), 0);
 }
 
 TEST_F(Bar, TheArrowsTurnThePagesRoundAndOnlyTheShownPageTakesTaps) {
@@ -214,7 +214,7 @@ TEST_F(Bar, EachCombinationMakesItsResultInTheTappedItemsSlotAndSetsItsFlag) {
         EXPECT_EQ(slotOf(r), slotB) << r;
         EXPECT_EQ(inv().entries().back().key, findItem(r)->barKey) << r;
         for (const auto& e : inv().entries()) EXPECT_NE(e.slot, slotA) << r;
-        EXPECT_TRUE(room().armed(r)) << r;
+        EXPECT_TRUE(roomArmed(r)) << r;
         EXPECT_EQ(inv().armedHighlight->parent(), bar().item(r)->parent()) << r;
         EXPECT_EQ(playsSince(before), (std::map<std::string, int>{{"ClickTiny", 3}, {"ItemPickUp", 1}})) << r;
         EXPECT_TRUE(inv().closeUpOpen()) << r;

@@ -164,7 +164,7 @@ TEST_F(CloseUp, ItsCaptionSaysItIsOpenAndHowItClosesAndATapOnItCloses) {
     game->tap({b.x + b.w / 2, b.y + b.h / 2});
     EXPECT_FALSE(inv().closeUpOpen());
     game->wait(0.6);
-    EXPECT_EQ(room().taps, 0);
+    EXPECT_EQ(roomTaps(), 0);
     EXPECT_FALSE(caption->parent() && caption->parent()->parent()) << "it goes with the close-up";
 }
 
@@ -172,7 +172,7 @@ TEST_F(CloseUp, TheRoomIsOutOfReachWhileItShowsAndTheBarStillWorks) {
     play();
     holding({"item_Mushroom"});
     game->tap({400, 300});
-    EXPECT_EQ(room().taps, 0);
+    EXPECT_EQ(roomTaps(), 0);
     tapToggle();
     EXPECT_FALSE(inv().barOpen());
     game->wait(0.6);
@@ -183,7 +183,7 @@ TEST_F(CloseUp, TheRoomIsOutOfReachWhileItShowsAndTheBarStillWorks) {
     tapItem("item_Mushroom");  // disarming closes it
     game->wait(0.6);
     game->tap({400, 300});
-    EXPECT_EQ(room().taps, 1);
+    EXPECT_EQ(roomTaps(), 1);
 }
 
 }  // namespace

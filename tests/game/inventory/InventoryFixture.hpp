@@ -29,7 +29,6 @@
 #include "screens/StartUpScreen.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
-#include "screens/ingamescreens/Room.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/inventory/InventoryBar.hpp"
 #include "screens/inventory/InventoryDetail.hpp"
@@ -39,19 +38,6 @@
 namespace vellorin::test {
 
 namespace fs = std::filesystem;
-
-// A room with nothing but a surface that counts the taps that reach it.
-class InventoryTestRoom : public Room {
-public:
-    static const MediaPlan plan;
-    InventoryTestRoom(vel::AssetManager& a, Game& g) : Room(a, g, plan) {}
-    using Room::armed;
-    int taps = 0;
-
-protected:
-    void onLoadAssets() override { addChild(vel::make<vel::Quad>(800.0f, 512.0f, 0x203040)); }
-    void onTap(vel::Point) override { ++taps; }
-};
 
 inline void writePng(const fs::path& file, int w, int h) {
     fs::create_directories(file.parent_path());
@@ -145,7 +131,10 @@ protected:
     InventoryBar& bar() { return *inv().inventoryBarObj; }
     InventoryDetail& closeUp() { return *inv().DetailObj; }
     ReadOut& readOut() { return *manager().ReadOutObj; }
-    InventoryTestRoom& room() { return dynamic_cast<InventoryTestRoom&>(*manager().loaded()); }
+    // The test room (InventoryTestRoom.cpp, a room with nothing but a surface that counts the taps
+    // that reach it): whether it sees `item` armed, and the taps that reached it.
+    bool roomArmed(const std::string& item);
+    int roomTaps();
     nlohmann::json storedJson(const std::string& key) { return game->record(key); }
     vel::TexturePtr tex(const std::string& key) { return root().assets->getTexture(key); }
 

@@ -36,7 +36,7 @@ TEST_F(Items, TheFirstPickUpTakesSlotZeroArmsItAndOpensTheCloseUpAndTheBar) {
     EXPECT_EQ(storedJson("Inventory"), nlohmann::json::parse(R"([["item_Ladder","inven_ladder_sm",0,1]])"));
     EXPECT_TRUE(inv().holds("item_Ladder"));
     EXPECT_TRUE(inv().isArmed("item_Ladder"));
-    EXPECT_TRUE(room().armed("item_Ladder"));
+    EXPECT_TRUE(roomArmed("item_Ladder"));
     EXPECT_EQ(playsSince(before), (std::map<std::string, int>{{"ClickTiny", 1}, {"InvenOpen", 1}, {"ItemPickUp", 1}}));
     EXPECT_EQ(itemsOnPage(1), std::vector<std::string>{"item_Ladder"});
     EXPECT_EQ(highlightPage(), &bar().page(1));
@@ -132,7 +132,7 @@ TEST_F(Items, ARemovalDisarmsWhicheverItemWasArmedQuietly) {
     const auto before = plays();
     remove("item_Mushroom");
     EXPECT_EQ(inv().armedItemName(), "");
-    EXPECT_FALSE(room().armed("item_Sticks"));
+    EXPECT_FALSE(roomArmed("item_Sticks"));
     EXPECT_EQ(inv().detailImage->alpha, 0);
     EXPECT_EQ(highlightPage(), nullptr);
     EXPECT_EQ(bar().item("item_Mushroom"), nullptr);
@@ -153,7 +153,7 @@ TEST_F(Items, ARemovalThatKeepsTheArmedItemNeverKeepsTheRemovedOne) {
     EXPECT_EQ(highlightPage(), &bar().page(1));
     inv().removeItemFromInventory("item_Sticks", "item_Sticks", true);
     EXPECT_FALSE(inv().isArmed("item_Sticks"));
-    EXPECT_FALSE(room().armed("item_Sticks"));
+    EXPECT_FALSE(roomArmed("item_Sticks"));
     EXPECT_EQ(highlightPage(), nullptr);
 }
 
@@ -180,11 +180,11 @@ TEST_F(Items, ArmedIsDecidedByTheItemsNameNotByAPicture) {
     game->frame();  // the removed picture is gone for good
     pickUp("item_Rope");
     EXPECT_FALSE(inv().isArmed("item_Ladder"));
-    EXPECT_FALSE(room().armed("item_Ladder"));
-    EXPECT_TRUE(room().armed("item_Rope"));
+    EXPECT_FALSE(roomArmed("item_Ladder"));
+    EXPECT_TRUE(roomArmed("item_Rope"));
     pickUp("item_Ladder");
-    EXPECT_TRUE(room().armed("item_Ladder"));
-    EXPECT_FALSE(room().armed("item_Rope"));
+    EXPECT_TRUE(roomArmed("item_Ladder"));
+    EXPECT_FALSE(roomArmed("item_Rope"));
     EXPECT_FALSE(inv().isArmed(""));
     EXPECT_EQ(inv().armedItemName(), "item_Ladder");
 }
@@ -281,7 +281,7 @@ TEST_F(Items, ASwapKeepsTheSlotArmsTheNewItemAndListsItLast) {
     EXPECT_EQ(bar().item("item_Gourd"), nullptr);
     EXPECT_EQ(bar().item("item_GourdWater")->x, 0);
     EXPECT_EQ(inv().currentPage(), 1);
-    EXPECT_TRUE(room().armed("item_GourdWater"));
+    EXPECT_TRUE(roomArmed("item_GourdWater"));
     EXPECT_EQ(highlightPage(), &bar().page(1));
     EXPECT_EQ(inv().detailImage->texture(), tex("inven_gourdWater_sm"));
     EXPECT_EQ(inv().detailImage->alpha, 1);

@@ -14,7 +14,7 @@
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
 #include "screens/ingamescreens/PreloadHolders.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 #include "screens/sounds/SoundCatalogue.hpp"
 
 namespace vellorin {
@@ -89,7 +89,7 @@ TEST_P(EveryAreaScene, EntersWithoutAMissingFilePictureOrSound) {
     std::set<std::string> rooms;
     game->launch();
     for (const auto& name : names)
-        if (dynamic_cast<Room*>(SceneRegistry::instance().create(name, *game->game().assets, game->game()).get()))
+        if (roomview::asRoom(SceneRegistry::instance().create(name, *game->game().assets, game->game()).get()))
             rooms.insert(name);
     for (const auto& name : names) {
         SCOPED_TRACE(name);

@@ -14,7 +14,8 @@
 
 #include "PlayFixture.hpp"
 #include "engine/display/Image.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 
 namespace vellorin::testing {
 namespace {
@@ -23,29 +24,36 @@ namespace fs = std::filesystem;
 
 class CrossFadePictures : public PlayFixture {
 protected:
-    // The screen as the next frame draws it, red, green and blue only (the screen keeps no alpha
-    // the player sees).
+    // The screen as the next frame draws it, every channel the screenshot keeps (its alpha too, which
+    // the player never sees).
     std::string screen(const std::string& tag) {
         const fs::path file = dataDir / (tag + ".png");
         EXPECT_TRUE(game->screenshot(file));
         SDL_Surface* s = IMG_Load(file.c_str());
         EXPECT_TRUE(s);
         if (!s) return {};
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
         std::string out;
-        for (int y = 0; y < rgb->h; ++y)
-            out.append(static_cast<const char*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch,
-                       static_cast<std::size_t>(rgb->w) * 3);
-        SDL_FreeSurface(rgb);
+        for (int y = 0; y < rgba->h; ++y)
+            out.append(static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                       static_cast<std::size_t>(rgba->w) * 4);
+        SDL_FreeSurface(rgba);
+        return out;
+    }
+    // Red, green and blue of a screen(): the snapshot keeps no alpha channel, so that it blends at
+    // part alpha as cheaply as can be; the screen shows it with its alpha full.
+    static std::string rgb(const std::string& rgba) {
+        std::string out;
+        out.reserve(rgba.size() / 4 * 3);
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) out.append(rgba, i, 3);
         return out;
     }
     // Leaves the room on screen for `to` by a cross-fade, as a room's way out does.
     Scene* crossFadeTo(const char* to) {
         Scene* old = scene();
-        auto* room = dynamic_cast<Room*>(old);
-        EXPECT_TRUE(room);
-        EXPECT_TRUE(manager().LoadSceneAlphaFade(to, [room] { room->Exit(false); }));
+        EXPECT_TRUE(roomview::asRoom(old));
+        EXPECT_TRUE(manager().LoadSceneAlphaFade(to, [old] { old->Exit(false); }));
         return old;
     }
     // The first picture of `o`, depth first, that is shown and smaller than the stage.
@@ -59,7 +67,12 @@ protected:
     }
 };
 
-TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
+// For a screen of the stage's own size, and for a smaller one (whose snapshot has fewer pixels than
+// the stage and is stretched onto it: the fade then draws the pictures whole, not band by band).
+struct CrossFadeFrames : CrossFadePictures, ::testing::WithParamInterface<vel::Size> {};
+
+TEST_P(CrossFadeFrames, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
+    game = std::make_unique<testkit::HeadlessGame>(testkit::Options{dataDir, mediaFolder(), GetParam(), nullptr});
     play("RaftBox");
     game->wait(1.5);
     ASSERT_EQ(sceneName(), "RaftBox");
@@ -80,7 +93,8 @@ TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
     const std::string swapped = screen("swapped");
     snapshot->visible = false;
     old->alpha = 1;
-    EXPECT_TRUE(swapped == screen("old")) << "the snapshot shows the old room as it is";
+    if (snapshot->texture()->scale() == 1.0f)
+        EXPECT_TRUE(rgb(swapped) == rgb(screen("old"))) << "the snapshot shows the old room as it is";
     snapshot->visible = true;
     old->alpha = 0;
     for (const int at : {50, 70, 89}) {
@@ -88,6 +102,8 @@ TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
         ASSERT_EQ(manager().prevLoaded(), old) << "frame " << at;
         Scene* room = scene();
         ASSERT_TRUE(room->hasStandIn()) << "frame " << at << ": the fade copies the room's picture";
+        // The snapshot draws the room's picture with itself, in place of the room beneath.
+        EXPECT_TRUE(snapshot->covers(vel::Matrix{}, {0, 0, 800, 512})) << "frame " << at;
         if (at == 70) {
             // The room changes during the fade: from now on its picture no longer stands for it.
             vel::Image* moved = smallPicture(room);
@@ -98,13 +114,18 @@ TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
         const auto picture = room->standIn();
         const std::uint64_t digest = room->standInDigest();
         room->setStandIn(nullptr, 0);
-        EXPECT_TRUE(shown == screen("direct")) << "frame " << at << ": the copy is the room's own picture";
+        EXPECT_TRUE(shown == screen("direct")) << "frame " << at << ": the copy is the room's own picture, to its alpha";
         room->setStandIn(picture, digest);
     }
     until(92);
     EXPECT_EQ(manager().prevLoaded(), nullptr);
     EXPECT_FALSE(scene()->hasStandIn()) << "once the fade is over the room draws itself";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CrossFadeFrames, ::testing::Values(vel::Size{800, 512}, vel::Size{600, 384}),
+                         [](const ::testing::TestParamInfo<vel::Size>& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 TEST_F(CrossFadePictures, AnOldRoomThatChangesAfterItsEarlyPictureIsTakenAgainAtTheSwap) {
     play("RaftBox");
@@ -126,7 +147,7 @@ TEST_F(CrossFadePictures, AnOldRoomThatChangesAfterItsEarlyPictureIsTakenAgainAt
     snapshot->visible = false;
     old->alpha = 1;
     const std::string drawn = screen("drawn");
-    EXPECT_TRUE(shown == drawn) << "the snapshot shows the picture where it lies now";
+    EXPECT_TRUE(rgb(shown) == rgb(drawn)) << "the snapshot shows the picture where it lies now";
 }
 
 }  // namespace

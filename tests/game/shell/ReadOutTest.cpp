@@ -3,7 +3,7 @@
 
 #include "PlayFixture.hpp"
 #include "screens/hud/ReadOut.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 
 namespace vellorin {
 namespace {
@@ -74,14 +74,14 @@ TEST_F(ReadOutBar, ALineHiddenOnItsWayInLeavesNoHoldBehindToCutALaterLineShort) 
 }
 
 TEST_F(ReadOutBar, ATouchOnTheShownBarClearsItAndNeverReachesTheRoomBeneath) {
-    auto* room = dynamic_cast<Room*>(scene());
+    Room* room = roomview::asRoom(scene());
     ASSERT_TRUE(room);
     bar().ToggleReadOut("A line.");
     game->wait(0.3);
     game->tap({250, 50});
     game->wait(0.3);
     EXPECT_FLOAT_EQ(bar().barY(), ReadOut::kHiddenY);
-    EXPECT_FALSE(room->busy());
+    EXPECT_FALSE(roomview::busy(*room));
 }
 
 TEST_F(ReadOutBar, ARoomsPurgeDoesNotTouchTheBar) {

@@ -22,6 +22,7 @@
 #include "engine/store/Value.hpp"
 #include "screens/MediaPlan.hpp"
 #include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 #include "screens/ingamescreens/TimedMusic.hpp"
 
 namespace vellorin {
@@ -66,11 +67,9 @@ public:
     const MediaPlan& plan() const { return plan_; }
     void Exit(bool blackOut = false) override;
 
-    // Live hotspots, for tools and tests: the name and the polygon on the room.
-    struct LiveHotspot {
-        std::string name;
-        const vel::Polygon* shape;
-    };
+    // Live hotspots, for tools and tests: the name and the polygon on the room. Tools and tests read
+    // them, and the other answers below, through RoomView.hpp.
+    using LiveHotspot = RoomHotspot;
     std::vector<LiveHotspot> liveHotspots() const;
     // For tools and tests: the hotspot a tap ending at `p` (stage points) reaches as the room's own
     // tests pick it ("goback" for the back button, "" for none). The room's tap handler is asked

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "ChambersFixture.hpp"
-#include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin {
 namespace {
@@ -156,8 +155,8 @@ TEST_F(Prism, ThePedestalIsDrawnFromTheMirrorUpToTheCrystalsRedBlueGreenAndTheBe
         const vel::DisplayObject* o = pictureOf(k);
         ASSERT_TRUE(o) << k;
         ASSERT_TRUE(o->parent()) << k;
-        ASSERT_EQ(o->parent(), room()) << k;
-        ASSERT_TRUE(room());
+        ASSERT_TRUE(roomView());
+        ASSERT_EQ(o->parent(), roomView()) << k;
         order.push_back(roomView()->childIndex(o));
     }
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);

@@ -13,7 +13,8 @@
 #include "engine/display/Polygon.hpp"
 #include "screens/hud/GoBackButton.hpp"
 #include "screens/hud/ReadOut.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/Ambient.hpp"
 #include "screens/sounds/SoundFX.hpp"
@@ -227,12 +228,12 @@ TEST_F(RaftRoom, TheLetterFadesInBusyThenOnlyItsPageAndTheBackButtonAnswer) {
     EXPECT_TRUE(sounding("PageTurn"));
     EXPECT_EQ(game->record("Raft")["Letter"], "open");
     ASSERT_TRUE(inRoom("printOut"));
-    EXPECT_TRUE(room().busy());
+    EXPECT_TRUE(roomview::busy(room()));
     game->tap(kPage);  // still fading in
     EXPECT_EQ(line(), "");
     EXPECT_FALSE(live("hit_openLetter"));
     game->wait(0.5);
-    EXPECT_FALSE(room().busy());
+    EXPECT_FALSE(roomview::busy(room()));
     EXPECT_FLOAT_EQ(inRoom("printOut")->parent()->alpha, 1.0f);
     EXPECT_EQ(live("hit_openLetter"), "");
     ASSERT_TRUE(game->backButtonPoint());
@@ -247,11 +248,11 @@ TEST_F(RaftRoom, TheLetterFadesInBusyThenOnlyItsPageAndTheBackButtonAnswer) {
     EXPECT_TRUE(sounding("PageTurn"));
     EXPECT_EQ(game->record("Raft")["Letter"], "closed");
     EXPECT_FALSE(live("hit_openLetter"));
-    EXPECT_TRUE(room().busy());
+    EXPECT_TRUE(roomview::busy(room()));
     game->tap(kDoor);  // fading out
     EXPECT_FALSE(shown("doorOpen"));
     game->wait(0.5);
-    EXPECT_FALSE(room().busy());
+    EXPECT_FALSE(roomview::busy(room()));
     EXPECT_FALSE(inRoom("printOut"));
     EXPECT_FALSE(game->backButtonPoint());
     game->tap(kDoor);
@@ -267,11 +268,12 @@ TEST_F(RaftRoom, ALetterLeftOpenIsOpenAtOnceOnTheNextEntry) {
     ASSERT_TRUE(inRoom("printOut"));
     vel::DisplayObject* document = inRoom("printOut")->parent();
     EXPECT_FLOAT_EQ(document->alpha, 1.0f);
-    EXPECT_FALSE(room().busy());
+    EXPECT_FALSE(roomview::busy(room()));
     EXPECT_EQ(live("hit_openLetter"), "");
-    ASSERT_TRUE(room().backButton());
-    EXPECT_FLOAT_EQ(room().backButton()->alpha, 1.0f);
-    EXPECT_GT(room().childIndex(room().backButton()), room().childIndex(document));
+    GoBackButton* back = roomview::backButton(room());
+    ASSERT_TRUE(back);
+    EXPECT_FLOAT_EQ(back->alpha, 1.0f);
+    EXPECT_GT(roomview::asScene(room()).childIndex(back), roomview::asScene(room()).childIndex(document));
     game->wait(1.5);
     game->tap(kPage);
     EXPECT_NE(line(), "");

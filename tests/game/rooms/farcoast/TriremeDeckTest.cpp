@@ -2,7 +2,7 @@
 // old book that answers while it fades (its back button closes it, its halves turn its two pages),
 // an open book restored, the ways to the corner and the hold, and the beds.
 #include "../RoomFixture.hpp"
-#include "screens/ingamescreens/farcoast/TriremeDeck.hpp"
+#include "screens/MediaPlan.hpp"
 #include "screens/ingamescreens/farcoast/TriremeShared.hpp"
 
 namespace vellorin {
@@ -27,7 +27,9 @@ protected:
     vel::DisplayObject* book() { return page().empty() ? nullptr : pictureNamed(page()).parent(); }
     int books() {
         int n = 0;
-        for (const auto& c : theRoom().children())
+        vel::Container* deck = roomView();
+        if (!deck) throw std::runtime_error("no room on screen");
+        for (const auto& c : deck->children())
             if (c->name == "document") ++n;
         return n;
     }
@@ -240,8 +242,10 @@ TEST_F(Deck, TheBookPagesCarryTheWholeClue) {
     const auto& pages = trireme::deckBookPages();
     for (const auto& planet : trireme::armPlanets()) EXPECT_NE(pages[0].find(planet), std::string::npos) << planet;
     EXPECT_NE(pages[1].find("twelve"), std::string::npos);
-    EXPECT_EQ(TriremeDeck::plan.picture("page_00")->text, pages[0]);
-    EXPECT_EQ(TriremeDeck::plan.picture("page_01")->text, pages[1]);
+    const MediaPlan* deck = PlanRegistry::find("TriremeDeck");
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->picture("page_00")->text, pages[0]);
+    EXPECT_EQ(deck->picture("page_01")->text, pages[1]);
 }
 
 }  // namespace

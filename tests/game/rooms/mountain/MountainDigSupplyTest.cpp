@@ -2,7 +2,8 @@
 // its last of three uses), the marble inside, the lid's toggling, the doctor's diary with its two
 // pages and its purge of the room's own pending work, a menu return during the unlocking, the way back.
 #include "../RoomFixture.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 #include "screens/ingamescreens/mountain/MountainShared.hpp"
 
 namespace vellorin {
@@ -207,7 +208,7 @@ TEST_F(Crate, ShuttingTheDiaryDropsWhatTheRoomStillHasPendingAndNothingElse) {
     ASSERT_FALSE(busy());
     bool roomCall = false, rootCall = false;
     ASSERT_TRUE(room());
-    room()->juggler().delayedCall(1, [&roomCall] { roomCall = true; });  // as the crows' request would be
+    roomview::asScene(theRoom()).juggler().delayedCall(1, [&roomCall] { roomCall = true; });  // as the crows' request would be
     game->game().juggler().delayedCall(1, [&rootCall] { rootCall = true; });
     tapBack();
     game->wait(1.5);

@@ -4,7 +4,8 @@
 // with the sea cave's flames still loaded.
 #include "RavineFixture.hpp"
 #include "engine/assets/AssetManager.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 
 namespace vellorin {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(HullWall, OnceCutAHoleCountsOnlyWhereItLiesInsideTheOutline) {
 TEST_F(HullWall, TheCutPiecesAreItsOwnEvenWhileTheSeaCavesFlamesStayLoaded) {
     seedRecord("FreighterWall", {{"BlowTorch", "Used"}});
     enter("CoastCave");
-    Room* cave = room();
+    Scene* cave = &roomview::asScene(theRoom());
     manager().LoadSceneAlphaFade("FreighterWall", [cave] { cave->Exit(false); });
     game->wait(1.6);
     ASSERT_EQ(sceneName(), "FreighterWall");

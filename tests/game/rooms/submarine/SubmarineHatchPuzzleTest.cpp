@@ -7,7 +7,6 @@
 #include "engine/display/TextField.hpp"
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/submarine/SubmarineShared.hpp"
-#include "screens/ingamescreens/Room.hpp"
 
 namespace vellorin {
 namespace {
@@ -24,13 +23,13 @@ protected:
         enter("SubmarineHatchPuzzle");
     }
     // The keypad's wheels; `keypad` is the keypad room when it is being left (a cross-fade holds it).
-    vel::TextField& wheel(int i, Room* keypad = nullptr) {
+    vel::TextField& wheel(int i, vel::Container* keypad = nullptr) {
         auto* f = dynamic_cast<vel::TextField*>(keypad ? findIn(keypad, wheelKey(i)) : pictureOf(wheelKey(i)));
         EXPECT_TRUE(f) << wheelKey(i);
         static vel::TextField none(1, 1, "", "Arial", 12);
         return f ? *f : none;
     }
-    std::string row(Room* keypad = nullptr) {
+    std::string row(vel::Container* keypad = nullptr) {
         std::string s;
         for (int i = 0; i < 8; ++i) s += wheel(i, keypad).text();
         return s;
@@ -48,7 +47,7 @@ protected:
     void spell(const std::string& word) {
         for (int i = 0; i < 8; ++i) turnTo(i, word.substr(i, 1));
     }
-    std::string status(Room* keypad = nullptr) {
+    std::string status(vel::Container* keypad = nullptr) {
         for (const char* key : {"access_star", "access_x", "access_number"})
             if (keypad ? findIn(keypad, key) : pictureOf(key)) return key;
         return "";
@@ -148,7 +147,7 @@ TEST_F(Keypad, TheAnswerSpeltOnTheWheelsIsAcceptedAndLeadsBackToTheHatch) {
     EXPECT_EQ(text("Solved"), "yes");
     EXPECT_TRUE(busy());
     tapBack();  // ignored
-    Room* keypad = room();
+    vel::Container* keypad = roomView();
     game->wait(1.4);
     EXPECT_EQ(row(), hatchWord());
     game->wait(0.15);

@@ -42,8 +42,7 @@ std::vector<PlanMark> shutDoorMarks() { return {{"left door", {190, 290}, 14}, {
 const MediaPlan SubmarineTorpedos::plan = [] {
     MediaPlan p;
     p.name = "SubmarineTorpedos";
-    p.title = "The submarine's torpedo bay";
-    p.names = {"submarine's torpedo bay"};  // carries "the torpedo bay" too
+    p.title = "The submarine's torpedo bay";  // the hints' "submarine's torpedo bay" and "torpedo bay" alike
     p.files = roomFiles("SubmarineTorpedos", "submarineTorpedos",
                         {"SubmarineTorpedos_Sprite_02.jpg", "SubmarineTorpedos_Sprite_02.xml",
                          "SubmarineTorpedos_Sprite.png", "SubmarineTorpedos_Sprite.xml"});
