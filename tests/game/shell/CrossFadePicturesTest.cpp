@@ -67,7 +67,12 @@ protected:
     }
 };
 
-TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
+// For a screen of the stage's own size, and for a smaller one (whose snapshot has fewer pixels than
+// the stage and is stretched onto it: the fade then draws the pictures whole, not band by band).
+struct CrossFadeFrames : CrossFadePictures, ::testing::WithParamInterface<vel::Size> {};
+
+TEST_P(CrossFadeFrames, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
+    game = std::make_unique<testkit::HeadlessGame>(testkit::Options{dataDir, mediaFolder(), GetParam(), nullptr});
     play("RaftBox");
     game->wait(1.5);
     ASSERT_EQ(sceneName(), "RaftBox");
@@ -88,7 +93,8 @@ TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
     const std::string swapped = screen("swapped");
     snapshot->visible = false;
     old->alpha = 1;
-    EXPECT_TRUE(rgb(swapped) == rgb(screen("old"))) << "the snapshot shows the old room as it is";
+    if (snapshot->texture()->scale() == 1.0f)
+        EXPECT_TRUE(rgb(swapped) == rgb(screen("old"))) << "the snapshot shows the old room as it is";
     snapshot->visible = true;
     old->alpha = 0;
     for (const int at : {50, 70, 89}) {
@@ -96,6 +102,8 @@ TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
         ASSERT_EQ(manager().prevLoaded(), old) << "frame " << at;
         Scene* room = scene();
         ASSERT_TRUE(room->hasStandIn()) << "frame " << at << ": the fade copies the room's picture";
+        // The snapshot draws the room's picture with itself, in place of the room beneath.
+        EXPECT_TRUE(snapshot->covers(vel::Matrix{}, {0, 0, 800, 512})) << "frame " << at;
         if (at == 70) {
             // The room changes during the fade: from now on its picture no longer stands for it.
             vel::Image* moved = smallPicture(room);
@@ -113,6 +121,11 @@ TEST_F(CrossFadePictures, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
     EXPECT_EQ(manager().prevLoaded(), nullptr);
     EXPECT_FALSE(scene()->hasStandIn()) << "once the fade is over the room draws itself";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CrossFadeFrames, ::testing::Values(vel::Size{800, 512}, vel::Size{600, 384}),
+                         [](const ::testing::TestParamInfo<vel::Size>& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 TEST_F(CrossFadePictures, AnOldRoomThatChangesAfterItsEarlyPictureIsTakenAgainAtTheSwap) {
     play("RaftBox");
