@@ -43,6 +43,7 @@
 #include "HeadlessGame.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/core/WorkerPool.hpp"
+#include "engine/display/Image.hpp"
 #include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/store/LocalStore.hpp"
@@ -448,9 +449,21 @@ BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, largest_room, std::string("Raft"), std
 // renderer, in turn within each iteration: the picture has the format a backdrop decoded from a JPEG
 // gets. Figures: the medians of each (`frame_ms`, `copy_ms`, and `_cpu_` by the main thread's CPU
 // time) and `frame_over_copy`, `frame_over_copy_cpu`, the figures the 3x goal is about; of the
-// frame, `step_cpu_ms` the game's step alone; what the frame sends to SDL: `draw_calls` batches,
+// frame, `step_cpu_ms` the game's step alone; `whole_cpu_ms` and `whole_over_copy_cpu`, the same
+// frame with every picture blended whole (none drawn in parts by its alpha tiles), in turn with the
+// others; what the frame sends to SDL: `draw_calls` batches,
 // `copies` pictures copied whole, `in_parts` pictures drawn in parts by their alpha tiles. `room`
 // empty: the largest room (largestRoom).
+// The picture sources of the pictures in `o`'s tree, each once.
+void sourcesIn(const vel::DisplayObject& o, std::vector<std::shared_ptr<vel::TextureSource>>& out) {
+    if (const auto* image = dynamic_cast<const vel::Image*>(&o); image && image->texture() && image->texture()->source()) {
+        const auto& src = image->texture()->source();
+        if (std::find(out.begin(), out.end(), src) == out.end()) out.push_back(src);
+    }
+    if (const auto* box = dynamic_cast<const vel::Container*>(&o))
+        for (const auto& c : box->children()) sourcesIn(*c, out);
+}
+
 void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
     if (room.empty()) room = largestRoom();
     state.SetLabel(room);
@@ -468,8 +481,29 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
         return;
     }
     SDL_SetTextureBlendMode(picture->sdl(), SDL_BLENDMODE_NONE);
-    std::vector<double> frameWall, frameCpu, copyWall, copyCpu, stepCpu;
+    // The same frame with every picture blended whole, as before pictures were drawn in parts by
+    // their alpha tiles: their tiles are put aside for it, in turn with the others.
+    std::vector<std::shared_ptr<vel::TextureSource>> sources;
+    sourcesIn(play.game.engine().stage(), sources);
+    std::vector<std::shared_ptr<const vel::AlphaTiles>> tiles;
+    for (const auto& src : sources) tiles.push_back(src->alphaTiles());
+    std::vector<double> frameWall, frameCpu, copyWall, copyCpu, stepCpu, wholeCpu;
     for (auto _ : state) {
+        // Each frame comes after a copy, as the copy leaves the caches.
+        const auto copy = [&] {
+            return timed([&] {
+                SDL_RenderCopy(renderer.sdl(), picture->sdl(), nullptr, nullptr);
+                SDL_RenderFlush(renderer.sdl());
+            });
+        };
+        for (const auto& src : sources) src->setAlphaTiles(nullptr);
+        wholeCpu.push_back(timed([&] {
+                               play.game.frame();
+                               play.game.engine().render();
+                               SDL_RenderFlush(renderer.sdl());
+                           }).cpu);
+        for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->setAlphaTiles(tiles[i]);
+        copy();
         double step = 0;
         const FrameTime f = timed([&] {
             const double c0 = threadCpuMs();
@@ -479,10 +513,7 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
             SDL_RenderFlush(renderer.sdl());
         });
         stepCpu.push_back(step);
-        const FrameTime c = timed([&] {
-            SDL_RenderCopy(renderer.sdl(), picture->sdl(), nullptr, nullptr);
-            SDL_RenderFlush(renderer.sdl());
-        });
+        const FrameTime c = copy();
         frameWall.push_back(f.wall);
         frameCpu.push_back(f.cpu);
         copyWall.push_back(c.wall);
@@ -496,8 +527,11 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
     state.counters["copy_cpu_ms"] = cc;
     state.counters["frame_over_copy"] = cw > 0 ? fw / cw : 0;
     state.counters["frame_over_copy_cpu"] = cc > 0 ? fc / cc : 0;
-    // Of the frame, the game's step alone (the rest is drawing the stage).
+    // Of the frame, the game's step alone (the rest is drawing the stage); the frame with every
+    // picture blended whole.
     state.counters["step_cpu_ms"] = medianOf(stepCpu);
+    state.counters["whole_cpu_ms"] = medianOf(wholeCpu);
+    state.counters["whole_over_copy_cpu"] = cc > 0 ? medianOf(wholeCpu) / cc : 0;
     // What the room's frame sends to SDL: its batches and, of its pictures, those copied.
     play.game.frame();
     play.game.engine().render();
