@@ -444,7 +444,7 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     plan.name = "LidFixture";
     plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/lid.png"}};
     const vel::Rect lid{100, 100, 400, 300}, toy{150, 150, 200, 200}, handle{150, 150, 200, 60},
-                    open{560, 60, 200, 200}, box{560, 420, 200, 40};
+                    open{560, 60, 200, 200}, box{560, 420, 200, 40}, shelf{360, 300, 120, 80}, shelfBox{20, 430, 160, 40};
     plan.pictures = {
         {"bg", {0, 0}, {800, 512}, "", "a chest"},
         {"lid", {lid.x, lid.y}, {lid.w, lid.h}, "", "the lid, shut", "", {{"hit_lid", "shut"}}},
@@ -454,6 +454,8 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
         wordsBeside({"hit_lid", "open", planBox(open), "the lid opens out to here"}, box),
         {"hit_handle", "", planBox(handle), "handle"},
         {"hit_toy", "", planBox(toy), "toy", "", {"lid"}},
+        // Made only once the lid opens, with no other form, its words set beside it.
+        wordsBeside({"hit_shelf", "", planBox(shelf), "shelf", "", {"lid"}}, shelfBox),
     };
     StartView start;
     start.live = {{"hit_lid", "shut"}, {"hit_handle", ""}, {"hit_toy", ""}};
@@ -477,6 +479,12 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     // shows while the lid is shut too, and words there would read as a button answering nothing.
     EXPECT_FALSE(labelOf("caption hit_lid")) << "the open lid has words beside it";
     for (const ArtLabel& l : bg->labels) EXPECT_FALSE(l.hotspot == "hit_lid" && l.hotspotState == "open") << l.placed.text;
+    // A thing made later with no other form has its caption in its box, naming nothing, true
+    // whether it answers or not.
+    const ArtLabel* shelfWords = labelOf("caption hit_shelf");
+    ASSERT_TRUE(shelfWords) << "the shelf has no caption";
+    EXPECT_TRUE(mg::Region::of(shelfBox).holds(shelfWords->placed.box)) << rectText(shelfWords->placed.box);
+    EXPECT_TRUE(shelfWords->hotspot.empty());
 }
 
 // A door's swung-open form, which the room answers only once its shut picture has gone
