@@ -1022,6 +1022,42 @@ TEST(GeneratedArt, APlacesWordsStandWhollyUnderThePictureOfItsOwnThing) {
     }
 }
 
+// The way back stands right under the back arrow over a broad way out that leads where the back
+// button does (a tap there does what its words say); over a way out elsewhere it does not.
+TEST(GeneratedArt, TheWayBackMayLieOverABroadWayOutToTheSameRoom) {
+    const vel::Rect way{660, 0, 140, 300};  // not a broad thing (the sky), which any scene words may lie over
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same ? "the way out leads where the back button does" : "the way out leads elsewhere");
+        MediaPlan plan;
+        plan.name = "SameWayFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}};
+        plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a deck"}};
+        plan.hotspots = {wayOut({"hit_way", "", planBox(way), "the way"}, same ? "JungleJunk" : "JunkTopDeck"),
+                         {"hit_deck", "", planBox({0, 120, 660, 300}), "deck"}};
+        StartView start;
+        start.live = {{"hit_way", ""}, {"hit_deck", ""}};
+        start.back = "JungleJunk";
+        start.hitNames = {"", "hit_way", "hit_deck"};
+        start.hitGrid.assign(StartView::kHitCols * StartView::kHitRows, 0);
+        for (int row = 0; row < StartView::kHitRows; ++row)
+            for (int col = 0; col < StartView::kHitCols; ++col) {
+                const float x = col * StartView::kHitCell + 2.0f, y = row * StartView::kHitCell + 2.0f;
+                std::uint8_t& cell = start.hitGrid[static_cast<std::size_t>(row * StartView::kHitCols + col)];
+                if (x > way.x && x < way.x + way.w && y > way.y && y < way.y + way.h) cell = 1;
+                else if (x > 0 && x < 660 && y > 120 && y < 420) cell = 2;
+            }
+        const SceneArt art = composeScene(plan, &start, keepClearAreas());
+        const ArtPicture* bg = art.find("", "bg");
+        ASSERT_TRUE(bg);
+        const auto back = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "back"; });
+        ASSERT_NE(back, bg->labels.end());
+        const vel::Rect& b = back->placed.box;
+        const bool overTheWay = mg::overlaps(b, way);
+        EXPECT_EQ(overTheWay, same) << rectText(b);
+        if (same) EXPECT_TRUE(back->placed.leader.empty() && b.y < 160) << "right under the arrow: " << rectText(b);
+    }
+}
+
 // A door drawn as its outline, half under a neighbour's picture drawn over it: its plan keeps its
 // words to the part the neighbour leaves (wordsIn), and they stand there, inside the door.
 TEST(GeneratedArt, AButtonsWordsKeepToThePartItsPlanGivesThem) {
