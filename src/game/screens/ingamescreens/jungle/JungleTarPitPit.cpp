@@ -39,7 +39,9 @@ const MediaPlan JungleTarPitPit::plan = [] {
         // The near plank is its hotspot while it lies across the pit.
         {"front_plank", {206, 173}, {250, 190}, "JungleTarPitPit_Sprite", "plank to the near rock", "", {{"hit_plankClose"}}},
         {"back_plank", {415, 88}, {50, 100}, "JungleTarPitPit_Sprite", "plank to the far side"},
-        {"stick", {415, 182}, {70, 22}, "JungleTarPitPit_Sprite", "stick"},
+        // The stick reaches down from the near rock into the tar, where a tap takes it: drawn down to
+        // there, so that its middle lies on the stick and not on the rock it leans on.
+        {"stick", {415, 182}, {80, 140}, "JungleTarPitPit_Sprite", "stick"},
         // Once the stick is taken its place is part of the pool: the tar shows there, over the stick's
         // words.
         [] {
