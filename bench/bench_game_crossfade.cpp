@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <ctime>
 #include <string>
@@ -43,6 +44,7 @@
 #include "HeadlessGame.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/core/WorkerPool.hpp"
+#include "engine/display/Image.hpp"
 #include "engine/render/ImageDecoder.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/store/LocalStore.hpp"
@@ -448,9 +450,73 @@ BENCHMARK_CAPTURE(BM_CrossFadeWorstFrame, largest_room, std::string("Raft"), std
 // renderer, in turn within each iteration: the picture has the format a backdrop decoded from a JPEG
 // gets. Figures: the medians of each (`frame_ms`, `copy_ms`, and `_cpu_` by the main thread's CPU
 // time) and `frame_over_copy`, `frame_over_copy_cpu`, the figures the 3x goal is about; of the
-// frame, `step_cpu_ms` the game's step alone; what the frame sends to SDL: `draw_calls` batches,
+// frame, `step_cpu_ms` the game's step alone; `whole_cpu_ms` and `whole_over_copy_cpu`, the same
+// frame with every picture blended whole (none drawn in parts by its alpha tiles), in turn with the
+// others; what the frame sends to SDL: `draw_calls` batches,
 // `copies` pictures copied whole, `in_parts` pictures drawn in parts by their alpha tiles. `room`
 // empty: the largest room (largestRoom).
+// The picture sources of the pictures in `o`'s tree, each once.
+void sourcesIn(const vel::DisplayObject& o, std::vector<std::shared_ptr<vel::TextureSource>>& out) {
+    if (const auto* image = dynamic_cast<const vel::Image*>(&o); image && image->texture() && image->texture()->source()) {
+        const auto& src = image->texture()->source();
+        if (std::find(out.begin(), out.end(), src) == out.end()) out.push_back(src);
+    }
+    if (const auto* box = dynamic_cast<const vel::Container*>(&o))
+        for (const auto& c : box->children()) sourcesIn(*c, out);
+}
+
+// Each picture of a frame drawn alone over the frame, as the frame draws it and blended whole, beside
+// one copy of the stage (printed with VELLORIN_BENCH_PROFILE): where a frame's time goes. By the
+// main thread's CPU time, the median of 31 of each in turn. Drawn again and again, a picture's
+// pixels stay in the caches, as they do not from one frame to the next: the frame costs more than
+// its pictures' sum here.
+void profilePictures(vel::Renderer& r, vel::DisplayObject& root, const std::function<FrameTime()>& copy) {
+    struct Drawn {
+        vel::Image* image;
+        vel::Matrix parent;
+        float alpha;
+    };
+    std::vector<Drawn> drawn;
+    const std::function<void(vel::DisplayObject&, float)> visit = [&](vel::DisplayObject& o, float alpha) {
+        if (!o.visible || alpha * o.alpha <= 0) return;
+        if (auto* image = dynamic_cast<vel::Image*>(&o); image && image->texture())
+            drawn.push_back({image, o.parent() ? o.parent()->globalMatrix() : vel::Matrix{}, alpha});
+        if (auto* box = dynamic_cast<vel::Container*>(&o))
+            for (const auto& c : box->children()) visit(*c, alpha * o.alpha);
+    };
+    visit(root, 1);
+    std::vector<double> copies;
+    for (int i = 0; i < 31; ++i) copies.push_back(copy().cpu);
+    const double c = medianOf(copies);
+    std::fprintf(stderr, "one copy of the stage: %.3f ms\n", c);
+    for (const Drawn& d : drawn) {
+        const auto& src = d.image->texture()->source();
+        const auto tiles = src ? src->alphaTiles() : nullptr;
+        std::vector<double> asDrawn, whole;
+        int copied = 0, inParts = 0;
+        for (int i = 0; i < 31; ++i) {
+            for (int pass = 0; pass < 2; ++pass) {
+                if (src) src->setAlphaTiles(pass == 0 ? tiles : nullptr);
+                const int copiesBefore = r.copies(), partsBefore = r.inParts();
+                const double t = timed([&] {
+                                     d.image->render(r, d.parent, d.alpha);
+                                     r.flush();
+                                     SDL_RenderFlush(r.sdl());
+                                 }).cpu;
+                (pass == 0 ? asDrawn : whole).push_back(t);
+                if (pass == 0) copied = r.copies() - copiesBefore, inParts = r.inParts() - partsBefore;
+            }
+        }
+        if (src) src->setAlphaTiles(tiles);
+        const vel::Rect b = d.image->boundsIn(nullptr);
+        const double p = medianOf(asDrawn), w = medianOf(whole);
+        std::fprintf(stderr, "  %-32s %4.0fx%-4.0f at %5.0f,%-5.0f %-8s %.3f ms (%.2f copies), blended whole %.3f ms (%.2f)\n",
+                     d.image->texture()->name().empty() ? d.image->name.c_str() : d.image->texture()->name().c_str(), b.w,
+                     b.h, b.x, b.y, copied ? "copied" : inParts ? "in parts" : "blended", p, c > 0 ? p / c : 0, w,
+                     c > 0 ? w / c : 0);
+    }
+}
+
 void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
     if (room.empty()) room = largestRoom();
     state.SetLabel(room);
@@ -468,8 +534,29 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
         return;
     }
     SDL_SetTextureBlendMode(picture->sdl(), SDL_BLENDMODE_NONE);
-    std::vector<double> frameWall, frameCpu, copyWall, copyCpu, stepCpu;
+    // The same frame with every picture blended whole, as before pictures were drawn in parts by
+    // their alpha tiles: their tiles are put aside for it, in turn with the others.
+    std::vector<std::shared_ptr<vel::TextureSource>> sources;
+    sourcesIn(play.game.engine().stage(), sources);
+    std::vector<std::shared_ptr<const vel::AlphaTiles>> tiles;
+    for (const auto& src : sources) tiles.push_back(src->alphaTiles());
+    std::vector<double> frameWall, frameCpu, copyWall, copyCpu, stepCpu, wholeCpu;
+    const std::function<FrameTime()> copy = [&] {
+        return timed([&] {
+            SDL_RenderCopy(renderer.sdl(), picture->sdl(), nullptr, nullptr);
+            SDL_RenderFlush(renderer.sdl());
+        });
+    };
     for (auto _ : state) {
+        // Each frame comes after a copy, as the copy leaves the caches.
+        for (const auto& src : sources) src->setAlphaTiles(nullptr);
+        wholeCpu.push_back(timed([&] {
+                               play.game.frame();
+                               play.game.engine().render();
+                               SDL_RenderFlush(renderer.sdl());
+                           }).cpu);
+        for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->setAlphaTiles(tiles[i]);
+        copy();
         double step = 0;
         const FrameTime f = timed([&] {
             const double c0 = threadCpuMs();
@@ -479,10 +566,7 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
             SDL_RenderFlush(renderer.sdl());
         });
         stepCpu.push_back(step);
-        const FrameTime c = timed([&] {
-            SDL_RenderCopy(renderer.sdl(), picture->sdl(), nullptr, nullptr);
-            SDL_RenderFlush(renderer.sdl());
-        });
+        const FrameTime c = copy();
         frameWall.push_back(f.wall);
         frameCpu.push_back(f.cpu);
         copyWall.push_back(c.wall);
@@ -496,14 +580,21 @@ void BM_PlainFrameBesideStageCopy(benchmark::State& state, std::string room) {
     state.counters["copy_cpu_ms"] = cc;
     state.counters["frame_over_copy"] = cw > 0 ? fw / cw : 0;
     state.counters["frame_over_copy_cpu"] = cc > 0 ? fc / cc : 0;
-    // Of the frame, the game's step alone (the rest is drawing the stage).
+    // Of the frame, the game's step alone (the rest is drawing the stage); the frame with every
+    // picture blended whole.
     state.counters["step_cpu_ms"] = medianOf(stepCpu);
+    state.counters["whole_cpu_ms"] = medianOf(wholeCpu);
+    state.counters["whole_over_copy_cpu"] = cc > 0 ? medianOf(wholeCpu) / cc : 0;
     // What the room's frame sends to SDL: its batches and, of its pictures, those copied.
     play.game.frame();
     play.game.engine().render();
     state.counters["draw_calls"] = renderer.drawCalls();
     state.counters["copies"] = renderer.copies();
     state.counters["in_parts"] = renderer.inParts();
+    if (std::getenv("VELLORIN_BENCH_PROFILE")) {
+        std::fprintf(stderr, "%s, picture by picture:\n", room.c_str());
+        profilePictures(renderer, play.game.engine().stage(), copy);
+    }
 }
 BENCHMARK_CAPTURE(BM_PlainFrameBesideStageCopy, raft, std::string("Raft"))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -27,7 +27,6 @@
 #include "HeadlessGame.hpp"
 #include "ScriptCommands.hpp"
 #include "engine/app/Engine.hpp"
-#include "screens/Scene.hpp"
 #include "screens/ingamescreens/RoomView.hpp"
 
 namespace {
@@ -149,7 +148,7 @@ void BM_WalkthroughResidentSize(benchmark::State& state) {
         };
         const bool ok = play(game, state, [&](const std::string& line) {
             if (line.rfind("wait", 0) != 0 || !game.running() || !game.room()) return;
-            const std::string now = areaOf(vellorin::roomview::asScene(*game.room()).className());
+            const std::string now = areaOf(vellorin::roomview::className(*game.room()));
             if (now == "opening") return;
             const Sizes s = sizesNow();
             if (first) firstRoom = s, first = false;

@@ -119,8 +119,7 @@ void RoomPlay::expectPlannedWay(vel::Point p, const std::string& target) {
         if (h.name != name || !h.shape->containsGlobal(p)) continue;
         for (const auto& row : roomview::plan(*r).hotspots)
             if (row.name == name && row.outline == h.shape->points() && !row.leadsTo.empty())
-                EXPECT_EQ(row.leadsTo, target)
-                    << roomview::asScene(*r).className() << "'s plan says " << name << " leads elsewhere";
+                EXPECT_EQ(row.leadsTo, target) << roomview::className(*r) << "'s plan says " << name << " leads elsewhere";
     }
 }
 

@@ -189,6 +189,22 @@ bool SceneLayout::placeUnderItsPicture(const PlanHotspot& h) {
     return false;
 }
 
+// Whether picture `p` is a picture of thing `h`: the smallest thing (in any of its forms) that
+// holds its middle, as the words it carries will name once the room's answers are read.
+bool SceneLayout::standsFor(const Pic& p, const PlanHotspot& h) const {
+    const vel::Rect r = stageRect(p);
+    const vel::Point mid{r.x + r.w / 2, r.y + r.h / 2};
+    const PlanHotspot* smallest = nullptr;
+    double least = 0;
+    for (const auto& g : plan.hotspots) {
+        if (g.outline.size() < 3 || !g.frame.empty()) continue;
+        const mg::Region gr = mg::Region::of(g.outline);
+        if (!gr.contains(mid)) continue;
+        if (const double a = gr.area(); !smallest || a < least) smallest = &g, least = a;
+    }
+    return smallest && smallest->name == h.name;
+}
+
 void SceneLayout::placeBackdropWords() {
     // A document the room opens over most of the scene (a book's pages) leaves the rest of the scene
     // dimmed round it, and the room answers only the document while it is open: a backdrop's words
@@ -254,7 +270,26 @@ void SceneLayout::placeBackdropWords() {
                     std::find(h->inertUnder.begin(), h->inertUnder.end(), o.key) == h->inertUnder.end())
                     q.tapArea = q.tapArea->minus(*o.covers);
         std::optional<mg::PlacedLabel> placed;
-        if (later && q.tapArea) {
+        if (later && q.tapArea && room)
+            // A picture the room shows later on the thing's place, naming the thing itself (the ball
+            // set in the cabinet it opens), lies over its words whenever the thing comes: they stand
+            // wholly under it, which hides them while it shows, so that they are seen once it has
+            // gone and never half hidden by it.
+            for (const Pic& o : pics) {
+                if (placed || !o.onBoard || o.shown || o.kind != Kind::Prop || !o.covers || o.control) continue;
+                const bool namesIt =
+                    std::find(o.shows.begin(), o.shows.end(), h) != o.shows.end() ||
+                    std::any_of(o.labels.begin(), o.labels.end(), [&](const ArtLabel& l) { return l.hotspot == h->name; });
+                if (!namesIt && !standsFor(o, *h)) continue;
+                mg::LabelRequest under = q;
+                under.tapArea = q.tapArea->meet(mg::Region::of(*o.covers)).minus(kNarrationBar).minus(kOpenInventoryBar);
+                under.leader = false, under.insideOnly = true;
+                std::erase(under.avoid, *o.covers);
+                if (under.tapArea->empty()) continue;
+                for (const float smallest : {q.minSize, 7.5f})
+                    if (!placed) under.minSize = smallest, placed = board.place(under);
+            }
+        if (later && q.tapArea && !placed) {
             mg::LabelRequest clear = q;
             clear.tapArea = q.tapArea->minus(kNarrationBar);
             clear.leader = false;
@@ -278,11 +313,35 @@ void SceneLayout::placeBackdropWords() {
             const mg::Region offTheBars = q.tapArea->minus(kNarrationBar).minus(kOpenInventoryBar);
             mg::LabelRequest clear = q;
             clear.avoid.clear(), clear.leader = false, clear.insideOnly = true;
-            for (const mg::Region& where : {seen, offTheBars})
+            for (const float smallest : {q.minSize, 7.5f}) {
+                clear.tapArea = seen, clear.minSize = smallest;
+                if (!placed && !seen.empty()) placed = board.place(clear);
+            }
+            // Else wholly under a picture the room shows at times of the thing itself (a pillow laid
+            // on its place), off the others: it hides them while it shows, and names the thing then,
+            // and no picture of another thing half hides them.
+            for (const Pic& o : pics) {
+                if (placed || !o.onBoard || o.kind != Kind::Prop || !o.covers || o.control) continue;
+                const bool namesIt =
+                    std::find(o.shows.begin(), o.shows.end(), h) != o.shows.end() ||
+                    std::any_of(o.labels.begin(), o.labels.end(), [&](const ArtLabel& l) { return l.hotspot == h->name; });
+                if (!namesIt && !standsFor(o, *h)) continue;
+                mg::Region under = offTheBars.meet(mg::Region::of(*o.covers));
+                for (const vel::Rect& a : q.avoid)
+                    if (!(a == *o.covers)) under = under.minus(a);
+                // Never seen with that picture's own words: they may lie under those.
+                mg::LabelRequest hidden = clear;
+                hidden.layer = kUnderOtherFormsLayer + static_cast<int>(h - plan.hotspots.data());
+                board.apart(hidden.layer, o.layer);
                 for (const float smallest : {q.minSize, 7.5f}) {
-                    clear.tapArea = where, clear.minSize = smallest;
-                    if (!placed && !where.empty()) placed = board.place(clear);
+                    hidden.tapArea = under, hidden.minSize = smallest;
+                    if (!placed && !under.empty()) placed = board.place(hidden);
                 }
+            }
+            for (const float smallest : {q.minSize, 7.5f}) {
+                clear.tapArea = offTheBars, clear.minSize = smallest;
+                if (!placed && !offTheBars.empty()) placed = board.place(clear);
+            }
         }
         if (!placed && q.tapArea && !q.tapArea->empty()) {
             // Words beside their thing are tapped as a button and answer nothing: smaller, inside

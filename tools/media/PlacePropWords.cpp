@@ -134,6 +134,14 @@ void SceneLayout::propLabels(Pic& p) {
             q.tapArea = named->area;
             q.leader = false;
         }
+        // Where the plan keeps its words to a part of it (the part another picture drawn over the
+        // button leaves), there, as small as that part needs.
+        if (const vel::Rect& part = p.plan->wordsIn; part.w > 0 && part.h > 0) {
+            const vel::Rect kept{within.x + part.x, within.y + part.y, part.w, part.h};
+            q.tapArea = (q.tapArea ? *q.tapArea : mg::Region::of(outlineOf(*p.shows[0]))).meet(kept);
+            q.within = kept, q.minSize = 6.5f, q.maxSize = std::min(q.maxSize, 11.0f), q.maxWidth = part.w - 2;
+            q.leader = false;
+        }
         auto placed = place(q);
         // Where the picture's own words have no room, the thing's (shorter) name does.
         if (!placed && hotspotWords(plan, *p.shows[0]) != words) {

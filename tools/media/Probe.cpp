@@ -232,7 +232,7 @@ std::map<std::string, StartView> probeRoomStarts() {
             game.frame();
             room = game.room();
         }
-        if (!room || roomview::asScene(*room).className() != name) continue;
+        if (!room || roomview::className(*room) != name) continue;
         game.wait(0.25);  // whatever the room shows a moment after it is built
         if ((room = game.room())) {
             StartView v = readRoom(*room);

@@ -280,6 +280,7 @@ private:
     void onEveryStageBackdrop(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                               const std::string& what, const PlanHotspot* names = nullptr);
     bool placeUnderItsPicture(const PlanHotspot& h);
+    bool standsFor(const Pic& p, const PlanHotspot& h) const;
 
     // DrawScene.cpp
     // What of a thing made only later the pictures hiding it cover (stage points): all the backdrop

@@ -969,6 +969,78 @@ TEST(GeneratedArt, AThingsPlaceIsNamedUnderThePictureThatStandsInIt) {
     }
 }
 
+// The words of a thing's place, where pictures the room shows at times lie over it, stand wholly
+// under the picture of the thing itself, never half under it nor under another thing's: the ball
+// the opened cabinet shows in its place (a place made only once the cabinet opens), and a pillow's
+// place on a seat where another pillow may be laid beside it (a place live under the pick-axe).
+TEST(GeneratedArt, APlacesWordsStandWhollyUnderThePictureOfItsOwnThing) {
+    struct Case {
+        const char* name;
+        bool liveAsItOpens;
+        vel::Rect own, other;  // the place's own thing's picture, and another thing's (none: empty)
+    };
+    const vel::Rect cover{100, 80, 400, 300}, place{110, 90, 380, 240};
+    for (const Case& c : {Case{"the ball in the cabinet it opens", false, {330, 100, 100, 80}, {}},
+                          Case{"a pillow's place beside another", true, {110, 90, 190, 240}, {300, 90, 190, 240}}}) {
+        SCOPED_TRACE(c.name);
+        MediaPlan plan;
+        plan.name = "PlaceUnderItsThingFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/parts.png"}};
+        plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a cabinet"},
+                         {"cover", {cover.x, cover.y}, {cover.w, cover.h}, "parts", "the cover", "", {{"hit_cover"}}}};
+        PlanPicture own{"own", {c.own.x, c.own.y}, {c.own.w, c.own.h}, "parts", "the thing"};
+        own.wordsIn = {0, 0, c.own.w, 24};
+        plan.pictures.push_back(own);
+        if (c.other.w > 0) plan.pictures.push_back({"other", {c.other.x, c.other.y}, {c.other.w, c.other.h}, "parts", "another"});
+        plan.hotspots = {{"hit_cover", "", planBox(cover), "cover"},
+                         {"hit_place", "", planBox(place), "the thing's place", "", {"cover"}}};
+        // The other thing, smaller than the place, where its picture's middle lies.
+        if (c.other.w > 0) plan.hotspots.push_back({"hit_other", "", planBox({c.other.x + 40, c.other.y + 60, 110, 120}), "another"});
+        StartView start;
+        start.live = {{"hit_cover", ""}};
+        if (c.liveAsItOpens) start.live.insert({"hit_place", ""});
+        start.placed = {{"cover", cover}, {"own", c.own}};
+        if (c.other.w > 0) start.placed["other"] = c.other;
+        start.shown = {"cover"};
+        answersOnlyIn(start, "hit_cover", cover);
+        const SceneArt art = composeScene(plan, &start, {});
+        const ArtPicture* bg = art.find("", "bg");
+        ASSERT_TRUE(bg);
+        const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.hotspot == "hit_place"; });
+        ASSERT_NE(words, bg->labels.end()) << "the place is named";
+        const vel::Rect& w = words->placed.box;
+        EXPECT_TRUE(mg::Region::of(c.own).holds(w)) << "under its own thing's picture: " << rectText(w);
+        if (c.other.w > 0) EXPECT_FALSE(mg::overlaps(w, c.other)) << "under another thing's picture: " << rectText(w);
+    }
+}
+
+// A door drawn as its outline, half under a neighbour's picture drawn over it: its plan keeps its
+// words to the part the neighbour leaves (wordsIn), and they stand there, inside the door.
+TEST(GeneratedArt, AButtonsWordsKeepToThePartItsPlanGivesThem) {
+    const vel::Rect door{200, 100, 200, 240}, neighbour{320, 100, 200, 260};
+    const vel::Rect part{10, 120, 100, 40};  // in the door picture's pixels
+    MediaPlan plan;
+    plan.name = "DoorsFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/parts.png"}};
+    PlanPicture left{"left", {door.x, door.y}, {door.w, door.h}, "parts", "left door", "", {{"hit_left"}}};
+    left.wordsIn = part;
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a cabinet"}, left,
+                     {"right", {neighbour.x, neighbour.y}, {neighbour.w, neighbour.h}, "parts", "right door", "", {{"hit_right"}}}};
+    plan.hotspots = {{"hit_left", "", planBox({205, 105, 190, 230}), "left door"},
+                     {"hit_right", "", planBox({400, 105, 110, 250}), "right door"}};
+    StartView start;
+    start.live = {{"hit_left", ""}, {"hit_right", ""}};
+    start.placed = {{"left", door}, {"right", neighbour}};
+    start.shown = {"left", "right"};
+    answersOnlyIn(start, "hit_left", {205, 105, 190, 230});
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* pic = art.find("parts", "left");
+    ASSERT_TRUE(pic);
+    const auto words = std::find_if(pic->labels.begin(), pic->labels.end(), [](const ArtLabel& l) { return l.what == "button hit_left"; });
+    ASSERT_NE(words, pic->labels.end());
+    EXPECT_TRUE(mg::Region::of(part).holds(words->placed.box)) << rectText(words->placed.box);
+}
+
 // The narration bar comes over the top left whenever the game speaks, and the open inventory bar
 // over the bottom: a picture's words stand clear of both where the picture leaves room, smaller if
 // they must, and a page's text starts below the narration bar where it fits there.

@@ -44,7 +44,8 @@
 #include "engine/display/Polygon.hpp"
 #include "engine/display/Stage.hpp"
 #include "screens/hud/GoBackButton.hpp"
-#include "screens/ingamescreens/Room.hpp"
+#include "screens/Scene.hpp"
+#include "screens/ingamescreens/RoomView.hpp"
 #include "screens/inventory/Inventory.hpp"
 
 namespace vellorin::testkit {
@@ -260,25 +261,25 @@ public:
         settleTap(true);
         pending_.reset();
         Room* room = game_->room();
-        if (!p || !room || room->busy() || !room->onStage() || !game_->reachesRoom(*p)) return;
-        const std::string name = room->hitAt(*p);
+        if (!p || !room || roomview::busy(*room) || !roomview::asScene(*room).onStage() || !game_->reachesRoom(*p)) return;
+        const std::string name = roomview::hitAt(*room, *p);
         if (name.empty() || name == "goback") return;
         // The plan's outline of the hotspot that is live there.
         const PlanHotspot* planned = nullptr;
-        for (const auto& h : room->liveHotspots()) {
+        for (const auto& h : roomview::liveHotspots(*room)) {
             if (h.name != name || !h.shape->containsGlobal(*p)) continue;
-            for (const auto& row : room->plan().hotspots)
+            for (const auto& row : roomview::plan(*room).hotspots)
                 if (row.name == name && row.outline == h.shape->points()) planned = &row;
         }
         if (!planned) return;
-        pending_ = PendingTap{room->className(), planned, game_->touchesBegun() + 1, !game_->armed().is_null(), step};
+        pending_ = PendingTap{roomview::className(*room), planned, game_->touchesBegun() + 1, !game_->armed().is_null(), step};
     }
 
     // Just after the tap's frame: a room left at once (its tap handler left it) is noted as such.
     void afterTap() {
         if (!pending_ || game_->touchesBegun() != pending_->touch) return;
-        if (Room* now = game_->room(); now && now->className() != pending_->room)
-            taps_[{pending_->room, pending_->hotspot}].atOnce.emplace(now->className(), pending_->step);
+        if (Room* now = game_->room(); now && roomview::className(*now) != pending_->room)
+            taps_[{pending_->room, pending_->hotspot}].atOnce.emplace(roomview::className(*now), pending_->step);
     }
 
     struct TapsSeen {
@@ -293,9 +294,9 @@ public:
     void check(const std::string& step) {
         settleTap(false);
         Room* room = game_->room();
-        if (!room || room->busy() || !room->onStage()) return;
-        const auto live = room->liveHotspots();
-        if (live.empty() || documentFading(*room)) return;
+        if (!room || roomview::busy(*room) || !roomview::asScene(*room).onStage()) return;
+        const auto live = roomview::liveHotspots(*room);
+        if (live.empty() || documentFading(roomview::asScene(*room))) return;
         std::set<std::string> liveNames;
         for (const auto& h : live) liveNames.insert(h.name);
         // The hotspots some shown words lead a tap to, and whether a title and a back caption show.
@@ -306,9 +307,9 @@ public:
         const bool narrating = readout.is_object() && readout.value("shown", false);
         std::vector<const vel::Image*> images;
         std::size_t veiled = 0;
-        visibleImages(*room, room, images, veiled);
+        visibleImages(roomview::asScene(*room), &roomview::asScene(*room), images, veiled);
         std::ostringstream look;
-        look << room->className();
+        look << roomview::className(*room);
         for (const auto& n : liveNames) look << " " << n;
         for (const vel::Image* i : images) look << " " << i->texture()->name() << "@" << i->x << "," << i->y << "," << i->rotation;
         if (!looks_.insert(look.str()).second) return;
@@ -324,9 +325,9 @@ public:
             const vel::Rect& d = drawn[k];
             if (!(d.x <= r.x && d.y <= r.y && d.x + d.w >= r.x + r.w && d.y + d.h >= r.y + r.h)) return false;
             const std::string key = images[k]->texture()->name();
-            if (const PlanPicture* p = room->plan().picture(key); p && (p->art == PlanArt::Effect || p->marker)) return false;
+            if (const PlanPicture* p = roomview::plan(*room).picture(key); p && (p->art == PlanArt::Effect || p->marker)) return false;
             // So does a clip's frame: an effect over the scene (falling water, flames), never a cover.
-            for (const PlanClip& c : room->plan().clips)
+            for (const PlanClip& c : roomview::plan(*room).clips)
                 if (key.starts_with(c.prefix)) return false;
             const auto ring = round_.find(key);
             if (ring == round_.end()) return true;
@@ -355,8 +356,8 @@ public:
             const std::string* words = nullptr;
             for (auto it = from; it != to; ++it) {
                 const MapLabel& l = it->second;
-                if (l.plan == room->plan().name) {
-                    words = &room->plan().name;
+                if (l.plan == roomview::plan(*room).name) {
+                    words = &roomview::plan(*room).name;
                     break;
                 }
                 if (const MediaPlan* lender = PlanRegistry::find(l.plan); !words && lender && lender->hotspots.empty())
@@ -392,7 +393,7 @@ public:
                     continue;
                 // A mark names the thing it lies on (a key's letter, a dial's reading).
                 if (mark) {
-                    if (const std::string on = room->hitAt(at); !on.empty()) named.insert(on);
+                    if (const std::string on = roomview::hitAt(*room, at); !on.empty()) named.insert(on);
                     continue;
                 }
                 // A picture the room moves as it plays (a marker, a counter, a turning part) carries
@@ -404,21 +405,21 @@ public:
                 // thing of the scene (the sky, the ground) where it leaves no other room: the thing must
                 // be named elsewhere.
                 if (l.what == "title" || l.what == "names" || l.what == "back") {
-                    if (const std::string under = room->hitAt(at); !under.empty()) {
+                    if (const std::string under = roomview::hitAt(*room, at); !under.empty()) {
                         lyingOn.emplace(under, l.what);
                         continue;
                     }
                 }
                 ++labelsChecked_;
                 std::ostringstream where;
-                where << room->className() << " (" << step << "): " << l.what << " \"" << l.text << "\" on " << key << " at ("
+                where << roomview::className(*room) << " (" << step << "): " << l.what << " \"" << l.text << "\" on " << key << " at ("
                       << std::lround(at.x) << ", " << std::lround(at.y) << ")";
                 if (!l.hotspot.empty() && !liveNames.count(l.hotspot)) {
                     failures_.insert(where.str() + " names " + l.hotspot + ", which is not live");
                     continue;
                 }
                 // Words beside their shape point at it: the tap goes where the leader ends.
-                const std::string reached = room->hitAt(l.leader ? img->localToGlobal({l.leader->x * sx, l.leader->y * sy}) : at);
+                const std::string reached = roomview::hitAt(*room, l.leader ? img->localToGlobal({l.leader->x * sx, l.leader->y * sy}) : at);
                 // The way back's words set far from the back arrow are led to it.
                 if (l.what == "back" && l.leader && reached == "goback") continue;
                 if (reached != l.hotspot)
@@ -429,7 +430,7 @@ public:
                 // A caption's leader ends on its thing, which answers there or (in a state that
                 // leaves it inert) nothing does.
                 if (l.pointsAt) {
-                    const std::string pointed = room->hitAt(img->localToGlobal({l.pointsAt->x * sx, l.pointsAt->y * sy}));
+                    const std::string pointed = roomview::hitAt(*room, img->localToGlobal({l.pointsAt->x * sx, l.pointsAt->y * sy}));
                     if (!pointed.empty() && pointed != l.pointsTo)
                         failures_.insert(where.str() + " points at " + l.pointsTo + ", a tap where its leader ends reaches " + pointed);
                     else if (!pointed.empty())
@@ -439,15 +440,15 @@ public:
         }
         judgePlaces(*room, step, images, shownWords, narrating, liveNames,
                     [&](std::size_t below, vel::Rect r) { return hidden(below, r); });
-        const std::string at = room->className() + " (" + step + "): ";
+        const std::string at = roomview::className(*room) + " (" + step + "): ";
         for (const auto& [h, what] : lyingOn)
             if (!named.count(h)) failures_.insert(at + "the " + what + " lies on " + h + ", which no other words name");
         for (const auto& h : live)
             if (!named.count(h.name) && tapReaches(*room, h)) noWords(*room, step, h.name + " has no words a tap reaches it through");
         // Under a document's veil the back button closes the document, the document is the scene.
         if (!titled && veiled == 0) noWords(*room, step, "no title shows");
-        if (!backNamed && veiled == 0 && game_->backButtonPoint() && !room->wayBack().empty())
-            noWords(*room, step, "the back button's way (to " + room->wayBack() + ") is named nowhere");
+        if (!backNamed && veiled == 0 && game_->backButtonPoint() && !roomview::wayBack(*room).empty())
+            noWords(*room, step, "the back button's way (to " + roomview::wayBack(*room) + ") is named nowhere");
     }
 
     // Where the look's words and pictures stand: each picture of a thing the room answers for reaches
@@ -493,7 +494,7 @@ public:
             const auto [from, to] = things_.equal_range(key);
             for (auto it = from; it != to; ++it) {
                 const MapThing& t = it->second;
-                if (t.plan != room.plan().name || !liveNames.count(t.hotspot)) continue;
+                if (t.plan != roomview::plan(room).name || !liveNames.count(t.hotspot)) continue;
                 // A picture the room moves from where it was laid out (a marker over the square picked)
                 // shows where a thing is, not the thing.
                 const vel::Point corner = img->localToGlobal({0, 0});
@@ -508,7 +509,7 @@ public:
                     continue;
                 }
                 if (!game_->reachesRoom(at)) continue;
-                if (const std::string reached = room.hitAt(at); reached != t.hotspot)
+                if (const std::string reached = roomview::hitAt(room, at); reached != t.hotspot)
                     misplaced(room, step, "a tap on " + what + " reaches " + (reached.empty() ? "nothing" : reached));
             }
         }
@@ -516,12 +517,12 @@ public:
 
     // Somewhere a touch reaches the room, a tap reaches hotspot `h` as the room's own tests pick it
     // (a live outline that an earlier test always takes, or that lies under a layer, answers nothing).
-    bool tapReaches(Room& room, const Room::LiveHotspot& h) const {
+    bool tapReaches(Room& room, const RoomHotspot& h) const {
         const vel::Rect b = h.shape->boundsIn(nullptr);
         constexpr float kStep = 6;
         for (float y = std::max(0.0f, b.y + kStep / 2); y < std::min(512.0f, b.y + b.h); y += kStep)
             for (float x = std::max(0.0f, b.x + kStep / 2); x < std::min(800.0f, b.x + b.w); x += kStep)
-                if (h.shape->containsLocal(h.shape->globalToLocal({x, y})) && room.hitAt({x, y}) == h.name &&
+                if (h.shape->containsLocal(h.shape->globalToLocal({x, y})) && roomview::hitAt(room, {x, y}) == h.name &&
                     game_->reachesRoom({x, y}))
                     return true;
         return false;
@@ -553,8 +554,8 @@ private:
         }
         Room* now = game_->room();
         TapsSeen& seen = taps_[{pending_->room, pending_->hotspot}];
-        if (now && now->className() != pending_->room) {
-            seen.ledTo.emplace(now->className(), pending_->step);
+        if (now && roomview::className(*now) != pending_->room) {
+            seen.ledTo.emplace(roomview::className(*now), pending_->step);
             pending_.reset();
         } else if (next && now && !pending_->armed && seen.stayedAt.empty()) {
             seen.stayedAt = pending_->step;
@@ -570,11 +571,11 @@ private:
     std::vector<HeadsUpArea> layers_;
     std::set<std::string> looks_;
     void noWords(const Room& room, const std::string& step, const std::string& what) {
-        unnamed_.emplace(room.className() + ": " + what, room.className() + " (" + step + "): " + what);
+        unnamed_.emplace(roomview::className(room) + ": " + what, roomview::className(room) + " (" + step + "): " + what);
     }
     void misplaced(const Room& room, const std::string& step, std::string what) {
         std::replace(what.begin(), what.end(), '\n', '/');  // one line of the list (a mark's words may hold several)
-        misplaced_.emplace(room.className() + ": " + what, room.className() + " (" + step + "): " + what);
+        misplaced_.emplace(roomview::className(room) + ": " + what, roomview::className(room) + " (" + step + "): " + what);
     }
 
     std::set<std::string> failures_;
@@ -601,17 +602,17 @@ std::optional<std::string> ledFromAFreshEntry(const fs::path& dir, const std::st
     if (!game.seed("CurrentRoomClass", vel::Value(room))) return std::nullopt;
     resume(game);
     Room* r = game.room();
-    if (!r || r->className() != room) return std::nullopt;
-    for (const auto& h : r->liveHotspots()) {
+    if (!r || roomview::className(*r) != room) return std::nullopt;
+    for (const auto& h : roomview::liveHotspots(*r)) {
         if (h.name != row.name || h.shape->points() != row.outline) continue;
         const vel::Rect b = h.shape->boundsIn(nullptr);
         for (float y = b.y + 3; y < b.y + b.h; y += 6)
             for (float x = b.x + 3; x < b.x + b.w; x += 6) {
-                if (!h.shape->containsGlobal({x, y}) || r->hitAt({x, y}) != row.name || !game.reachesRoom({x, y})) continue;
+                if (!h.shape->containsGlobal({x, y}) || roomview::hitAt(*r, {x, y}) != row.name || !game.reachesRoom({x, y})) continue;
                 game.tap({x, y});
                 game.wait(2);
                 Room* now = game.room();
-                return now && now->className() != room ? now->className() : std::string();
+                return now && roomview::className(*now) != room ? roomview::className(*now) : std::string();
             }
     }
     return std::nullopt;
@@ -624,14 +625,14 @@ void playAtRandom(HeadlessGame& game, LabelWalk& walk, unsigned seed, int steps,
     for (int s = 0; s < steps; ++s) {
         for (int w = 0; w < 40; ++w) {  // until the room takes taps again (a fade, an animation)
             Room* r = game.room();
-            if (r && !r->busy() && r->onStage()) break;
+            if (r && !roomview::busy(*r) && roomview::asScene(*r).onStage()) break;
             game.wait(0.25);
         }
         Room* room = game.room();
         if (!room) break;
         walk.check(from + ", random step " + std::to_string(s));
         std::vector<std::string> names;
-        for (const auto& h : room->liveHotspots())
+        for (const auto& h : roomview::liveHotspots(*room))
             if (game.hotspotPoint(h.name)) names.push_back(h.name);
         const auto back = game.backButtonPoint();
         if (names.empty() && !back) break;

@@ -1,6 +1,6 @@
 #pragma once
 // What tools and tests read of a room, without the room base's class: the room on screen as a
-// scene, its plan, its live hotspots, the hotspot a tap reaches, its way back, its back button and
+// scene, its class name, its plan, its live hotspots, the hotspot a tap reaches, its way back, its back button and
 // whether it takes touches. Every room's file reads Room.hpp; a file that reads only this header is
 // not compiled again when the room base changes.
 #include <string>
@@ -32,6 +32,8 @@ Room* asRoom(Scene* scene);
 // The room as the scene it is (a display container on the stage).
 Scene& asScene(Room& room);
 const Scene& asScene(const Room& room);
+// The room's class name, as its scene gives it.
+std::string className(const Room& room);
 const MediaPlan& plan(const Room& room);
 // What Room::liveHotspots, Room::hitAt, Room::wayBack, Room::backButton and Room::busy say.
 std::vector<RoomHotspot> liveHotspots(const Room& room);

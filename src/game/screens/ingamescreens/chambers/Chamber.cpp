@@ -52,7 +52,14 @@ const MediaPlan Chamber::plan = [] {
         // The green light drawn down to the foot of its way, so that its middle stands below the
         // narration bar's reach.
         wordsNaming({"green", {478, 1}, {200, 236}, "Chamber_Sprite", "green light: up to the green wing"}, {"hit_Green"}),
-        wordsNaming({"blue", {155, 1}, {190, 160}, "Chamber_Sprite", "blue light: up to the blue wing"}, {"hit_Blue"}),
+        // The blue light's words keep to its top right corner, beyond the reach of the portal's
+        // square as it spins over the pedestal, so that they show while it turns.
+        [] {
+            PlanPicture blue = wordsNaming({"blue", {155, 1}, {190, 160}, "Chamber_Sprite", "blue light: up to the blue wing"},
+                                           {"hit_Blue"});
+            blue.wordsIn = {128, 1, 60, 40};
+            return blue;
+        }(),
         {"lightbeam", {81, 0}, {150, 230}, "Chamber_Sprite_02", "a beam of white light on the pedestal"},
         [] {
             // The portal spins about its centre over the pedestal: its name stands there.

@@ -41,10 +41,9 @@ const MediaPlan ChamberRedSkulls::plan = [] {
                         {"ChamberRedSkulls_Sprite_01.jpg", "ChamberRedSkulls_Sprite_01.xml",
                          "ChamberRedSkulls_Sprite_02.png", "ChamberRedSkulls_Sprite_02.xml"});
     const std::string s1 = "ChamberRedSkulls_Sprite_01", s2 = "ChamberRedSkulls_Sprite_02";
-    // The triangle, before any picture of it shows, and the two lower niches above the open inventory bar.
-    const std::vector<PlanMark> wallMarks{{"the triangle", {382, 300}, 13, 0x1A1A1A},
-                                          {kNicheNames[0], {207, 385}, 13, 0x1A1A1A},
-                                          {kNicheNames[2], {548, 385}, 13, 0x1A1A1A}};
+    // The triangle, before any picture of it shows. The niches' own words stand above the open
+    // inventory bar, once each.
+    const std::vector<PlanMark> wallMarks{{"the triangle", {382, 300}, 13, 0x1A1A1A}};
     PlanPicture dark{"chamberRedSkulls_bg", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, unlit"};
     PlanPicture lit{"chamberRedSkulls_bg_lit", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, in red light"};
     dark.marks = lit.marks = wallMarks;

@@ -28,7 +28,13 @@ const MediaPlan JunkInterior::plan = [] {
         {"junkInterior_bg", {0, 0}, {800, 512}, "",
          "the hold: a ladder up, a garden cabinet, the dragon cabinet, a horseman statue, a vase"},
         {"potatos", {566, 312}, {110, 70}, sheet, "potatoes"},
-        {"garden_cabinet_left", {450, 80}, {180, 230}, sheet, "garden cabinet, left door"},
+        // The shut right door is drawn over the left door's right half: the left door's words keep
+        // to the part of it left of that door, where a tap reaches it.
+        [&] {
+            PlanPicture left{"garden_cabinet_left", {450, 80}, {180, 230}, sheet, "garden cabinet, left door"};
+            left.wordsIn = {47, 158, 46, 26};
+            return left;
+        }(),
         {"garden_cabinet_right", {544, 106}, {195, 240}, sheet, "garden cabinet, right door"},
         {"garden_cabinet_nub", {424, 302}, {140, 120}, sheet, "potato sprouts under the door"},
         // The ball's words keep to its top, leaving room beneath them for the words of its place.

@@ -25,8 +25,6 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
     const std::string props = "SubmarineCaptainsBed_Sprite_01";
     PlanPicture bg{"submarineCaptainsBed_bg", {0, 0}, {800, 512}, "",
                    "the bunk: pillow, a lid over a fan, a model jet, photos, a hat, a lamp"};
-    // The sheets show above the open inventory bar only in the strip below the pillow's edge.
-    bg.marks = {{"sheets", {420, 413}, 9, 0x1A1A1A}};
     // The coin and the cutters keep their words to their upper part: below them, the words of the
     // place each leaves once taken.
     PlanPicture coin{"coin", {460, 305}, {120, 90}, props, "a heavy coin showing a phoenix"};
@@ -45,7 +43,6 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
             // it lies once lifted, whose words it hides while it lies on its seat.
             PlanPicture pillow{"pillow", {62, 226}, {590, 175}, props, "pillow", {}, {{"hit_pillow", "in place"}}, PlanArt::Auto, false,
                                {{"photos", {240, 40}, 12}, {"hat", {70, 130}, 12}}};
-            pillow.wordsIn = {400, 60, 150, 60};
             return pillow;
         }(),
         {"lid", {245, 1}, {440, 230}, props, "lid over the fan", {}, {{"hit_lid", "on"}}, PlanArt::Auto, false,
