@@ -390,7 +390,8 @@ mg::Region SceneLayout::hiddenPart(const PlanHotspot& h) const {
 void SceneLayout::thingOf(const Pic& p, const std::vector<std::vector<vel::Point>>& outlines, ArtPicture& a) const {
     if (!room || p.kind == Kind::Backdrop || p.clip || p.shows.size() > 1) return;
     if (p.shows.size() == 1) {
-        const vel::Rect b = vel::boundsOf(outlines[0]);
+        // The middle of what is drawn of the outline: the part of it within the picture.
+        const vel::Rect b = intersect(vel::boundsOf(outlines[0]), {0, 0, float(p.w), float(p.h)});
         a.thing = p.shows[0]->name;
         a.thingAt = {b.x + b.w / 2, b.y + b.h / 2};
         return;

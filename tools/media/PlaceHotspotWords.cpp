@@ -219,6 +219,14 @@ void SceneLayout::placeBackdropWords() {
     // A thing the room makes only later, under a picture it opens with that hides it until then (a
     // doorway behind a shut door): its words stand under that picture, seen exactly once it goes.
     onBackdrop.insert(onBackdrop.end(), laterUnderCover.begin(), laterUnderCover.end());
+    // One made later whose plan sets its words beside it, and that has no other form (the place
+    // under the sprouts a door hides, which the room answers only at times): its caption, naming
+    // nothing, true whether it answers or not. A thing's later form (a lid swung open) gets none: a
+    // caption there would read as the thing's while its other form shows.
+    for (const PlanHotspot* h : drawnUnderCover)
+        if (h->beside.w > 0 && h->beside.h > 0 &&
+            std::count_if(plan.hotspots.begin(), plan.hotspots.end(), [&](const PlanHotspot& g) { return g.name == h->name; }) == 1)
+            onBackdrop.push_back(h);
     for (const PlanHotspot* h : onBackdrop) {
         if (h->beside.w > 0 && h->beside.h > 0) {
             if (placeUnderItsPicture(*h)) continue;

@@ -161,13 +161,16 @@ mg::Region SceneLayout::seenAlways(mg::Region free) const {
 }
 
 mg::Region SceneLayout::sceneWordsFree(vel::Rect w) const {
-    return seenAlways(mg::Region::of(w).meet(kStage).minus(anyHotspot));
+    const mg::Region on = mg::Region::of(w).meet(kStage);
+    return seenAlways(on.minus(anyHotspot).join(on.meet(sameWayBack)));
 }
 
 // Where a scene covered by its hotspots leaves no such place: the column under the back arrow,
 // over the broad things there (the sky, the ground, a wall) but off the smaller ones, which need
 // their place for their own words. A tap there reaches the broad thing, which is named elsewhere.
-mg::Region SceneLayout::overBroadThings(vel::Rect w) const { return seenAlways(mg::Region::of(w).minus(smallThings)); }
+mg::Region SceneLayout::overBroadThings(vel::Rect w) const {
+    return seenAlways(mg::Region::of(w).minus(smallThings).join(mg::Region::of(w).meet(sameWayBack)));
+}
 
 // The scene's words in the column (`side`), else anywhere on the scene (`anywhere`): first where
 // a tap reaches nothing, then over the broad things; in each, off the pictures first, then on them.
@@ -377,6 +380,14 @@ bool SceneLayout::placeBack() {
         q.maxSize = 14, q.minSize = 9.5f, q.maxWidth = 126, q.reach = 60, q.mayShorten = false, q.nearOnly = false;
         q.layer = 0;
         q.avoid = allOverlays;
+        // A way out to the room the back button leads to says what the way back does: the way
+        // back's words may lie over it, where a tap reaches it, as on a place where none does, if
+        // it is broad enough to keep room for its own words too (a strip of forest, not a path).
+        sameWayBack = {};
+        for (const auto& h : plan.hotspots)
+            if (!start->back.empty() && h.leadsTo == start->back)
+                if (const auto it = reachOf.find(&h); it != reachOf.end() && it->second.area() >= 0.05 * area(kStage))
+                    sameWayBack = sameWayBack.join(it->second);
         std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q, false, true);
         if (!placed) {
             // Where the title took the room it had: smaller, in a wider box.
@@ -400,6 +411,7 @@ bool SceneLayout::placeBack() {
                 const float dy = std::max({k.y - (b.y + b.h), b.y - (k.y + k.h), 0.0f});
                 if (std::hypot(dx, dy) > 24) placed->leader = captionLeader(b, mg::Region::of(k));
             }
+        sameWayBack = {};
         addSceneWords(placed, backLook(), "back", stageBackdrops);
         return placed.has_value();
     }

@@ -330,6 +330,9 @@ private:
     mg::Region moving;
     std::vector<mg::Region> places;
     bool wordsUnderNarration = false;
+    // While the way back is placed: where a tap reaches a way out to the room the back button leads
+    // to, which its words may lie over, being true there too.
+    mg::Region sameWayBack;
     mg::Region smallThings;
     std::vector<Pic*> stageBackdrops;
     bool titleOnPictures = false;

@@ -444,7 +444,7 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     plan.name = "LidFixture";
     plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/lid.png"}};
     const vel::Rect lid{100, 100, 400, 300}, toy{150, 150, 200, 200}, handle{150, 150, 200, 60},
-                    open{560, 60, 200, 200}, box{560, 420, 200, 40};
+                    open{560, 60, 200, 200}, box{560, 420, 200, 40}, shelf{360, 300, 120, 80}, shelfBox{20, 430, 160, 40};
     plan.pictures = {
         {"bg", {0, 0}, {800, 512}, "", "a chest"},
         {"lid", {lid.x, lid.y}, {lid.w, lid.h}, "", "the lid, shut", "", {{"hit_lid", "shut"}}},
@@ -454,6 +454,8 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
         wordsBeside({"hit_lid", "open", planBox(open), "the lid opens out to here"}, box),
         {"hit_handle", "", planBox(handle), "handle"},
         {"hit_toy", "", planBox(toy), "toy", "", {"lid"}},
+        // Made only once the lid opens, with no other form, its words set beside it.
+        wordsBeside({"hit_shelf", "", planBox(shelf), "shelf", "", {"lid"}}, shelfBox),
     };
     StartView start;
     start.live = {{"hit_lid", "shut"}, {"hit_handle", ""}, {"hit_toy", ""}};
@@ -477,6 +479,12 @@ TEST(GeneratedArt, ThingsAnsweredOnlyOnceALidOpensAreNamedTruthfully) {
     // shows while the lid is shut too, and words there would read as a button answering nothing.
     EXPECT_FALSE(labelOf("caption hit_lid")) << "the open lid has words beside it";
     for (const ArtLabel& l : bg->labels) EXPECT_FALSE(l.hotspot == "hit_lid" && l.hotspotState == "open") << l.placed.text;
+    // A thing made later with no other form has its caption in its box, naming nothing, true
+    // whether it answers or not.
+    const ArtLabel* shelfWords = labelOf("caption hit_shelf");
+    ASSERT_TRUE(shelfWords) << "the shelf has no caption";
+    EXPECT_TRUE(mg::Region::of(shelfBox).holds(shelfWords->placed.box)) << rectText(shelfWords->placed.box);
+    EXPECT_TRUE(shelfWords->hotspot.empty());
 }
 
 // A door's swung-open form, which the room answers only once its shut picture has gone
@@ -1011,6 +1019,42 @@ TEST(GeneratedArt, APlacesWordsStandWhollyUnderThePictureOfItsOwnThing) {
         const vel::Rect& w = words->placed.box;
         EXPECT_TRUE(mg::Region::of(c.own).holds(w)) << "under its own thing's picture: " << rectText(w);
         if (c.other.w > 0) EXPECT_FALSE(mg::overlaps(w, c.other)) << "under another thing's picture: " << rectText(w);
+    }
+}
+
+// The way back stands right under the back arrow over a broad way out that leads where the back
+// button does (a tap there does what its words say); over a way out elsewhere it does not.
+TEST(GeneratedArt, TheWayBackMayLieOverABroadWayOutToTheSameRoom) {
+    const vel::Rect way{660, 0, 140, 300};  // not a broad thing (the sky), which any scene words may lie over
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same ? "the way out leads where the back button does" : "the way out leads elsewhere");
+        MediaPlan plan;
+        plan.name = "SameWayFixture";
+        plan.files = {{"f_01", "./media/bg.jpg"}};
+        plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a deck"}};
+        plan.hotspots = {wayOut({"hit_way", "", planBox(way), "the way"}, same ? "JungleJunk" : "JunkTopDeck"),
+                         {"hit_deck", "", planBox({0, 120, 660, 300}), "deck"}};
+        StartView start;
+        start.live = {{"hit_way", ""}, {"hit_deck", ""}};
+        start.back = "JungleJunk";
+        start.hitNames = {"", "hit_way", "hit_deck"};
+        start.hitGrid.assign(StartView::kHitCols * StartView::kHitRows, 0);
+        for (int row = 0; row < StartView::kHitRows; ++row)
+            for (int col = 0; col < StartView::kHitCols; ++col) {
+                const float x = col * StartView::kHitCell + 2.0f, y = row * StartView::kHitCell + 2.0f;
+                std::uint8_t& cell = start.hitGrid[static_cast<std::size_t>(row * StartView::kHitCols + col)];
+                if (x > way.x && x < way.x + way.w && y > way.y && y < way.y + way.h) cell = 1;
+                else if (x > 0 && x < 660 && y > 120 && y < 420) cell = 2;
+            }
+        const SceneArt art = composeScene(plan, &start, keepClearAreas());
+        const ArtPicture* bg = art.find("", "bg");
+        ASSERT_TRUE(bg);
+        const auto back = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "back"; });
+        ASSERT_NE(back, bg->labels.end());
+        const vel::Rect& b = back->placed.box;
+        const bool overTheWay = mg::overlaps(b, way);
+        EXPECT_EQ(overTheWay, same) << rectText(b);
+        if (same) EXPECT_TRUE(back->placed.leader.empty() && b.y < 160) << "right under the arrow: " << rectText(b);
     }
 }
 

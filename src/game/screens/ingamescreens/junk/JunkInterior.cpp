@@ -74,10 +74,14 @@ const MediaPlan JunkInterior::plan = [] {
          {"garden_cabinet_left"}},
         {"hit_potatoRight", "", {{593, 194}, {680, 224}, {631, 329}, {543, 295}}, "shelf", "",
          {"garden_cabinet_right"}},
-        {"hit_potatoRight_Two", "",
-         {{564, 308}, {636, 337}, {657, 373}, {627, 371}, {552, 357}, {528, 410}, {457, 417}, {439, 399}, {440, 352},
-          {556, 325}, {565, 307}},
-         "below the cabinet"},
+        // Made once the right door opens, under the sprouts it hides while shut; but on the visit
+        // that first opens it the room lets its taps go by: its words stand beside it, naming
+        // nothing, in the gap left of the sprouts, led to it.
+        wordsBeside({"hit_potatoRight_Two", "",
+                     {{564, 308}, {636, 337}, {657, 373}, {627, 371}, {552, 357}, {528, 410}, {457, 417}, {439, 399},
+                      {440, 352}, {556, 325}, {565, 307}},
+                     "below the cabinet", "", {"garden_cabinet_nub"}},
+                    {360, 362, 62, 50}),
         {"hit_dragonBall", "", {{118, 116}, {203, 120}, {214, 192}, {129, 201}}, "ball's place", "",
          {"dragon_cabinet_lid"}},
     };

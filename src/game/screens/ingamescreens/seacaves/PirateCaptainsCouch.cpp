@@ -52,12 +52,11 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         // A pillow sunk into its open home seat is tapped as its place.
         wordsNaming({"cushion_gb_left_down", {540, 210}, {220, 100}, s, "green and blue pillow, sunk in"}, {"hit_cushion_right"}),
         wordsNaming({"cushion_ry_right_down", {15, 250}, {245, 140}, s, "red and yellow pillow, sunk in"}, {"hit_cushion_left"}),
-        // The green and blue pillow resting on a shut seat is drawn on the part the seat leaves to its
-        // own place, so that a tap on its middle moves it (the red and yellow one at home keeps its
-        // size: the left seat's words stand beside it, above the inventory bar).
+        // A pillow resting at home on a shut seat is drawn on the part the seat leaves to its own
+        // place, so that a tap on it moves it.
         {"cushion_gb_left_up", {530, 120}, {235, 88}, s, "green and blue pillow"},
         {"cushion_gb_center_up", {395, 145}, {230, 85}, s, "green and blue pillow"},
-        {"cushion_ry_right_up", {10, 170}, {255, 255}, s, "red and yellow pillow"},
+        {"cushion_ry_right_up", {10, 170}, {255, 96}, s, "red and yellow pillow"},
         {"cushion_ry_center_up", {275, 160}, {220, 205}, s, "red and yellow pillow"},
         {"pickaxe", {240, 110}, {340, 265}, s, "a pick-axe", {}, {{"hit_pickAxe"}}},
     };
