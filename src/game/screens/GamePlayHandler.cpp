@@ -42,87 +42,6 @@ const MediaPlan kHudPlan = [] {
     return p;
 }();
 const bool kHudPlanAdded = PlanRegistry::add(kHudPlan);
-
-bool untransformed(const vel::Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0; }
-
-// The picture of the room being left, shown over the room coming in as it fades out. While the room
-// beneath looks as its own picture shows it (its stand-in), this picture draws that one too, band by
-// band: a band of the room's picture copied, then the same band of this one blended over it while
-// that band of the screen is still in the processor's cache. Every pixel gets what copying the
-// room's whole picture and then blending this whole one gives it; in software the pair costs a
-// quarter to a third less so.
-class CrossFadeSnapshot : public vel::Image {
-public:
-    CrossFadeSnapshot(vel::TexturePtr picture, std::weak_ptr<vel::DisplayObject> room)
-        : Image(std::move(picture)), room_(std::move(room)) {}
-
-    // The room beneath is drawn here, so its parent need not draw it.
-    bool covers(const vel::Matrix& parent, const vel::Rect& area) const override {
-        return Image::covers(parent, area) || drawsRoom(parent);
-    }
-    void render(vel::Renderer& r, const vel::Matrix& parent, float parentAlpha) override {
-        // (Its parent asks covers() only when it is drawn at full alpha.)
-        vel::DisplayObject* room = parentAlpha >= 1.0f ? drawsRoom(parent) : nullptr;
-        if (room)
-            drawWithRoom(r, *room, parent);
-        else
-            Image::render(r, parent, parentAlpha);
-    }
-
-private:
-    static constexpr int kBandRows = 64;
-
-    // The room beneath, when this picture draws it with itself: it fades at part alpha over the room,
-    // the only thing beneath it, which has a picture standing in for it; nothing is turned or moved.
-    vel::DisplayObject* drawsRoom(const vel::Matrix& parent) const {
-        if (!visible || alpha <= 0.0f || alpha >= 1.0f || !untransformed(parent) || !untransformed(localMatrix())) return nullptr;
-        const auto room = room_.lock();
-        const vel::Container* holder = this->parent();
-        if (!room || !holder || holder->childAt(0) != room.get() || holder->childAt(1) != this) return nullptr;
-        if (!room->visible || room->alpha < 1.0f || !room->hasStandIn()) return nullptr;
-        return room.get();
-    }
-
-    void drawWithRoom(vel::Renderer& r, vel::DisplayObject& room, const vel::Matrix& parent) {
-        // Digests see the room itself, as does a frame in which it no longer looks as its picture.
-        if (r.digesting() || vel::digestOf(r, room) != room.standInDigest()) {
-            room.render(r, parent, 1.0f);
-            Image::render(r, parent, 1.0f);
-            return;
-        }
-        const vel::Texture& mine = *texture();
-        const vel::Texture& theirs = *room.standIn();
-        const vel::Rect stage{0, 0, 800, 512};
-        const vel::Rect vp = r.viewport();
-        // Bands only where each pixel of both pictures lands on one pixel of the screen, and every
-        // band's edge on the edge of a row.
-        const bool oneToOne = mine.scale() == 1 && theirs.scale() == 1 && mine.region() == stage && theirs.region() == stage &&
-                              mine.width() == 800 && mine.height() == 512 && theirs.width() == 800 && theirs.height() == 512 &&
-                              vp.w == 800 && vp.h == 512 && vp.x == std::floor(vp.x) && vp.y == std::floor(vp.y);
-        const vel::Rgba white{255, 255, 255, 255};
-        const vel::Rgba whites[4] = {white, white, white, white};
-        if (!oneToOne) {
-            // As the room's stand-in is drawn in its place, then this picture over it.
-            const float w = theirs.width(), h = theirs.height();
-            const vel::Point corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-            r.drawQuad(&theirs, corners, whites, false, vel::BlendMode::Replace);
-            Image::render(r, parent, 1.0f);
-            return;
-        }
-        const vel::Rgba faded = vel::Rgba::fromRgb(color, alpha);
-        const vel::Rgba fadeds[4] = {faded, faded, faded, faded};
-        for (int y = 0; y < 512; y += kBandRows) {
-            const auto y0 = static_cast<float>(y), y1 = static_cast<float>(std::min(512, y + kBandRows));
-            const vel::Point corners[4] = {{0, y0}, {800, y0}, {800, y1}, {0, y1}};
-            const vel::Rect band{0, y0, 800, y1 - y0};
-            const vel::Texture roomBand(theirs.source(), band), fadeBand(mine.source(), band);
-            r.drawQuad(&roomBand, corners, whites, false, vel::BlendMode::Replace);
-            r.drawQuad(&fadeBand, corners, fadeds, smoothing, blend);
-        }
-    }
-
-    std::weak_ptr<vel::DisplayObject> room_;
-};
 }  // namespace
 
 const MediaPlan& GamePlayHandler::hudPlan() { return kHudPlan; }
@@ -297,7 +216,7 @@ bool GamePlayHandler::LoadSceneAlphaFade(const std::string& ToLoad, std::functio
     // filling a full-screen texture.
     endCrossFadeWork();  // an earlier fade's room is the one being left now
     prepareSnapshot(tmpLoaded != nullptr);
-    tmpLoaded = vel::make<CrossFadeSnapshot>(tmpLoadedTex->texture(), Loaded);
+    tmpLoaded = vel::make<vel::Image>(tmpLoadedTex->texture());
     tmpLoaded->name = "crossFadeSnapshot";
     tmpLoaded->blend = vel::BlendMode::Replace;  // at full alpha it is copied, not blended: the same pixels
     tmpLoaded->alpha = 0;  // empty until the old room is drawn into it; it already takes the touches

@@ -68,7 +68,8 @@ protected:
 };
 
 // For a screen of the stage's own size, and for a smaller one (whose snapshot has fewer pixels than
-// the stage and is stretched onto it: the fade then draws the pictures whole, not band by band).
+// the stage and is stretched onto it, while the room's picture keeps one pixel for each of the
+// screen's).
 struct CrossFadeFrames : CrossFadePictures, ::testing::WithParamInterface<vel::Size> {};
 
 TEST_P(CrossFadeFrames, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
@@ -102,8 +103,6 @@ TEST_P(CrossFadeFrames, EveryFrameShowsWhatTheRoomsThemselvesDraw) {
         ASSERT_EQ(manager().prevLoaded(), old) << "frame " << at;
         Scene* room = scene();
         ASSERT_TRUE(room->hasStandIn()) << "frame " << at << ": the fade copies the room's picture";
-        // The snapshot draws the room's picture with itself, in place of the room beneath.
-        EXPECT_TRUE(snapshot->covers(vel::Matrix{}, {0, 0, 800, 512})) << "frame " << at;
         if (at == 70) {
             // The room changes during the fade: from now on its picture no longer stands for it.
             vel::Image* moved = smallPicture(room);
