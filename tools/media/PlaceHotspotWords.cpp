@@ -166,10 +166,7 @@ bool SceneLayout::placeUnderItsPicture(const PlanHotspot& h) {
     for (const Pic& p : pics) {
         if (!p.onBoard || !p.shown || p.kind != Kind::Prop || !p.covers || p.control || p.unplaced || drawnRegion(p))
             continue;
-        const bool standsForIt =
-            std::find(p.shows.begin(), p.shows.end(), &h) != p.shows.end() ||
-            std::any_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& l) { return l.hotspot == h.name; });
-        if (!standsForIt) continue;
+        if (!namesThing(p, h)) continue;
         // Under it alone (another picture, shown now or later, would hide them while the place
         // answers) and clear of the bars, which come over whatever the room shows.
         mg::Region under = reach->second.meet(mg::Region::of(*p.covers)).minus(kNarrationBar).minus(kOpenInventoryBar);
@@ -187,6 +184,18 @@ bool SceneLayout::placeUnderItsPicture(const PlanHotspot& h) {
         return true;
     }
     return false;
+}
+
+// Whether picture `p` shows thing `h` or carries its words.
+bool SceneLayout::namesThing(const Pic& p, const PlanHotspot& h) const {
+    return std::find(p.shows.begin(), p.shows.end(), &h) != p.shows.end() ||
+           std::any_of(p.labels.begin(), p.labels.end(), [&](const ArtLabel& l) { return l.hotspot == h.name; });
+}
+
+// Whether prop `p`, drawn over the scene with a shape that covers, is a picture of thing `h`: it
+// names it, or stands for it.
+bool SceneLayout::picturesThing(const Pic& p, const PlanHotspot& h) const {
+    return p.onBoard && p.kind == Kind::Prop && p.covers && !p.control && (namesThing(p, h) || standsFor(p, h));
 }
 
 // Whether picture `p` is a picture of thing `h`: the smallest thing (in any of its forms) that
@@ -284,11 +293,7 @@ void SceneLayout::placeBackdropWords() {
             // wholly under it, which hides them while it shows, so that they are seen once it has
             // gone and never half hidden by it.
             for (const Pic& o : pics) {
-                if (placed || !o.onBoard || o.shown || o.kind != Kind::Prop || !o.covers || o.control) continue;
-                const bool namesIt =
-                    std::find(o.shows.begin(), o.shows.end(), h) != o.shows.end() ||
-                    std::any_of(o.labels.begin(), o.labels.end(), [&](const ArtLabel& l) { return l.hotspot == h->name; });
-                if (!namesIt && !standsFor(o, *h)) continue;
+                if (placed || o.shown || !picturesThing(o, *h)) continue;
                 mg::LabelRequest under = q;
                 under.tapArea = q.tapArea->meet(mg::Region::of(*o.covers)).minus(kNarrationBar).minus(kOpenInventoryBar);
                 under.leader = false, under.insideOnly = true;
@@ -329,11 +334,7 @@ void SceneLayout::placeBackdropWords() {
             // on its place), off the others: it hides them while it shows, and names the thing then,
             // and no picture of another thing half hides them.
             for (const Pic& o : pics) {
-                if (placed || !o.onBoard || o.kind != Kind::Prop || !o.covers || o.control) continue;
-                const bool namesIt =
-                    std::find(o.shows.begin(), o.shows.end(), h) != o.shows.end() ||
-                    std::any_of(o.labels.begin(), o.labels.end(), [&](const ArtLabel& l) { return l.hotspot == h->name; });
-                if (!namesIt && !standsFor(o, *h)) continue;
+                if (placed || !picturesThing(o, *h)) continue;
                 mg::Region under = offTheBars.meet(mg::Region::of(*o.covers));
                 for (const vel::Rect& a : q.avoid)
                     if (!(a == *o.covers)) under = under.minus(a);

@@ -280,7 +280,9 @@ private:
     void onEveryStageBackdrop(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                               const std::string& what, const PlanHotspot* names = nullptr);
     bool placeUnderItsPicture(const PlanHotspot& h);
+    bool namesThing(const Pic& p, const PlanHotspot& h) const;
     bool standsFor(const Pic& p, const PlanHotspot& h) const;
+    bool picturesThing(const Pic& p, const PlanHotspot& h) const;
 
     // DrawScene.cpp
     // What of a thing made only later the pictures hiding it cover (stage points): all the backdrop

@@ -109,6 +109,13 @@ bool hasLabel(const ArtPicture& pic, std::string_view what, std::string_view tex
     });
 }
 
+// The words a picture carries for hotspot `hotspot` in state `state`; nullptr for none.
+const ArtLabel* wordsOf(const ArtPicture& pic, std::string_view hotspot, std::string_view state) {
+    const auto it = std::find_if(pic.labels.begin(), pic.labels.end(),
+                                 [&](const ArtLabel& l) { return l.hotspot == hotspot && l.hotspotState == state; });
+    return it == pic.labels.end() ? nullptr : &*it;
+}
+
 // The words as they are laid out in the plate.
 mg::TextBlock wordsIn(const ArtLabel& l) {
     const float pad = mg::LabelBoard::kPad;
@@ -532,10 +539,8 @@ TEST(GeneratedArt, AThingMadeOnlyUnderItsCoverIsDrawnWhereItGoesAndHiddenWhileCo
 
     const ArtPicture* bgArt = art.find("", "bg");
     ASSERT_TRUE(bgArt);
-    const auto words = std::find_if(bgArt->labels.begin(), bgArt->labels.end(), [](const ArtLabel& l) {
-        return l.hotspot == "hit_door" && l.hotspotState == "open";
-    });
-    ASSERT_NE(words, bgArt->labels.end()) << "the open door is named";
+    const ArtLabel* words = wordsOf(*bgArt, "hit_door", "open");
+    ASSERT_TRUE(words) << "the open door is named";
     EXPECT_TRUE(mg::Region::of(open).meet(door).holds(words->placed.box)) << rectText(words->placed.box);
     EXPECT_TRUE(words->placed.leader.empty());
 
@@ -574,10 +579,8 @@ TEST(GeneratedArt, APictureDrawnAsItsOutlineHidesALaterThingUnderItAndKeepsToIts
     const ArtPicture* bg = art.find("", "bg");
     const ArtPicture* lid = art.find("", "lid");
     ASSERT_TRUE(bg && lid);
-    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) {
-        return l.hotspot == "hit_lid" && l.hotspotState == "off";
-    });
-    ASSERT_NE(words, bg->labels.end()) << "the lid taken off is named where it lies";
+    const ArtLabel* words = wordsOf(*bg, "hit_lid", "off");
+    ASSERT_TRUE(words) << "the lid taken off is named where it lies";
     EXPECT_TRUE(mg::Region::of(off).meet(box).holds(words->placed.box)) << rectText(words->placed.box);
 
     mg::Canvas over(lid->width, lid->height);
@@ -614,10 +617,8 @@ TEST(GeneratedArt, AThingsWordsStandUnderThePictureOfItsOtherFormWhichHidesItsSh
     const SceneArt art = composeScene(plan, &start, {});
     const ArtPicture* bg = art.find("", "bg");
     ASSERT_TRUE(bg);
-    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) {
-        return l.hotspot == "hit_lid" && l.hotspotState == "shut";
-    });
-    ASSERT_NE(words, bg->labels.end()) << "the shut lid is named";
+    const ArtLabel* words = wordsOf(*bg, "hit_lid", "shut");
+    ASSERT_TRUE(words) << "the shut lid is named";
     EXPECT_TRUE(mg::Region::of(shutLid).meet(raised).holds(words->placed.box)) << rectText(words->placed.box);
     EXPECT_TRUE(words->placed.leader.empty());
 

@@ -153,10 +153,7 @@ struct OtherWriteNeeds {
 static const bool kDiskWriteClues = PuzzleRegistry::add({
     "the computer's files",
     "LabComputer",
-    [] {
-        const RunNeeds& n = diskWriteNeeds();
-        return std::string(n[0].words) + ", " + n[1].words + ", then the write panel";
-    },
+    [] { return needsThen(diskWriteNeeds(), "the write panel"); },
     {{"LabComputer", ClueOn::PictureMarks, "page_iss", "", [] { return "close \u2715\nWRITE TO DISK\n" + writeNeedsWords(); }}},
     [] { return holding<OtherWriteNeeds>(); },
 });

@@ -115,10 +115,7 @@ struct OtherAnalysisNeeds {
 static const bool kAnalysisClues = PuzzleRegistry::add({
     "the microscope's analysis",
     "LabMicroscope",
-    [] {
-        const RunNeeds& n = analysisNeeds();
-        return std::string(n[0].words) + ", " + n[1].words + ", then the analyse button";
-    },
+    [] { return needsThen(analysisNeeds(), "the analyse button"); },
     {{"LabMicroscope", ClueOn::PictureMarks, "screen_analyze", "", needsWords},
      {"LabMicroscope", ClueOn::PictureMarks, "screen_failed", "", needsWords}},
     [] { return holding<OtherAnalysisNeeds>(); },

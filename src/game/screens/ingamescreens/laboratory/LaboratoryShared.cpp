@@ -114,6 +114,10 @@ std::vector<std::string> needsLines(const RunNeeds& needs) {
     return {std::string("needs ") + needs[0].words, std::string("and ") + needs[1].words};
 }
 
+std::string needsThen(const RunNeeds& needs, std::string_view start) {
+    return std::string(needs[0].words) + ", " + needs[1].words + ", then " + std::string(start);
+}
+
 PrinterView PrinterView::read(const Save& save) {
     PrinterView v;
     v.goo = save.recordIs("LabPrinter", "Goo", "Attached");

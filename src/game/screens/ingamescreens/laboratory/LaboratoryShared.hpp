@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Save.hpp"
@@ -90,6 +91,8 @@ ClueTable<RunNeeds>& diskWriteNeedsTable();
 inline const RunNeeds& diskWriteNeeds() { return diskWriteNeedsTable()(); }
 // The needs in words, one a line: "needs the slime slide on the microscope", "and the bench's machine on".
 std::vector<std::string> needsLines(const RunNeeds& needs);
+// The run's answer in words, its needs in order and then what starts it: "…, …, then the analyse button".
+std::string needsThen(const RunNeeds& needs, std::string_view start);
 
 // --- What stands at the printer: the printer's own record ("LabPrinter") and the bench's ("LabEquipment").
 struct PrinterView {
