@@ -6,12 +6,12 @@
 
 namespace vel {
 
-RenderTexture::RenderTexture(Renderer& r, float width, float height, float scale, bool opaque)
-    : r_(r), scale_(scale), opaque_(opaque) {
+RenderTexture::RenderTexture(Renderer& r, float width, float height, float scale, Pixels pixels)
+    : r_(r), scale_(scale), opaque_(pixels == Pixels::Opaque) {
     const int pw = static_cast<int>(std::ceil(width * scale)), ph = static_cast<int>(std::ceil(height * scale));
-    src_ = r_.createTarget(pw, ph, opaque);
+    src_ = pixels == Pixels::Screen ? r_.createScreenTarget(pw, ph) : r_.createTarget(pw, ph, opaque_);
     if (src_) {
-        src_->setOpaque(opaque);
+        src_->setOpaque(opaque_);
         tex_ = std::make_shared<Texture>(src_, Rect{0, 0, static_cast<float>(pw), static_cast<float>(ph)},
                                          Rect{0, 0, static_cast<float>(pw), static_cast<float>(ph)}, scale);
         clear();

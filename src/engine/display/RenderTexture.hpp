@@ -11,8 +11,13 @@ class Renderer;
 // on the screen (BlendMode::Replace), which gives the same pixels.
 class RenderTexture {
 public:
-    // An opaque one keeps no alpha: where nothing is drawn it shows black.
-    RenderTexture(Renderer& r, float width, float height, float scale = 1, bool opaque = false);
+    // Its pixels: with alpha; opaque, keeping no alpha (where nothing is drawn it shows black); or
+    // in the screen's own format, for a picture only ever copied onto the screen whole at full alpha
+    // (its copy converts nothing; whoever draws it must cover it all).
+    enum class Pixels { Alpha, Opaque, Screen };
+    RenderTexture(Renderer& r, float width, float height, float scale, Pixels pixels);
+    RenderTexture(Renderer& r, float width, float height, float scale = 1, bool opaque = false)
+        : RenderTexture(r, width, height, scale, opaque ? Pixels::Opaque : Pixels::Alpha) {}
     // Draws `obj` where it stands in its parent (its own transform and alpha apply).
     void draw(DisplayObject& obj);
     // Replaces the content with `obj` drawn as draw() does: cleared first, unless `obj` hides the

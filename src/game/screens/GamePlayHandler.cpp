@@ -256,29 +256,13 @@ void GamePlayHandler::prepareSnapshot(bool fresh) {
                       vp.x == std::floor(vp.x) && vp.y == std::floor(vp.y);
     if (!fits) {
         roomPicture_.reset();
-        roomPixels_.reset();
         return;
     }
     if (roomPicture_ && roomPictureScale_ == screenScale) return;
-    const int w = static_cast<int>(std::ceil(800.0f * screenScale)), h = static_cast<int>(std::ceil(512.0f * screenScale));
-    roomPixels_ = r.createScreenTarget(w, h);
-    roomPicture_.reset();
-    if (!roomPixels_) return;
-    const vel::Rect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
-    roomPicture_ = std::make_shared<vel::Texture>(roomPixels_, all, all, screenScale);
+    // In the screen's own pixel format, so that its copy converts nothing.
+    roomPicture_ = std::make_unique<vel::RenderTexture>(r, 800.0f, 512.0f, screenScale, vel::RenderTexture::Pixels::Screen);
+    if (!roomPicture_->valid()) roomPicture_.reset();
     roomPictureScale_ = screenScale;
-}
-
-void GamePlayHandler::drawRoomPicture(std::uint64_t digest) {
-    // The room covers the whole picture: every pixel is drawn over, none is left see-through.
-    vel::Renderer& r = game().engine().renderer();
-    r.pushTarget(roomPixels_, roomPictureScale_, false);
-    Loaded->render(r, vel::Matrix{}, 1.0f);
-    r.popTarget();
-    roomPixels_->setOpaque(true);
-    roomPixels_->changed();
-    Loaded->setStandIn(roomPicture_, digest);
-    roomPictureDrawn_ = true;
 }
 
 void GamePlayHandler::takeSnapshot() {
@@ -318,7 +302,10 @@ void GamePlayHandler::crossFadeFrame() {
         Loaded->covers(vel::Matrix{}, {0, 0, 800, 512})) {
         const std::uint64_t d = vel::digestOf(r, *Loaded);
         if (d == lastNewDigest_) {
-            drawRoomPicture(d);
+            // It covers the stage: every pixel of the picture is drawn over, none left see-through.
+            roomPicture_->redraw(*Loaded);
+            Loaded->setStandIn(roomPicture_->texture(), d);
+            roomPictureDrawn_ = true;
             return;
         }
         lastNewDigest_ = d;

@@ -101,13 +101,9 @@ private:
     float snapshotScale_ = 0;
     bool snapshotTaken_ = false;
     std::uint64_t snapshotDigest_ = 0;  // of the room being left, as the snapshot shows it
-    // Draws the room coming in into its picture (it covers the stage) and has it stand in for the
-    // room while the room looks as it did then (`digest`).
-    void drawRoomPicture(std::uint64_t digest);
     // The room coming in, drawn once, and copied in its place while it looks the same: in the
     // screen's own pixel format, so that the copy converts nothing.
-    std::shared_ptr<vel::TextureSource> roomPixels_;
-    vel::TexturePtr roomPicture_;
+    std::unique_ptr<vel::RenderTexture> roomPicture_;
     float roomPictureScale_ = 0;
     bool roomPictureDrawn_ = false;
     bool crossFadeOver_ = false;
