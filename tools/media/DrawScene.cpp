@@ -321,8 +321,19 @@ std::optional<mg::Region> SceneLayout::drawnRegion(const Pic& p) const {
     if (!p.plan || p.plan->drawnAs.empty()) return std::nullopt;
     mg::Region r = mg::Region::of(p.plan->drawnAs);
     if (p.plan->wordsName && !p.plan->wordsName->name.empty())
-        if (const PlanHotspot* h = plan.hotspot(p.plan->wordsName->name, p.plan->wordsName->state))
-            r = lessTestedBefore(r, *h, [](const PlanHotspot& g) { return g.outline.size() >= 3 && g.frame.empty(); });
+        if (const PlanHotspot* h = plan.hotspot(p.plan->wordsName->name, p.plan->wordsName->state)) {
+            // A thing tested before it that a picture showing it makes inert (the shut hatch, under
+            // the open hatch that shows the way down) is gone wherever this one answers.
+            auto goneWhileItAnswers = [&](const PlanHotspot& g) {
+                return std::any_of(pics.begin(), pics.end(), [&](const Pic& q) {
+                    return std::find(q.shows.begin(), q.shows.end(), h) != q.shows.end() &&
+                           std::find(g.inertUnder.begin(), g.inertUnder.end(), q.key) != g.inertUnder.end();
+                });
+            };
+            r = lessTestedBefore(r, *h, [&](const PlanHotspot& g) {
+                return g.outline.size() >= 3 && g.frame.empty() && !goneWhileItAnswers(g);
+            });
+        }
     return r;
 }
 

@@ -726,6 +726,37 @@ TEST(GeneratedArt, APictureDrawnAsAShapeFillsItWhereATapReachesItsThing) {
     EXPECT_EQ(rc.pixel(100, 40).a, 0) << "off the ray";
 }
 
+// A shape drawn for a way that opens under a picture (a rope down an opened hatch) lies where the
+// shut hatch's outline, tested first, lies too: the shut hatch is gone while the open hatch shows the
+// way, so the shape is drawn there whole, and its middle, where the label walk taps it, is on it.
+TEST(GeneratedArt, AShapeOverAThingGoneWhileItsOwnAnswersIsDrawnWhole) {
+    MediaPlan plan;
+    plan.name = "OpenedShapeFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/props.png"}};
+    const vel::Rect shut{100, 200, 300, 200}, way{150, 250, 200, 120}, rope{40, 200, 360, 200};
+    PlanPicture open{"hatch_open", {shut.x, shut.y}, {shut.w, shut.h}, "props", "hatch standing open", {},
+                     {{"hit_hatch", "open"}, {"hit_way"}}};
+    PlanPicture line = wordsNaming({"rope_down", {rope.x, rope.y}, {rope.w, rope.h}, "props", "rope down the hatch"}, {"hit_way"});
+    line.drawnAs = {{240, 310}, {340, 310}, {340, 360}, {240, 360}};  // off the middle of its box
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a room"}, open, line};
+    plan.hotspots = {{"hit_hatch", "shut", planBox(shut), "hatch", "", {"hatch_open"}},
+                     {"hit_hatch", "open", planBox({340, 200, 60, 60}), "hatch lid"},
+                     {"hit_way", "", planBox(way), "down the hatch"}};
+    StartView start;
+    start.live = {{"hit_hatch", "shut"}};
+    start.placed = {{"hatch_open", shut}, {"rope_down", rope}};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* r = art.find("props", "rope_down");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->thing, "hit_way");
+    const vel::Point at{rope.x + r->thingAt.x, rope.y + r->thingAt.y};
+    EXPECT_TRUE(at.x > 240 && at.x < 340 && at.y > 310 && at.y < 360) << at.x << ", " << at.y;
+    mg::Canvas c(r->width, r->height);
+    r->draw(c);
+    EXPECT_EQ(c.pixel(220, 120).a, 255) << "on the shape, over the shut hatch's outline";
+    EXPECT_EQ(c.pixel(20, 20).a, 0) << "off the shape";
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and

@@ -47,6 +47,7 @@
 #include "screens/Scene.hpp"
 #include "screens/ingamescreens/RoomView.hpp"
 #include "screens/inventory/Inventory.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace vellorin::testkit {
 namespace {
@@ -698,8 +699,8 @@ std::string listed(const std::vector<std::string>& v) {
 TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
     const fs::path maps = defaultMedia() / "labels";
     ASSERT_TRUE(fs::is_directory(maps)) << "no label maps in " << maps << " (build the media)";
-    const fs::path dir = fs::temp_directory_path() / ("vellorin-labels-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
+    const vellorin::testing::ScratchFolder scratch("labels");
+    const fs::path& dir = scratch.path();
     std::map<std::string, float> round;
     std::multimap<std::string, MapThing> things;
     auto labels = readLabelMaps(maps, round, things);
@@ -868,7 +869,6 @@ TEST(LabelTruth, EveryLabelShownReachesWhatItNamesAndEveryLiveThingIsNamed) {
                                                     << placedFile.filename() << " have no reason (\"## REASON\" above them):"
                                                     << listed(knownPlaced.unreasoned);
     }
-    fs::remove_all(dir);
 }
 #endif
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <optional>
 #include <set>
 
 #include "Game.hpp"
@@ -16,6 +16,7 @@
 #include "screens/MainMenu.hpp"
 #include "screens/Scene.hpp"
 #include "screens/sounds/Music.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace vellorin {
 namespace {
@@ -25,14 +26,13 @@ namespace fs = std::filesystem;
 class Flow : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("vellorin-flow-" + std::to_string(std::random_device{}()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(data);
+        scratch.emplace(testing::ScratchFolder::forTest("flow"));
+        data = scratch->path();
         game = std::make_unique<testkit::HeadlessGame>(testkit::Options{data, testkit::defaultMedia(), {800, 512}});
     }
     void TearDown() override {
         game.reset();
-        fs::remove_all(data);
+        scratch.reset();
     }
 
     std::string texture(const std::string& objectName) {
@@ -58,6 +58,7 @@ protected:
         ASSERT_EQ(scene(), "IntroSequence");
     }
 
+    std::optional<testing::ScratchFolder> scratch;
     fs::path data;
     std::unique_ptr<testkit::HeadlessGame> game;
 };

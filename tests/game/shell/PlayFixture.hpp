@@ -22,23 +22,22 @@
 #include "screens/StartUpScreen.hpp"
 #include "screens/inventory/Inventory.hpp"
 #include "screens/sounds/SoundFX.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace vellorin::testing {
 
 class PlayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("vellorin-play-" + std::to_string(std::random_device{}()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dataDir);
+        scratch.emplace(ScratchFolder::forTest("play"));
+        dataDir = scratch->path();
         game = std::make_unique<testkit::HeadlessGame>(testkit::Options{dataDir, mediaFolder(), {800, 512}, nullptr});
     }
     // The media folder the game reads.
     virtual std::filesystem::path mediaFolder() { return testkit::defaultMedia(); }
     void TearDown() override {
         game.reset();
-        std::filesystem::remove_all(dataDir);
+        scratch.reset();
     }
 
     // Seeds the game store as a declared game for the next launch (a running game is quit first, as
@@ -138,6 +137,7 @@ protected:
         return nullptr;
     }
 
+    std::optional<ScratchFolder> scratch;
     std::filesystem::path dataDir;
     std::unique_ptr<testkit::HeadlessGame> game;
     // Play starts with the preload holders' sheets loaded (rooms that take pictures from a holder).

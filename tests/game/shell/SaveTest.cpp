@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 
 #include "engine/core/Log.hpp"
 
 #include "Save.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace vellorin {
 namespace {
@@ -18,12 +18,10 @@ using vel::Value;
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("vellorin-save-" + std::to_string(std::random_device{}()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        scratch.emplace(testing::ScratchFolder::forTest("save"));
+        dir = scratch->path();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { scratch.reset(); }
 
     // Writes a game store as a previous run would have left it.
     void seedGame(Value declare) {
@@ -33,6 +31,7 @@ protected:
         s.flush();
     }
 
+    std::optional<testing::ScratchFolder> scratch;
     std::filesystem::path dir;
 };
 

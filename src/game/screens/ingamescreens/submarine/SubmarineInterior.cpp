@@ -111,12 +111,10 @@ const MediaPlan SubmarineInterior::plan = [] {
                 "down the hatch into"}, "SubmarineLowerLevel"),
         wayOut({"hit_SubmarineCaptains", "", {{172, 78}, {223, 94}, {242, 133}, {216, 239}, {182, 266}, {138, 254}},
                 "the doorway into"}, "SubmarineCaptains"),
-        // Answered only while the periscope is down, when its picture names it: the backdrop's words
-        // for its place stand beside it, where nothing answers.
-        wordsBeside({"hit_periscopeDown", "",
-                     {{284, 168}, {291, 142}, {331, 106}, {420, 128}, {437, 196}, {380, 219}, {339, 209}},
-                     "where the periscope lowers"},
-                    {438, 121, 56, 86}),
+        // Answered only while the periscope is down, when its picture names it.
+        {"hit_periscopeDown", "",
+         {{284, 168}, {291, 142}, {331, 106}, {420, 128}, {437, 196}, {380, 219}, {339, 209}},
+         "where the periscope lowers"},
     };
     return p;
 }();

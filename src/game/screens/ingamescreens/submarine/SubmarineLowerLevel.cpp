@@ -48,8 +48,7 @@ const MediaPlan SubmarineLowerLevel::plan = [] {
          "ceiling"},
         {"hit_loader", "", {{341, 346}, {500, 307}, {614, 358}, {616, 422}, {409, 481}}, "torpedo loader"},
         // The ladder lies mostly under the open inventory bar: its words stand above it, on bare floor.
-        wordsBeside({"hit_ladder", "", {{8, 319}, {141, 419}, {295, 412}, {335, 451}, {184, 512}, {0, 512}}, "broken ladder"},
-                    {150, 362, 180, 34}),
+        {"hit_ladder", "", {{8, 319}, {141, 419}, {295, 412}, {335, 451}, {184, 512}, {0, 512}}, "ladder"},
     };
     return p;
 }();
