@@ -494,6 +494,10 @@ public:
                 misplaced(room, step, std::min(said, other) + " and " + std::max(said, other) + " overlap");
             }
         }
+        // With an item armed, a room may take it on the whole its thing is a part of (a part armed
+        // goes into the device wherever its face is tapped, a pointer on it too): where the picture's
+        // middle lies on its own thing and on the one the tap reaches, the tap uses the item there.
+        const bool armedItem = !game_->armed().is_null();
         // Under a document's veil the document takes every tap: the room's pictures there are not its things.
         for (std::size_t n = veiled; n < images.size(); ++n) {
             const vel::Image* img = images[n];
@@ -516,10 +520,22 @@ public:
                     continue;
                 }
                 if (!game_->reachesRoom(at)) continue;
-                if (const std::string reached = roomview::hitAt(room, at); reached != t.hotspot)
-                    misplaced(room, step, "a tap on " + what + " reaches " + (reached.empty() ? "nothing" : reached));
+                const std::string reached = roomview::hitAt(room, at);
+                if (reached == t.hotspot || (armedItem && onBoth(room, at, t.hotspot, reached))) continue;
+                misplaced(room, step, "a tap on " + what + " reaches " + (reached.empty() ? "nothing" : reached));
             }
         }
+    }
+
+    // Whether point `p` lies on the live outlines of both `a` and `b`.
+    static bool onBoth(Room& room, vel::Point p, const std::string& a, const std::string& b) {
+        bool onA = false, onB = false;
+        for (const auto& h : roomview::liveHotspots(room)) {
+            if (!h.shape || !h.shape->containsGlobal(p)) continue;
+            onA |= h.name == a;
+            onB |= h.name == b;
+        }
+        return onA && onB;
     }
 
     // Somewhere a touch reaches the room, a tap reaches hotspot `h` as the room's own tests pick it
