@@ -237,7 +237,6 @@ const std::map<std::string, std::string> kNotOnTheScreen = {
     {"gap", "the power main's empty slot for its fifth lever, named so"},
     {"left side", "a side of the geometric cave, whose passages say left and right"},
     {"right side", "a side of the geometric cave, whose passages say left and right"},
-    {"semicircular fitting", "the raft's latch, whose reachable part beside the door has no room for those words"},
     {"letter wheels", "the keypad's wheels show their letters themselves; their halves say up and down"},
     {"mountain slopes", "the slopes around the dig sites, a stretch of places"},
     {"research", "what the laboratory found, not a thing"},

@@ -21,7 +21,7 @@ static std::string caveBoxImpression() { return "\u25B2 the round impression of 
 const MediaPlan CoastCaveBox::plan = [] {
     MediaPlan p;
     p.name = "CoastCaveBox";
-    p.title = "The box in the cave";
+    p.title = "The small box";
     p.files = roomFiles("CoastCaveBox", "coastCaveBox",
                         {"coastCaveBox_bg.jpg", "CoastCaveBox_Sprite.atf", "CoastCaveBox_Sprite.xml"});
     p.pictures = {

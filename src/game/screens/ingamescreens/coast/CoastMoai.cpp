@@ -50,7 +50,7 @@ const MediaPlan CoastMoai::plan = [] {
         {"hit_other_moai", "", {{234, 309}, {266, 258}, {355, 279}, {353, 360}, {320, 365}, {268, 343}},
          "sunken statue"},
         {"hit_moai_base", "", {{358, 399}, {395, 340}, {490, 345}, {551, 315}, {605, 405}, {581, 457}}, "base"},
-        {"hit_CoastCaveExterior", "", {{586, 223}, {793, 211}, {795, 380}, {601, 504}, {620, 392}}, "to the cove"},
+        wayOut({"hit_CoastCaveExterior", "", {{586, 223}, {793, 211}, {795, 380}, {601, 504}, {620, 392}}}, "CoastCaveExterior"),
         wayOut({"hit_CoastMoaiEyes", "", {{305, 80}, {323, 23}, {408, 12}, {430, 23}, {465, 114}, {348, 138}, {313, 126}}},
                 "CoastMoaiEyes"),
         {"hit_mouth", "",

@@ -27,7 +27,8 @@ const MediaPlan HeroBoat::plan = [] {
     screwdriver.wordsIn = {0, 8, 60, 24};
     p.pictures.push_back(screwdriver);
     p.hotspots = {
-        {"hit_stairs", "", {{0, 145}, {55, 136}, {61, 170}, {209, 192}, {238, 382}, {168, 405}, {0, 416}}, "stairs"},
+        wayOut({"hit_stairs", "", {{0, 145}, {55, 136}, {61, 170}, {209, 192}, {238, 382}, {168, 405}, {0, 416}}, "down"},
+               "HeroBoatStairs"),
         wayOut({"hit_steering", "",
                 {{376, 157}, {462, 145}, {500, 130}, {606, 69}, {794, 107}, {793, 230}, {715, 369}, {397, 350}}},
                 "HeroBoatSteering"),
@@ -37,7 +38,7 @@ const MediaPlan HeroBoat::plan = [] {
         {"hit_door", "open", {{310, 50}, {364, 52}, {357, 252}, {345, 254}, {311, 223}}, "cabin door, open", "",
          {"door_closed"}},
         {"hit_shovel", "", {{235, 407}, {259, 371}, {374, 282}, {386, 293}, {388, 310}, {320, 453}, {262, 444}}, "shovel"},
-        {"hit_vista", "", {{237, 45}, {311, 49}, {312, 226}, {329, 252}, {249, 261}}, "doorway to the sea", "",
+        {"hit_vista", "", {{237, 45}, {311, 49}, {312, 226}, {329, 252}, {249, 261}}, "doorway: the sea from the yacht", "",
          {"door_closed"}},
     };
     return p;

@@ -19,7 +19,7 @@ constexpr const char* kLetterText =
 
 // The latch says what it lacks: the box's handle is what fits it.
 static std::string raftLatchWords() {
-    return "The door's latch: a half-moon fitting, where a " + raftLatchFit().word + " should fit.";
+    return "The door's latch: a semicircular fitting, where a " + raftLatchFit().word + " should fit.";
 }
 
 const MediaPlan Raft::plan = [] {
@@ -42,8 +42,8 @@ const MediaPlan Raft::plan = [] {
                     {"hit_latch", "2"}),
         {"box_handle", {582, 251}, {130, 90}, "Raft_Sprite", "the handle lying in the open box"},
         // The shut lid, in shadow or in daylight, covers the open box the background shows.
-        {"box_dark", {425, 193}, {350, 232}, "Raft_Sprite", "the box, lid shut (in shadow)", "", {{"hit_box", "closed"}}},
-        {"box_lift", {425, 193}, {350, 232}, "Raft_Sprite", "the box, lid shut (in daylight)", "",
+        {"box_dark", {425, 193}, {350, 232}, "Raft_Sprite", "the box marked with a tool, lid shut (in shadow)", "", {{"hit_box", "closed"}}},
+        {"box_lift", {425, 193}, {350, 232}, "Raft_Sprite", "the box marked with a tool, lid shut (in daylight)", "",
          {{"hit_box", "closed"}}},
         {"printOut", {100, 0}, {580, 512}, "PrintOut_Sprite", "the printed letter", kLetterText},
     };
@@ -59,7 +59,7 @@ const MediaPlan Raft::plan = [] {
         // The door before the latch: with the handle on and the door shut, a tap tries the door first.
         wayOut({"hit_door", "", {{246, 51}, {507, 39}, {475, 178}, {421, 203}, {361, 222}, {300, 215}, {251, 196}}, "the door"},
                 "Coast"),
-        {"hit_latch", "1", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {261, 179}, {201, 185}}, "latch"},
+        {"hit_latch", "1", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {261, 179}, {201, 185}}, "semicircular fitting"},
         {"hit_latch", "2", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {331, 136}, {333, 181}, {228, 195}},
          "latch with handle"},
         {"hit_latch", "3", {{164, 132}, {186, 88}, {255, 84}, {273, 127}, {261, 179}, {255, 241}, {205, 246}},
@@ -69,7 +69,7 @@ const MediaPlan Raft::plan = [] {
          "the open letter"},
     };
     p.clues = {raftLatchWords()};
-    p.clueBox = {515, 40, 165, 80};  // on the wall beside the door, where nothing answers
+    p.clueBox = {540, 36, 148, 96};  // on the wall beside the door, where nothing answers, clear of the door swung open
     return p;
 }();
 static const bool kRaftPlan = PlanRegistry::add(Raft::plan);

@@ -30,7 +30,7 @@ const MediaPlan CavePirateDeck::plan = [] {
         {"junk_torch", {520, 230}, {30, 70}, s, "cannon torch", "", {}, PlanArt::Auto, false, {{"torch", {15, 35}, 7}}},
     };
     p.hotspots = {
-        {"hit_PirateTopDeckTwo", "", {{610, 0}, {676, 0}, {676, 122}, {567, 122}}, "up to the upper deck"},
+        wayOut({"hit_PirateTopDeckTwo", "", {{610, 0}, {676, 0}, {676, 122}, {567, 122}}, "up to"}, "CavePirateTopDeck"),
         wayOut({"hit_PirateTopDeck", "", {{283, 0}, {573, 0}, {419, 256}, {283, 256}}, "up to"}, "CavePirateTopDeck"),
         wayOut({"hit_PirateJunk", "", {{540, 156}, {757, 156}, {757, 387}, {488, 387}, {488, 210}}}, "CavePirateJunk"),
         {"hit_water", "",
