@@ -35,7 +35,7 @@ constexpr Prop kProps[] = {
     {"painting_left", {560, 240}, {60, 150}, "left door open"},
     {"painting_right", {670, 240}, {60, 150}, "right door open"},
     {"poker", {395, 400}, {145, 40}, "a poker"},
-    {"couch_axe", {300, 180}, {180, 40}, "pick-axe"},
+    {"couch_axe", {300, 180}, {170, 22}, "pick-axe"},  // drawn thin, clear of the pillows' words below it
     {"couch_left_off", {250, 230}, {100, 60}, "left seat open"},
 };
 
