@@ -297,7 +297,7 @@ const MediaPlan TriremeDeviceEmbedded::kPlan = holderPlan(
             // are read on stand round the pin, inside the longer pointers' reach; the hole for the moon
             // beside the pin is named on the face, where no pointer lies at first.
             [&s] {
-                PlanPicture lid{"trireme_device_lid", {26, 0}, {602, 512}, s, "device lid, closed"};
+                PlanPicture lid{"trireme_device_lid", {26, 0}, {649, 512}, s, "device lid, closed"};
                 // Its name at its right, beyond the face's rim and below the narration bar's reach.
                 lid.wordsIn = {502, 116, 98, 40};
                 lid.marks = {{"Drag a\npointer\nround the\npin, or\nthe dial\nup and\ndown, to\nturn\nthem.", {40, 172}, 10},
