@@ -374,7 +374,12 @@ public:
                 const vel::Point a = img->localToGlobal({l.rect.x * sx, l.rect.y * sy});
                 const vel::Point z = img->localToGlobal({(l.rect.x + l.rect.w) * sx, (l.rect.y + l.rect.h) * sy});
                 if (hidden(n, {std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)})) continue;
-                shownWords.push_back(shownWord(*img, n, key, l, sx, sy));
+                // Words wholly off the stage (a wheel's letters turned beyond its edge) are not seen.
+                const ShownWord shown = shownWord(*img, n, key, l, sx, sy);
+                if (shown.bounds.x >= 800 || shown.bounds.y >= 512 || shown.bounds.x + shown.bounds.w <= 0 ||
+                    shown.bounds.y + shown.bounds.h <= 0)
+                    continue;
+                shownWords.push_back(shown);
                 if (l.what == "page text") continue;
                 // The scene's own words show whatever the heads-up layers do: clear of the narration
                 // bar as it speaks and of the inventory bar when it is open.
@@ -439,7 +444,7 @@ public:
                 }
             }
         }
-        judgePlaces(*room, step, images, shownWords, narrating, liveNames,
+        judgePlaces(*room, step, images, veiled, shownWords, narrating, liveNames,
                     [&](std::size_t below, vel::Rect r) { return hidden(below, r); });
         const std::string at = roomview::className(*room) + " (" + step + "): ";
         for (const auto& [h, what] : lyingOn)
@@ -455,7 +460,7 @@ public:
     // Where the look's words and pictures stand: each picture of a thing the room answers for reaches
     // it where it is drawn; no two words overlap, none lies under a heads-up layer, none is an empty
     // plate or stands beside its thing with a leader.
-    void judgePlaces(Room& room, const std::string& step, const std::vector<const vel::Image*>& images,
+    void judgePlaces(Room& room, const std::string& step, const std::vector<const vel::Image*>& images, std::size_t veiled,
                      const std::vector<ShownWord>& words, bool narrating, const std::set<std::string>& liveNames,
                      const std::function<bool(std::size_t, vel::Rect)>& hidden) {
         const bool backShows = game_->backButtonPoint().has_value();
@@ -493,7 +498,8 @@ public:
         // goes into the device wherever its face is tapped, a pointer on it too): where the picture's
         // middle lies on its own thing and on the one the tap reaches, the tap uses the item there.
         const bool armedItem = !game_->armed().is_null();
-        for (std::size_t n = 0; n < images.size(); ++n) {
+        // Under a document's veil the document takes every tap: the room's pictures there are not its things.
+        for (std::size_t n = veiled; n < images.size(); ++n) {
             const vel::Image* img = images[n];
             const std::string key = img->texture()->name();
             const auto [from, to] = things_.equal_range(key);

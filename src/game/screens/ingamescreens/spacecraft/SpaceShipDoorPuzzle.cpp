@@ -74,9 +74,10 @@ const MediaPlan SpaceShipDoorPuzzle::plan = [] {
                         {"deep_bg.jpg", "SpaceShipDoorPuzzle_Sprite.png", "SpaceShipDoorPuzzle_Sprite.xml",
                          "SpaceShipDoorPuzzle_Sprite_02.atf", "SpaceShipDoorPuzzle_Sprite_02.xml"});
     // Each wheel shows only its rim at the left, beyond the next wheel: its divisions and a bold mark
-    // there, between the letters, show every turn.
-    PlanPicture wheels = turning({"wheels", {0, 0}, {804, 804}, "SpaceShipDoorPuzzle_Sprite", "wheel"},
-                                 kWheelRadius - kRimWidth, 195, kWheelPivot, 24);
+    // there, between the letters, show every turn. A wheel is a whole disc, so that the next one hides
+    // all of it but that rim: no letter of a wheel shows through another.
+    PlanPicture wheels = turning({"wheels", {0, 0}, {804, 804}, "SpaceShipDoorPuzzle_Sprite", "wheel"}, 0, 195,
+                                 kWheelPivot, 24);
     wheels.marks = wheelLetters();
     PlanPicture hood{"spaceShipDoorPuzzle_bg", {0, 0}, {800, 512}, "SpaceShipDoorPuzzle_Sprite_02", "the panel's face"};
     hood.marks = markPointers();
