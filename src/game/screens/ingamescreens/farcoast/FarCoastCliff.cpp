@@ -47,11 +47,9 @@ const MediaPlan FarCoastCliff::plan = [] {
         wordsNaming(partOfThing({"card", {463, 368}, {110, 60}, props, "a security card"}), {"hit_card"}),
         {"trunk_up", {95, 1}, {115, 225}, tree, "the dead tree, standing"},
         {"trunk_down", {106, 58}, {165, 185}, tree, "the trunk lying across the gap"},
-        // The cuts reach down the trunk past the narration bar's edge, so that their middles, where a
-        // tap saws on, stay clear of it while a line shows.
-        {"chopped_01", {113, 72}, {80, 86}, tree, "a notch in the trunk"},
-        {"chopped_02", {113, 72}, {80, 86}, tree, "a deep cut in the trunk"},
-        {"chopped_03", {113, 72}, {80, 86}, tree, "the trunk almost sawn through"},
+        {"chopped_01", {113, 72}, {80, 70}, tree, "a notch in the trunk"},
+        {"chopped_02", {113, 72}, {80, 70}, tree, "a deep cut in the trunk"},
+        {"chopped_03", {113, 72}, {80, 70}, tree, "the trunk almost sawn through"},
     };
     p.clips = {{"cliff_waterfall_", 4, {360, 244}, props, "falling water"}};
     p.hotspots = {
