@@ -757,6 +757,39 @@ TEST(GeneratedArt, AShapeOverAThingGoneWhileItsOwnAnswersIsDrawnWhole) {
     EXPECT_EQ(c.pixel(20, 20).a, 0) << "off the shape";
 }
 
+// Bands of a spiral, each shown at times as a picture drawn as its band over a box that reaches over
+// the next band, in several colours in one place: a band's words stand on it, under its own
+// pictures (which hide them while they show, carrying words of their own there), and the box of the
+// next band's picture, which draws nothing there, does not push them off it.
+TEST(GeneratedArt, AThingsWordsStandUnderTheShapeOfItsOwnPictures) {
+    MediaPlan plan;
+    plan.name = "BandsFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/bands.png"}};
+    const std::vector<vel::Point> inner = planBox({300, 200, 130, 34}), outer = planBox({280, 300, 300, 40});
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a carved wall"}};
+    for (const char* colour : {"red", "green"}) {
+        PlanPicture a = wordsNaming({std::string("inner_") + colour, {290, 190}, {150, 60}, "bands", std::string("inner band, ") + colour},
+                                    {"hit_inner"});
+        a.drawnAs = inner;
+        plan.pictures.push_back(a);
+    }
+    PlanPicture b = wordsNaming({"outer_red", {270, 150}, {320, 200}, "bands", "outer band, red"}, {"hit_outer"});
+    b.drawnAs = outer;
+    plan.pictures.push_back(b);
+    plan.hotspots = {{"hit_inner", "", inner, "inner band"}, {"hit_outer", "", outer, "outer band"}};
+    StartView start;
+    start.live = {{"hit_inner", ""}, {"hit_outer", ""}};
+    start.placed = {{"inner_red", {290, 190, 150, 60}}, {"inner_green", {290, 190, 150, 60}}, {"outer_red", {270, 150, 320, 200}}};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "hotspot hit_inner"; });
+    ASSERT_NE(words, bg->labels.end());
+    EXPECT_TRUE(words->placed.leader.empty()) << "on the band, not beside it";
+    const vel::Rect r = words->placed.box;
+    EXPECT_TRUE(mg::Region::of(inner).holds(r)) << r.x << ", " << r.y << " " << r.w << "x" << r.h;
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and
