@@ -1158,6 +1158,33 @@ TEST(GeneratedArt, TheWayBackMayLieOverABroadWayOutToTheSameRoom) {
     }
 }
 
+// Where a thing right below the back arrow leaves the column only a shallow band under it (a dial
+// there), the way back stands in that band, smaller, as the arrow's own words, rather than further
+// off with a leader back to the arrow; the title finds its place elsewhere.
+TEST(GeneratedArt, TheWayBackStandsSmallerRightUnderTheArrowBeforeItGoesFurtherOff) {
+    const vel::Rect dial{672, 112, 128, 280};
+    MediaPlan plan;
+    plan.name = "ShallowColumnFixture";
+    plan.title = "The device";
+    plan.files = {{"f_01", "./media/bg.jpg"}};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a device"}};
+    plan.hotspots = {{"hit_dial", "", planBox(dial), "dial"}};
+    StartView start;
+    start.live = {{"hit_dial", ""}};
+    start.back = "CliffCave";  // a long title: its way back does not fit the band at its own size
+    answersOnlyIn(start, "hit_dial", dial);
+    const SceneArt art = composeScene(plan, &start, keepClearAreas());
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    const auto back = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "back"; });
+    ASSERT_NE(back, bg->labels.end());
+    const vel::Rect& b = back->placed.box;
+    EXPECT_TRUE(back->placed.leader.empty()) << rectText(b);
+    EXPECT_GE(b.x, 672) << rectText(b);
+    EXPECT_LE(b.y + b.h, dial.y) << "in the band under the arrow: " << rectText(b);
+    EXPECT_TRUE(std::any_of(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "title"; }));
+}
+
 // A door drawn as its outline, half under a neighbour's picture drawn over it: its plan keeps its
 // words to the part the neighbour leaves (wordsIn), and they stand there, inside the door.
 TEST(GeneratedArt, AButtonsWordsKeepToThePartItsPlanGivesThem) {
