@@ -31,7 +31,7 @@ const MediaPlan RavinePlane::plan = [] {
         // The nose cap, tested first, takes the top of the hose: its words stand where a tap reaches it.
         // The engine behind it still answers once the hose is taken: the backdrop names it there.
         wordsNaming(partOfThing({"hose", {240, 180}, {200, 165}, s, "dirty rubber hose"}), {"hit_hose"}),
-        {"left_off", {60, 400}, {200, 90}, s, "left panel, on the ground"},
+        {"left_off", {60, 400}, {200, 48}, s, "left panel, on the ground"},
         {"left_on", {220, 200}, {230, 170}, s, "left engine panel"},
     };
     p.hotspots = {
