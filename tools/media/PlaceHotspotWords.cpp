@@ -333,15 +333,34 @@ void SceneLayout::placeBackdropWords() {
             // Else wholly under a picture the room shows at times of the thing itself (a pillow laid
             // on its place), off the others: it hides them while it shows, and names the thing then,
             // and no picture of another thing half hides them.
+            // A picture drawn as a shape of its own (a band of a spiral) hides only that shape: of
+            // the pictures over the part `r` of the stage, what all of them hide, or what any does.
+            auto hiddenUnder = [this](const vel::Rect& r, bool all) {
+                std::optional<mg::Region> out;
+                for (const Pic& x : pics) {
+                    if (!x.covers || !(*x.covers == r) || !overlay(x)) continue;
+                    const std::optional<mg::Region> drawn = drawnRegion(x);
+                    const mg::Region hides = drawn ? *drawn : mg::Region::of(r);
+                    out = !out ? hides : all ? out->meet(hides) : out->join(hides);
+                }
+                return out ? *out : mg::Region::of(r);
+            };
             for (const Pic& o : pics) {
                 if (placed || !picturesThing(o, *h)) continue;
-                mg::Region under = offTheBars.meet(mg::Region::of(*o.covers));
+                // Under it and its other states in its place, which hide the words too; off the
+                // pictures of other things.
+                mg::Region under = offTheBars.meet(hiddenUnder(*o.covers, true));
                 for (const vel::Rect& a : q.avoid)
-                    if (!(a == *o.covers)) under = under.minus(a);
-                // Never seen with that picture's own words: they may lie under those.
+                    if (!(a == *o.covers)) under = under.minus(hiddenUnder(a, false));
+                std::vector<int> samePlace;
+                for (const Pic& x : pics)
+                    if (x.covers && *x.covers == *o.covers && overlay(x)) samePlace.push_back(x.layer);
+                // Never seen with that picture's own words, nor with those of its other states in its
+                // place: they may lie under those.
                 mg::LabelRequest hidden = clear;
                 hidden.layer = kUnderOtherFormsLayer + static_cast<int>(h - plan.hotspots.data());
                 board.apart(hidden.layer, o.layer);
+                for (const int l : samePlace) board.apart(hidden.layer, l);
                 for (const float smallest : {q.minSize, 7.5f}) {
                     hidden.tapArea = under, hidden.minSize = smallest;
                     if (!placed && !under.empty()) placed = board.place(hidden);

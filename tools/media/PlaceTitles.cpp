@@ -175,10 +175,11 @@ mg::Region SceneLayout::overBroadThings(vel::Rect w) const {
 // The scene's words in the column (`side`), else anywhere on the scene (`anywhere`): first where
 // a tap reaches nothing, then over the broad things; in each, off the pictures first, then on them.
 // The way back (`byTheArrow`) tries the top of the column first, both ways, where it reads as the
-// back arrow's own words, then the column both ways, then the scene.
+// back arrow's own words, then the column both ways, then the scene; `underTheArrowOnly`, only the
+// top of the column.
 std::optional<mg::PlacedLabel> SceneLayout::placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
                                                             const mg::LabelRequest& anywhere, bool offPicturesOnly,
-                                                            bool byTheArrow) {
+                                                            bool byTheArrow, bool underTheArrowOnly) {
     struct Try {
         vel::Rect within;
         bool overBroad;
@@ -187,8 +188,9 @@ std::optional<mg::PlacedLabel> SceneLayout::placeSceneWords(mg::LabelBoard& b, c
     static const std::vector<Try> kScene{{kSideColumn, false}, {kStage, false}, {kSideColumn, true}, {kStage, true}};
     static const std::vector<Try> kByTheArrow{{kUnderTheArrow, false}, {kUnderTheArrow, true}, {kSideColumn, false},
                                               {kSideColumn, true},     {kStage, false},         {kStage, true}};
+    static const std::vector<Try> kOnlyUnderTheArrow{kByTheArrow.begin(), kByTheArrow.begin() + 2};
     std::optional<mg::PlacedLabel> placed;
-    for (const Try& t : byTheArrow ? kByTheArrow : kScene) {
+    for (const Try& t : underTheArrowOnly ? kOnlyUnderTheArrow : byTheArrow ? kByTheArrow : kScene) {
         if (placed) break;
         const bool inColumn = !(t.within == kStage);
         const vel::Rect w = t.within;
@@ -388,7 +390,15 @@ bool SceneLayout::placeBack() {
             if (!start->back.empty() && h.leadsTo == start->back)
                 if (const auto it = reachOf.find(&h); it != reachOf.end() && it->second.area() >= 0.05 * area(kStage))
                     sameWayBack = sameWayBack.join(it->second);
-        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q, false, true);
+        // Right under the arrow, where they read as its own words: at their size, else smaller there
+        // before they go further off and want a leader to the arrow.
+        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q, false, true, true);
+        if (!placed) {
+            mg::LabelRequest small = q;
+            small.minSize = 8;
+            placed = placeSceneWords(board, small, small, false, true, true);
+        }
+        if (!placed) placed = placeSceneWords(board, q, q, false, true);
         if (!placed) {
             // Where the title took the room it had: smaller, in a wider box.
             q.minSize = 8, q.maxWidth = 170;

@@ -256,7 +256,7 @@ private:
     mg::Region overBroadThings(vel::Rect w) const;
     std::optional<mg::PlacedLabel> placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
                                                    const mg::LabelRequest& anywhere, bool offPicturesOnly = false,
-                                                   bool byTheArrow = false);
+                                                   bool byTheArrow = false, bool underTheArrowOnly = false);
     void addSceneWords(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                        const std::string& what, const std::vector<Pic*>& on);
     void placeTitles();

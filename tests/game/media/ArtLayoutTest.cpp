@@ -20,6 +20,7 @@
 #include "mediagen/ParallelJobs.hpp"
 #include "mediagen/Region.hpp"
 #include "screens/MediaPlan.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/ItemCatalogue.hpp"
 
 namespace vellorin::media {
@@ -302,6 +303,40 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
                                        [&](const ArtPicture& p) { return hasLabel(p, "clues", joinedClues(*plan)); });
         if (!shown) ADD_FAILURE() << plan->name << ": its clues are on none of its pictures";
     }
+}
+
+// A clue told by a thing's own words or a picture's name (a niche's count of circles, a section's
+// colour) is drawn whole wherever its words stand: a name too long for its place may lose words, but
+// never those of a clue.
+TEST(GeneratedArt, AClueToldByAThingsWordsIsDrawnWhole) {
+    const auto art = composeAll(roomStarts());
+    int drawnClues = 0;
+    for (const Puzzle& p : PuzzleRegistry::all())
+        for (const PuzzleClue& c : p.clues) {
+            if (c.on != ClueOn::HotspotLabel && c.on != ClueOn::PictureLabel) continue;
+            const auto scene = art.find(c.plan);
+            ASSERT_NE(scene, art.end()) << c.plan;
+            auto oneLine = [](std::string t) {
+                std::replace(t.begin(), t.end(), '\n', ' ');
+                return t;
+            };
+            const std::string words = oneLine(c.words());
+            int found = 0;
+            for (const ArtPicture& pic : scene->second.pictures)
+                for (const ArtLabel& l : pic.labels) {
+                    const bool its = c.on == ClueOn::HotspotLabel
+                                         ? l.what == "hotspot " + c.key || l.what == "caption " + c.key
+                                         : pic.key == c.key && (l.what.starts_with("prop ") || l.what.starts_with("button ") ||
+                                                                l.what == "names");
+                    if (!its) continue;
+                    ++found;
+                    const std::string drawn = oneLine(l.placed.text);
+                    EXPECT_NE(drawn.find(words), std::string::npos)
+                        << p.name << ": " << c.plan << " " << c.key << " reads \"" << drawn << "\", not \"" << words << "\"";
+                }
+            drawnClues += found;
+        }
+    EXPECT_GT(drawnClues, 0) << "no clue is told by words";
 }
 
 // What a room shows when it opens is read from the room itself: the raft opens with its door shut,
@@ -757,6 +792,39 @@ TEST(GeneratedArt, AShapeOverAThingGoneWhileItsOwnAnswersIsDrawnWhole) {
     EXPECT_EQ(c.pixel(20, 20).a, 0) << "off the shape";
 }
 
+// Bands of a spiral, each shown at times as a picture drawn as its band over a box that reaches over
+// the next band, in several colours in one place: a band's words stand on it, under its own
+// pictures (which hide them while they show, carrying words of their own there), and the box of the
+// next band's picture, which draws nothing there, does not push them off it.
+TEST(GeneratedArt, AThingsWordsStandUnderTheShapeOfItsOwnPictures) {
+    MediaPlan plan;
+    plan.name = "BandsFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/bands.png"}};
+    const std::vector<vel::Point> inner = planBox({300, 200, 130, 34}), outer = planBox({280, 300, 300, 40});
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a carved wall"}};
+    for (const char* colour : {"red", "green"}) {
+        PlanPicture a = wordsNaming({std::string("inner_") + colour, {290, 190}, {150, 60}, "bands", std::string("inner band, ") + colour},
+                                    {"hit_inner"});
+        a.drawnAs = inner;
+        plan.pictures.push_back(a);
+    }
+    PlanPicture b = wordsNaming({"outer_red", {270, 150}, {320, 200}, "bands", "outer band, red"}, {"hit_outer"});
+    b.drawnAs = outer;
+    plan.pictures.push_back(b);
+    plan.hotspots = {{"hit_inner", "", inner, "inner band"}, {"hit_outer", "", outer, "outer band"}};
+    StartView start;
+    start.live = {{"hit_inner", ""}, {"hit_outer", ""}};
+    start.placed = {{"inner_red", {290, 190, 150, 60}}, {"inner_green", {290, 190, 150, 60}}, {"outer_red", {270, 150, 320, 200}}};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    const auto words = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "hotspot hit_inner"; });
+    ASSERT_NE(words, bg->labels.end());
+    EXPECT_TRUE(words->placed.leader.empty()) << "on the band, not beside it";
+    const vel::Rect r = words->placed.box;
+    EXPECT_TRUE(mg::Region::of(inner).holds(r)) << r.x << ", " << r.y << " " << r.w << "x" << r.h;
+}
+
 // A thing named beside it gets a leader from its caption: it starts on the caption's plate and ends
 // with its dot wholly on the thing, off the thing tested before it that lies over it; where the room
 // does not answer the thing as it opens, on its outline still. The caption itself names nothing, and
@@ -1088,6 +1156,33 @@ TEST(GeneratedArt, TheWayBackMayLieOverABroadWayOutToTheSameRoom) {
         EXPECT_EQ(overTheWay, same) << rectText(b);
         if (same) EXPECT_TRUE(back->placed.leader.empty() && b.y < 160) << "right under the arrow: " << rectText(b);
     }
+}
+
+// Where a thing right below the back arrow leaves the column only a shallow band under it (a dial
+// there), the way back stands in that band, smaller, as the arrow's own words, rather than further
+// off with a leader back to the arrow; the title finds its place elsewhere.
+TEST(GeneratedArt, TheWayBackStandsSmallerRightUnderTheArrowBeforeItGoesFurtherOff) {
+    const vel::Rect dial{672, 112, 128, 280};
+    MediaPlan plan;
+    plan.name = "ShallowColumnFixture";
+    plan.title = "The device";
+    plan.files = {{"f_01", "./media/bg.jpg"}};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a device"}};
+    plan.hotspots = {{"hit_dial", "", planBox(dial), "dial"}};
+    StartView start;
+    start.live = {{"hit_dial", ""}};
+    start.back = "CliffCave";  // a long title: its way back does not fit the band at its own size
+    answersOnlyIn(start, "hit_dial", dial);
+    const SceneArt art = composeScene(plan, &start, keepClearAreas());
+    const ArtPicture* bg = art.find("", "bg");
+    ASSERT_TRUE(bg);
+    const auto back = std::find_if(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "back"; });
+    ASSERT_NE(back, bg->labels.end());
+    const vel::Rect& b = back->placed.box;
+    EXPECT_TRUE(back->placed.leader.empty()) << rectText(b);
+    EXPECT_GE(b.x, 672) << rectText(b);
+    EXPECT_LE(b.y + b.h, dial.y) << "in the band under the arrow: " << rectText(b);
+    EXPECT_TRUE(std::any_of(bg->labels.begin(), bg->labels.end(), [](const ArtLabel& l) { return l.what == "title"; }));
 }
 
 // A door drawn as its outline, half under a neighbour's picture drawn over it: its plan keeps its

@@ -40,14 +40,13 @@ const MediaPlan ChamberBlueNautilus::plan = [] {
                         {"ChamberBlueNautilus_Sprite_03.jpg", "ChamberBlueNautilus_Sprite_03.xml",
                          "ChamberBlueNautilus_Sprite_02.png", "ChamberBlueNautilus_Sprite_02.xml"});
     const std::string s3 = "ChamberBlueNautilus_Sprite_03", s2 = "ChamberBlueNautilus_Sprite_02";
-    // The lowest section reaches under the open inventory bar: it is named again above it.
-    PlanPicture dark{"chamberBlueNautilus_bg", {0, 0}, {800, 512}, s3, "a great spiral carved into the rock, a hollow at its heart"};
+    PlanPicture dark{"chamberBlueNautilus_bg", {0, 0}, {800, 512}, s3, "a great spiral of grooves carved into the rock, a hollow at its heart"};
     PlanPicture lit{"chamberBlueNautilus_bg_lit", {0, 0}, {800, 512}, s3, "the spiral in blue light"};
-    dark.marks = lit.marks = {{"section 3", {262, 372}, 13, 0x1A1A1A}};
-    // The shell's words keep to its lower left, which no section of the spiral lies over.
+    // The shell's words keep to the heart of the spiral, inside the inner edges of the sections
+    // round it, which no section's band lies over once they show.
     PlanPicture shellWhite{"shell_white", {298, 186}, {90, 110}, s2, "nautilus shell in the hollow"};
     PlanPicture shellBlue{"shell_blue", {298, 186}, {90, 110}, s2, "nautilus shell in the hollow, blue light"};
-    shellWhite.wordsIn = shellBlue.wordsIn = {4, 48, 56, 58};
+    shellWhite.wordsIn = shellBlue.wordsIn = {16, 12, 44, 48};
     p.pictures = {dark, lit, shellWhite, shellBlue};
     // In the order a tap tests them: the hollow, then the sections from the centre outwards.
     p.hotspots = {{"hit_shell", "", boxOutline(290, 179, 390, 312, 0.25f), "the hollow"}};

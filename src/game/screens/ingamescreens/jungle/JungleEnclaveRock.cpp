@@ -27,7 +27,8 @@ const MediaPlan JungleEnclaveRock::plan = [] {
     p.pictures = {
         {"jungleEnclaveRock_bg", {0, 0}, {800, 512}, "", "a large rock with a chiselled hollow in its face"},
         {"lid_on", {250, 122}, {304, 256}, "jungleEnclaveRock_Sprite", "the stone lid, shut in the rock's face"},
-        {"lid_off", {516, 334}, {268, 160}, "jungleEnclaveRock_Sprite", "the stone lid, off, on the ground"},
+        // Lying flat on the ground, the lid shows low: its middle stays above the armed-item box.
+        {"lid_off", {516, 334}, {268, 90}, "jungleEnclaveRock_Sprite", "the stone lid, off, on the ground"},
         {"seal", {350, 210}, {90, 80}, "jungleEnclaveRock_Sprite", "a bronze seal"},
     };
     p.hotspots = {
