@@ -27,7 +27,13 @@ const MediaPlan CaveCorridor::plan = [] {
         {"caveCorridor_bg", {0, 0}, {800, 512}, "", "a tunnel mouth in the dark, an iron bracket at its top", {}, {},
          PlanArt::Auto, false, {{"the marcasite's place", {187, 362}, 8}}},
         {"marcasite", {140, 265}, {95, 85}, "caveCorridor_Sprite", "marcasite"},
-        {"torch", {478, 120}, {40, 65}, "caveCorridor_Sprite", "torch on the bracket"},
+        // Set on the bracket, the burning torch stands for it: its picture covers the bracket's words and
+        // carries its own, left of the flame, which a tap on the bracket answers (a hand torch is lit there).
+        [] {
+            PlanPicture torch = wordsNaming({"torch", {478, 120}, {75, 68}, "caveCorridor_Sprite", "burning torch"}, {"hit_flame"});
+            torch.wordsIn = {0, 0, 62, 30};
+            return torch;
+        }(),
     };
     p.clips = {{"fire_", 4, {50, 50}, "caveCorridor_Sprite", "flame"}};
     p.hotspots = {

@@ -49,9 +49,10 @@ const MediaPlan CavePirateCannon::plan = [] {
         // Burnt, the fuse's place stays and answers nothing: it is named beside it.
         partOfThing({"wick", {460, 135}, {70, 76}, one, "the fuse"}),
         {"spark", kSparkFrom, {16, 16}, two, "spark"},
-        {"smoke_barrel", {150, 40}, {320, 150}, two, "smoke from the barrel"},
+        // The shot's smoke answers nothing of its own: plain shapes, no words over the sea's.
+        {"smoke_barrel", {150, 40}, {320, 150}, two, "smoke from the barrel", {}, {}, PlanArt::Effect},
         {"mist", {0, 0}, {800, 512}, two, "smoke haze"},
-        {"smoke_string", {440, 40}, {60, 100}, two, "a string of smoke"},
+        {"smoke_string", {440, 40}, {60, 100}, two, "a string of smoke", {}, {}, PlanArt::Effect},
     };
     p.hotspots = {
         {"hit_lid", "closed",

@@ -20,7 +20,12 @@ const MediaPlan CavePirateJunk::plan = [] {
     const std::string s = "CavePirateJunk_Sprite";
     p.pictures = {
         {"pirateJunk_bg", {0, 0}, {800, 512}, "", "debris: an overturned barrel, a wash bin, a bucket by a broken cannon"},
-        {"barrel_hole", {345, 90}, {45, 40}, s, "hole in the barrel"},
+        // The hole reaches down below the narration bar, where its words and its middle stay seen.
+        [&s] {
+            PlanPicture hole{"barrel_hole", {345, 90}, {45, 52}, s, "a hole"};
+            hole.wordsIn = {0, 24, 45, 28};
+            return hole;
+        }(),
         // It stays drawn once the powder is taken: its words hold either way.
         {"powder", {250, 190}, {200, 110}, s, "powder spilt from the barrel"},
         {"rope", {495, 150}, {150, 160}, s, "bucket on a rope"},

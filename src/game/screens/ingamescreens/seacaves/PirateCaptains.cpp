@@ -31,11 +31,11 @@ constexpr Prop kProps[] = {
     {"couch_right_off", {450, 220}, {100, 60}, "right seat open"},
     {"couch_center_off", {350, 225}, {100, 60}, "centre seat open"},
     {"table_skull", {150, 150}, {40, 40}, "skull"},
-    {"table_tools", {40, 230}, {80, 40}, "sculpting tools"},
+    {"table_tools", {40, 230}, {80, 40}, "sculptor's tools"},
     {"painting_left", {560, 240}, {60, 150}, "left door open"},
     {"painting_right", {670, 240}, {60, 150}, "right door open"},
     {"poker", {395, 400}, {145, 40}, "a poker"},
-    {"couch_axe", {300, 180}, {180, 40}, "pick-axe"},
+    {"couch_axe", {300, 180}, {170, 22}, "pick-axe"},  // drawn thin, clear of the pillows' words below it
     {"couch_left_off", {250, 230}, {100, 60}, "left seat open"},
 };
 

@@ -38,17 +38,17 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
         // the shut centre seat and the open right one: a tap on its glint or its name takes it.
         {"coin", kCouchCoinPos, kCouchCoinSize, s, "an ancient coin", {}, {}, PlanArt::Effect, false,
          {{"coin", {kCouchCoinSize.x / 2, kCouchCoinSize.y / 2}, 9}}},
-        {"right_off", {663, 300}, {137, 105}, s, "right seat open"},
-        {"left_off", {90, 400}, {255, 105}, s, "left seat open"},
-        {"right_on", {500, 215}, {295, 190}, s, "right seat"},
+        {"right_off", {663, 300}, {137, 105}, s, "right seat cushion, lifted"},
+        {"left_off", {90, 400}, {255, 105}, s, "left seat cushion, lifted"},
+        {"right_on", {500, 215}, {295, 190}, s, "right seat cushion"},
         {"cushion_gb_center_down", {400, 250}, {180, 100}, s, "green and blue pillow, sunk in"},
         {"cushion_ry_center_down", {280, 250}, {180, 100}, s, "red and yellow pillow, sunk in"},
-        {"center_off", {355, 350}, {295, 150}, s, "centre seat open"},
+        {"center_off", {355, 350}, {295, 150}, s, "centre seat cushion, lifted"},
         // The shut centre seat answers mostly under the open inventory bar: it is marked above it too.
-        {"center_on", {305, 240}, {330, 255}, s, "centre seat", {}, {}, PlanArt::Auto, false, {{"centre seat", {127, 162}, 10}}},
+        {"center_on", {305, 240}, {330, 255}, s, "centre seat cushion", {}, {}, PlanArt::Auto, false, {{"centre seat cushion", {127, 162}, 10}}},
         // The shut left seat answers only in what the pick-axe and the pillow leave of it: its words stand
         // there, above the inventory bar.
-        wordsNaming({"left_on", {40, 270}, {325, 240}, s, "left seat"}, {"hit_left", "closed"}),
+        wordsNaming({"left_on", {40, 270}, {325, 240}, s, "left seat cushion"}, {"hit_left", "closed"}),
         // A pillow sunk into its open home seat is tapped as its place.
         wordsNaming({"cushion_gb_left_down", {540, 210}, {220, 100}, s, "green and blue pillow, sunk in"}, {"hit_cushion_right"}),
         wordsNaming({"cushion_ry_right_down", {15, 250}, {245, 140}, s, "red and yellow pillow, sunk in"}, {"hit_cushion_left"}),
@@ -62,12 +62,12 @@ const MediaPlan PirateCaptainsCouch::plan = [] {
     };
     p.hotspots = {
         {"hit_pickAxe", "", boxOutline(238, 104, 581, 380), "pick-axe"},
-        {"hit_left", "closed", boxOutline(37, 268, 366, 512), "left seat"},
-        {"hit_left", "open", boxOutline(89, 394, 347, 512), "left seat, open"},
-        {"hit_right", "closed", boxOutline(498, 210, 797, 409), "right seat"},
-        {"hit_right", "open", boxOutline(663, 284, 800, 410), "right seat, open"},
-        {"hit_center", "closed", boxOutline(303, 235, 640, 499), "centre seat"},
-        {"hit_center", "open", boxOutline(353, 346, 653, 507), "centre seat, open"},
+        {"hit_left", "closed", boxOutline(37, 268, 366, 512), "left seat cushion"},
+        {"hit_left", "open", boxOutline(89, 394, 347, 512), "left seat cushion, lifted"},
+        {"hit_right", "closed", boxOutline(498, 210, 797, 409), "right seat cushion"},
+        {"hit_right", "open", boxOutline(663, 284, 800, 410), "right seat cushion, lifted"},
+        {"hit_center", "closed", boxOutline(303, 235, 640, 499), "centre seat cushion"},
+        {"hit_center", "open", boxOutline(353, 346, 653, 507), "centre seat cushion, lifted"},
         {"hit_cushion_left", "", boxOutline(7, 167, 269, 432), "red and yellow pillow's place"},
         // Its words stand on the back above the seat, under the pillow while it lies at home.
         wordsBeside({"hit_cushion_right", "", boxOutline(524, 115, 771, 315), "green and blue pillow's place"},

@@ -34,6 +34,7 @@ const MediaPlan PirateCaptainsTable::plan = [] {
     MediaPlan p;
     p.name = "PirateCaptainsTable";
     p.title = "The desk";
+    p.names = {"pirate captain's table"};
     p.files = roomFiles("PirateCaptainsTable", "pirateCaptainsTable",
                         {"pirateCaptainsTable_bg.jpg", "PirateCaptainsTable_Sprite_01.atf", "PirateCaptainsTable_Sprite_01.xml",
                          "PirateCaptainsTable_Sprite_02.atf", "PirateCaptainsTable_Sprite_02.xml"});
@@ -41,12 +42,12 @@ const MediaPlan PirateCaptainsTable::plan = [] {
         {"pirateCaptainsTable_bg", {0, 0}, {800, 512}, "",
          "the captain's desk: a stone head, wine, an hourglass, a lamp, a falcon, ink, a letter"},
         {"skull", {530, 210}, {130, 130}, "PirateCaptainsTable_Sprite_01", "a human skull"},
-        {"sculptTools", {30, 330}, {300, 130}, "PirateCaptainsTable_Sprite_01", "sculpting tools"},
+        {"sculptTools", {30, 330}, {300, 130}, "PirateCaptainsTable_Sprite_01", "the sculptor's tools"},
         {"letter", {0, 0}, {680, 480}, "PirateCaptainsTable_Sprite_02", "the captain's letter", kLetter},
     };
     p.hotspots = {
         {"hit_skull", "", boxOutline(506, 194, 679, 360), "skull"},
-        {"hit_sculptTools", "", boxOutline(17, 321, 346, 475), "sculpting tools"},
+        {"hit_sculptTools", "", boxOutline(17, 321, 346, 475), "sculptor's tools"},
         {"hit_letter_desk", "", boxOutline(346, 318, 601, 491), "letter"},
         {"hit_head", "", boxOutline(0, 43, 253, 330), "stone head"},
         {"hit_wine", "", boxOutline(305, 154, 366, 328), "wine"},
