@@ -20,6 +20,7 @@
 #include "mediagen/ParallelJobs.hpp"
 #include "mediagen/Region.hpp"
 #include "screens/MediaPlan.hpp"
+#include "screens/ingamescreens/Puzzles.hpp"
 #include "screens/inventory/ItemCatalogue.hpp"
 
 namespace vellorin::media {
@@ -302,6 +303,40 @@ TEST(GeneratedArt, LabelsStandClearReadAndStayInTheirButtons) {
                                        [&](const ArtPicture& p) { return hasLabel(p, "clues", joinedClues(*plan)); });
         if (!shown) ADD_FAILURE() << plan->name << ": its clues are on none of its pictures";
     }
+}
+
+// A clue told by a thing's own words or a picture's name (a niche's count of circles, a section's
+// colour) is drawn whole wherever its words stand: a name too long for its place may lose words, but
+// never those of a clue.
+TEST(GeneratedArt, AClueToldByAThingsWordsIsDrawnWhole) {
+    const auto art = composeAll(roomStarts());
+    int drawnClues = 0;
+    for (const Puzzle& p : PuzzleRegistry::all())
+        for (const PuzzleClue& c : p.clues) {
+            if (c.on != ClueOn::HotspotLabel && c.on != ClueOn::PictureLabel) continue;
+            const auto scene = art.find(c.plan);
+            ASSERT_NE(scene, art.end()) << c.plan;
+            auto oneLine = [](std::string t) {
+                std::replace(t.begin(), t.end(), '\n', ' ');
+                return t;
+            };
+            const std::string words = oneLine(c.words());
+            int found = 0;
+            for (const ArtPicture& pic : scene->second.pictures)
+                for (const ArtLabel& l : pic.labels) {
+                    const bool its = c.on == ClueOn::HotspotLabel
+                                         ? l.what == "hotspot " + c.key || l.what == "caption " + c.key
+                                         : pic.key == c.key && (l.what.starts_with("prop ") || l.what.starts_with("button ") ||
+                                                                l.what == "names");
+                    if (!its) continue;
+                    ++found;
+                    const std::string drawn = oneLine(l.placed.text);
+                    EXPECT_NE(drawn.find(words), std::string::npos)
+                        << p.name << ": " << c.plan << " " << c.key << " reads \"" << drawn << "\", not \"" << words << "\"";
+                }
+            drawnClues += found;
+        }
+    EXPECT_GT(drawnClues, 0) << "no clue is told by words";
 }
 
 // What a room shows when it opens is read from the room itself: the raft opens with its door shut,

@@ -233,7 +233,6 @@ const std::map<std::string, std::string> kNotOnTheScreen = {
     {"last free hole", "the white socket, the one left empty by then"},
     {"fruit", "the bananas, named so in the same sentence"},
     {"friendly monster", "gone once it has left the sphere it is named for"},
-    {"grooves", "the grooves of the great spiral round the hollow, which the close-up's words name"},
     {"gap", "the power main's empty slot for its fifth lever, named so"},
     {"left side", "a side of the geometric cave, whose passages say left and right"},
     {"right side", "a side of the geometric cave, whose passages say left and right"},

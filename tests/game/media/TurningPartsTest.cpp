@@ -167,5 +167,49 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, TurningParts, ::testing::ValuesIn(parts()), []
     return info.param.room + "_" + info.param.object;
 });
 
+// The hatch's wheels lie one over the next, each showing only its rim at the left beyond the next
+// one: a wheel turned changes the frame on that rim and nowhere else. Seen through the wheels over
+// it, its letters would read as theirs.
+class HatchWheels : public testing::RoomPlay {
+protected:
+    HatchWheels() { preloadSheets = true; }
+};
+
+TEST_F(HatchWheels, AWheelTurnedShowsOnlyOnItsOwnRim) {
+    constexpr float kRadius = 402, kEdge = 3;  // the wheels' radius as the room lays them out; a hair for their rims
+    seedRecord("SpaceShipDoorPuzzle", {{"HandAttached", "Yes"}});
+    enter("SpaceShipDoorPuzzle");
+    game->wait(1);
+    const auto& wheels = doorWheels();
+    for (std::size_t n = 0; n + 1 < wheels.size(); ++n) {
+        SCOPED_TRACE("wheel " + std::to_string(n + 1));
+        vel::DisplayObject* o = pictureOf("disc_0" + std::to_string(n));
+        ASSERT_TRUE(o);
+        const auto before = dataDir / "before.png", after = dataDir / "after.png";
+        ASSERT_TRUE(game->screenshot(before));
+        o->rotation += static_cast<float>(std::numbers::pi / 2);
+        ASSERT_TRUE(game->screenshot(after));
+        o->rotation -= static_cast<float>(std::numbers::pi / 2);
+        const Frame a = readPng(before), b = readPng(after);
+        ASSERT_GT(a.w, 0);
+        ASSERT_GT(b.w, 0);
+        const vel::Point own = wheels[n].centre, next = wheels[n + 1].centre;
+        int onRim = 0, elsewhere = 0;
+        for (int y = 0; y < std::min(a.h, b.h); ++y)
+            for (int x = 0; x < std::min(a.w, b.w); ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * a.w + x) * 4;
+                int diff = 0;
+                for (int k = 0; k < 3; ++k) diff += std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k]));
+                if (diff <= 60) continue;
+                const float px = x + 0.5f, py = y + 0.5f;
+                const bool rim = std::hypot(px - own.x, py - own.y) <= kRadius + kEdge &&
+                                 std::hypot(px - next.x, py - next.y) >= kRadius - kEdge;
+                ++(rim ? onRim : elsewhere);
+            }
+        EXPECT_GT(onRim, 1000) << "the turn does not show on the wheel's rim";
+        EXPECT_EQ(elsewhere, 0) << "the turned wheel shows beyond its rim";
+    }
+}
+
 }  // namespace
 }  // namespace vellorin

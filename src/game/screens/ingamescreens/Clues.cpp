@@ -63,10 +63,12 @@ const std::vector<NumberedEntry>& seaFlagBook() {
 std::string seaFlagPage(int page) {
     constexpr int kPerPage = 4;
     const auto& book = seaFlagBook();
-    std::string text = page == 0 ? "SEA FLAGS OF THE BUCCANEERS\n\n" : "";
+    std::string text = page == 0 ? "SEA FLAGS OF THE BUCCANEERS" : "";
+    // A blank line between entries and none after the last, which would lengthen the page's block
+    // of words down under the open inventory bar.
     for (int i = page * kPerPage; i < (page + 1) * kPerPage && i < static_cast<int>(book.size()); ++i) {
         const NumberedEntry& e = book[static_cast<std::size_t>(i)];
-        text += e.numeral + "   " + e.name + "\n      flag: " + e.flag + "\n\n";
+        text += (text.empty() ? "" : "\n\n") + e.numeral + "   " + e.name + "\n      flag: " + e.flag;
     }
     return text;
 }

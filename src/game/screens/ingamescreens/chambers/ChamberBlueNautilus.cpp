@@ -40,7 +40,7 @@ const MediaPlan ChamberBlueNautilus::plan = [] {
                         {"ChamberBlueNautilus_Sprite_03.jpg", "ChamberBlueNautilus_Sprite_03.xml",
                          "ChamberBlueNautilus_Sprite_02.png", "ChamberBlueNautilus_Sprite_02.xml"});
     const std::string s3 = "ChamberBlueNautilus_Sprite_03", s2 = "ChamberBlueNautilus_Sprite_02";
-    PlanPicture dark{"chamberBlueNautilus_bg", {0, 0}, {800, 512}, s3, "a great spiral carved into the rock, a hollow at its heart"};
+    PlanPicture dark{"chamberBlueNautilus_bg", {0, 0}, {800, 512}, s3, "a great spiral of grooves carved into the rock, a hollow at its heart"};
     PlanPicture lit{"chamberBlueNautilus_bg_lit", {0, 0}, {800, 512}, s3, "the spiral in blue light"};
     // The shell's words keep to the heart of the spiral, inside the inner edges of the sections
     // round it, which no section's band lies over once they show.

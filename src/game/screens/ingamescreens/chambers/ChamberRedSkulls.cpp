@@ -44,8 +44,8 @@ const MediaPlan ChamberRedSkulls::plan = [] {
     // The triangle, before any picture of it shows. The niches' own words stand above the open
     // inventory bar, once each.
     const std::vector<PlanMark> wallMarks{{"the triangle", {382, 300}, 13, 0x1A1A1A}};
-    PlanPicture dark{"chamberRedSkulls_bg", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, unlit"};
-    PlanPicture lit{"chamberRedSkulls_bg_lit", {0, 0}, {800, 512}, s1, "three triangular niches in the rock, in red light"};
+    PlanPicture dark{"chamberRedSkulls_bg", {0, 0}, {800, 512}, s1, "three triangular alcoves in the rock, unlit"};
+    PlanPicture lit{"chamberRedSkulls_bg_lit", {0, 0}, {800, 512}, s1, "three triangular alcoves in the rock, in red light"};
     dark.marks = lit.marks = wallMarks;
     p.pictures = {
         dark,

@@ -22,7 +22,8 @@ const MediaPlan FarCoastHelmet::plan = [] {
     p.pictures = {
         {"farCoastHelmet_bg", {0, 0}, {800, 512}, "", "an old diving helmet, its front window open, a key inside"},
         // Taken, the key's place stays: it is named under the shut window's picture, seen once it is open.
-        wordsNaming(partOfThing({"key_open", {237, 177}, {285, 205}, kSheet, "a pirate key"}), {"hit_key"}),
+        // Called as the bar calls it once taken, and as the trunk's lock asks for it.
+        wordsNaming(partOfThing({"key_open", {237, 177}, {285, 205}, kSheet, "a steel key"}), {"hit_key"}),
         // Shut, the window hides the opening it swings out to at the left edge.
         {"d_lid", {1, 1}, {600, 470}, kSheet, "the helmet's window, shut", "", {{"hit_lid", "shut"}}},
         // Behind the shut glass the key answers nothing: a tap there opens the window.

@@ -25,7 +25,7 @@ const MediaPlan JungleEnclave::plan = [] {
         {"rock_open", {40, 196}, {230, 220}, "jungleEnclave_Sprite", "the rock's lid aside"},
         {"rock_seal", {118, 282}, {50, 46}, "jungleEnclave_Sprite", "seal"},
         {"wall_dragonball", {410, 272}, {54, 54}, "jungleEnclave_Sprite", "dragon ball"},
-        {"wall_arm", {486, 292}, {100, 26}, "jungleEnclave_Sprite", "brass arm"},
+        {"wall_arm", {486, 292}, {100, 26}, "jungleEnclave_Sprite", "brass pointer"},
     };
     p.hotspots = {
         wayOut({"hit_rock", "", {{30, 186}, {270, 178}, {290, 420}, {40, 430}}}, "JungleEnclaveRock"),

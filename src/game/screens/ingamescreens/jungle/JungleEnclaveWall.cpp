@@ -22,12 +22,13 @@ const MediaPlan JungleEnclaveWall::plan = [] {
         {"jungleEnclaveWall_bg", {0, 0}, {800, 512}, "",
          "a natural stone shelf under dangling roots; the corner of the etched wall at the top left"},
         {"dragonball", {200, 196}, {90, 90}, "jungleEnclaveWall_Sprite", "a dragon ball"},
-        {"arms", {470, 250}, {190, 50}, "jungleEnclaveWall_Sprite", "a brass arm"},
+        // Called as the hints call it: the brass pointer.
+        {"arms", {470, 250}, {190, 50}, "jungleEnclaveWall_Sprite", "a brass pointer"},
     };
     p.hotspots = {
         {"hit_message", "", {{0, 0}, {170, 0}, {150, 120}, {0, 140}}, "the etched wall"},
         {"hit_dragonball", "", {{190, 180}, {300, 180}, {300, 330}, {190, 330}}, "dragon ball"},
-        {"hit_arm", "", {{460, 230}, {670, 230}, {670, 310}, {460, 310}}, "brass arm"},
+        {"hit_arm", "", {{460, 230}, {670, 230}, {670, 310}, {460, 310}}, "brass pointer"},
         {"hit_roots", "", {{180, 0}, {800, 0}, {800, 120}, {160, 140}}, "roots"},
         {"hit_shelf", "", {{100, 260}, {720, 260}, {740, 380}, {80, 380}}, "the shelf"},
     };

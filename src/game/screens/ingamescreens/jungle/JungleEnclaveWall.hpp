@@ -1,5 +1,5 @@
 #pragma once
-// The rock ledge in the enclave: a natural shelf with a dragon ball and a flat brass arm on it, roots
+// The rock ledge in the enclave: a natural shelf with a dragon ball and a flat brass pointer on it, roots
 // above and the corner of the etched wall at the top left, which leads to the symbols' close-up.
 // Each of the two things is taken once.
 #include "screens/ingamescreens/Room.hpp"

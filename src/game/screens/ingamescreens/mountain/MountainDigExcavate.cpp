@@ -40,20 +40,20 @@ const MediaPlan MountainDigExcavate::plan = [] {
     // find is there or taken, names the place (its hotspot answers in both).
     bg.marks = {{"the wall", {700, 345}, 12, 0x1A1A1A},
                 {"the skull's place", {185, 254}, 11, 0x1A1A1A},
-                {"the sphere's place", {522, 410}, 11, 0x1A1A1A}};
+                {"the ball's place", {522, 410}, 11, 0x1A1A1A}};
     constexpr vel::Point skull{250, 230}, sphere{230, 180};
     // The skull and the sphere, embedded or freed, answer as themselves.
     p.pictures = {
         bg,
         wordsNaming({"hominid_full", {56, 1}, skull, kSheet, "a skull embedded in the rock"}, {"hit_hominid"}),
         wordsNaming({"hominid_half", {56, 1}, skull, kSheet, "the skull, freed"}, {"hit_hominid"}),
-        wordsNaming({"dragonball_full", {410, 209}, sphere, kSheet, "a stone sphere embedded in the rock"},
+        wordsNaming({"dragonball_full", {410, 209}, sphere, kSheet, "a stone ball embedded in the rock"},
                     {"hit_dragonBall"}),
-        wordsNaming({"dragonball_half", {410, 209}, sphere, kSheet, "the sphere, freed: five smooth patches"},
+        wordsNaming({"dragonball_half", {410, 209}, sphere, kSheet, "the stone ball, freed: five smooth patches"},
                     {"hit_dragonBall"}),
     };
     p.hotspots = {
-        {"hit_dragonBall", "", {{460, 220}, {580, 225}, {636, 320}, {590, 430}, {470, 440}, {395, 330}}, "the sphere"},
+        {"hit_dragonBall", "", {{460, 220}, {580, 225}, {636, 320}, {590, 430}, {470, 440}, {395, 330}}, "the stone ball"},
         {"hit_hominid", "", {{130, 17}, {260, 25}, {294, 140}, {250, 280}, {120, 270}, {97, 140}}, "the skull"},
         {"hit_shellsOne", "", {{157, 300}, {400, 277}, {608, 310}, {590, 512}, {170, 512}}, "shell layers"},
         {"hit_shellsTwo", "", {{370, 80}, {600, 52}, {750, 100}, {740, 290}, {400, 280}}, "fossil layers"},

@@ -8,8 +8,10 @@ namespace vellorin {
 
 // --- the side tunnels
 
+// The lone circle is "a single" one: "one" is the ball's own word too ("ball one, in place"), and a
+// name too long for its place loses its most shared words first, which would leave "recess: circle".
 std::string TempleSideTunnel::nicheWords(const std::string& number) {
-    return "recess: " + number + (number == "one" ? " circle" : " circles");
+    return "recess: " + (number == "one" ? std::string("a single circle") : number + " circles");
 }
 
 // Each ball goes into the niche marked with as many circles as it has dots, which the niches' words

@@ -31,11 +31,12 @@ const MediaPlan FreighterOil::plan = [] {
     // The cap lies on the full drum, the ladder's top over the two drums beside it, and the labelled
     // drum's edge over the empty one's: the earlier test wins where they overlap. The full drum answers
     // only while its cap is on, and the cap's own picture (all of it the cap's to answer) is the only
-    // thing that comes and goes with it: the drum is named beside it, on open sky.
+    // thing that comes and goes with it: the drum is named beside it, on open sky. The middle drum is
+    // named by its label, not as gasoline: the gasoline barrel is the full one.
     p.hotspots = {
         {"hit_barrel_cap", "", boxOutline(550, 105, 640, 168), "the full drum's filler"},
         {"hit_ladder", "", {{250, 400}, {460, 400}, {470, 512}, {240, 512}}, "top of the ladder"},
-        {"hit_barrel_one", "", boxOutline(300, 130, 520, 420, 0.05f), "drum: " + std::string(kGasolineBrand) + " GASOLINE"},
+        {"hit_barrel_one", "", boxOutline(300, 130, 520, 420, 0.05f), "labelled drum: " + std::string(kGasolineBrand)},
         {"hit_barrel_two", "", boxOutline(80, 140, 330, 420, 0.05f), "empty drum"},
         wordsBeside({"hit_barrel_three", "", boxOutline(525, 100, 710, 420, 0.05f), "full drum"}, {714, 262, 84, 44}),
     };

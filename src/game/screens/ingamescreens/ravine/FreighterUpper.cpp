@@ -31,7 +31,7 @@ const MediaPlan FreighterUpper::plan = [] {
         {"safe_pirateTube", {640, 222}, {70, 90}, s, "a cylinder in the safe"},
         // The glass lies low, under the open inventory bar; its place answers after it is taken: the
         // place's words stand above it, and the glass names itself while it lies there.
-        wordsNaming(partOfThing({"glass", {56, 410}, {160, 56}, s, "broken glass"}), {"hit_glass"}),
+        wordsNaming(partOfThing({"glass", {56, 410}, {160, 28}, s, "broken glass"}), {"hit_glass"}),
     };
     p.hotspots = {
         wayOut({"hit_safe", "", boxOutline(590, 170, 770, 360)}, "FreighterSafe"),

@@ -38,8 +38,9 @@ const MediaPlan JungleHouses::plan = [] {
             ladder.wordsIn = {0, 90, 60, 70};
             return ladder;
         }(),
-        {"mountain_digsite_hominid", {90, 330}, {50, 36}, s, "a find at the dig"},
-        {"mountain_digsite_dragonball", {150, 336}, {56, 36}, s, "a ball at the dig"},
+        // What still lies at the excavation site, by the words the hints use for it.
+        {"mountain_digsite_hominid", {90, 330}, {50, 36}, s, "a skull at the dig"},
+        {"mountain_digsite_dragonball", {150, 336}, {56, 36}, s, "stone ball"},
         // The dish on the roof reaches down below the narration bar, where its words stand.
         {"roof_sat", {420, 70}, {70, 90}, s, "dish on the roof"},
     };

@@ -23,7 +23,7 @@ const MediaPlan RavineCanoe::plan = [] {
     const std::string s = "RavineCanoe_SpriteSheet";
     p.pictures = {
         {"ravineCanoe_bg", {0, 0}, {800, 512}, "", "a wrecked canoe of wood and skins, a painting of a bird"},
-        {"pestal", {470, 395}, {120, 60}, s, "grinding pestle"},
+        {"pestal", {470, 395}, {120, 56}, s, "grinding pestle"},
         {"gourd", {40, 360}, {110, 110}, s, "dried gourd"},
     };
     p.hotspots = {

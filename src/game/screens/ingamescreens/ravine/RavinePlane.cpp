@@ -29,8 +29,9 @@ const MediaPlan RavinePlane::plan = [] {
         {"right_off", {400, 395}, {190, 90}, s, "right panel, on the ground"},
         {"right_on", {450, 200}, {170, 170}, s, "right engine panel"},
         // The nose cap, tested first, takes the top of the hose: its words stand where a tap reaches it.
-        wordsNaming({"hose", {240, 180}, {200, 165}, s, "dirty rubber hose"}, {"hit_hose"}),
-        {"left_off", {60, 400}, {200, 90}, s, "left panel, on the ground"},
+        // The engine behind it still answers once the hose is taken: the backdrop names it there.
+        wordsNaming(partOfThing({"hose", {240, 180}, {200, 165}, s, "dirty rubber hose"}), {"hit_hose"}),
+        {"left_off", {60, 400}, {200, 48}, s, "left panel, on the ground"},
         {"left_on", {220, 200}, {230, 170}, s, "left engine panel"},
     };
     p.hotspots = {
@@ -43,7 +44,8 @@ const MediaPlan RavinePlane::plan = [] {
         {"hit_cap", "", {{345, 110}, {455, 110}, {462, 195}, {338, 195}}, "nose cap"},
         {"hit_plant", "", boxOutline(0, 140, 55, 400), "plant"},
         wayOut({"hit_dirt", "", {{650, 80}, {790, 80}, {790, 140}, {650, 140}}, "the way back to"}, "JungleRavine"),
-        {"hit_hose", "", boxOutline(240, 180, 440, 345), "hose"},
+        // Behind the panel, which hides it until the panel comes off: named there, under the panel.
+        {"hit_hose", "", boxOutline(240, 180, 440, 345), "engine, rusted solid", "", {"left_on"}},
     };
     return p;
 }();

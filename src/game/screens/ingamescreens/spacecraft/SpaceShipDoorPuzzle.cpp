@@ -84,8 +84,9 @@ const MediaPlan SpaceShipDoorPuzzle::plan = [] {
     // The panel's face covers the whole scene: the hand-shaped panel is named on it until the bones lie there.
     hood.marks.push_back({"hand-shaped panel", {670, 265}, 12, 0x1A1A1A});
     hood.sheer = true;
+    // The glow that wakes the wheels: plain light, with no words over the wheels it lies on.
     PlanPicture halo{"outline", {10, 10}, {560, 490}, "SpaceShipDoorPuzzle_Sprite", "glowing outline"};
-    halo.sheer = true;
+    halo.art = PlanArt::Effect;
     p.pictures = {
         {"deep_bg", {0, 0}, {800, 512}, "", "the dark depth behind the panel"},
         wheels,

@@ -23,15 +23,17 @@ const MediaPlan SpaceShipInterior::plan = [] {
                         {"spaceShipInterior_bg.jpg", "SpaceShipInterior_Sprite_01.atf", "SpaceShipInterior_Sprite_01.xml",
                          "SpaceShipInterior_Sprite_02.png", "SpaceShipInterior_Sprite_02.xml"});
     const std::string one = "SpaceShipInterior_Sprite_01", two = "SpaceShipInterior_Sprite_02";
-    PlanPicture ovenBlue{"oven_blue", {500, 100}, {280, 320}, one, "oven glowing blue"};
+    // Lit, the machine at the back glows and its dials light: each is the way to it, and says so.
+    PlanPicture ovenBlue{"oven_blue", {500, 100}, {280, 320}, one, "to the machine at the rear of the craft, glowing blue"};
     ovenBlue.sheer = true;
     PlanPicture consoleBlue{"console_blue", {20, 180}, {300, 260}, two, "console glowing blue"};
     consoleBlue.sheer = true;
     p.pictures = {
         {"spaceShipInterior_bg", {0, 0}, {800, 512}, "", "inside the craft: console left, an oven at the back right"},
         ovenBlue,
-        {"oven_lid_off", {560, 170}, {160, 200}, one, "oven lid, dark"},
-        {"oven_lid_on", {560, 170}, {160, 200}, one, "oven lid, lit"},
+        // The lid stands for the whole machine, the way to it: it is named as the way is.
+        {"oven_lid_off", {560, 170}, {160, 200}, one, "to the machine at the rear of the craft (dark)"},
+        {"oven_lid_on", {560, 170}, {160, 200}, one, "to the machine at the rear of the craft (lit)"},
         {"oven_off_bar", {600, 280}, {80, 30}, one, "iridium bar"},
         {"oven_on_bar", {600, 280}, {80, 30}, one, "iridium bar (lit)"},
         {"oven_off_bar_closed", {600, 280}, {80, 30}, one, "bar behind the lid"},
@@ -39,7 +41,7 @@ const MediaPlan SpaceShipInterior::plan = [] {
         {"oven_on_plasma", {600, 250}, {80, 60}, one, "plasma"},
         {"oven_on_plasma_closed", {600, 250}, {80, 60}, one, "plasma behind the lid"},
         consoleBlue,
-        {"oven_dials", {540, 120}, {200, 40}, two, "oven dials, lit"},
+        {"oven_dials", {540, 120}, {200, 40}, two, "the machine's dials, lit"},
     };
     constexpr vel::Rect console{30, 200, 270, 220};
     p.hotspots = {
