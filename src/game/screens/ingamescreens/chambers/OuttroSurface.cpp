@@ -15,8 +15,10 @@ const MediaPlan OuttroSurface::plan = [] {
     p.name = "OuttroSurface";
     p.title = "The surface";
     p.files = roomFiles("OuttroSurface", "outtroSurface", {"outtroSurface_bg.jpg"});
-    p.pictures = {{"outtroSurface_bg", {0, 0}, {800, 512}, "",
-                   "a barren plain under a black sky full of stars; a crater ahead"}};
+    // A tap anywhere walks on to the crater ahead: the plain says so where the way runs.
+    PlanPicture bg{"outtroSurface_bg", {0, 0}, {800, 512}, "", "a barren plain under a black sky full of stars; a crater ahead"};
+    bg.marks = {{"on to the crater", {400, 400}, 16}};
+    p.pictures = {bg};
     return p;
 }();
 static const bool kOuttroSurfacePlan = PlanRegistry::add(OuttroSurface::plan);

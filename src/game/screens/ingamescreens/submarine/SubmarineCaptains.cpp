@@ -25,7 +25,7 @@ const MediaPlan SubmarineCaptains::plan = [] {
     const std::string s = "SubmarineCaptains_Sprite_01";
     p.pictures = {
         {"submarineCaptains_bg", {0, 0}, {800, 512}, "", "a captain's cabin: a bunk, a desk, shelves, ship models, a book"},
-        {"bed_coin", {300, 110}, {40, 40}, s, "a coin"},
+        {"bed_coin", {300, 110}, {40, 40}, s, "a disc"},
         {"bed_wires", {330, 220}, {70, 40}, s, "wire cutters"},
         {"bed_pillow", {260, 90}, {130, 70}, s, "pillow"},
         {"bed_lid", {310, 200}, {130, 70}, s, "compartment lid"},

@@ -27,7 +27,7 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
                    "the bunk: pillow, a lid over a fan, a model jet, photos, a hat, a lamp"};
     // The coin and the cutters keep their words to their upper part: below them, the words of the
     // place each leaves once taken.
-    PlanPicture coin{"coin", {460, 305}, {120, 90}, props, "a heavy coin showing a phoenix"};
+    PlanPicture coin{"coin", {460, 305}, {120, 90}, props, "a heavy disc showing a phoenix"};
     coin.wordsIn = {0, 0, 120, 54};
     PlanPicture cutters{"cutters", {481, 80}, {80, 120}, props, "wire cutters"};
     cutters.wordsIn = {0, 0, 80, 52};
@@ -52,7 +52,7 @@ const MediaPlan SubmarineCaptainsBed::plan = [] {
     // and the lid, seen exactly while a tap reaches them. The coin is listed first: it answers only
     // while the pillow lies aside, clear of it, so the order of the two changes no answer.
     p.hotspots = {
-        {"hit_coin", "", {{469, 282}, {585, 314}, {564, 399}, {496, 392}, {446, 368}}, "the coin's place", {}, {"pillow"}},
+        {"hit_coin", "", {{469, 282}, {585, 314}, {564, 399}, {496, 392}, {446, 368}}, "the disc's place", {}, {"pillow"}},
         {"hit_lid", "on", {{457, 21}, {663, 33}, {687, 96}, {663, 221}, {438, 188}}, "lid"},
         // The lid taken off and the pillow lifted have no pictures: each is named where it then lies,
         // under the lid and the pillow in place, which hide those words while they show.
