@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the drawing changes, so that trees made by an older generator are made again.
-constexpr const char* kGeneratorVersion = "59";
+constexpr const char* kGeneratorVersion = "60";
 
 fs::path outPath(const Options& o, const std::string& mediaPath) {
     std::string p = mediaPath;
@@ -214,6 +214,7 @@ std::string fingerprint(const std::map<std::string, StartView>& starts) {
             if (pic.wordsName) mix("words:" + pic.wordsName->name + "/" + pic.wordsName->state);
             if (pic.otherState) mix("other state");
             if (pic.marker) mix("marker");
+            if (!pic.leadsTo.empty()) mix("leads to " + pic.leadsTo);
             for (const auto& q : pic.drawnAs) {
                 num(q.x);
                 num(q.y);

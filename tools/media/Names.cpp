@@ -91,6 +91,10 @@ std::vector<std::string> hotspotAlternatives(const MediaPlan& plan, const PlanHo
 
 std::string pictureWords(const MediaPlan& plan, const PlanPicture& p) {
     std::string words = p.label.empty() ? p.key : spokenWords(p.label);
+    if (!p.leadsTo.empty()) {
+        const MediaPlan* to = PlanRegistry::find(p.leadsTo);
+        words = wayOutWords(p.label, to ? titleOf(*to) : spokenWords(p.leadsTo));
+    }
     std::vector<std::string_view> phrases = hints::thingPhrasesOf(plan.name, p.key);
     for (const ItemInfo& item : itemCatalogue())
         if (p.key == item.barKey || p.key == item.detailKey)

@@ -95,7 +95,16 @@ struct PlanPicture {
     // the words of the break it mends), which lie wholly under it and which it hides: its own words
     // may stand where those stood. See replacingWordsUnder().
     bool replacesWordsUnder = false;
+    // A picture of a way out that opens only while it shows (a screen lit): its words name the room a
+    // tap on it leads to as that room's plan titles it, after the picture's own words. See leadingTo().
+    std::string leadsTo = {};
 };
+
+// `p`, the picture of a way out to room `to` (see PlanPicture::leadsTo).
+inline PlanPicture leadingTo(PlanPicture p, std::string to) {
+    p.leadsTo = std::move(to);
+    return p;
+}
 
 // `p`, a part of a thing that stays when the part goes (see PlanPicture::part).
 inline PlanPicture partOfThing(PlanPicture p) {

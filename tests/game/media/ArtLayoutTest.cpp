@@ -932,6 +932,27 @@ TEST(GeneratedArt, AWayOutNamesTheRoomItLeadsToByThatRoomsTitle) {
     for (const auto& h : plan.hotspots) EXPECT_NE(lower(hotspotWordsOf(plan, h)).find(title), std::string::npos) << h.name;
 }
 
+// So does the picture of a way that opens only while it shows (a screen lit, a door swung open): its
+// own words, then the room's title.
+TEST(GeneratedArt, APictureOfAWayOutNamesTheRoomByThatRoomsTitle) {
+    const MediaPlan* to = PlanRegistry::find("JungleTarPit");
+    ASSERT_TRUE(to);
+    MediaPlan plan;
+    plan.name = "WayOutPictureFixture";
+    plan.files = {{"f_01", "./media/bg.jpg"}, {"f_02", "./media/props.png"}};
+    plan.pictures = {{"bg", {0, 0}, {800, 512}, "", "a clearing"},
+                     leadingTo({"gate", {200, 150}, {300, 200}, "props", "the gate, open"}, "JungleTarPit")};
+    plan.hotspots = {{"hit_gate", "", planBox({200, 150, 300, 200}), "gate"}};
+    StartView start;
+    start.live = {{"hit_gate", ""}};
+    start.shown = {"gate"};
+    const SceneArt art = composeScene(plan, &start, {});
+    const ArtPicture* gate = art.find("props", "gate");
+    ASSERT_TRUE(gate);
+    ASSERT_FALSE(gate->labels.empty());
+    EXPECT_EQ(gate->labels.front().placed.text, wayOutWords("the gate, open", to->title));
+}
+
 // A round part's one name is written round it, so that one copy reads upright at every turn; a lone
 // sign on it (no letter or digit: an open circle off its notch) marks one place and stands there once.
 TEST(GeneratedArt, ARoundPartsOneNameGoesRoundItAndALoneSignStandsOnce) {

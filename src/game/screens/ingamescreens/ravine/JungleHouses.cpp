@@ -30,7 +30,7 @@ const MediaPlan JungleHouses::plan = [] {
     p.pictures = {
         {"jungleHouses_bg", {0, 0}, {800, 512}, "",
          "a timber house on the hillside, its door shut; the dig site, the temple up the slope, burnt trees"},
-        {"door", {380, 250}, {80, 150}, s, "the open door: into the field laboratory"},
+        leadingTo({"door", {380, 250}, {80, 150}, s, "the open door"}, "Lab"),
         // The standing ladder's words stand on its lower part, where a tap takes it down (its top, on
         // the roof's edge, leads up), above where the free space is named while no ladder stands there.
         [&s] {

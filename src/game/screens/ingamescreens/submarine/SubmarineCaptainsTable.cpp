@@ -27,7 +27,8 @@ const MediaPlan SubmarineCaptainsTable::plan = [] {
     p.pictures = {
         {"submarineCaptainsTable_bg", {0, 0}, {800, 512}, "",
          "the desk: an old computer, a keyboard, a tank model and its box, an intercom"},
-        {"screen", {391, 52}, {290, 180}, props, "the computer's screen, lit"},
+        // Lit, the screen leads to the log it shows; dark, a tap lights it.
+        leadingTo({"screen", {391, 52}, {290, 180}, props, "the computer's screen, lit"}, "SubmarineCaptainsComputer"),
         {"floppy", {275, 336}, {130, 60}, props, "a floppy disk"},
     };
     p.hotspots = {
