@@ -1,6 +1,10 @@
 // The submarine's control room: its four power stages drawn from the records, the hatch and the rope
 // down, the cabin door and the periscope by stage, the look lines, its sounds on entry, and the ways out.
 #include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "SubmarineFixture.hpp"
 
@@ -291,7 +295,7 @@ TEST_F(ControlRoom, TheConsoleIsACrossFadeInEveryStage) {
 
 // The shut hatch's name stands on it where a tap reaches it, on both backdrops, wholly where the open
 // hatch's pictures lie (so that it goes when the hatch opens), off the rope tied beside it and above
-// the open inventory bar.
+// the open inventory bar, and once: as the generated art draws it.
 TEST(ControlRoomArt, TheShutHatchIsNamedOnItUnderTheOpenHatch) {
     const MediaPlan& plan = testing::planOf("SubmarineInterior");
     const PlanHotspot* shut = plan.hotspot("hit_hatch", "closed");
@@ -303,16 +307,24 @@ TEST(ControlRoomArt, TheShutHatchIsNamedOnItUnderTheOpenHatch) {
     auto holds = [](vel::Rect r, vel::Point q, float margin) {
         return q.x - margin >= r.x && q.y - margin >= r.y && q.x + margin <= r.x + r.w && q.y + margin <= r.y + r.h;
     };
+    std::ifstream in(testkit::defaultMedia() / "labels" / "SubmarineInterior.json");
+    const auto map = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(map.is_discarded()) << "no label map of the control room (build the media)";
     for (const char* backdrop : {"submarineInterior_bg_red", "submarineInterior_bg_lit"}) {
         SCOPED_TRACE(backdrop);
-        const PlanPicture* bg = plan.picture(backdrop);
-        ASSERT_TRUE(bg);
-        const auto mark = std::find_if(bg->marks.begin(), bg->marks.end(), [](const PlanMark& m) { return m.text == "hatch"; });
-        ASSERT_NE(mark, bg->marks.end());
-        EXPECT_TRUE(vel::Polygon::contains(shut->outline, mark->at));
-        for (const char* open : {"hatch_open_red", "hatch_open_lit"}) EXPECT_TRUE(holds(rectOf(open), mark->at, 30)) << open;
-        for (const char* rope : {"rope_red_lidOpen", "rope_red_lidClose"}) EXPECT_FALSE(holds(rectOf(rope), mark->at, -30)) << rope;
-        EXPECT_LT(mark->at.y + 12, 424) << "above the open inventory bar";
+        std::vector<vel::Rect> hatchWords;
+        for (const auto& pic : map["pictures"])
+            if (pic.value("key", "") == backdrop)
+                for (const auto& l : pic["labels"])
+                    if (l.value("text", "") == "hatch")
+                        hatchWords.push_back({l["rect"][0], l["rect"][1], l["rect"][2], l["rect"][3]});
+        ASSERT_EQ(hatchWords.size(), 1u) << "the shut hatch is named once";
+        const vel::Rect w = hatchWords[0];
+        const vel::Point mid{w.x + w.w / 2, w.y + w.h / 2};
+        EXPECT_TRUE(vel::Polygon::contains(shut->outline, mid));
+        for (const char* open : {"hatch_open_red", "hatch_open_lit"}) EXPECT_TRUE(holds(rectOf(open), mid, 30)) << open;
+        for (const char* rope : {"rope_red_lidOpen", "rope_red_lidClose"}) EXPECT_FALSE(holds(rectOf(rope), mid, -30)) << rope;
+        EXPECT_LT(w.y + w.h, 424) << "above the open inventory bar";
     }
 }
 

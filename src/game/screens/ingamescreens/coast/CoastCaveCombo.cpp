@@ -18,6 +18,7 @@ constexpr double kLeaveAfter = 2;
 constexpr vel::Point kRingPos[] = {{86, 64}, {313, 102}, {525, 133}};
 constexpr vel::Point kFrameSize[] = {{180, 290}, {180, 270}, {180, 250}};
 constexpr vel::Point kUpMark[] = {{180, 118}, {410, 150}, {622, 146}};  // on each ring's upper face
+constexpr vel::Point kDownMark[] = {{180, 318}, {400, 342}, {610, 362}};  // and on its lower face, below the flag's name
 }  // namespace
 
 // Each flag of a ring is a frame of its clip, drawn as a picture of its own so that it carries its flag.
@@ -33,14 +34,15 @@ const MediaPlan CoastCaveCombo::plan = [] {
     p.pictures = {{"coastCaveCombo_bg", {0, 0}, {800, 512}, "",
                    "the cylinder lock: three rings of pirate flags; the third place may be empty"}};
     const auto& rings = caveLockRings();
-    // Above its middle each flag carries the words of the turn a tap there makes.
+    // Each half of a flag carries the words of the turn a tap there makes.
     for (std::size_t r = 0; r < rings.size(); ++r)
         for (std::size_t i = 0; i < rings[r].flags.size(); ++i) {
             const std::string ring = "ring " + std::to_string(r + 1);
             PlanPicture flag = wordsNaming({clipFrameName(rings[r].prefix, i), kRingPos[r], kFrameSize[r],
                                             "CoastCaveCombo_Sprite", ring + ": " + rings[r].flags[i]},
                                            {"hit_" + std::string(kKeys[r]) + "_down"});
-            flag.marks = {{ring + " on", {kUpMark[r].x - kRingPos[r].x, kUpMark[r].y - kRingPos[r].y}, 15}};
+            flag.marks = {{ring + " on", {kUpMark[r].x - kRingPos[r].x, kUpMark[r].y - kRingPos[r].y}, 15},
+                          {ring + " back", {kDownMark[r].x - kRingPos[r].x, kDownMark[r].y - kRingPos[r].y}, 12}};
             p.pictures.push_back(flag);
         }
     p.hotspots = {

@@ -24,14 +24,22 @@ const MediaPlan CoastCaveDoor::plan = [] {
     p.title = "The slot in the stone door";
     p.files = roomFiles("CoastCaveDoor", "coastCaveDoor",
                         {"coastCaveDoor_bg.jpg", "CoastCaveDoor_Sprite.png", "CoastCaveDoor_Sprite.xml"});
-    // Once in, the cylinder leads on to its close-up: its words say where.
+    // Once in, the cylinder leads on to its close-up: its words say where, in its upper part, leaving its
+    // lower part to the empty slot's words it hides.
+    const auto cylinder = [](const char* key, const char* words) {
+        PlanPicture c{key, {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", words};
+        c.wordsIn = {4, 2, 152, 50};
+        return c;
+    };
     p.pictures = {
         {"coastCaveDoor_bg", {0, 0}, {800, 512}, "", "the stone door: a cylindrical slot cut into it"},
-        {"combo_missingOne", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "the cylinder: two rings, one missing; to its lock of flags"},
-        {"combo", {394, 148}, {160, 92}, "CoastCaveDoor_Sprite", "the cylinder: three rings; to its lock of flags"},
+        cylinder("combo_missingOne", "the cylinder: two rings, one missing; to its lock of flags"),
+        cylinder("combo", "the cylinder: three rings; to its lock of flags"),
     };
+    // Empty, the slot takes the cylinder; only with it in does a tap lead on to the lock.
     p.hotspots = {
-        wayOut({"hit_comboLock", "", {{393, 121}, {563, 148}, {545, 248}, {358, 221}}}, "CoastCaveCombo"),
+        wayOut({"hit_comboLock", "", {{393, 121}, {563, 148}, {545, 248}, {358, 221}}, "the empty slot; with the cylinder set"},
+               "CoastCaveCombo"),
     };
     p.clues = {kCaveDoorSlotWords};
     return p;

@@ -39,7 +39,8 @@ const MediaPlan CaveCorridor::plan = [] {
     p.hotspots = {
         {"hit_flame", "", boxOutline(446, 74, 553, 188), "bracket"},
         {"hit_marcasite", "", boxOutline(120, 243, 253, 373), "marcasite"},
-        wayOut({"hit_tunnel", "", boxOutline(327, 12, 607, 362), "the tunnel on to"}, "CavePirate"),
+        // Dark, the tunnel only says so; once the torch burns on its bracket a tap leads through it.
+        wayOut({"hit_tunnel", "", boxOutline(327, 12, 607, 362), "the dark tunnel, once lit, on to"}, "CavePirate"),
     };
     return p;
 }();

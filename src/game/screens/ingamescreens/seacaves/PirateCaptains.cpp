@@ -21,22 +21,22 @@ constexpr Prop kProps[] = {
     {"couch_ry_down_center", {360, 205}, {70, 35}, "red and yellow"},
     {"couch_gb_down_center", {400, 205}, {70, 35}, "green and blue"},
     {"couch_gb_down_right", {470, 200}, {70, 35}, "green and blue pillow"},
-    {"couch_right_on", {450, 220}, {100, 60}, "right seat"},
-    {"couch_center_on", {350, 225}, {100, 60}, "centre seat"},
-    {"couch_left_on", {250, 230}, {100, 60}, "left seat"},
+    {"couch_right_on", {450, 220}, {100, 60}, "right seat cushion"},
+    {"couch_center_on", {350, 225}, {100, 60}, "centre seat cushion"},
+    {"couch_left_on", {250, 230}, {100, 60}, "left seat cushion"},
     {"couch_gb_up_right", {470, 190}, {70, 35}, "green and blue pillow"},
     {"couch_gb_up_center", {400, 195}, {70, 35}, "green and blue"},
     {"couch_ry_up_center", {360, 195}, {70, 35}, "red and yellow"},
     {"couch_ry_up_left", {265, 200}, {70, 35}, "red and yellow pillow"},
-    {"couch_right_off", {450, 220}, {100, 60}, "right seat open"},
-    {"couch_center_off", {350, 225}, {100, 60}, "centre seat open"},
+    {"couch_right_off", {450, 220}, {100, 60}, "right seat cushion, lifted"},
+    {"couch_center_off", {350, 225}, {100, 60}, "centre seat cushion, lifted"},
     {"table_skull", {150, 150}, {40, 40}, "skull"},
     {"table_tools", {40, 230}, {80, 40}, "sculptor's tools"},
     {"painting_left", {560, 240}, {60, 150}, "left door open"},
     {"painting_right", {670, 240}, {60, 150}, "right door open"},
     {"poker", {395, 400}, {145, 40}, "a poker"},
     {"couch_axe", {300, 180}, {170, 22}, "pick-axe"},  // drawn thin, clear of the pillows' words below it
-    {"couch_left_off", {250, 230}, {100, 60}, "left seat open"},
+    {"couch_left_off", {250, 230}, {100, 60}, "left seat cushion, lifted"},
 };
 
 constexpr const char* kGreekLine = "Statues of two Greek gods.";

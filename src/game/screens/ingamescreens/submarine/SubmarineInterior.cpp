@@ -42,16 +42,13 @@ const MediaPlan SubmarineInterior::plan = [] {
     // In the dark the door is drawn as part of the room, shut (it opens only with the lights on).
     PlanPicture red{"submarineInterior_bg_red", {0, 0}, {800, 512}, backs,
                     "control room in red emergency light: floor hatch, cabin door, periscope, console"};
-    // The shut floor hatch is named on it, where the open hatch's picture lies over the words, clear
-    // of the rope tied beside it and of the open inventory bar.
-    const PlanMark hatchShut{"hatch", {318, 405}, 13};
-    red.marks = {{"cabin door", {172, 150}, 13}, hatchShut};
+    red.marks = {{"cabin door", {172, 150}, 13}};
     p.pictures = {
         red,
         // The cabin door opens only with the lights on: the way in, and the door swung open, are marks
         // where the shut door lies.
         {"submarineInterior_bg_lit", {0, 0}, {800, 512}, backs, "control room, lights on", {}, {}, PlanArt::Auto, false,
-         {{"into the cabin", {200, 175}, 13}, {"door", {128, 140}, 12}, hatchShut}},
+         {{"into the cabin", {200, 175}, 13}, {"door", {128, 140}, 12}}},
         // Lit, the console lies over the backdrop's words for the wiring above it: they stand on its
         // top edge, above the dark screens, where a tap still reaches the wiring.
         wordsNaming({"console_lit", {337, 84}, {340, 380}, props, "console, lit", {}, {}, PlanArt::Auto, false,
