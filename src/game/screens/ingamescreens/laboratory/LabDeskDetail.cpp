@@ -68,7 +68,12 @@ const MediaPlan LabDeskDetail::plan = [] {
         // stand beside it on the bare wall, and the iron names itself while it lies there.
         wordsNaming(partOfThing({"solder", {430, 130}, {270, 120}, s, "cordless soldering iron"}), {"hit_solder"}),
         {"mortar_empty", {200, 200}, {180, 160}, s, "stone mortar"},
-        {"computer_screen_corner", {10, 10}, {140, 110}, s, "screen corner, lit"},
+        // The lit corner names the way to the desktop it leads to while it shows.
+        [&] {
+            PlanPicture lit{"computer_screen_corner", {10, 10}, {140, 110}, s, "lit screen corner, to the computer's desktop"};
+            lit.wordsIn = {4, 4, 132, 56};
+            return lit;
+        }(),
     };
     // The open book answers a tap on its pages: each page says so near its foot, above the open
     // inventory bar.
@@ -85,8 +90,10 @@ const MediaPlan LabDeskDetail::plan = [] {
         wordsBeside({"hit_solder", "", {{430, 120}, {700, 120}, {700, 260}, {430, 260}}, "the iron's place", "", bothPages},
                     {250, 156, 170, 38}),
         {"hit_mortar", "", {{200, 200}, {380, 200}, {380, 360}, {200, 360}}, "mortar", "", bothPages},
-        wayOut({"hit_screen", "", {{10, 10}, {150, 10}, {150, 120}, {10, 120}}, "screen corner", "", widePages},
-                "LabComputer"),
+        // The corner answers only while the computer is on: its words, seen while it is dark, say so
+        // (the lit corner's picture hides them).
+        wayOut({"hit_screen", "", {{10, 10}, {150, 10}, {150, 120}, {10, 120}}, "dark, computer off", "", widePages},
+               "LabComputer"),
         {"hit_book", "", {{20, 280}, {190, 280}, {190, 400}, {20, 400}}, "book", "", widePages},
         {"hit_glasses", "", {{170, 10}, {640, 10}, {640, 150}, {170, 150}}, "glassware", "", bothPages},
         {"hit_mat", "", {{150, 240}, {790, 240}, {790, 420}, {150, 420}}, "mat", "", bothPages},

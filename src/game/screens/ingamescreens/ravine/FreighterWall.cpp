@@ -37,8 +37,10 @@ const MediaPlan FreighterWall::plan = [] {
                          "FreighterWall_Sprite_02.atf", "FreighterWall_Sprite_02.xml"});
     p.pictures = {
         {"freighterWall_bg", {0, 0}, {800, 512}, "", "a rusted hull plate, two holes eaten through it on the right"},
-        // The gap is drawn over the panel's left part, clear of the high hole's words beside it.
-        {"wallOpen", {250, 18}, {212, 476}, "FreighterWall_Sprite_01", "the panel gone: daylight and the canyon"},
+        // The gap is drawn over the panel's left part, clear of the high hole's words beside it, and
+        // names the way out it opens.
+        wordsNaming({"wallOpen", {250, 18}, {212, 476}, "FreighterWall_Sprite_01", "the panel gone: out behind the freighter"},
+                    {"hit_door"}),
     };
     // The cut glows along the panel's outline: light, with no words of its own, over the panel's.
     for (const auto& c : kCut)
@@ -46,7 +48,8 @@ const MediaPlan FreighterWall::plan = [] {
     p.hotspots = {
         {"hit_hole_one", "", boxOutline(470, 70, 600, 190), "hole, high"},
         {"hit_hole_two", "", boxOutline(480, 330, 620, 460), "hole, low, daylight"},
-        {"hit_door", "", {{300, 24}, {545, 30}, {555, 490}, {258, 492}, {262, 120}}, "the corroded hull panel"},
+        // The panel's words stand under the gap, which hides them once the panel is gone.
+        {"hit_door", "", {{300, 24}, {545, 30}, {555, 490}, {258, 492}, {262, 120}}, "the corroded hull panel", "", {"wallOpen"}},
     };
     return p;
 }();

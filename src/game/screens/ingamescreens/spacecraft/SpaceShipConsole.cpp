@@ -25,21 +25,24 @@ const MediaPlan SpaceShipConsole::plan = [] {
     // keyboard is dead then, and its words go under them.
     PlanPicture lights = backdropOfAnotherState({"lights", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite_02", "the console's lights"});
     lights.marks = {{"the station's face: to the control screen", {400, 130}, 15, 0x1A1A1A},
-                    {"the sensor in its slot", {400, 255}, 11, 0x1A1A1A}};
+                    {"the sensor in the console's hole", {400, 280}, 10, 0x1A1A1A}};
     PlanPicture blue = backdropOfAnotherState({"blue", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite_02", "the station's blue glow"});
     blue.marks = lights.marks;
+    // The sensor fills the hole once it is in: the hole's words, which say where it leads with the
+    // sensor in, lie under it, and its own words keep to its middle, clear of the lit console's.
+    PlanPicture sensor{"tricorder", {345, 225}, {120, 62}, "SpaceShipConsole_Sprite_02", "the sensor in the hole"};
+    sensor.wordsIn = {2, 22, 116, 20};
     p.pictures = {
         // The title says nothing of the power, which comes and goes on the pictures over it.
         {"spaceShipConsole_bg", {0, 0}, {800, 512}, "SpaceShipConsole_Sprite", "The craft's console"},
-        // The sensor sits in the slot's upper part: its lower edge keeps the slot's words.
-        {"tricorder", {345, 225}, {110, 40}, "SpaceShipConsole_Sprite_02", "the sensor in its slot"},
+        sensor,
         lights,
         blue,
     };
     constexpr vel::Rect slot{330, 220, 140, 70};
     p.hotspots = {
         {"hit_blue", "", planBoxWithout({80, 100, 640, 250}, {slot}), "the station's face"},
-        wayOut({"hit_tricorder", "", planBox(slot), "oblong slot"}, "SpaceShipPuzzle"),
+        wayOut({"hit_tricorder", "", planBox(slot), "the console's hole, with the sensor in, to"}, "SpaceShipPuzzle"),
         {"hit_keyBoard", "", planBox({100, 360, 400, 60}), "keyboard"},
     };
     return p;
