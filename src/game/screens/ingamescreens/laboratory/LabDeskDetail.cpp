@@ -70,7 +70,7 @@ const MediaPlan LabDeskDetail::plan = [] {
         {"mortar_empty", {200, 200}, {180, 160}, s, "stone mortar"},
         // The lit corner names the way to the desktop it leads to while it shows.
         [&] {
-            PlanPicture lit{"computer_screen_corner", {10, 10}, {140, 110}, s, "lit screen corner, to the computer's desktop"};
+            PlanPicture lit = leadingTo({"computer_screen_corner", {10, 10}, {140, 110}, s, "lit screen corner"}, "LabComputer");
             lit.wordsIn = {4, 4, 132, 56};
             return lit;
         }(),

@@ -39,7 +39,8 @@ const MediaPlan FreighterWall::plan = [] {
         {"freighterWall_bg", {0, 0}, {800, 512}, "", "a rusted hull plate, two holes eaten through it on the right"},
         // The gap is drawn over the panel's left part, clear of the high hole's words beside it, and
         // names the way out it opens.
-        wordsNaming({"wallOpen", {250, 18}, {212, 476}, "FreighterWall_Sprite_01", "the panel gone: out behind the freighter"},
+        wordsNaming(leadingTo({"wallOpen", {250, 18}, {212, 476}, "FreighterWall_Sprite_01", "the panel gone: out"},
+                              "RavineCanyonRear"),
                     {"hit_door"}),
     };
     // The cut glows along the panel's outline: light, with no words of its own, over the panel's.
