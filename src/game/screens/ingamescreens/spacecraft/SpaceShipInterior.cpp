@@ -23,8 +23,9 @@ const MediaPlan SpaceShipInterior::plan = [] {
                         {"spaceShipInterior_bg.jpg", "SpaceShipInterior_Sprite_01.atf", "SpaceShipInterior_Sprite_01.xml",
                          "SpaceShipInterior_Sprite_02.png", "SpaceShipInterior_Sprite_02.xml"});
     const std::string one = "SpaceShipInterior_Sprite_01", two = "SpaceShipInterior_Sprite_02";
-    // Lit, the machine at the back glows and its dials light: each is the way to it, and says so.
-    PlanPicture ovenBlue{"oven_blue", {500, 100}, {280, 320}, one, "to the machine at the rear of the craft, glowing blue"};
+    // Lit, the machine at the back glows and its dials light: each is the way to it, and names it by
+    // its own title.
+    PlanPicture ovenBlue = leadingTo({"oven_blue", {500, 100}, {280, 320}, one, "glowing blue"}, "SpaceShipOven");
     ovenBlue.sheer = true;
     PlanPicture consoleBlue{"console_blue", {20, 180}, {300, 260}, two, "console glowing blue"};
     consoleBlue.sheer = true;
@@ -32,8 +33,8 @@ const MediaPlan SpaceShipInterior::plan = [] {
         {"spaceShipInterior_bg", {0, 0}, {800, 512}, "", "inside the craft: console left, an oven at the back right"},
         ovenBlue,
         // The lid stands for the whole machine, the way to it: it is named as the way is.
-        {"oven_lid_off", {560, 170}, {160, 200}, one, "to the machine at the rear of the craft (dark)"},
-        {"oven_lid_on", {560, 170}, {160, 200}, one, "to the machine at the rear of the craft (lit)"},
+        leadingTo({"oven_lid_off", {560, 170}, {160, 200}, one, "dark"}, "SpaceShipOven"),
+        leadingTo({"oven_lid_on", {560, 170}, {160, 200}, one, "lit"}, "SpaceShipOven"),
         {"oven_off_bar", {600, 280}, {80, 30}, one, "iridium bar"},
         {"oven_on_bar", {600, 280}, {80, 30}, one, "iridium bar (lit)"},
         {"oven_off_bar_closed", {600, 280}, {80, 30}, one, "bar behind the lid"},
