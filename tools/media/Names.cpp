@@ -58,11 +58,18 @@ bool wordsOnBackdrop(const PlanHotspot& h) { return !h.answersAtTimes; }
 // the plan's label; a picture's, after its label, and an item's tile and close-up those of the item.
 // A way out names the room it leads to by that room's title (its class name's words where no plan
 // has that name, which the label walk reports).
+namespace {
+// The title of the room a way leads to, by its plan (its class name's words where no plan has it).
+std::string titleOfRoom(const std::string& room) {
+    const MediaPlan* to = PlanRegistry::find(room);
+    return to ? titleOf(*to) : spokenWords(room);
+}
+}  // namespace
+
 std::string hotspotWords(const MediaPlan& plan, const PlanHotspot& h) {
     std::string words;
     if (!h.leadsTo.empty()) {
-        const MediaPlan* to = PlanRegistry::find(h.leadsTo);
-        words = wayOutWords(h.label, to ? titleOf(*to) : spokenWords(h.leadsTo));
+        words = wayOutWords(h.label, titleOfRoom(h.leadsTo));
     } else {
         words = !h.label.empty() ? h.label : h.name.starts_with("hit_") ? h.name.substr(4) : h.name;
     }
@@ -77,8 +84,7 @@ std::string lowerFirst(std::string s);
 // level"), then the name alone, without its article ("junk's lower level").
 std::vector<std::string> hotspotAlternatives(const MediaPlan& plan, const PlanHotspot& h) {
     if (h.leadsTo.empty()) return {};
-    const MediaPlan* to = PlanRegistry::find(h.leadsTo);
-    std::string title = to ? titleOf(*to) : spokenWords(h.leadsTo);
+    std::string title = titleOfRoom(h.leadsTo);
     std::vector<std::string> out;
     if (!h.label.empty()) out.push_back(wayOutWords({}, title));
     for (const char* article : {"The ", "the ", "A ", "a "})
@@ -90,11 +96,9 @@ std::vector<std::string> hotspotAlternatives(const MediaPlan& plan, const PlanHo
 }
 
 std::string pictureWords(const MediaPlan& plan, const PlanPicture& p) {
-    std::string words = p.label.empty() ? p.key : spokenWords(p.label);
-    if (!p.leadsTo.empty()) {
-        const MediaPlan* to = PlanRegistry::find(p.leadsTo);
-        words = wayOutWords(p.label, to ? titleOf(*to) : spokenWords(p.leadsTo));
-    }
+    std::string words = !p.leadsTo.empty() ? wayOutWords(p.label, titleOfRoom(p.leadsTo))
+                        : p.label.empty()    ? p.key
+                                             : spokenWords(p.label);
     std::vector<std::string_view> phrases = hints::thingPhrasesOf(plan.name, p.key);
     for (const ItemInfo& item : itemCatalogue())
         if (p.key == item.barKey || p.key == item.detailKey)
