@@ -174,12 +174,12 @@ mg::Region SceneLayout::overBroadThings(vel::Rect w) const {
 
 // The scene's words in the column (`side`), else anywhere on the scene (`anywhere`): first where
 // a tap reaches nothing, then over the broad things; in each, off the pictures first, then on them.
-// The way back (`byTheArrow`) tries the top of the column first, both ways, where it reads as the
-// back arrow's own words, then the column both ways, then the scene; `underTheArrowOnly`, only the
-// top of the column.
+// The way back (`Tries::ByTheArrow`) tries the top of the column first, both ways, where it reads as
+// the back arrow's own words, then the column both ways, then the scene; `Tries::UnderTheArrowOnly`,
+// only the top of the column.
 std::optional<mg::PlacedLabel> SceneLayout::placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
                                                             const mg::LabelRequest& anywhere, bool offPicturesOnly,
-                                                            bool byTheArrow, bool underTheArrowOnly) {
+                                                            Tries tries) {
     struct Try {
         vel::Rect within;
         bool overBroad;
@@ -190,7 +190,9 @@ std::optional<mg::PlacedLabel> SceneLayout::placeSceneWords(mg::LabelBoard& b, c
                                               {kSideColumn, true},     {kStage, false},         {kStage, true}};
     static const std::vector<Try> kOnlyUnderTheArrow{kByTheArrow.begin(), kByTheArrow.begin() + 2};
     std::optional<mg::PlacedLabel> placed;
-    for (const Try& t : underTheArrowOnly ? kOnlyUnderTheArrow : byTheArrow ? kByTheArrow : kScene) {
+    for (const Try& t : tries == Tries::UnderTheArrowOnly ? kOnlyUnderTheArrow
+                        : tries == Tries::ByTheArrow      ? kByTheArrow
+                                                          : kScene) {
         if (placed) break;
         const bool inColumn = !(t.within == kStage);
         const vel::Rect w = t.within;
@@ -392,23 +394,23 @@ bool SceneLayout::placeBack() {
                     sameWayBack = sameWayBack.join(it->second);
         // Right under the arrow, where they read as its own words: at their size, else smaller there
         // before they go further off and want a leader to the arrow.
-        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q, false, true, true);
+        std::optional<mg::PlacedLabel> placed = placeSceneWords(board, q, q, false, Tries::UnderTheArrowOnly);
         if (!placed) {
             mg::LabelRequest small = q;
             small.minSize = 8;
-            placed = placeSceneWords(board, small, small, false, true, true);
+            placed = placeSceneWords(board, small, small, false, Tries::UnderTheArrowOnly);
         }
-        if (!placed) placed = placeSceneWords(board, q, q, false, true);
+        if (!placed) placed = placeSceneWords(board, q, q, false, Tries::ByTheArrow);
         if (!placed) {
             // Where the title took the room it had: smaller, in a wider box.
             q.minSize = 8, q.maxWidth = 170;
-            placed = placeSceneWords(board, q, q, false, true);
+            placed = placeSceneWords(board, q, q, false, Tries::ByTheArrow);
         }
         if (!placed) {
             // Nowhere else: where the narration bar covers it only while a line shows.
             wordsUnderNarration = true;
             q.maxWidth = 126;
-            placed = placeSceneWords(board, q, q, false, true);
+            placed = placeSceneWords(board, q, q, false, Tries::ByTheArrow);
             wordsUnderNarration = false;
         }
         // Set far from the back arrow, the words are led to it, so that they read as the button's

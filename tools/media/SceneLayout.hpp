@@ -254,9 +254,11 @@ private:
     mg::Region seenAlways(mg::Region free) const;
     mg::Region sceneWordsFree(vel::Rect w) const;
     mg::Region overBroadThings(vel::Rect w) const;
+    // Where the scene's words are tried (see placeSceneWords).
+    enum class Tries { Scene, ByTheArrow, UnderTheArrowOnly };
     std::optional<mg::PlacedLabel> placeSceneWords(mg::LabelBoard& b, const mg::LabelRequest& side,
                                                    const mg::LabelRequest& anywhere, bool offPicturesOnly = false,
-                                                   bool byTheArrow = false, bool underTheArrowOnly = false);
+                                                   Tries tries = Tries::Scene);
     void addSceneWords(const std::optional<mg::PlacedLabel>& placed, const mg::LabelLook& look,
                        const std::string& what, const std::vector<Pic*>& on);
     void placeTitles();
