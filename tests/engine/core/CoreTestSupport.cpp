@@ -13,17 +13,6 @@
 
 namespace vel::test {
 
-TempDir::TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "vel-core-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temp folder");
-    path_ = tmpl;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 std::ostream& operator<<(std::ostream& os, const Color& c) {
     return os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/ScratchFolder.hpp"
+
 namespace vel {
 class Renderer;
 class Stage;
@@ -18,17 +20,10 @@ namespace vel::test {
 namespace fs = std::filesystem;
 
 // A fresh folder under the system's temp folder, removed with everything in it.
-class TempDir {
+class TempDir : public vellorin::testing::ScratchFolder {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    fs::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    fs::path path_;
+    TempDir() : ScratchFolder("core") {}
+    fs::path operator/(std::string_view name) const { return path() / name; }
 };
 
 struct Color {

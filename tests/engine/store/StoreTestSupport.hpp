@@ -13,27 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Value.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace vel::test {
 
 // A new empty folder under the system temp folder, removed with everything in it.
-class TempDir {
+class TempDir : public vellorin::testing::ScratchFolder {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vel-store-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : ScratchFolder("store") {}
 };
 
 inline std::string readText(const std::filesystem::path& p) {
