@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "HeadlessGame.hpp"
 #include "screens/MediaPlan.hpp"
+#include "support/LabelMap.hpp"
 
 namespace vellorin {
 namespace {
@@ -22,11 +21,6 @@ struct LaterPicture {
 };
 
 void PrintTo(const LaterPicture& c, std::ostream* os) { *os << c.room << " / " << c.picture; }
-
-nlohmann::json labelMap(const std::string& room) {
-    std::ifstream in(testkit::defaultMedia() / "labels" / (room + ".json"));
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 class StateWords : public ::testing::TestWithParam<LaterPicture> {};
 
@@ -40,7 +34,7 @@ TEST_P(StateWords, TheFirstStatesWordsLieUnderThePictureOfTheNextWhichNamesTheWa
     ASSERT_NE(thing, nullptr);
     const MediaPlan* to = PlanRegistry::find(c.leadsTo);
     ASSERT_NE(to, nullptr);
-    const nlohmann::json map = labelMap(c.room);
+    const nlohmann::json map = testing::labelMapOf(c.room);
     ASSERT_FALSE(map.is_discarded()) << "no label map for " << c.room << " (build the media)";
     bool under = false, named = false;
     for (const auto& p : map["pictures"]) {

@@ -16,6 +16,7 @@
 #include "screens/ingamescreens/Clues.hpp"
 #include "screens/ingamescreens/jungle/JungleShared.hpp"
 #include "screens/ingamescreens/spacecraft/SpacecraftShared.hpp"
+#include "support/LabelMap.hpp"
 
 namespace vellorin {
 namespace {
@@ -105,18 +106,24 @@ Frame readPng(const std::filesystem::path& file) {
     return f;
 }
 
-// The pixels of the band that differ plainly between two frames.
-int changedInBand(const Frame& a, const Frame& b, vel::Point centre, float inner, float outer) {
-    int n = 0;
+// Calls `at` with the middle of every pixel that differs plainly between two frames.
+void forEachChanged(const Frame& a, const Frame& b, const std::function<void(vel::Point)>& at) {
     for (int y = 0; y < std::min(a.h, b.h); ++y)
         for (int x = 0; x < std::min(a.w, b.w); ++x) {
-            const float d = std::hypot(x + 0.5f - centre.x, y + 0.5f - centre.y);
-            if (d < inner || d > outer) continue;
             const std::size_t i = (static_cast<std::size_t>(y) * a.w + x) * 4;
             int diff = 0;
             for (int k = 0; k < 3; ++k) diff += std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k]));
-            if (diff > 60) ++n;
+            if (diff > 60) at({x + 0.5f, y + 0.5f});
         }
+}
+
+// The pixels of the band that differ plainly between two frames.
+int changedInBand(const Frame& a, const Frame& b, vel::Point centre, float inner, float outer) {
+    int n = 0;
+    forEachChanged(a, b, [&](vel::Point p) {
+        const float d = std::hypot(p.x - centre.x, p.y - centre.y);
+        if (d >= inner && d <= outer) ++n;
+    });
     return n;
 }
 
@@ -124,8 +131,7 @@ int changedInBand(const Frame& a, const Frame& b, vel::Point centre, float inner
 // picture), as the generator's label map of the room gives them. Its marks are not among them: they
 // are the symbols that show its setting.
 float labelPixels(const std::string& room, const std::string& picture) {
-    std::ifstream in(testkit::defaultMedia() / "labels" / (room + ".json"));
-    const auto map = nlohmann::json::parse(in, nullptr, false);
+    const auto map = testing::labelMapOf(room);
     float px = 0;
     if (map.is_discarded() || !map.contains("pictures")) return px;
     for (const auto& p : map["pictures"])
@@ -195,17 +201,11 @@ TEST_F(HatchWheels, AWheelTurnedShowsOnlyOnItsOwnRim) {
         ASSERT_GT(b.w, 0);
         const vel::Point own = wheels[n].centre, next = wheels[n + 1].centre;
         int onRim = 0, elsewhere = 0;
-        for (int y = 0; y < std::min(a.h, b.h); ++y)
-            for (int x = 0; x < std::min(a.w, b.w); ++x) {
-                const std::size_t i = (static_cast<std::size_t>(y) * a.w + x) * 4;
-                int diff = 0;
-                for (int k = 0; k < 3; ++k) diff += std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k]));
-                if (diff <= 60) continue;
-                const float px = x + 0.5f, py = y + 0.5f;
-                const bool rim = std::hypot(px - own.x, py - own.y) <= kRadius + kEdge &&
-                                 std::hypot(px - next.x, py - next.y) >= kRadius - kEdge;
-                ++(rim ? onRim : elsewhere);
-            }
+        forEachChanged(a, b, [&](vel::Point p) {
+            const bool rim = std::hypot(p.x - own.x, p.y - own.y) <= kRadius + kEdge &&
+                             std::hypot(p.x - next.x, p.y - next.y) >= kRadius - kEdge;
+            ++(rim ? onRim : elsewhere);
+        });
         EXPECT_GT(onRim, 1000) << "the turn does not show on the wheel's rim";
         EXPECT_EQ(elsewhere, 0) << "the turned wheel shows beyond its rim";
     }

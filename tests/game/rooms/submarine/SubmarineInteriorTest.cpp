@@ -1,12 +1,10 @@
 // The submarine's control room: its four power stages drawn from the records, the hatch and the rope
 // down, the cabin door and the periscope by stage, the look lines, its sounds on entry, and the ways out.
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "SubmarineFixture.hpp"
+#include "support/LabelMap.hpp"
 
 namespace vellorin {
 namespace {
@@ -307,8 +305,7 @@ TEST(ControlRoomArt, TheShutHatchIsNamedOnItUnderTheOpenHatch) {
     auto holds = [](vel::Rect r, vel::Point q, float margin) {
         return q.x - margin >= r.x && q.y - margin >= r.y && q.x + margin <= r.x + r.w && q.y + margin <= r.y + r.h;
     };
-    std::ifstream in(testkit::defaultMedia() / "labels" / "SubmarineInterior.json");
-    const auto map = nlohmann::json::parse(in, nullptr, false);
+    const auto map = testing::labelMapOf("SubmarineInterior");
     ASSERT_FALSE(map.is_discarded()) << "no label map of the control room (build the media)";
     for (const char* backdrop : {"submarineInterior_bg_red", "submarineInterior_bg_lit"}) {
         SCOPED_TRACE(backdrop);
